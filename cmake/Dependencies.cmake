@@ -1,0 +1,16 @@
+# Every dependency comes from Debian 12 packages (scripts/install-deps); nothing is downloaded.
+find_package(Qt6 6.4 REQUIRED COMPONENTS
+  Core Gui Widgets Network DBus Svg Test LinguistTools WebEngineWidgets)
+find_package(OpenSSL 3 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(CURL REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBPQ REQUIRED IMPORTED_TARGET libpq)
+find_package(Qt6Keychain REQUIRED)
+find_package(Threads REQUIRED)
+if(MV_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(MV_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

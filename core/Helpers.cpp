@@ -1,0 +1,121 @@
+#include "core/Helpers.h"
+
+#include <QFileInfo>
+#include <QFile>
+
+#include <stdexcept>
+#include <zlib.h>
+
+QString StripInvalidFileChars(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'/': case u'\\': case u'<': case u'>': case u'*':
+        case u'?': case u'"': case u'|': case u':': case u'~':
+            break;
+        default:
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+bool FolderExists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+QString ExtractFolderPart(const QString& path)
+{
+    const qsizetype at = path.lastIndexOf(QLatin1Char('/'));
+    return at < 0 ? QString() : path.left(at + 1);
+}
+
+qint64 FileSizeOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Datei kann nicht geöffnet werden: " + path.toStdString());
+    return f.size();
+}
+
+void SplitBySeparator(const QString& text, const QString& separator, QStringList& list)
+{
+    list.clear();
+    if (text.isEmpty())
+        return;
+    if (separator.isEmpty()) {
+        list.append(text);
+        return;
+    }
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype at = text.indexOf(separator, start);
+        if (at < 0)
+            break;
+        list.append(text.mid(start, at - start));
+        start = at + separator.size();
+    }
+    if (start < text.size())
+        list.append(text.mid(start));
+}
+
+QByteArray DecompressString(const QByteArray& packed)
+{
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        throw std::runtime_error("zlib: inflateInit fehlgeschlagen");
+    QByteArray out;
+    char buffer[64 * 1024];
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
+    zs.avail_in = uInt(packed.size());
+    int rc = Z_OK;
+    do {
+        zs.next_out = reinterpret_cast<Bytef*>(buffer);
+        zs.avail_out = sizeof buffer;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) {
+            inflateEnd(&zs);
+            throw std::runtime_error("zlib: Fehler beim Entpacken");
+        }
+        out.append(buffer, qsizetype(sizeof buffer - zs.avail_out));
+        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
+            // The input ended before the stream did.
+            inflateEnd(&zs);
+            throw std::runtime_error("zlib: Datenstrom unvollständig");
+        }
+    } while (rc != Z_STREAM_END);
+    inflateEnd(&zs);
+    return out;
+}
+
+QString XmlEscape(const QString& text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    out.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    return out;
+}
+
+bool StreamContainsText(const QByteArray& data, const QByteArray& text)
+{
+    return !text.isEmpty() && data.contains(text);
+}
+
+int DaysFromSelection(const QString& text)
+{
+    int digits = 0;
+    switch (text.size()) {
+    case 8: digits = 3; break;
+    case 7: digits = 2; break;
+    case 6: case 5: digits = 1; break;
+    default: return 140;
+    }
+    bool ok = false;
+    const int value = text.left(digits).toInt(&ok, 10);
+    return ok ? value : 140;
+}

@@ -1,0 +1,213 @@
+#include "core/LogService.h"
+
+#include "core/DateTimeFormat.h"
+#include "core/Settings.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+QString LastStatusText;
+QString LogDir;
+
+namespace {
+
+ILogSurface* Surface = nullptr;
+
+bool DebugOn()
+{
+    return Settings.DebugModus == QLatin1String("1");
+}
+
+void PumpOnce()
+{
+    if (Surface != nullptr)
+        Surface->ProcessEventsOnce();
+    else if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::processEvents();
+}
+
+// Appends one line to the channel's file. Append-and-create never empties an existing log; a
+// folder that cannot be written drops the file line and keeps everything else going.
+void AppendToFile(int channel, const QString& line)
+{
+    if (LogDir.isEmpty())
+        return;
+    QFile f(QDir(LogDir).filePath(LogFileName(channel)));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    f.write(line.toUtf8());
+    f.write("\r\n");
+    f.close();
+}
+
+void AddToMemo(int channel, const QString& line, int cap)
+{
+    if (Surface == nullptr)
+        return;
+    if (Surface->MemoLineCount(channel) > cap)
+        Surface->ClearMemo(channel);
+    Surface->AppendMemoLine(channel, line);
+}
+
+void ClearMemoPast(int channel, int cap)
+{
+    if (Surface != nullptr && Surface->MemoLineCount(channel) > cap)
+        Surface->ClearMemo(channel);
+}
+
+} // namespace
+
+void SetLogSurface(ILogSurface* surface)
+{
+    Surface = surface;
+}
+
+ILogSurface* LogSurface()
+{
+    return Surface;
+}
+
+QString LogFileName(int channel)
+{
+    if (channel == MainLogChannel)
+        return QStringLiteral("HauptLog.log");
+    if (channel == ErrorLogChannel)
+        return QStringLiteral("FehlerLog.log");
+    return QStringLiteral("LeitungsLog%1.log").arg(channel);
+}
+
+QString StampLine(const QString& text)
+{
+    return FormatLogStamp(QDateTime::currentDateTime()) + QLatin1Char(' ') + text;
+}
+
+void ShowStatus(const QString& text)
+{
+    if (Surface != nullptr)
+        Surface->SetStatusPanelText(text);
+    LastStatusText = text;
+    if (!text.isEmpty())
+        WriteMainLog(text);
+    else
+        PumpOnce();
+}
+
+void DisplayErrorStatus(const QString& text)
+{
+    if (Surface != nullptr)
+        Surface->SetStatusPanelText(text);
+    LastStatusText = text;
+    if (!text.isEmpty())
+        WriteErrorLog(text);
+    else
+        PumpOnce();
+}
+
+void WriteMainLog(const QString& text)
+{
+    if (!text.isEmpty())
+        AppendMainLog(StampLine(text));
+    else
+        PumpOnce();
+}
+
+void WriteErrorLog(const QString& text)
+{
+    if (!text.isEmpty())
+        AppendErrorLog(StampLine(text));
+    else
+        PumpOnce();
+}
+
+void AppendMainLog(const QString& line)
+{
+    if (DebugOn()) {
+        AppendToFile(MainLogChannel, line);
+        AddToMemo(MainLogChannel, line, 1000);
+    } else {
+        AddToMemo(MainLogChannel, line, 500);
+    }
+    PumpOnce();
+}
+
+void AppendErrorLog(const QString& line)
+{
+    if (DebugOn()) {
+        AppendToFile(ErrorLogChannel, line);
+        AddToMemo(ErrorLogChannel, line, 1000);
+    }
+    PumpOnce();
+}
+
+void AppendLineLog(int line, const QString& text)
+{
+    if (line < 1 || line > 20)
+        return;
+    if (DebugOn()) {
+        AppendToFile(line, text);
+        ClearMemoPast(line, 500);
+    } else {
+        ClearMemoPast(line, 1000);
+    }
+    if (Settings.Logs == QLatin1String("0") && Surface != nullptr)
+        Surface->AppendMemoLine(line, text);
+    PumpOnce();
+}
+
+bool SaveLogToFile(const QString& target, int channel)
+{
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    if (!DebugOn()) {
+        if (Surface != nullptr) {
+            for (const QString& l : Surface->MemoLines(channel)) {
+                out.write(l.toUtf8());
+                out.write("\r\n");
+            }
+        }
+    } else {
+        QFile source(QDir(LogDir).filePath(LogFileName(channel)));
+        if (source.open(QIODevice::ReadOnly)) {
+            while (!source.atEnd()) {
+                QByteArray l = source.readLine();
+                while (l.endsWith('\n') || l.endsWith('\r'))
+                    l.chop(1);
+                out.write(l);
+                out.write("\r\n");
+            }
+        }
+    }
+    out.flush();
+    return true;
+}
+
+void DeleteLogFiles()
+{
+    if (LogDir.isEmpty())
+        return;
+    QDir dir(LogDir);
+    dir.remove(LogFileName(MainLogChannel));
+    dir.remove(LogFileName(ErrorLogChannel));
+    for (int line = 1; line <= 20; ++line)
+        dir.remove(LogFileName(line));
+}
+
+void RouteChannelMessage(const QString& message)
+{
+    if (message.size() < 2)
+        return;
+    bool ok = false;
+    const int channel = message.left(2).toInt(&ok, 10);
+    if (!ok)
+        return;
+    const QString text = message.mid(2);
+    if (text.isEmpty())
+        return;
+    if (channel == 0)
+        AppendErrorLog(StampLine(text));
+    else if (channel >= 1 && channel <= 20)
+        AppendLineLog(channel, StampLine(text));
+}

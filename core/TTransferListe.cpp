@@ -1,0 +1,306 @@
+#include "core/TTransferListe.h"
+
+#include "core/DateTimeFormat.h"
+#include "core/TextUtil.h"
+#include "core/TransferStatus.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+int TransferSortColumn = 0;
+bool TransferSortDescending = false;
+
+namespace {
+
+bool IsPending(const QString& status)
+{
+    return status == StatusWaiting || status == StatusStarting;
+}
+
+// A part count or size text with its dots removed, read as a signed decimal integer (leading
+// blanks and a sign allowed). complete tells whether the whole text was a number; otherwise the
+// value is that of the digits before the first bad character.
+struct NumberKey {
+    qint64 value = 0;
+    bool complete = false;
+};
+
+NumberKey ReadNumberKey(QString text)
+{
+    text.remove(QLatin1Char('.'));
+    NumberKey key;
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    const qsizetype firstDigit = i;
+    qint64 value = 0;
+    while (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
+        value = value * 10 + (text[i].unicode() - u'0');
+        ++i;
+    }
+    key.value = negative ? -value : value;
+    key.complete = i == text.size() && i > firstDigit;
+    return key;
+}
+
+int Sign(qint64 v)
+{
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
+
+int CompareNumbers(const NumberKey& a, const NumberKey& b)
+{
+    if (!a.complete && !b.complete)
+        return 0;
+    return Sign(b.value - a.value);
+}
+
+QDate DateKey(const QString& text)
+{
+    const QDate date = ParseShortDate(text);
+    if (!date.isValid())
+        throw std::runtime_error("'" + text.toStdString() + "' ist kein gültiges Datum");
+    return date;
+}
+
+} // namespace
+
+void TTransferListe::Clear()
+{
+    Items.clear();
+    SelectedNames.clear();
+    UpdatePendingSizeSnapshot();
+}
+
+int TTransferListe::Add(std::unique_ptr<TTransferListeItem> item)
+{
+    Items.push_back(std::move(item));
+    UpdatePendingSizeSnapshot();
+    return Count() - 1;
+}
+
+int TTransferListe::Add(TTransferListeItem* item)
+{
+    return Add(std::unique_ptr<TTransferListeItem>(item));
+}
+
+int TTransferListe::IndexOf(const TTransferListeItem* item) const
+{
+    for (size_t i = 0; i < Items.size(); ++i) {
+        if (Items[i].get() == item)
+            return int(i);
+    }
+    return -1;
+}
+
+int TTransferListe::Remove(TTransferListeItem* item)
+{
+    const int index = IndexOf(item);
+    if (index >= 0)
+        Delete(index);
+    return index;
+}
+
+void TTransferListe::Delete(int index)
+{
+    if (index < 0 || index >= Count())
+        return;
+    Items.erase(Items.begin() + index);
+    UpdatePendingSizeSnapshot();
+}
+
+void TTransferListe::Move(int from, int to)
+{
+    if (from == to || from < 0 || from >= Count() || to < 0 || to >= Count())
+        return;
+    auto moved = std::move(Items[size_t(from)]);
+    Items.erase(Items.begin() + from);
+    Items.insert(Items.begin() + to, std::move(moved));
+}
+
+bool TTransferListe::ContainsName(const QString& name) const
+{
+    return std::any_of(Items.begin(), Items.end(),
+                       [&](const auto& item) { return SameTextAscii(item->Name, name); });
+}
+
+bool TTransferListe::HasWaiting() const
+{
+    return std::any_of(Items.begin(), Items.end(),
+                       [](const auto& item) { return item->Status == StatusWaiting; });
+}
+
+int TTransferListe::PendingCount() const
+{
+    return int(std::count_if(Items.begin(), Items.end(),
+                             [](const auto& item) { return IsPending(item->Status); }));
+}
+
+int TTransferListe::EnabledCount() const
+{
+    return int(std::count_if(Items.begin(), Items.end(),
+                             [](const auto& item) { return item->Status != StatusDisabled; }));
+}
+
+int TTransferListe::FinishedCount() const
+{
+    return int(std::count_if(Items.begin(), Items.end(), [](const auto& item) {
+        return item->Status == StatusSucceeded || item->Status == StatusCheckSucceeded ||
+               item->Status == StatusDecodeFailed;
+    }));
+}
+
+double TTransferListe::PendingSize() const
+{
+    double sum = 0;
+    for (const auto& item : Items) {
+        if (IsPending(item->Status))
+            sum += double(DigitsToInt(item->Size));
+    }
+    return sum;
+}
+
+QString TTransferListe::PendingPartsText() const
+{
+    qint64 sum = 0;
+    for (const auto& item : Items) {
+        if (!IsPending(item->Status))
+            continue;
+        bool ok = false;
+        const qint64 parts = item->Parts.toLongLong(&ok, 10);
+        if (!ok)
+            throw std::invalid_argument("'" + item->Parts.toStdString() +
+                                        "' ist kein gültiger Integerwert");
+        sum += parts;
+    }
+    return QString::number(sum);
+}
+
+qint64 TTransferListe::DigitsToInt(const QString& text)
+{
+    qint64 value = 0;
+    for (QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+int TTransferListe::NextToDownload() const
+{
+    for (size_t i = 0; i < Items.size(); ++i) {
+        if (Items[i]->Status == StatusStarting)
+            return int(i);
+    }
+    for (size_t i = 0; i < Items.size(); ++i) {
+        if (Items[i]->Status == StatusWaiting)
+            return int(i);
+    }
+    return 0;
+}
+
+void TTransferListe::RemoveDownloaded()
+{
+    for (int i = Count() - 1; i >= 0; --i) {
+        if (Items[size_t(i)]->Status == StatusSucceeded) {
+            RemoveSelection(Items[size_t(i)]->Name);
+            Items.erase(Items.begin() + i);
+        }
+    }
+    UpdatePendingSizeSnapshot();
+}
+
+void TTransferListe::SetAllStatus(const QString& status)
+{
+    for (const auto& item : Items)
+        item->Status = status;
+    UpdatePendingSizeSnapshot();
+}
+
+void TTransferListe::ResetChecked()
+{
+    for (const auto& item : Items) {
+        if (item->Status == StatusCheckFailed || item->Status == StatusCheckSucceeded)
+            item->Status = StatusWaiting;
+    }
+    UpdatePendingSizeSnapshot();
+}
+
+int TTransferListe::CompareItems(const TTransferListeItem& a, const TTransferListeItem& b)
+{
+    int result = 0;
+    switch (TransferSortColumn) {
+    case 0: result = QString::localeAwareCompare(a.Status, b.Status); break;
+    case 2: result = QString::localeAwareCompare(a.Name, b.Name); break;
+    case 3: result = QString::localeAwareCompare(a.Group1, b.Group1); break;
+    case 4: result = QString::localeAwareCompare(a.Directory, b.Directory); break;
+    case 5: result = CompareNumbers(ReadNumberKey(a.Parts), ReadNumberKey(b.Parts)); break;
+    case 6: result = CompareNumbers(ReadNumberKey(a.Size), ReadNumberKey(b.Size)); break;
+    case 7: {
+        const qint64 days = DateKey(b.NZBDate).daysTo(DateKey(a.NZBDate));
+        result = Sign(days);
+        break;
+    }
+    default: result = 0; break;
+    }
+    result = Sign(result);
+    return TransferSortDescending ? -result : result;
+}
+
+void TTransferListe::SortByColumn(int column, bool descending)
+{
+    TransferSortColumn = column;
+    TransferSortDescending = descending;
+    if (column == 7) {
+        // Every date is read before anything moves: a bad one leaves the list as it was.
+        for (const auto& item : Items)
+            DateKey(item->NZBDate);
+    }
+    std::stable_sort(Items.begin(), Items.end(), [](const auto& a, const auto& b) {
+        return CompareItems(*a, *b) < 0;
+    });
+}
+
+void TTransferListe::ClearSelection()
+{
+    SelectedNames.clear();
+}
+
+void TTransferListe::AddSelection(const QString& name)
+{
+    SelectedNames.append(name);
+}
+
+void TTransferListe::RemoveSelection(const QString& name)
+{
+    for (qsizetype i = 0; i < SelectedNames.size(); ++i) {
+        if (SameTextAscii(SelectedNames[i], name)) {
+            SelectedNames.removeAt(i);
+            return;
+        }
+    }
+}
+
+int TTransferListe::SelectionCount() const
+{
+    return int(SelectedNames.size());
+}
+
+bool TTransferListe::IsSelected(const QString& name) const
+{
+    return std::any_of(SelectedNames.begin(), SelectedNames.end(),
+                       [&](const QString& n) { return SameTextAscii(n, name); });
+}
+
+void TTransferListe::UpdatePendingSizeSnapshot()
+{
+    PendingSizeShared.store(PendingSize());
+}

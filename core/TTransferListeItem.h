@@ -1,0 +1,56 @@
+#pragma once
+// One file of the download order: its display texts, its article message-ids and, during a run,
+// the per-segment work list that the dispatcher and the article workers share.
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <mutex>
+
+class TTransferListeItem
+{
+public:
+    TTransferListeItem() = default;
+    virtual ~TTransferListeItem() = default;
+    TTransferListeItem(const TTransferListeItem&) = delete;
+    TTransferListeItem& operator=(const TTransferListeItem&) = delete;
+
+    // Status and the display texts are written on the main thread only.
+    QString Status;
+    // Progress and its maximum are also written by the dispatcher and the decoder, so they are
+    // atomic; the list view reads them while a run goes on.
+    std::atomic<int> Progress{0};
+    std::atomic<int> ProgressMax{0};
+    QString Name;
+    QString Group1;
+    QString Group2;
+    QString Group3;
+    QString Directory;
+    QString Parts;
+    QString Size;
+    QString NZBDate;
+    QStringList Segments;
+
+    void AddSegment(const QString& messageId);
+    // ProgressMax := Parts read as a decimal integer; throws std::invalid_argument when it is not.
+    void InitProgressMax();
+    void SetProgressMax(int value);
+    TTransferListeItem& SetProgress(int value);
+    int GetProgress() const;
+    QString GetSegment(int index) const;
+    int SegmentCount() const;
+
+    // The work list of a run: built before any worker of the item starts; its length does not
+    // change while the item runs. Every read and replacement of an entry holds Lock.
+    void BuildSegmentWork();
+    void ReplaceSegmentWork(const QString& oldText, const QString& newText);
+    QString NextPendingSegment() const;
+    int FinishedSegmentCount() const;
+    bool AllSegmentsFinished() const;
+    // A copy of the whole work list, taken under Lock.
+    QStringList SegmentWorkSnapshot() const;
+
+private:
+    QStringList SegmentWork;
+    mutable std::mutex Lock;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Item status texts and segment work entries. They are data, compared literally everywhere in
+// the program and stored in transfer-list files, so they never pass through a translation.
+#include <QString>
+
+inline const QString StatusWaiting = QStringLiteral("Warte auf Download");
+inline const QString StatusStarting = QStringLiteral("Beginne mit Download");
+inline const QString StatusDisabled = QStringLiteral("Download deaktiviert");
+inline const QString StatusDecoding = QStringLiteral("Decodiere Download");
+inline const QString StatusSucceeded = QStringLiteral("Download erfolgreich");
+inline const QString StatusDecodeFailed = QStringLiteral("Decodieren fehlgeschlagen");
+inline const QString StatusCheckSucceeded = QStringLiteral("Prüfung erfolgreich");
+inline const QString StatusCheckFailed = QStringLiteral("Prüfung fehlgeschlagen");
+
+// A segment's work entry is its message-id while pending, then one of these two.
+inline const QString WorkActive = QStringLiteral("Aktiv");
+inline const QString WorkDone = QStringLiteral("Fertig");
