@@ -27,7 +27,12 @@ QString DeploymentValue(const QString& key, const QString& fallback)
 {
     QMutexLocker lock(&Guard);
     const QVariant v = Current().value(key);
-    return v.isValid() ? v.toString() : fallback;
+    if (!v.isValid())
+        return fallback;
+    // QSettings splits an unquoted value at commas; such a value is still one text.
+    if (v.metaType().id() == QMetaType::QStringList)
+        return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
 }
 
 void ReloadDeploymentSettings()
