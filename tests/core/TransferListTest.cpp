@@ -323,11 +323,11 @@ TEST(TransferList, PendingSizeSnapshotIsSafeToReadWhileTheListChanges)
     std::atomic<bool> stop{false};
     std::atomic<int> reads{0};
     std::thread monitor([&] {
-        while (!stop.load()) {
+        do {
             const double size = list.PendingSizeSnapshot();
             EXPECT_GE(size, 0.0);
             ++reads;
-        }
+        } while (!stop.load());
     });
     for (int round = 0; round < 200; ++round) {
         list.Add(MakeItem(QString::number(round), StatusWaiting, "1", "1.000"));
