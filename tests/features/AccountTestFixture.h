@@ -1,0 +1,119 @@
+#pragma once
+// A program folder with its own provider.ini pointing the account scripts at a local HTTP server,
+// a recording status panel and fresh account state for each test.
+#include "core/DeploymentSettings.h"
+#include "core/ProgramPaths.h"
+#include "core/Settings.h"
+#include "features/AccountInfo.h"
+#include "features/HttpRequest.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/TestFiles.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Hosts of the test profile: dotted names resolve at once, without a name server.
+inline const QString OwnVolumeHost = QStringLiteral("127.0.0.1");     // main news host 1
+inline const QString OwnTariffHost = QStringLiteral("127.0.0.2");     // flat-rate host
+inline const QString ForeignVolumeHost = QStringLiteral("127.0.0.3"); // main news host 2's address
+inline const QString ResellerAHost = QStringLiteral("localhost");
+inline const QString ResellerBHost = QStringLiteral("127.0.0.5");
+inline const QString ResellerCHost = QStringLiteral("127.0.0.6");
+
+class RecordingPanel : public IAccountPanel
+{
+public:
+    void SetAccountPanelText(const QString& text) override { Texts.append(text); }
+    QString Last() const { return Texts.isEmpty() ? QString() : Texts.last(); }
+    QStringList Texts;
+};
+
+inline int SaveCount = 0;
+inline void CountingSave()
+{
+    ++SaveCount;
+}
+
+class AccountFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Folder.isValid());
+        const QByteArray ini = "[ProviderHosts]\n"
+                               "Own1=" +
+                               OwnVolumeHost.toUtf8() +
+                               "\n"
+                               "Own2=news2.example.invalid\n"
+                               "Own3=" +
+                               OwnTariffHost.toUtf8() +
+                               "\n"
+                               "Own4=block.example.invalid\n"
+                               "Own5=test.example.invalid\n"
+                               "Own6=brand.example.invalid\n"
+                               "ResellerA=" +
+                               ResellerAHost.toUtf8() +
+                               "\n"
+                               "ResellerB=" +
+                               ResellerBHost.toUtf8() +
+                               "\n"
+                               "ResellerC=" +
+                               ResellerCHost.toUtf8() +
+                               "\n"
+                               "ResellerAWord=wiederverkauf a\n"
+                               "VolumeAddress1=127.0.0.1\n"
+                               "VolumeAddress2=" +
+                               ForeignVolumeHost.toUtf8() +
+                               "\n"
+                               "VolumeAddress3=127.0.0.1\n"
+                               "[AccountScripts]\n"
+                               "VolumeScriptUrl=" +
+                               Server.BaseUrl().toUtf8() +
+                               "/konto\n"
+                               "TariffScriptUrl=" +
+                               Server.BaseUrl().toUtf8() + "/tarif\n";
+        testfiles::WriteBytes(Folder.filePath(QStringLiteral("provider.ini")), ini);
+        SetProgramFolder(Folder.path());
+        ReloadDeploymentSettings();
+        Settings = TSettings();
+        Settings.Username = QStringLiteral("kunde");
+        AccountStatusText.clear();
+        VolumeAccountFlag = 0;
+        SaveCount = 0;
+        SetAccountPanel(&Panel);
+        Saved = HttpTimings();
+        HttpTimings().ResolveMs = 2000;
+        HttpTimings().ConnectMs = 2000;
+        HttpTimings().RequestMs = 5000;
+    }
+
+    void TearDown() override
+    {
+        HttpTimings() = Saved;
+        SetAccountPanel(nullptr);
+        SetProgramFolder(QString());
+        ReloadDeploymentSettings();
+    }
+
+    void Answer(const QByteArray& body, int status = 200)
+    {
+        THttpTestResponse r;
+        r.Status = status;
+        r.Body = body;
+        Server.Enqueue(r);
+    }
+
+    QList<QByteArray> Queries() const
+    {
+        QList<QByteArray> out;
+        for (const THttpTestRequest& r : Server.Requests())
+            out.append(r.Path + '?' + r.Query);
+        return out;
+    }
+
+    QTemporaryDir Folder;
+    THttpTestServer Server;
+    RecordingPanel Panel;
+    THttpTimings Saved;
+};

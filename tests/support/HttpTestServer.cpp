@@ -1,0 +1,124 @@
+#include "tests/support/HttpTestServer.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+QByteArray ReasonOf(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
+    }
+}
+} // namespace
+
+THttpTestServer::THttpTestServer() : Server(new QTcpServer(this))
+{
+    Server->listen(QHostAddress::LocalHost, 0);
+    connect(Server, &QTcpServer::newConnection, this, [this] { OnConnection(); });
+}
+
+THttpTestServer::~THttpTestServer() = default;
+
+quint16 THttpTestServer::Port() const
+{
+    return Server->serverPort();
+}
+
+QString THttpTestServer::BaseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(Port());
+}
+
+void THttpTestServer::Enqueue(const THttpTestResponse& response)
+{
+    Script.push_back(response);
+}
+
+void THttpTestServer::SetDefaultResponse(const THttpTestResponse& response)
+{
+    Default = response;
+}
+
+void THttpTestServer::OnConnection()
+{
+    while (QTcpSocket* socket = Server->nextPendingConnection()) {
+        socket->setParent(this);
+        Pending.insert(socket, {});
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnReadable(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            Pending.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void THttpTestServer::OnReadable(QTcpSocket* socket)
+{
+    QByteArray& buffer = Pending[socket];
+    buffer += socket->readAll();
+    for (;;) {
+        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        THttpTestRequest request;
+        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+        const QList<QByteArray> start = lines.value(0).trimmed().split(' ');
+        request.Method = start.value(0);
+        request.Target = start.value(1);
+        const qsizetype q = request.Target.indexOf('?');
+        request.Path = q < 0 ? request.Target : request.Target.left(q);
+        request.Query = q < 0 ? QByteArray() : request.Target.mid(q + 1);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines[i].indexOf(':');
+            if (colon > 0)
+                request.Headers.insert(lines[i].left(colon).trimmed().toLower(),
+                                       lines[i].mid(colon + 1).trimmed());
+        }
+        const int length = request.Headers.value("content-length", "0").toInt();
+        if (buffer.size() < headerEnd + 4 + length)
+            return;
+        request.Body = buffer.mid(headerEnd + 4, length);
+        buffer.remove(0, headerEnd + 4 + length);
+        Received.append(request);
+
+        THttpTestResponse response = Default;
+        if (!Script.empty()) {
+            response = Script.front();
+            Script.pop_front();
+        }
+        if (response.NoAnswer)
+            continue;
+        if (response.DelayMs > 0) {
+            QPointer<QTcpSocket> guard(socket);
+            QTimer::singleShot(response.DelayMs, this, [this, guard, response] {
+                if (guard)
+                    Answer(guard, response);
+            });
+        } else {
+            Answer(socket, response);
+        }
+    }
+}
+
+void THttpTestServer::Answer(QTcpSocket* socket, const THttpTestResponse& response)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(response.Status) + ' ' +
+                     ReasonOf(response.Status) + "\r\n";
+    out += "Content-Type: text/html\r\n";
+    out += "Content-Length: " + QByteArray::number(response.Body.size()) + "\r\n";
+    out += "Connection: close\r\n\r\n";
+    out += response.Body;
+    socket->write(out);
+    socket->disconnectFromHost();
+}
