@@ -234,6 +234,25 @@ TEST_F(SingleInstanceTest, SecondProcessHandsItsFilesOverAndEnds)
     EXPECT_EQ(imported.size() + opened.size(), 2U);
 }
 
+TEST_F(SingleInstanceTest, HandOverBeforeTheWindowIsShownIsAnsweredAndHandledAtShow)
+{
+    TSingleInstance first(Folder(), ShortTiming());
+    ASSERT_EQ(first.CheckSingleInstance("prog"), TInstanceCheck::FirstInstance);
+    TInstanceArguments args;
+    std::vector<QString> imported;
+    args.SetHandlers({[&](const QString& p) { imported.push_back(p); }, {}});
+    first.SetHandOverHandler([&](const QString& text) { args.ReceiveHandedCommandLine(text); });
+
+    QProcess second;
+    StartPeer(second, 0, {"/d/early.nzb"});
+    ASSERT_TRUE(WaitForFinished(second, 20000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(imported.empty());
+
+    args.SetMainWindowShown();
+    EXPECT_EQ(imported, std::vector<QString>{"/d/early.nzb"});
+}
+
 TEST_F(SingleInstanceTest, HandsOverToARunningProcessAndTakesOverAfterItDied)
 {
     QProcess running;
