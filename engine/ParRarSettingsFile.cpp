@@ -3,6 +3,7 @@
 #include "core/DeploymentSettings.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
+#include "core/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,45 +16,6 @@ namespace {
 const QString DefaultToolName = QStringLiteral("parnrar.exe");
 const QString ToolNameKey = QStringLiteral("Tools/ParNRarExecutable");
 const QString SettingsFileName = QStringLiteral("settings.dat");
-
-// The tool is a Windows program and reads the file in its 8-bit code page, Windows-1252.
-// Characters of the bytes 0x80..0x9F; the five free bytes stand for the control character of
-// the same number.
-constexpr char16_t HighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QByteArray ToCodePage(const QString& text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        char byte = '?';
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            byte = char(u);
-        } else {
-            for (int i = 0; i < 32; ++i) {
-                if (HighControls[i] == u)
-                    byte = char(0x80 + i);
-            }
-        }
-        bytes += byte;
-    }
-    return bytes;
-}
-
-QString FromCodePage(const QByteArray& bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        text += QChar(u >= 0x80 && u < 0xA0 ? HighControls[u - 0x80] : char16_t(u));
-    }
-    return text;
-}
 
 QString TrueFalse(bool value)
 {
@@ -126,7 +88,7 @@ QByteArray ParNRarSettingsBytes(const TParNRarFileValues& values)
 
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += ToCodePage(line) + "\r\n";
+        bytes += ToWindows1252(line) + "\r\n";
     return bytes;
 }
 
@@ -165,7 +127,7 @@ QString ReadParNRarSetting(const QString& tag, int startLine)
             QCoreApplication::translate("ParRar", "Die Datei %1 konnte nicht gelesen werden.")
                 .arg(path)
                 .toStdString());
-    QString text = FromCodePage(file.readAll());
+    QString text = FromWindows1252(file.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = text.split(QLatin1Char('\n'));
