@@ -2,7 +2,7 @@
 #include "core/DeploymentSettings.h"
 #include "core/ProgramPaths.h"
 #include "core/Windows1252.h"
-#include "tests/core/TestProfile.h"
+#include "tests/support/TestProfile.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
