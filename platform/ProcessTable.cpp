@@ -1,5 +1,6 @@
 #include "platform/ProcessTable.h"
 
+#include "core/DeploymentSettings.h"
 #include "core/ProgramPaths.h"
 
 #include <QDir>
@@ -104,6 +105,17 @@ QString ToolsProgramPath(const QString& path)
     if (QFileInfo(canonical).absolutePath() != tools)
         return {};
     return canonical;
+}
+
+QString ParRarToolPath()
+{
+    const QString fallback = QStringLiteral("parnrar.exe");
+    QString name = DeploymentValue(QStringLiteral("Tools/ParRarProgram"), fallback).trimmed();
+    // One file name inside Tools, never a path that leads elsewhere.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
+        name = fallback;
+    return ProgramFolder() + QStringLiteral("Tools/") + name;
 }
 
 bool IsProcessRunning(const QString& programPath)

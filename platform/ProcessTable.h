@@ -42,6 +42,10 @@ void SetProcessTable(IProcessTable* table);
 // empty text when the path names anything else.
 QString ToolsProgramPath(const QString& path);
 
+// The par/rar tool: the Tools folder of the program folder followed by the deployment setting
+// Tools/ParRarProgram ("parnrar.exe" when missing or when it is not a plain file name).
+QString ParRarToolPath();
+
 // True when a process of the current user runs the Tools program of that full path.
 bool IsProcessRunning(const QString& programPath);
 // Ends the first such process; true when one was ended.
