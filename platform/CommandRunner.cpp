@@ -1,10 +1,12 @@
 #include "platform/CommandRunner.h"
 
+#include "platform/Replaceable.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 
 namespace {
-ICommandRunner* Current = nullptr;
+TReplaceable<ICommandRunner, TProcessCommandRunner> Instance;
 } // namespace
 
 bool TProcessCommandRunner::Run(const QString& program, const QStringList& arguments, int timeoutMs)
@@ -30,13 +32,10 @@ bool TProcessCommandRunner::Run(const QString& program, const QStringList& argum
 
 ICommandRunner& CommandRunner()
 {
-    if (Current != nullptr)
-        return *Current;
-    static TProcessCommandRunner runner;
-    return runner;
+    return Instance.Get();
 }
 
 void SetCommandRunner(ICommandRunner* runner)
 {
-    Current = runner;
+    Instance.Set(runner);
 }

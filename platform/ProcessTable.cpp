@@ -1,5 +1,7 @@
 #include "platform/ProcessTable.h"
 
+#include "platform/Replaceable.h"
+
 #include "core/DeploymentSettings.h"
 #include "core/ProgramPaths.h"
 
@@ -16,7 +18,7 @@
 
 namespace {
 
-IProcessTable* Current = nullptr;
+TReplaceable<IProcessTable, TProcProcessTable> Instance;
 
 // A process that has ended but is not yet reaped by its parent counts as ended.
 bool Alive(qint64 pid)
@@ -82,15 +84,12 @@ bool TProcProcessTable::Terminate(qint64 pid)
 
 IProcessTable& ProcessTable()
 {
-    if (Current != nullptr)
-        return *Current;
-    static TProcProcessTable table;
-    return table;
+    return Instance.Get();
 }
 
 void SetProcessTable(IProcessTable* table)
 {
-    Current = table;
+    Instance.Set(table);
 }
 
 QString ToolsProgramPath(const QString& path)

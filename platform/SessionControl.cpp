@@ -1,5 +1,7 @@
 #include "platform/SessionControl.h"
 
+#include "platform/Replaceable.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -14,7 +16,7 @@ const QString ManagerPath = QStringLiteral("/org/freedesktop/login1");
 const QString ManagerInterface = QStringLiteral("org.freedesktop.login1.Manager");
 const QString SessionInterface = QStringLiteral("org.freedesktop.login1.Session");
 
-ISessionControl* Current = nullptr;
+TReplaceable<ISessionControl, TLogindSessionControl> Instance;
 
 bool Succeeded(const QDBusMessage& reply)
 {
@@ -88,15 +90,12 @@ bool TLogindSessionControl::Perform(SessionAction action, bool force)
 
 ISessionControl& SessionControl()
 {
-    if (Current != nullptr)
-        return *Current;
-    static TLogindSessionControl logind;
-    return logind;
+    return Instance.Get();
 }
 
 void SetSessionControl(ISessionControl* control)
 {
-    Current = control;
+    Instance.Set(control);
 }
 
 bool ExitWindowsAs(int mode, bool force)
