@@ -18,15 +18,22 @@ QString ExtensionWord(const QString& extension)
     return valid.match(extension).hasMatch() ? extension.mid(1).toLower() : QString();
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
+enum class Written { Failed, Unchanged, Changed };
+
+// The program registers its types at every start: a file that already holds these bytes is
+// left alone, so the desktop's databases are rebuilt only when something changed.
+Written WriteFile(const QString& path, const QByteArray& bytes)
 {
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+        return Written::Unchanged;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
+        return Written::Failed;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return Written::Failed;
     file.write(bytes);
-    return file.commit();
+    return file.commit() ? Written::Changed : Written::Failed;
 }
 
 // A value of a desktop file: line ends and backslashes escaped.
@@ -107,9 +114,10 @@ bool RegisterFileType(const QString& extension, const QString& typeName, const Q
             "</mime-info>\n")
             .arg(mimeType, XmlEscape(description.isEmpty() ? typeName : description), word);
     const QString mimeRoot = dataHome + QStringLiteral("/mime");
-    if (!WriteFile(mimeRoot + QStringLiteral("/packages/morvantigrade-") + word +
-                       QStringLiteral(".xml"),
-                   package.toUtf8()))
+    const Written packageWritten = WriteFile(mimeRoot + QStringLiteral("/packages/morvantigrade-") +
+                                                 word + QStringLiteral(".xml"),
+                                             package.toUtf8());
+    if (packageWritten == Written::Failed)
         return false;
 
     // "%1" of the Windows command line is the desktop's "%f" (one local file).
@@ -127,15 +135,22 @@ bool RegisterFileType(const QString& extension, const QString& typeName, const Q
                                 .arg(DesktopValue(description.isEmpty() ? typeName : description),
                                      DesktopValue(exec), mimeType);
     const QString applications = dataHome + QStringLiteral("/applications");
-    if (!WriteFile(applications + QLatin1Char('/') + desktopName, desktop.toUtf8()))
+    const Written desktopWritten =
+        WriteFile(applications + QLatin1Char('/') + desktopName, desktop.toUtf8());
+    if (desktopWritten == Written::Failed)
         return false;
 
     ICommandRunner& run = CommandRunner();
-    if (!run.Run(QStringLiteral("update-mime-database"), {mimeRoot}, ToolTimeoutMs))
+    const bool databaseBuilt =
+        QFileInfo::exists(mimeRoot + QLatin1Char('/') + mimeType + QStringLiteral(".xml"));
+    if ((packageWritten == Written::Changed || !databaseBuilt) &&
+        !run.Run(QStringLiteral("update-mime-database"), {mimeRoot}, ToolTimeoutMs))
         return false;
     // The desktop's cache of openers is refreshed where the tool exists; desktops read the
     // files themselves otherwise.
-    run.Run(QStringLiteral("update-desktop-database"), {applications}, ToolTimeoutMs);
+    if (desktopWritten == Written::Changed)
+        run.Run(QStringLiteral("update-desktop-database"), {applications}, ToolTimeoutMs);
+    // The default opener is set at every start, as the type registration always was.
     return run.Run(QStringLiteral("xdg-mime"), {QStringLiteral("default"), desktopName, mimeType},
                    ToolTimeoutMs);
 }

@@ -56,6 +56,14 @@ TEST_F(FileTypes, WritesMimePackageAndDesktopFileAndRunsTheToolsWithArgumentList
     EXPECT_EQ(fake.Calls[2].Program, "xdg-mime");
     EXPECT_EQ(fake.Calls[2].Arguments,
               QStringList({"default", "morvantigrade-nzb.desktop", "application/x-nzb"}));
+
+    // The next start finds the same files and only sets the default opener again (the
+    // database counts as built once its file is there).
+    testfiles::WriteBytes(data + "/mime/application/x-nzb.xml", "gebaut");
+    fake.Calls.clear();
+    ASSERT_TRUE(RegisterFileType(".nzb", "NZB-Datei", "Morvantigrade NZB & Co", program, "%1", 0));
+    ASSERT_EQ(fake.Calls.size(), 1u);
+    EXPECT_EQ(fake.Calls[0].Program, "xdg-mime");
 }
 
 TEST_F(FileTypes, RefusesBadExtensionsAndReportsFailedTools)
