@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 TSilentDownload::TSilentDownload(TNzbImport& import, TTransferListFileCommands& transferFiles)
     : Import(import), TransferFiles(transferFiles)
@@ -22,10 +23,7 @@ void TSilentDownload::ScanSilentDownloadFolder()
     if (folder.isEmpty() || Scanning || Import.IsImporting())
         return;
     Scanning = true;
-    struct TDone {
-        bool& Flag;
-        ~TDone() { Flag = false; }
-    } done{Scanning};
+    const auto done = qScopeGuard([this] { Scanning = false; });
     const QFileInfoList files =
         QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo& info : files) {

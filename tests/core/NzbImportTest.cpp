@@ -43,28 +43,9 @@ QByteArray Nzb(const QByteArray& files)
            files + "</nzb>\n";
 }
 
-class NzbImportTest : public ::testing::Test
+class NzbImportTest : public TFileTestBase
 {
 protected:
-    void SetUp() override
-    {
-        Settings = TSettings();
-        ASSERT_TRUE(Dir.isValid());
-    }
-    void TearDown() override { Settings = TSettings(); }
-
-    QString Write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = Dir.filePath(name);
-        testfiles::WriteBytes(path, bytes);
-        return path;
-    }
-
-    QTemporaryDir Dir;
-    TCapturingLogSurface Log;
-    TFakeDialogs Dialogs;
-    TFakeWindow Window;
-    TTransferListe List;
     TNzbImport Import{List, Dialogs, Window, Window};
 };
 
