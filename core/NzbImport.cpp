@@ -20,9 +20,6 @@
 
 namespace {
 
-// The event loop runs at least this often while a document is scanned.
-constexpr qint64 PumpIntervalMs = 40;
-
 // Unix seconds to a date by whole days, no time zone; today when the text is not a number.
 QString DateTextFor(const QString& value)
 {
