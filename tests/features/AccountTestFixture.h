@@ -83,7 +83,7 @@ protected:
         SaveCount = 0;
         SetAccountPanel(&Panel);
         Saved = HttpTimings();
-        HttpTimings().ResolveMs = 2000;
+        HttpTimings().ResolveMs = 1000;
         HttpTimings().ConnectMs = 2000;
         HttpTimings().RequestMs = 5000;
     }
