@@ -197,12 +197,12 @@ void DeleteLogFiles()
 
 void RouteChannelMessage(const QString& message)
 {
-    if (message.size() < 2)
+    const auto isDigit = [&](qsizetype i) {
+        return message[i] >= QLatin1Char('0') && message[i] <= QLatin1Char('9');
+    };
+    if (message.size() < 2 || !isDigit(0) || !isDigit(1))
         return;
-    bool ok = false;
-    const int channel = message.left(2).toInt(&ok, 10);
-    if (!ok)
-        return;
+    const int channel = (message[0].unicode() - u'0') * 10 + (message[1].unicode() - u'0');
     const QString text = message.mid(2);
     if (text.isEmpty())
         return;

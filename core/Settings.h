@@ -3,8 +3,15 @@
 // object. LoadSettings fills it from the settings store, SaveSettings writes it back after every
 // change. Flags are the texts "0"/"1" ("no"/"yes" for Disclaimer), numbers decimal texts, except
 // the six integers and two times of day below.
+#include "core/TStruckturdaten.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QTime>
+
+#include <memory>
+
+class QSettings;
 
 struct TSettings {
     // group Settings
@@ -59,7 +66,37 @@ extern TSettings Settings;
 // The installed main-program version, written to Update/Programm on every save.
 inline const QString ProgramVersionText = QStringLiteral("01017");
 
+// The settings store: QSettings(NativeFormat, SettingsOrganization, SettingsApplication), i.e.
+// ~/.config/Kilwo Usenet LTD/Kilwo Morvantigrad.conf, shared with the Updater. Values are
+// "Group/Name" ("Settings/Priorität", "Update/FInstMorva", ...).
+inline const QString SettingsOrganization = QStringLiteral("Kilwo Usenet LTD");
+inline const QString SettingsApplication = QStringLiteral("Kilwo Morvantigrad");
+
+// The store, synced with what another process (the Updater) wrote. The file is created with
+// mode 0600 before anything is written to it: it holds the account values.
+std::unique_ptr<QSettings> OpenSettingsStore();
+// Writes and syncs the store, then makes sure its file is readable by the user only.
+void SyncSettingsStore(QSettings& store);
+
+// Fills Settings from the store; every missing value is written with its default first, and the
+// call ends with SaveSettings.
 void LoadSettings();
+// Writes every value of Settings to the store (Update/Help and Update/Skins are never lowered).
 void SaveSettings();
+
+// The stored user name, password and e-mail pass through this in both directions: every
+// character from code 32 upward is combined with the key by exclusive or, lower codes stay.
 QString ScrambleText(const QString& text, char key);
+// The same on 8-bit bytes, as the account preset file holds its cells.
+QByteArray ScrambleBytes(const QByteArray& bytes, char key);
+
+// The scramble key of the deployment setting Account/ScrambleKey (a number 0..31), or
+// DefaultScrambleKey when it is missing or not such a number. The Updater uses the same.
+constexpr int DefaultScrambleKey = 7;
+char ScrambleKey();
+
+// The account preset file "setting.dat" of the program folder, kept until the program ends.
+extern TStruckturdaten SettingDatTable;
+// When "setting.dat" lies in the program folder, its first row replaces user name, password,
+// host and e-mail, and the settings are saved.
 void ApplyAccountPreset();

@@ -15,6 +15,16 @@ bool TransferSortDescending = false;
 
 namespace {
 
+// One more decimal digit; a number too long for any real size stays at a ceiling instead of
+// overflowing, so it still sorts as the largest.
+qint64 AddDigit(qint64 value, QChar digit)
+{
+    constexpr qint64 ceiling = 1'000'000'000'000'000'000LL;
+    if (value >= ceiling / 10)
+        return ceiling;
+    return value * 10 + (digit.unicode() - u'0');
+}
+
 bool IsPending(const QString& status)
 {
     return status == StatusWaiting || status == StatusStarting;
@@ -43,7 +53,7 @@ NumberKey ReadNumberKey(QString text)
     const qsizetype firstDigit = i;
     qint64 value = 0;
     while (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
-        value = value * 10 + (text[i].unicode() - u'0');
+        value = AddDigit(value, text[i]);
         ++i;
     }
     key.value = negative ? -value : value;
@@ -189,7 +199,7 @@ qint64 TTransferListe::DigitsToInt(const QString& text)
     qint64 value = 0;
     for (QChar c : text) {
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            value = value * 10 + (c.unicode() - u'0');
+            value = AddDigit(value, c);
     }
     return value;
 }
@@ -238,18 +248,32 @@ int TTransferListe::CompareItems(const TTransferListeItem& a, const TTransferLis
 {
     int result = 0;
     switch (TransferSortColumn) {
-    case 0: result = QString::localeAwareCompare(a.Status, b.Status); break;
-    case 2: result = QString::localeAwareCompare(a.Name, b.Name); break;
-    case 3: result = QString::localeAwareCompare(a.Group1, b.Group1); break;
-    case 4: result = QString::localeAwareCompare(a.Directory, b.Directory); break;
-    case 5: result = CompareNumbers(ReadNumberKey(a.Parts), ReadNumberKey(b.Parts)); break;
-    case 6: result = CompareNumbers(ReadNumberKey(a.Size), ReadNumberKey(b.Size)); break;
+    case 0:
+        result = QString::localeAwareCompare(a.Status, b.Status);
+        break;
+    case 2:
+        result = QString::localeAwareCompare(a.Name, b.Name);
+        break;
+    case 3:
+        result = QString::localeAwareCompare(a.Group1, b.Group1);
+        break;
+    case 4:
+        result = QString::localeAwareCompare(a.Directory, b.Directory);
+        break;
+    case 5:
+        result = CompareNumbers(ReadNumberKey(a.Parts), ReadNumberKey(b.Parts));
+        break;
+    case 6:
+        result = CompareNumbers(ReadNumberKey(a.Size), ReadNumberKey(b.Size));
+        break;
     case 7: {
         const qint64 days = DateKey(b.NZBDate).daysTo(DateKey(a.NZBDate));
         result = Sign(days);
         break;
     }
-    default: result = 0; break;
+    default:
+        result = 0;
+        break;
     }
     result = Sign(result);
     return TransferSortDescending ? -result : result;
@@ -264,9 +288,8 @@ void TTransferListe::SortByColumn(int column, bool descending)
         for (const auto& item : Items)
             DateKey(item->NZBDate);
     }
-    std::stable_sort(Items.begin(), Items.end(), [](const auto& a, const auto& b) {
-        return CompareItems(*a, *b) < 0;
-    });
+    std::stable_sort(Items.begin(), Items.end(),
+                     [](const auto& a, const auto& b) { return CompareItems(*a, *b) < 0; });
 }
 
 void TTransferListe::ClearSelection()

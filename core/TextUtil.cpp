@@ -1,5 +1,7 @@
 #include "core/TextUtil.h"
 
+#include <limits>
+
 namespace {
 inline QChar FoldAscii(QChar c)
 {
@@ -29,7 +31,27 @@ QString UpperAscii(const QString& text)
 
 int IntOrDefault(const QString& text, int fallback)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    return ok ? value : fallback;
+    // Blanks around it and a sign are allowed; anything else (a group separator, a fraction,
+    // a hexadecimal prefix, a number too large) is not a decimal integer.
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    const bool negative = i < t.size() && t[i] == QLatin1Char('-');
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        ++i;
+    if (i == t.size())
+        return fallback;
+    qint64 value = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t u = t[i].unicode();
+        if (u < u'0' || u > u'9')
+            return fallback;
+        value = value * 10 + (u - u'0');
+        if (value > qint64(std::numeric_limits<int>::max()) + 1)
+            return fallback;
+    }
+    if (negative)
+        value = -value;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return fallback;
+    return int(value);
 }

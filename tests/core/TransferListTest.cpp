@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -142,4 +144,203 @@ TEST(TransferListItem, WorkListReplacementsFromManyThreads)
         w.join();
     EXPECT_EQ(item.FinishedSegmentCount(), count);
     EXPECT_TRUE(item.AllSegmentsFinished());
+}
+
+TEST(TransferListItem, WorkListEntriesAreCountersNotBoundToSegments)
+{
+    TTransferListeItem item;
+    item.AddSegment("id1");
+    item.AddSegment("id2");
+    item.AddSegment("id3");
+    item.BuildSegmentWork();
+    EXPECT_EQ(item.NextPendingSegment(), "id1");
+    item.ReplaceSegmentWork("id2", WorkActive);
+    item.ReplaceSegmentWork("id3", WorkActive);
+    // The first "Aktiv" becomes "Fertig", whichever segment finished.
+    item.ReplaceSegmentWork(WorkActive, WorkDone);
+    EXPECT_EQ(item.SegmentWorkSnapshot(), QStringList({"id1", WorkDone, WorkActive}));
+    item.ReplaceSegmentWork("nicht da", WorkDone); // no match: nothing happens
+    item.ReplaceSegmentWork("aktiv", WorkDone);    // compared case-sensitively
+    EXPECT_EQ(item.SegmentWorkSnapshot(), QStringList({"id1", WorkDone, WorkActive}));
+    EXPECT_EQ(item.FinishedSegmentCount(), 1);
+    EXPECT_FALSE(item.AllSegmentsFinished());
+    // A worker that gives its segment back turns the first "Aktiv" into that message-id.
+    item.ReplaceSegmentWork(WorkActive, "id3");
+    EXPECT_EQ(item.NextPendingSegment(), "id1");
+    item.ReplaceSegmentWork("id1", WorkDone);
+    EXPECT_EQ(item.NextPendingSegment(), "id3");
+    // Every run starts from the message-ids again.
+    item.BuildSegmentWork();
+    EXPECT_EQ(item.SegmentWorkSnapshot(), QStringList({"id1", "id2", "id3"}));
+    EXPECT_EQ(item.FinishedSegmentCount(), 0);
+    EXPECT_EQ(item.SegmentCount(), 3);
+    EXPECT_EQ(item.GetSegment(2), "id3");
+}
+
+TEST(TransferListItem, ProgressAndPartCounts)
+{
+    TTransferListeItem item;
+    EXPECT_EQ(item.SegmentCount(), 0);
+    EXPECT_EQ(item.SetProgress(7).GetProgress(), 7);
+    item.Parts = "42";
+    item.InitProgressMax();
+    EXPECT_EQ(item.ProgressMax, 42);
+    item.SetProgressMax(100);
+    EXPECT_EQ(item.ProgressMax, 100);
+    for (const char* bad : {"", "4x", "1.000", "zwölf"}) {
+        item.Parts = bad;
+        EXPECT_THROW(item.InitProgressMax(), std::invalid_argument) << bad;
+        EXPECT_EQ(item.ProgressMax, 100);
+    }
+}
+
+TEST(TransferList, PartsTextThatIsNoNumberFailsThePartsSum)
+{
+    TTransferListe list;
+    list.Add(MakeItem("a", StatusWaiting, "3"));
+    list.Add(MakeItem("b", StatusDisabled, "kaputt")); // not pending: not read
+    EXPECT_EQ(list.PendingPartsText(), "3");
+    list.Add(MakeItem("c", StatusStarting, "kaputt"));
+    EXPECT_THROW(list.PendingPartsText(), std::invalid_argument);
+}
+
+TEST(TransferList, DigitsToIntOfLongAndOddTexts)
+{
+    struct Case {
+        const char* text;
+        qint64 value;
+    };
+    const Case cases[] = {
+        {"2.147.483.648", 2147483648LL},
+        {"12,5 GB", 125},
+        {"abc", 0},
+        {"-17", 17},
+        // Absurdly long digit runs stay at a ceiling instead of overflowing.
+        {"99999999999999999999999999", 1'000'000'000'000'000'000LL},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TTransferListe::DigitsToInt(c.text), c.value) << c.text;
+}
+
+TEST(TransferList, SortBySizeAndPartsReadsDottedNumbers)
+{
+    struct Case {
+        int column;
+        bool descending;
+        QStringList sizes; // in the order of the names a, b, c
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        // Larger first with the flag off; sizes past 2 GiB compare as 64-bit numbers.
+        {6, false, {"1.048.576", "3.000.000.000", "999"}, {"b", "a", "c"}},
+        {6, true, {"1.048.576", "3.000.000.000", "999"}, {"c", "a", "b"}},
+        // With commas the sizes do not read completely: all equal, the order stays.
+        {6, false, {"1,048,576", "3,000,000,000", "999,000"}, {"a", "b", "c"}},
+        // A text that reads only in part counts as its leading digits; blanks and a sign pass.
+        {5, false, {"5x", " 7", "-3"}, {"b", "a", "c"}},
+        {5, false, {"", "2", ""}, {"b", "a", "c"}},
+    };
+    for (const Case& c : cases) {
+        TTransferListe list;
+        const char* names[] = {"a", "b", "c"};
+        for (int i = 0; i < 3; ++i) {
+            auto* item = MakeItem(names[i], StatusWaiting);
+            item->Size = c.sizes[i];
+            item->Parts = c.sizes[i];
+            list.Add(item);
+        }
+        list.SortByColumn(c.column, c.descending);
+        EXPECT_EQ(Names(list), c.expected) << c.sizes.join('|').toStdString();
+        EXPECT_EQ(TransferSortColumn, c.column);
+        EXPECT_EQ(TransferSortDescending, c.descending);
+    }
+}
+
+TEST(TransferList, SortByTextColumns)
+{
+    TTransferListe list;
+    list.Add(MakeItem("b", StatusWaiting));
+    list.Add(MakeItem("a", StatusSucceeded));
+    list.Add(MakeItem("c", StatusDisabled));
+    list[0]->Group1 = "alt.binaries.z";
+    list[1]->Group1 = "alt.binaries.y";
+    list[2]->Group1 = "alt.binaries.x";
+    list[0]->Directory = "2";
+    list[1]->Directory = "3";
+    list[2]->Directory = "1";
+    list.SortByColumn(0, false);
+    EXPECT_EQ(Names(list),
+              QStringList({"c", "a", "b"})); // Download deaktiviert < erfolgreich < Warte
+    list.SortByColumn(3, false);
+    EXPECT_EQ(Names(list), QStringList({"c", "a", "b"}));
+    list.SortByColumn(4, false);
+    EXPECT_EQ(Names(list), QStringList({"c", "b", "a"}));
+    list.SortByColumn(2, false);
+    EXPECT_EQ(Names(list), QStringList({"a", "b", "c"}));
+    list.SortByColumn(99, true);
+    EXPECT_EQ(Names(list), QStringList({"a", "b", "c"}));
+}
+
+TEST(TransferList, EditingTheListKeepsSelectionByName)
+{
+    TTransferListe list;
+    for (const char* n : {"a", "b", "c", "d"})
+        list.Add(MakeItem(n, StatusWaiting));
+    list.Move(0, 3);
+    EXPECT_EQ(Names(list), QStringList({"b", "c", "d", "a"}));
+    list.Move(3, 1);
+    EXPECT_EQ(Names(list), QStringList({"b", "a", "c", "d"}));
+    list.Move(1, 9); // outside: nothing moves
+    EXPECT_EQ(Names(list), QStringList({"b", "a", "c", "d"}));
+
+    TTransferListeItem* c = list[2];
+    EXPECT_EQ(list.Remove(c), 2);
+    EXPECT_EQ(Names(list), QStringList({"b", "a", "d"}));
+    TTransferListeItem stranger;
+    EXPECT_EQ(list.Remove(&stranger), -1);
+
+    list.AddSelection("A");
+    list.AddSelection("a");
+    list.AddSelection("Ä");
+    EXPECT_EQ(list.SelectionCount(), 3);
+    EXPECT_TRUE(list.IsSelected("a"));
+    EXPECT_FALSE(list.IsSelected("ä"));
+    list.RemoveSelection("a"); // the first match only
+    EXPECT_EQ(list.SelectedNames, QStringList({"a", "Ä"}));
+    list.RemoveSelection("x");
+    EXPECT_EQ(list.SelectionCount(), 2);
+    list.SetAllStatus(StatusDisabled);
+    EXPECT_EQ(list.EnabledCount(), 0);
+    EXPECT_FALSE(list.HasWaiting());
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.SelectionCount(), 0);
+}
+
+TEST(TransferList, PendingSizeSnapshotIsSafeToReadWhileTheListChanges)
+{
+    TTransferListe list;
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0};
+    std::thread monitor([&] {
+        do {
+            const double size = list.PendingSizeSnapshot();
+            EXPECT_GE(size, 0.0);
+            ++reads;
+        } while (!stop.load());
+    });
+    for (int round = 0; round < 200; ++round) {
+        list.Add(MakeItem(QString::number(round), StatusWaiting, "1", "1.000"));
+        if (round % 3 == 0)
+            list.Delete(0);
+        if (round % 5 == 0)
+            list.Move(0, list.Count() - 1);
+    }
+    stop = true;
+    monitor.join();
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(list.PendingSizeSnapshot(), 1000.0 * list.Count());
+    list[0]->Status = StatusSucceeded; // a change of an item is published by whoever makes it
+    list.UpdatePendingSizeSnapshot();
+    EXPECT_EQ(list.PendingSizeSnapshot(), 1000.0 * (list.Count() - 1));
 }

@@ -1,0 +1,425 @@
+#include "engine/NntpClient.h"
+
+#include <QTimeZone>
+
+namespace {
+
+QString Latin1(const std::string& bytes)
+{
+    // Header and list lines keep their bytes one to one.
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+int LeadingInt(const QString& text)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok, 10);
+    return ok ? v : 0;
+}
+
+QString CutField(QString& rest, QChar separator, bool& exhausted)
+{
+    if (exhausted)
+        return {};
+    const qsizetype at = rest.indexOf(separator);
+    if (at < 0) {
+        exhausted = true;
+        QString all = rest;
+        rest.clear();
+        return all;
+    }
+    QString field = rest.left(at);
+    rest.remove(0, at + 1);
+    return field;
+}
+
+// RFC 822 date text to local time; a trailing "+hhmm"/"-hhmm" is the zone, anything else 0.
+QDateTime ParseRfc822Date(const QString& input)
+{
+    QString text = input.trimmed();
+    if (text.isEmpty())
+        return {};
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma >= 0)
+        text = text.mid(comma + 1).trimmed();
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() < 4)
+        return {};
+    static const char* months[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                   "jul", "aug", "sep", "oct", "nov", "dec"};
+    int month = 0;
+    for (int i = 0; i < 12; ++i) {
+        if (parts[1].left(3).toLower() == QLatin1String(months[i]))
+            month = i + 1;
+    }
+    const int day = LeadingInt(parts[0]);
+    int year = LeadingInt(parts[2]);
+    if (year < 100)
+        year += year < 50 ? 2000 : 1900;
+    const QTime time =
+        QTime::fromString(parts[3], parts[3].count(QLatin1Char(':')) == 2 ? QStringLiteral("H:m:s")
+                                                                          : QStringLiteral("H:m"));
+    const QDate date(year, month, day);
+    if (!date.isValid() || !time.isValid())
+        return {};
+    int offsetSeconds = 0;
+    if (parts.size() > 4) {
+        const QString zone = parts[4].left(5);
+        if (zone.size() == 5 && (zone[0] == QLatin1Char('+') || zone[0] == QLatin1Char('-'))) {
+            bool ok = false;
+            const int hhmm = zone.mid(1).toInt(&ok, 10);
+            if (ok)
+                offsetSeconds =
+                    (hhmm / 100 * 3600 + hhmm % 100 * 60) * (zone[0] == QLatin1Char('-') ? -1 : 1);
+        }
+    }
+    return QDateTime(date, time, QTimeZone(offsetSeconds)).toLocalTime();
+}
+
+} // namespace
+
+TNntpClient::TNntpClient()
+{
+    InitDefaults();
+}
+
+TNntpClient::~TNntpClient() = default;
+
+void TNntpClient::InitDefaults()
+{
+    Mode = TModeType::mtReader;
+    Port = 119;
+    ForceAuth = false;
+}
+
+void TNntpClient::SetUseTLS(TUseTLS mode)
+{
+    if (mode == TUseTLS::utUseImplicitTLS && Port == 119)
+        Port = 563;
+    else if (mode != TUseTLS::utUseImplicitTLS && TlsMode == TUseTLS::utUseImplicitTLS &&
+             Port == 563)
+        Port = 119;
+    TlsMode = mode;
+}
+
+QString TNntpClient::LastReplyTextBlock() const
+{
+    QString block;
+    for (const QString& line : ReplyText)
+        block += line + QStringLiteral("\r\n");
+    return block;
+}
+
+void TNntpClient::ClearLastReply()
+{
+    ReplyCode.clear();
+    ReplyNumber = 0;
+    ReplyText.clear();
+}
+
+int TNntpClient::ReadReply()
+{
+    const std::string line = Stream.ReadLine();
+    if (line.size() < 3 || !isdigit(static_cast<unsigned char>(line[0])) ||
+        !isdigit(static_cast<unsigned char>(line[1])) ||
+        !isdigit(static_cast<unsigned char>(line[2])))
+        throw ETransportError("Invalid reply: " + line.substr(0, 80));
+    ReplyCode = Latin1(line.substr(0, 3));
+    ReplyNumber = ReplyCode.toInt();
+    ReplyText = QStringList{line.size() > 4 ? Latin1(line.substr(4)) : QString()};
+    return ReplyNumber;
+}
+
+void TNntpClient::CheckReply(const QList<int>& expected) const
+{
+    if (!expected.isEmpty() && !expected.contains(ReplyNumber))
+        throw ENntpReplyError(ReplyNumber, ReplyText.join(QStringLiteral("\r\n")));
+}
+
+int TNntpClient::Exchange(const QString& command, const QList<int>& expected)
+{
+    Stream.WriteLine(command.toStdString());
+    ReadReply();
+    CheckReply(expected);
+    return ReplyNumber;
+}
+
+int TNntpClient::SendCommand(const QString& command, const QList<int>& expected)
+{
+    Stream.WriteLine(command.toStdString());
+    ReadReply();
+    if (ReplyNumber == 480 || ReplyNumber == 450) {
+        Authenticate();
+        return Exchange(command, expected);
+    }
+    CheckReply(expected);
+    return ReplyNumber;
+}
+
+void TNntpClient::Authenticate()
+{
+    // Both AUTHINFO lines go straight through the exchange: a 480 or 450 to them is an error,
+    // never the start of another authentication.
+    if (Exchange(QStringLiteral("AUTHINFO USER ") + Username, {281, 381}) == 381)
+        Exchange(QStringLiteral("AUTHINFO PASS ") + Password, {281});
+}
+
+void TNntpClient::Connect()
+{
+    TTransportOptions options;
+    options.Host = Host.toStdString();
+    options.Port = Port;
+    options.Tls = TlsMode == TUseTLS::utUseImplicitTLS;
+    options.ConnectTimeoutMs = ConnectTimeout;
+    options.ReadTimeoutMs = ReadTimeout;
+    options.CAFile = CAFile.toStdString();
+    TlsActive = false;
+    Stream.Connect(options);
+    TlsActive = options.Tls;
+    try {
+        GreetingCode = ReadReply();
+        OpenSession();
+    } catch (...) {
+        Disconnect(false);
+        throw;
+    }
+}
+
+void TNntpClient::OpenSession()
+{
+    try {
+        if (GreetingCode == 502)
+            throw ENntpConnectionRefused(502, QString::fromLatin1(ConnectionRefusedText));
+        if (Mode == TModeType::mtReader)
+            SendCommand(QStringLiteral("MODE READER"));
+        else if (Mode == TModeType::mtStream)
+            SendCommand(QStringLiteral("MODE STREAM"));
+        ReadExtensions();
+        NegotiateStartTls();
+        if (ForceAuth)
+            Authenticate();
+    } catch (...) {
+        Disconnect(true);
+        throw;
+    }
+}
+
+void TNntpClient::NotifyQuit()
+{
+    try {
+        SendCommand(QStringLiteral("QUIT"), {205});
+    } catch (...) {
+        // The peer may already be gone; the session ends all the same.
+    }
+}
+
+void TNntpClient::Disconnect(bool notify)
+{
+    if (notify && Stream.PeerStillUp())
+        NotifyQuit();
+    Stream.Close();
+    TlsActive = false;
+}
+
+void TNntpClient::DisconnectOrAbort()
+{
+    std::unique_lock<std::mutex> lock(Session, std::try_to_lock);
+    if (lock.owns_lock())
+        Disconnect(true);
+    else
+        Abort();
+}
+
+void TNntpClient::ReadExtensions()
+{
+    Extensions.clear();
+    const int code = SendCommand(QStringLiteral("LIST EXTENSIONS"));
+    if (code == 202 || code == 215) {
+        std::vector<std::string> lines;
+        Stream.ReadDotLines(lines);
+        for (const std::string& l : lines)
+            Extensions.append(Latin1(l).toUpper().trimmed());
+    }
+    OverSupported = HasExtension(QStringLiteral("OVER"));
+}
+
+bool TNntpClient::HasExtension(const QString& name) const
+{
+    return Extensions.contains(name.toUpper().trimmed());
+}
+
+bool TNntpClient::SupportsStartTls() const
+{
+    return HasExtension(QStringLiteral("STARTTLS"));
+}
+
+void TNntpClient::NegotiateStartTls()
+{
+    if (TlsMode == TUseTLS::utNoTLSSupport || TlsActive)
+        return;
+    if (!SupportsStartTls()) {
+        if (TlsMode == TUseTLS::utUseRequireTLS) {
+            Disconnect(false);
+            throw ETransportError("TLS is not available on this server.");
+        }
+        return;
+    }
+    if (SendCommand(QStringLiteral("STARTTLS")) != 382) {
+        Disconnect(false);
+        throw ETransportError("STARTTLS was refused.");
+    }
+    TTransportOptions options;
+    options.Host = Host.toStdString();
+    options.CAFile = CAFile.toStdString();
+    Stream.StartTls(options);
+    TlsActive = true;
+    OpenSession();
+}
+
+void TNntpClient::WorkBegin()
+{
+    if (OnWorkBegin)
+        OnWorkBegin(0);
+}
+
+void TNntpClient::WorkEnd(int64_t bytes)
+{
+    if (OnWorkEnd)
+        OnWorkEnd(bytes);
+}
+
+void TNntpClient::EnterGroup(const QString& group)
+{
+    SendCommand(QStringLiteral("Group ") + group, {211});
+    const QStringList parts = ReplyText.value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    GroupFirstArticle = LeadingInt(parts.value(1));
+    GroupLastArticle = LeadingInt(parts.value(2));
+}
+
+void TNntpClient::SendOverviewCommand(const QString& range)
+{
+    SendCommand((OverSupported ? QStringLiteral("OVER ") : QStringLiteral("XOVER ")) + range,
+                {224});
+}
+
+void TNntpClient::FetchOverview(const QString& range, QStringList& lines)
+{
+    SendOverviewCommand(range);
+    std::vector<std::string> raw;
+    WorkBegin();
+    Stream.ReadDotLines(raw);
+    WorkEnd(0);
+    for (const std::string& l : raw)
+        lines.append(Latin1(l));
+}
+
+void TNntpClient::ListGroups(QStringList& lines)
+{
+    SendCommand(QStringLiteral("LIST"), {215});
+    std::vector<std::string> raw;
+    WorkBegin();
+    Stream.ReadDotLines(raw);
+    WorkEnd(0);
+    for (const std::string& l : raw)
+        lines.append(Latin1(l));
+}
+
+bool TNntpClient::FetchArticleByNumber(int32_t number, TNntpMessage& message)
+{
+    if (SendCommand(QStringLiteral("ARTICLE ") + QString::number(number), {220, 423}) != 220)
+        return false;
+    message.Clear();
+    WorkBegin();
+    for (;;) {
+        std::string line = Stream.ReadLine();
+        if (!line.empty() && line[0] == '.') {
+            if (line.size() == 1) {
+                WorkEnd(0); // the article ended inside its header
+                return true;
+            }
+            line.erase(0, 1);
+        }
+        if (line.empty())
+            break;
+        message.Headers.append(QByteArray(line.data(), static_cast<qsizetype>(line.size())));
+    }
+    Stream.ReadDotBlock(message.Body, OnWork);
+    WorkEnd(message.Body.size());
+    return true;
+}
+
+bool TNntpClient::FetchHeadById(const QString& messageId, TNntpMessage& message)
+{
+    if (SendCommand(QStringLiteral("HEAD ") + BracketedMessageId(messageId), {221, 430}) != 221)
+        return false;
+    message.Clear();
+    std::vector<std::string> lines;
+    WorkBegin();
+    Stream.ReadDotLines(lines);
+    WorkEnd(0);
+    for (const std::string& l : lines)
+        message.Headers.append(QByteArray(l.data(), static_cast<qsizetype>(l.size())));
+    return true;
+}
+
+bool TNntpClient::FetchBodyById(const QString& messageId, TNntpMessage& message)
+{
+    if (SendCommand(QStringLiteral("BODY ") + BracketedMessageId(messageId), {222, 430}) != 222)
+        return false;
+    message.Clear();
+    WorkBegin();
+    Stream.ReadDotBlock(message.Body, OnWork);
+    WorkEnd(message.Body.size());
+    return true;
+}
+
+void TNntpClient::PostArticleStream(const QByteArray& article)
+{
+    SendCommand(QStringLiteral("POST"), {340});
+    Stream.Write(article.constData(), static_cast<size_t>(article.size()));
+    SendCommand(QStringLiteral("."), {240});
+}
+
+QString TNntpClient::BracketedMessageId(const QString& messageId)
+{
+    if (messageId.isEmpty())
+        return messageId;
+    QString id = messageId;
+    if (!id.startsWith(QLatin1Char('<')))
+        id.prepend(QLatin1Char('<'));
+    if (!id.endsWith(QLatin1Char('>')))
+        id.append(QLatin1Char('>'));
+    return id;
+}
+
+TOverviewLine TNntpClient::ParseOverviewLine(const QString& input)
+{
+    QString rest = input;
+    rest.replace(QStringLiteral("\t\b\t"), QStringLiteral("\t"));
+    const QChar tab(u'\t');
+    bool exhausted = false;
+    TOverviewLine o;
+    o.ArticleNumber = LeadingInt(CutField(rest, tab, exhausted));
+    o.Subject = CutField(rest, tab, exhausted);
+    o.From = CutField(rest, tab, exhausted);
+    o.Date = ParseRfc822Date(CutField(rest, tab, exhausted));
+    o.MessageId = CutField(rest, tab, exhausted);
+    o.References = CutField(rest, tab, exhausted);
+    o.ByteCount = LeadingInt(CutField(rest, tab, exhausted));
+    o.LineCount = LeadingInt(CutField(rest, tab, exhausted));
+    o.ExtraData = rest;
+    return o;
+}
+
+TGroupListLine TNntpClient::ParseGroupListLine(const QString& input)
+{
+    QString rest = input;
+    bool exhausted = false;
+    const QChar blank(u' ');
+    TGroupListLine g;
+    g.Group = CutField(rest, blank, exhausted);
+    g.High = LeadingInt(CutField(rest, blank, exhausted));
+    g.Low = LeadingInt(CutField(rest, blank, exhausted));
+    g.Status = rest;
+    return g;
+}

@@ -1,0 +1,151 @@
+#pragma once
+// The NNTP client of the download lines and the newsreader: session start (greeting, reader
+// mode, extension list, STARTTLS when asked for, authentication), automatic authentication when
+// a command is refused with 480 or 450, the commands the program uses and two line parsers.
+//
+// One thread at a time talks over a client (the session lock below); Abort and
+// DisconnectOrAbort may be called from any thread.
+#include "engine/NntpErrors.h"
+#include "engine/Transport.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+enum class TModeType { mtStream, mtIHAVE, mtReader };
+enum class TUseTLS { utNoTLSSupport, utUseImplicitTLS, utUseRequireTLS, utUseExplicitTLS };
+
+// The reply of HEAD, BODY or ARTICLE: header lines and the raw body (every line ended by CR LF,
+// dot-unstuffed, never decoded).
+struct TNntpMessage {
+    QList<QByteArray> Headers;
+    QByteArray Body;
+    void Clear()
+    {
+        Headers.clear();
+        Body.clear();
+    }
+};
+
+struct TOverviewLine {
+    int ArticleNumber = 0;
+    QString Subject;
+    QString From;
+    QDateTime Date;
+    QString MessageId;
+    QString References;
+    int ByteCount = 0;
+    int LineCount = 0;
+    QString ExtraData;
+};
+
+struct TGroupListLine {
+    QString Group;
+    int High = 0;
+    int Low = 0;
+    QString Status;
+};
+
+class TNntpClient
+{
+public:
+    TNntpClient();
+    ~TNntpClient();
+    TNntpClient(const TNntpClient&) = delete;
+    TNntpClient& operator=(const TNntpClient&) = delete;
+
+    void InitDefaults();
+
+    QString Host;
+    uint16_t Port = 119;
+    QString Username;
+    QString Password;
+    TModeType Mode = TModeType::mtReader;
+    bool ForceAuth = false;
+    int ConnectTimeout = 30000;
+    int ReadTimeout = 60000;
+    // An extra trusted CA file for TLS beside the system store.
+    QString CAFile;
+    // Work events of every multi-line transfer; they run in the thread doing the transfer.
+    std::function<void(int64_t)> OnWorkBegin;
+    std::function<void(int64_t)> OnWork;
+    std::function<void(int64_t)> OnWorkEnd;
+
+    TUseTLS UseTLS() const { return TlsMode; }
+    // Implicit TLS turns port 119 into 563, leaving it turns 563 back into 119.
+    void SetUseTLS(TUseTLS mode);
+
+    int GreetingCode = 0;
+    QStringList Extensions;
+    bool OverSupported = false;
+    int GroupFirstArticle = 0;
+    int GroupLastArticle = 0;
+
+    // The last reply: its code text ("" after ClearLastReply) and its text lines.
+    QString LastReplyCode() const { return ReplyCode; }
+    int LastReplyNumber() const { return ReplyNumber; }
+    QStringList LastReplyText() const { return ReplyText; }
+    // The text lines, each followed by CR LF, as the logs show them.
+    QString LastReplyTextBlock() const;
+    void ClearLastReply();
+
+    // Session.
+    void Connect();
+    void OpenSession();
+    // With notify: QUIT (expecting 205) while the connection is still up; then closed.
+    void Disconnect(bool notify = true);
+    bool Connected() const { return Stream.IsOpen(); }
+    void NotifyQuit();
+    int SendCommand(const QString& command, const QList<int>& expected = {});
+    void Authenticate();
+    void ReadExtensions();
+    bool HasExtension(const QString& name) const;
+    bool SupportsStartTls() const;
+    void NegotiateStartTls();
+
+    // Commands.
+    void EnterGroup(const QString& group);
+    void SendOverviewCommand(const QString& range);
+    void FetchOverview(const QString& range, QStringList& lines);
+    void ListGroups(QStringList& lines);
+    bool FetchArticleByNumber(int32_t number, TNntpMessage& message);
+    bool FetchHeadById(const QString& messageId, TNntpMessage& message);
+    bool FetchBodyById(const QString& messageId, TNntpMessage& message);
+    void PostArticleStream(const QByteArray& article);
+
+    static QString BracketedMessageId(const QString& messageId);
+    static TOverviewLine ParseOverviewLine(const QString& line);
+    static TGroupListLine ParseGroupListLine(const QString& line);
+
+    // Any thread: a blocked read returns at once with an error; the client is then unusable.
+    void Abort() { Stream.Abort(); }
+    // The lock a thread holds while it talks over the client.
+    std::mutex& SessionLock() { return Session; }
+    // Any thread: QUIT and close when nobody is talking over the client, otherwise abort it.
+    void DisconnectOrAbort();
+
+private:
+    int Exchange(const QString& command, const QList<int>& expected);
+    int ReadReply();
+    void CheckReply(const QList<int>& expected) const;
+    void WorkBegin();
+    void WorkEnd(int64_t bytes);
+
+    TTransport Stream;
+    std::mutex Session;
+    TUseTLS TlsMode = TUseTLS::utNoTLSSupport;
+    bool TlsActive = false;
+    QString ReplyCode;
+    int ReplyNumber = 0;
+    QStringList ReplyText;
+};
+
+// A convenient owner for the lines' slots.
+using TNntpClientPtr = std::shared_ptr<TNntpClient>;

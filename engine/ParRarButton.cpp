@@ -1,0 +1,40 @@
+#include "engine/ParRarButton.h"
+
+#include "core/LogService.h"
+#include "core/Settings.h"
+#include "engine/ParRarSettingsFile.h"
+#include "engine/ParRarThread.h"
+
+#include <QCoreApplication>
+
+#include <stdexcept>
+
+TParRarButtonState ParRarButtonState()
+{
+    TParRarButtonState state;
+    state.Enabled = Settings.ParNRar != QLatin1String("0");
+    state.Down =
+        Settings.ParNRar == QLatin1String("1") && Settings.ParNRarPause == QLatin1String("0");
+    return state;
+}
+
+QString ParRarButtonHint()
+{
+    return QCoreApplication::translate(
+        "TfrmMain",
+        "Par und Rar starten und stoppen (Button gedrückt = starten, Button normal = gestoppt)");
+}
+
+void ParRarButtonClicked(bool pressed, const std::function<void()>& saveSettings,
+                         const std::shared_ptr<TParRarRunner>& runner)
+{
+    Settings.ParNRarPause = pressed ? QStringLiteral("0") : QStringLiteral("1");
+    try {
+        WriteParNRarSettingsWhenMissing();
+    } catch (const std::runtime_error& e) {
+        DisplayErrorStatus(QString::fromUtf8(e.what()));
+    }
+    BeginParRar(runner); // a thread that cannot be created changes nothing
+    if (saveSettings)
+        saveSettings();
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The byte stream under one NNTP session: a TCP connection over POSIX sockets, optionally with
+// implicit TLS (OpenSSL), with a connect time-out and an inactivity time-out on every read.
+// One thread at a time reads and writes; Abort may be called from any thread and makes a
+// blocked read or connect return at once (the socket is shut down, never closed under the
+// reader). Bodies are bytes and never pass a text codec.
+#include <QByteArray>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct ssl_st;
+
+// A failure of the connection itself: refused, time-out, closed, aborted, TLS refused.
+class ETransportError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where a logical host and port really are. Tests map the program's ports 119/80/443/563 and
+// the provider host names onto loopback listeners this way, so the logic sees the real numbers.
+struct TTransportAddress {
+    std::string Host;
+    uint16_t Port = 0;
+};
+using TAddressHook =
+    std::function<std::optional<TTransportAddress>(const std::string& host, uint16_t port)>;
+void SetTransportAddressHook(TAddressHook hook);
+
+struct TTransportOptions {
+    std::string Host;
+    uint16_t Port = 119;
+    bool Tls = false;
+    int ConnectTimeoutMs = 30000;
+    int ReadTimeoutMs = 60000;
+    // An extra trusted CA file beside the system store (may be empty).
+    std::string CAFile;
+};
+
+class TTransport
+{
+public:
+    TTransport();
+    ~TTransport();
+    TTransport(const TTransport&) = delete;
+    TTransport& operator=(const TTransport&) = delete;
+
+    // Opens the connection (and the TLS session: chain verified, host name checked, TLS 1.2+).
+    void Connect(const TTransportOptions& options);
+    // Closes the socket; the owner thread only.
+    void Close();
+    // Any thread: a blocked read, write or connect returns with an error at once.
+    void Abort();
+    bool IsOpen() const { return Fd >= 0 && !PeerClosed && !Aborted.load(); }
+    // True when the peer has not closed its side (looks without blocking).
+    bool PeerStillUp();
+
+    void Write(const char* data, size_t size);
+    void WriteLine(const std::string& line); // adds CR LF
+
+    // One line without its CR LF (or bare LF).
+    std::string ReadLine();
+    // The lines of a dot-terminated block, dot-unstuffed, each without its line end.
+    void ReadDotLines(std::vector<std::string>& lines);
+    // A dot-terminated block as bytes: dot-unstuffed, every line ended by CR LF (bare LF lines
+    // too). progress receives the bytes read so far.
+    void ReadDotBlock(QByteArray& out, const std::function<void(int64_t)>& progress = {});
+
+    // Starts TLS on the open connection (after STARTTLS, or at once for implicit TLS).
+    void StartTls(const TTransportOptions& options);
+
+private:
+    bool Fill();
+    void ConnectSocket(const TTransportOptions& options);
+    [[noreturn]] void FailRead(const char* what);
+    // Finds the next line in the buffer; false when more bytes are needed.
+    bool NextLine(const char*& begin, size_t& length);
+
+    int Fd = -1;
+    mutable std::mutex FdMutex;
+    std::atomic<bool> Aborted{false};
+    bool PeerClosed = false;
+    ssl_st* Ssl = nullptr;
+    std::vector<char> Buffer;
+    size_t Begin = 0;
+    size_t End = 0;
+};

@@ -1,0 +1,317 @@
+#include "engine/codecs/TUUConverter.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr std::size_t UULineBytes = 45;
+constexpr std::size_t Base64LineBytes = 57;
+constexpr std::uint8_t NoValue = 0xFF;
+
+bool IsEncoder(TAlgorithm a)
+{
+    return a == TAlgorithm::uuencode || a == TAlgorithm::xxencode ||
+           a == TAlgorithm::base64encode;
+}
+
+bool IsDecoder(TAlgorithm a)
+{
+    return a == TAlgorithm::uudecode || a == TAlgorithm::xxdecode ||
+           a == TAlgorithm::base64decode;
+}
+
+struct TDecodeTables {
+    std::array<std::uint8_t, 256> UU{};
+    std::array<std::uint8_t, 256> XX{};
+    std::array<std::uint8_t, 256> Base64{};
+    constexpr TDecodeTables()
+    {
+        for (unsigned c = 0; c < 256; ++c) {
+            // Characters outside an alphabet count as their code minus 32, as in UU.
+            UU[c] = std::uint8_t((c - 32) & 63);
+            XX[c] = UU[c];
+            Base64[c] = NoValue;
+        }
+        for (unsigned v = 0; v < 64; ++v) {
+            XX[std::uint8_t(TUUConverter::XXAlphabet[v])] = std::uint8_t(v);
+            Base64[std::uint8_t(TUUConverter::Base64Alphabet[v])] = std::uint8_t(v);
+        }
+    }
+};
+constexpr TDecodeTables Tables;
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::in | std::ios::binary);
+    if (!in.is_open())
+        throw std::runtime_error("Cannot open file \"" + path + "\"");
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    std::string data;
+    if (!ec)
+        data.resize(std::size_t(size));
+    in.read(data.data(), std::streamsize(data.size()));
+    if (in.bad())
+        throw std::runtime_error("Read error on file \"" + path + "\"");
+    data.resize(std::size_t(in.gcount()));
+    // A file that grew after its size was read is taken whole.
+    char more[65536];
+    while (in.read(more, sizeof more) || in.gcount() > 0)
+        data.append(more, std::size_t(in.gcount()));
+    return data;
+}
+
+void WriteWholeFile(const std::string& path, const std::string& data)
+{
+    std::ofstream out(path, std::ios::out | std::ios::binary | std::ios::trunc);
+    if (!out.is_open())
+        throw std::runtime_error("Cannot create file \"" + path + "\"");
+    out.write(data.data(), std::streamsize(data.size()));
+    out.close();
+    if (!out)
+        throw std::runtime_error("Write error on file \"" + path + "\"");
+}
+
+std::string BareName(const std::string& path)
+{
+    const std::size_t cut = path.find_last_of("\\/:");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// The position after the header line's mode, or npos. A header is a line that begins with the
+// keyword and a blank; "beginning" in ordinary text is none.
+std::size_t FindHeader(const std::string& in, const char* keyword)
+{
+    const std::size_t klen = std::strlen(keyword);
+    std::size_t at = 0;
+    while ((at = in.find(keyword, at)) != std::string::npos) {
+        const bool lineStart = at == 0 || in[at - 1] == '\n' || in[at - 1] == '\r';
+        if (lineStart && at + klen < in.size() && in[at + klen] == ' ')
+            return at + klen + 1;
+        at += klen;
+    }
+    return std::string::npos;
+}
+
+} // namespace
+
+void TUUConverter::SetActive(bool value)
+{
+    if (!value || FActive)
+        return;
+    FActive = true;
+    try {
+        Convert();
+    } catch (...) {
+        FActive = false;
+        throw;
+    }
+    FActive = false;
+}
+
+void TUUConverter::Progress(std::size_t produced, std::size_t capacity) const
+{
+    if (!OnProgress || capacity == 0)
+        return;
+    const int percent = int(std::uint64_t(produced) * 100 / capacity);
+    if (percent == FLastPercent)
+        return;
+    FLastPercent = percent;
+    OnProgress(percent);
+}
+
+void TUUConverter::Convert()
+{
+    if (InputFile.empty())
+        throw EUUCode("InputFileName is empty");
+    if (!IsDecoder(Algorithm) && OutputFile.empty())
+        throw EUUCode("OutputFileName is empty");
+    FLastPercent = -1;
+    const std::string input = ReadWholeFile(InputFile);
+    std::string output;
+    if (Algorithm == TAlgorithm::filecopy) {
+        output = input;
+    } else if (IsEncoder(Algorithm)) {
+        output = Encode(input, BareName(InputFile));
+    } else {
+        std::string name;
+        output = Decode(input, name);
+        if (Headers) {
+            std::string dir = OutputDir;
+            if (!dir.empty() && dir.back() != '/')
+                dir += '/';
+            OutputFile = dir + name;
+        }
+        if (OutputFile.empty())
+            throw EUUCode("OutputFileName is empty");
+    }
+    WriteWholeFile(OutputFile, output);
+    if (OnProgress)
+        OnProgress(100);
+}
+
+std::string TUUConverter::Encode(const std::string& input, const std::string& name) const
+{
+    const bool base64 = Algorithm == TAlgorithm::base64encode;
+    const bool xx = Algorithm == TAlgorithm::xxencode;
+    const char* eol = UnixCRLF == TUnixCRLF::CRLF ? "\r\n" : "\n";
+    const std::size_t size = input.size();
+    const std::size_t b = size + 3;
+    const std::size_t capacity = b / 3 + b + b / 15 + 32;
+    std::string out;
+    out.reserve(capacity);
+    Progress(0, capacity);
+
+    const auto symbol = [&](unsigned v) -> char {
+        if (base64)
+            return Base64Alphabet[v];
+        if (xx)
+            return XXAlphabet[v];
+        return v == 0 ? '`' : char(32 + v);
+    };
+    if (Headers) {
+        char header[64];
+        std::snprintf(header, sizeof header, base64 ? Base64HeaderFormat : UUHeaderFormat,
+                      int(FileMode), "");
+        out += header;
+        out += name;
+        out += eol;
+    }
+    const std::size_t perLine = base64 ? Base64LineBytes : UULineBytes;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(input.data());
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t count = std::min(perLine, size - pos);
+        if (!base64)
+            out += symbol(unsigned(count));
+        std::size_t i = 0;
+        for (; i + 3 <= count; i += 3) {
+            const unsigned b0 = data[pos + i], b1 = data[pos + i + 1], b2 = data[pos + i + 2];
+            out += symbol(b0 >> 2);
+            out += symbol(((b0 & 3) << 4) | (b1 >> 4));
+            out += symbol(((b1 & 15) << 2) | (b2 >> 6));
+            out += symbol(b2 & 63);
+        }
+        // A last group of 1 or 2 bytes gets 2 or 3 characters and no fill characters.
+        if (count - i == 1) {
+            const unsigned b0 = data[pos + i];
+            out += symbol(b0 >> 2);
+            out += symbol((b0 & 3) << 4);
+        } else if (count - i == 2) {
+            const unsigned b0 = data[pos + i], b1 = data[pos + i + 1];
+            out += symbol(b0 >> 2);
+            out += symbol(((b0 & 3) << 4) | (b1 >> 4));
+            out += symbol((b1 & 15) << 2);
+        }
+        out += eol;
+        Progress(out.size(), capacity);
+        pos += count;
+        if (count < perLine)
+            break;
+    }
+    if (Headers) {
+        out += Trailer;
+        out += eol;
+    }
+    Progress(out.size(), capacity);
+    return out;
+}
+
+std::string TUUConverter::Decode(const std::string& input, std::string& name) const
+{
+    const bool base64 = Algorithm == TAlgorithm::base64decode;
+    const bool xx = Algorithm == TAlgorithm::xxdecode;
+    const std::array<std::uint8_t, 256>& table =
+        base64 ? Tables.Base64 : (xx ? Tables.XX : Tables.UU);
+    const std::size_t n = input.size();
+    const std::size_t capacity = n + 3;
+    const auto* s = reinterpret_cast<const std::uint8_t*>(input.data());
+    std::string out;
+    out.reserve(n / 4 * 3 + 3);
+    Progress(0, capacity);
+    name.clear();
+
+    std::size_t pos = 0;
+    if (Headers) {
+        pos = FindHeader(input, base64 ? "begin-base64" : "begin");
+        if (pos == std::string::npos) {
+            Progress(0, capacity);
+            return out;
+        }
+        // The mode is not used.
+        while (pos < n && s[pos] != ' ' && s[pos] != '\n')
+            ++pos;
+        if (pos < n && s[pos] == ' ')
+            ++pos;
+        std::string raw;
+        while (pos < n && s[pos] != '\n') {
+            if (s[pos] != '\r' && s[pos] != '"')
+                raw += char(s[pos]);
+            ++pos;
+        }
+        name = BareName(raw);
+    }
+    while (pos < n && (s[pos] == '\r' || s[pos] == '\n'))
+        ++pos;
+
+    while (pos < n) {
+        std::size_t e = pos;
+        while (e < n && s[e] != '\r' && s[e] != '\n')
+            ++e;
+        const std::size_t len = e - pos;
+        if (len == 3 && s[pos] == 'e' && s[pos + 1] == 'n' && s[pos + 2] == 'd')
+            break;
+        const std::uint8_t* line = s + pos;
+        if (base64) {
+            unsigned acc = 0, have = 0;
+            for (std::size_t i = 0; i < len; ++i) {
+                if (line[i] == '=')
+                    break;
+                const std::uint8_t v = table[line[i]];
+                if (v == NoValue)
+                    continue;
+                acc = (acc << 6) | v;
+                if (++have == 4) {
+                    out += char(acc >> 16);
+                    out += char(acc >> 8);
+                    out += char(acc);
+                    acc = 0;
+                    have = 0;
+                }
+            }
+            // A short last group of n characters (fill characters or none) gives n - 1 bytes.
+            if (have >= 2) {
+                acc <<= 6 * (4 - have);
+                out += char(acc >> 16);
+                if (have == 3)
+                    out += char(acc >> 8);
+            }
+        } else if (len > 0) {
+            // The length character says how many bytes the line holds.
+            std::size_t count = table[line[0]];
+            std::size_t i = 1;
+            while (count > 0) {
+                unsigned x[4] = {0, 0, 0, 0};
+                for (unsigned j = 0; j < 4 && i + j < len; ++j)
+                    x[j] = table[line[i + j]];
+                i += 4;
+                const char bytes[3] = {char((x[0] << 2) | (x[1] >> 4)),
+                                       char(((x[1] & 15) << 4) | (x[2] >> 2)),
+                                       char(((x[2] & 3) << 6) | x[3])};
+                const std::size_t take = std::min<std::size_t>(3, count);
+                out.append(bytes, take);
+                count -= take;
+            }
+        }
+        pos = e;
+        while (pos < n && (s[pos] == '\r' || s[pos] == '\n'))
+            ++pos;
+        Progress(out.size(), capacity);
+    }
+    Progress(out.size(), capacity);
+    return out;
+}

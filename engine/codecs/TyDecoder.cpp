@@ -1,0 +1,704 @@
+#include "engine/codecs/TyDecoder.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <new>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* fmt, ...)
+{
+    char buf[512];
+    va_list args;
+    va_start(args, fmt);
+    const int n = std::vsnprintf(buf, sizeof buf, fmt, args);
+    va_end(args);
+    if (n < 0)
+        return {};
+    if (std::size_t(n) < sizeof buf)
+        return std::string(buf, std::size_t(n));
+    std::string out(std::size_t(n) + 1, '\0');
+    va_start(args, fmt);
+    std::vsnprintf(out.data(), out.size(), fmt, args);
+    va_end(args);
+    out.resize(std::size_t(n));
+    return out;
+}
+
+// Blanks and control characters at both ends go, as the keyword lines are written by hand
+// sometimes.
+std::string Trim(const std::string& s)
+{
+    std::size_t b = 0, e = s.size();
+    while (b < e && std::uint8_t(s[b]) <= ' ')
+        ++b;
+    while (e > b && std::uint8_t(s[e - 1]) <= ' ')
+        --e;
+    return s.substr(b, e - b);
+}
+
+std::int64_t DecimalOrNone(const std::string& text)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size())
+        return -1;
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return -1;
+        if (value > (INT64_MAX - (c - '0')) / 10)
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+// A CRC is a 32-bit value; -1 stays free for "not given", so "ffffffff" is a CRC like any other.
+std::int64_t HexOrNone(const std::string& text)
+{
+    if (text.empty())
+        return -1;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return -1;
+        value = value * 16 + std::uint64_t(digit);
+        if (value > 0xFFFFFFFFu)
+            return -1;
+    }
+    return std::int64_t(value);
+}
+
+bool StartsWith(const std::string& s, const char* prefix)
+{
+    return s.rfind(prefix, 0) == 0;
+}
+
+} // namespace
+
+TyDecoder::TyDecoder() = default;
+
+TyDecoder::~TyDecoder()
+{
+    ReleaseRun();
+}
+
+void TyDecoder::SetActive(bool value)
+{
+    if (!value || FActive)
+        return;
+    FActive = true;
+    Trace("activated");
+    try {
+        DecodeFile();
+    } catch (...) {
+        ReleaseRun();
+        FActive = false;
+        throw;
+    }
+    FActive = false;
+    Trace("done");
+}
+
+void TyDecoder::Trace(const std::string& msg) const
+{
+    if (OnDebugMessage)
+        OnDebugMessage(msg);
+}
+
+void TyDecoder::ReleaseRun()
+{
+    for (TKeyword& slot : FSlots)
+        slot = TKeyword();
+    if (FInput.is_open())
+        FInput.close();
+    FInput.clear();
+    if (FOutput.is_open())
+        FOutput.close();
+    FOutput.clear();
+    FOpenName.clear();
+    FInBuf.reset();
+    FOutBuf.reset();
+}
+
+void TyDecoder::DecodeFile()
+{
+    FAbort = false;
+    FMultiPart = false;
+    FFileCorrupt = false;
+    FCorruptReason.clear();
+    FFilename.clear();
+    FTotalParts = FPartNo = FPartCRC32 = FFileCRC32 = FPartSize = FFileSize = FPartEnd = -1;
+    FCalcPartKnown = FCalcFileKnown = false;
+    FCurrentStats = -1;
+    FStats.clear();
+    FKeywordCount = 0;
+    for (TKeyword& slot : FSlots)
+        slot = TKeyword();
+    FOpenName.clear();
+    FDecode = YencDecodeFunctionFor(FKernel);
+    Trace("DecodeFile() init");
+    try {
+        FInBuf.reset(new std::uint8_t[BlockSize]);
+        FOutBuf.reset(new std::uint8_t[BlockSize + YencKernelSlack]);
+    } catch (const std::bad_alloc&) {
+        throw EyDecoder("Insufficient memory to allocate buffers");
+    }
+    Trace(Format("ibs=(%zu) obs=(%zu)", BlockSize, BlockSize));
+
+    const std::size_t count = FInputFileList.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        // The done handler of the decode step empties the list to stop after this file.
+        if (index >= FInputFileList.size())
+            break;
+        const std::string name = FInputFileList[index];
+        if (!DecodeInputFile(name)) {
+            ReleaseRun();
+            return;
+        }
+    }
+
+    // Finish.
+    CloseOutputFile();
+    FInBuf.reset();
+    FOutBuf.reset();
+    if (!FStats.empty())
+        Trace(Format("processed %zu parts, assuming done", FStats.size()));
+    std::vector<TPartStats> stats;
+    stats.swap(FStats);
+    FCurrentStats = -1;
+    for (auto it = stats.rbegin(); it != stats.rend(); ++it) {
+        if (OnDoneDecode && !it->DoneReported)
+            OnDoneDecode(*this, it->Name, it->FileSize, it->BadParts > 0,
+                         it->LastPart && it->PartsSeen == it->HighestPart);
+    }
+    FOpenName.clear();
+    Trace("end decode");
+}
+
+bool TyDecoder::DecodeInputFile(const std::string& name)
+{
+    FInputFileName = name;
+    std::error_code ec;
+    if (name.empty() || !fs::is_regular_file(name, ec))
+        throw EyDecoder("Input file not found: " + name);
+    FInput.clear();
+    FInput.open(name, std::ios::in | std::ios::binary);
+    if (!FInput.is_open())
+        throw EyDecoder("Input file not found: " + name);
+    FInputSize = std::int64_t(fs::file_size(name, ec));
+    if (ec)
+        FInputSize = 0;
+    Trace(Format("if=(%s)", name.c_str()));
+    Trace(Format("ifs=(%" PRId64 ")", FInputSize));
+    if (FDecodeToInputFolder) {
+        const std::string folder = fs::path(name).parent_path().string();
+        FOutputPath = folder.empty() ? std::string() : folder + "/";
+    }
+    if (OnProgress) {
+        bool abort = false;
+        OnProgress(*this, 0, abort);
+        if (abort) {
+            Trace("user abort");
+            return false;
+        }
+    }
+    FEscape = false;
+    FKeywordMode = true;
+    FBeginSeen = false;
+    FBlocksRead = 0;
+    FScannedSinceProgress = 0;
+
+    Trace("enter decode loop");
+    std::int64_t blockStart = 0;
+    for (;;) {
+        FInput.clear();
+        FInput.seekg(blockStart);
+        FInput.read(reinterpret_cast<char*>(FInBuf.get()), std::streamsize(BlockSize));
+        const std::size_t got = std::size_t(FInput.gcount());
+        if (FInput.bad())
+            throw EyDecoder("Could not read input file: " + name);
+        Trace(Format("read %zu bytes, fp@%" PRId64, got, blockStart + std::int64_t(got)));
+        if (got == 0) {
+            Trace("eof detected, bailing");
+            break;
+        }
+        ++FBlocksRead;
+        FResumeAt = -1;
+        ScanBlock(got, blockStart, got == BlockSize);
+        if (FAbort)
+            return false;
+        if (FResumeAt >= 0) {
+            Trace(Format("reposition to fp@%" PRId64, FResumeAt));
+            blockStart = FResumeAt;
+        } else {
+            blockStart += std::int64_t(got);
+        }
+    }
+    Trace("close input file");
+    FInput.close();
+    if (FBeginSeen && !FKeywordMode) {
+        SetCorrupt("Missing end-of-encoded-data marker");
+        if (FCurrentStats >= 0)
+            ++FStats[std::size_t(FCurrentStats)].BadParts;
+    }
+    if (!FBeginSeen && OnNotice)
+        OnNotice(*this, "No yEncoded data found in input file: " + name);
+    return true;
+}
+
+void TyDecoder::ScanBlock(std::size_t length, std::int64_t blockStart, bool fullBlock)
+{
+    const std::uint8_t* in = FInBuf.get();
+    std::size_t pos = 0;
+    while (pos < length) {
+        if (FKeywordMode) {
+            std::size_t at = pos;
+            bool found = false;
+            while (at + 1 < length) {
+                const void* hit = std::memchr(in + at, '=', length - 1 - at);
+                if (hit == nullptr)
+                    break;
+                at = std::size_t(static_cast<const std::uint8_t*>(hit) - in);
+                if (in[at + 1] == 'y') {
+                    found = true;
+                    break;
+                }
+                ++at;
+            }
+            if (!found) {
+                // An "=" as the last byte may be the start of a keyword in the next block.
+                if (fullBlock && length > 1 && in[length - 1] == '=')
+                    FResumeAt = blockStart + std::int64_t(length) - 1;
+                else
+                    Trace("no kwd this buf, next");
+                return;
+            }
+            Trace("FindNextKeyword ret 1");
+            const std::size_t next = HandleKeyword(at + 1, length, fullBlock);
+            if (next == std::string::npos) {
+                Trace("buf ends mid-keyword");
+                FResumeAt = blockStart + std::int64_t(at);
+                return;
+            }
+            pos = next;
+        } else {
+            Trace(Format("decodeBuffer(%zu,%zu)", pos, length));
+            const TYencRun run = FDecode(in + pos, length - pos, FOutBuf.get(), FEscape);
+            FlushOutput(run.Produced);
+            FScannedSinceProgress += std::int64_t(run.Consumed);
+            if (ReportProgress())
+                return;
+            if (!run.Keyword)
+                return;
+            const std::size_t y = pos + run.Consumed;
+            FKeywordMode = true;
+            const std::size_t next = HandleKeyword(y, length, fullBlock);
+            if (next == std::string::npos) {
+                Trace("buf ends mid-keyword");
+                // The "=" may lie at the end of the previous block; the file position says.
+                FResumeAt = blockStart + std::int64_t(y) - 1;
+                return;
+            }
+            pos = next;
+        }
+    }
+}
+
+std::size_t TyDecoder::HandleKeyword(std::size_t pos, std::size_t length, bool fullBlock)
+{
+    const std::uint8_t* in = FInBuf.get();
+    const void* nl = std::memchr(in + pos, '\n', length - pos);
+    std::size_t lineEnd = length;
+    std::size_t next = length;
+    if (nl != nullptr) {
+        lineEnd = std::size_t(static_cast<const std::uint8_t*>(nl) - in);
+        next = lineEnd + 1;
+    } else if (fullBlock && pos > 1) {
+        return std::string::npos;
+    }
+    std::size_t textEnd = lineEnd;
+    if (textEnd > pos && in[textEnd - 1] == '\r')
+        --textEnd;
+    const std::string line(reinterpret_cast<const char*>(in + pos), textEnd - pos);
+    const TKeyword keyword = ParseKeyword(line, OnDebugMessage);
+    if (keyword.Kind == 1) {
+        for (TKeyword& slot : FSlots)
+            slot = TKeyword();
+    }
+    FSlots[keyword.Kind] = keyword;
+    ++FKeywordCount;
+
+    switch (keyword.Kind) {
+    case 1:
+        FBeginSeen = true;
+        FFilename = keyword.Name;
+        FPartNo = keyword.Part;
+        FTotalParts = keyword.Total;
+        FFileSize = keyword.Size;
+        FCalcFile = 0;
+        FCalcFileKnown = true;
+        // A new file: its own =ypart line makes a part entry current again.
+        FCurrentStats = -1;
+        OpenOutputFile(keyword);
+        FKeywordMode = false;
+        FEscape = false;
+        break;
+    case 3: {
+        TPartStats* stats = FindStats(FFilename);
+        if (stats == nullptr) {
+            FStats.push_back(TPartStats());
+            FStats.back().Name = FFilename;
+            stats = &FStats.back();
+        }
+        FCurrentStats = int(stats - FStats.data());
+        stats->FileSize = FFileSize;
+        stats->HighestPart = std::max(stats->HighestPart, FPartNo);
+        ++stats->PartsSeen;
+        FCalcPart = 0;
+        FCalcPartKnown = true;
+        if (OnStartPart && FPartNo >= 0)
+            OnStartPart(*this, FFilename, FPartNo);
+        OpenOutputFile(keyword);
+        FKeywordMode = false;
+        FEscape = false;
+        break;
+    }
+    case 0:
+        OpenOutputFile(keyword);
+        FKeywordMode = false;
+        FEscape = false;
+        break;
+    case 2:
+        OnYend();
+        FKeywordMode = true;
+        break;
+    }
+    return next;
+}
+
+void TyDecoder::OnYend()
+{
+    CheckKeywords();
+    if (FCurrentStats < 0) {
+        // A single-part file: its =yend closes it. A shorter new file must not keep an old
+        // file's tail.
+        if (FFileSize >= 0)
+            SetOutputLength(FFileSize);
+        if (OnDoneDecode)
+            OnDoneDecode(*this, FFilename, FFileSize, FFileCorrupt, true);
+        return;
+    }
+    const std::size_t index = std::size_t(FCurrentStats);
+    if (FFileCorrupt)
+        ++FStats[index].BadParts;
+    if (FPartEnd >= 0 && FPartEnd == FFileSize) {
+        Trace(Format("this part end (%" PRId64 ") = total file size (%" PRId64 ")", FPartEnd,
+                     FFileSize));
+        FStats[index].LastPart = true;
+        SetOutputLength(FFileSize);
+    }
+    if (OnDonePart)
+        OnDonePart(*this, FFilename, FPartNo, FFileCorrupt);
+    TPartStats& stats = FStats[index];
+    if (OnDoneDecode && stats.LastPart && stats.PartsSeen == stats.HighestPart) {
+        stats.DoneReported = true;
+        const bool corrupt = FFileCorrupt || stats.BadParts > 0;
+        OnDoneDecode(*this, FFilename, FFileSize, corrupt, true);
+    }
+}
+
+void TyDecoder::SetCorrupt(const std::string& reason)
+{
+    FFileCorrupt = true;
+    FCorruptReason = reason;
+    Trace("CheckKeywords(): setting corrupt (" + reason + ")");
+}
+
+void TyDecoder::CheckKeywords()
+{
+    FFileCorrupt = false;
+    FCorruptReason.clear();
+    Trace(Format("CheckKeywords(): FCalcPartCRC32=(%.8x)", unsigned(FCalcPart)));
+    if (FKeywordCount == 0)
+        return;
+    FPartEnd = -1;
+    for (const TKeyword& k : FSlots) {
+        if (!k.Name.empty())
+            FFilename = k.Name;
+        if (k.Part >= 0) {
+            FPartNo = k.Part;
+            FMultiPart = true;
+        }
+        if (k.Total >= 0) {
+            FTotalParts = k.Total;
+            FMultiPart = true;
+        }
+        if (k.PCrc32 != -1)
+            FPartCRC32 = k.PCrc32;
+        if (k.Crc32 != -1)
+            FFileCRC32 = k.Crc32;
+        if (k.Begin != -1 && k.End != -1)
+            FPartSize = k.End - k.Begin + 1;
+        if (k.Kind == 1 && k.Size != -1)
+            FFileSize = k.Size;
+        if (k.End != -1)
+            FPartEnd = k.End;
+    }
+    const std::int64_t calcPart = CalcPartCRC32();
+    const std::int64_t calcFile = CalcFileCRC32();
+    for (const TKeyword& k : FSlots) {
+        if (k.PCrc32 != -1 && k.PCrc32 != calcPart)
+            SetCorrupt("Inconsistent CRC in part " + std::to_string(FPartNo));
+        if (!FMultiPart && k.Crc32 != -1 && k.Crc32 != FFileCRC32)
+            SetCorrupt("Inconsistent file CRC");
+        if (k.Begin != -1 && k.End != -1 && k.End - k.Begin + 1 != FPartSize)
+            SetCorrupt("Invalid part length");
+        if (FPartNo < 0 && k.Size != -1 && k.Size != FFileSize)
+            SetCorrupt("Invalid file size");
+    }
+    // A CRC that was not declared is not held against the data.
+    if (!FMultiPart && FFileCRC32 != -1 && FFileCRC32 != calcFile)
+        SetCorrupt("Bad CRC");
+    if (FPartNo >= 0 && FPartCRC32 != -1 && calcPart != FPartCRC32)
+        SetCorrupt("Bad CRC in part " + std::to_string(FPartNo));
+}
+
+bool TyDecoder::ReportProgress()
+{
+    if (!OnProgress || FScannedSinceProgress < ProgressInterval)
+        return false;
+    FScannedSinceProgress %= ProgressInterval;
+    int percent = 100;
+    if (FInputSize > 0) {
+        const std::int64_t done =
+            std::min<std::int64_t>(FBlocksRead * std::int64_t(BlockSize), FInputSize);
+        percent = int(done * 100 / FInputSize);
+    }
+    bool abort = false;
+    OnProgress(*this, percent, abort);
+    if (abort) {
+        Trace("user abort");
+        FAbort = true;
+    }
+    return FAbort;
+}
+
+void TyDecoder::FlushOutput(std::size_t count)
+{
+    if (count == 0 || !FOutput.is_open())
+        return;
+    const std::uint8_t* data = FOutBuf.get();
+    FOutput.write(reinterpret_cast<const char*>(data), std::streamsize(count));
+    if (!FOutput)
+        throw EyDecoder("Could not write output file: " + FOutputFileName);
+    const uInt n = uInt(count);
+    if (FCalcPartKnown && FCalcFileKnown) {
+        // One pass over the data; the second CRC is continued arithmetically.
+        const uLong block = crc32(0L, data, n);
+        FCalcPart = std::uint32_t(crc32_combine(FCalcPart, block, z_off_t(n)));
+        FCalcFile = std::uint32_t(crc32_combine(FCalcFile, block, z_off_t(n)));
+    } else if (FCalcPartKnown) {
+        FCalcPart = std::uint32_t(crc32(FCalcPart, data, n));
+    } else if (FCalcFileKnown) {
+        FCalcFile = std::uint32_t(crc32(FCalcFile, data, n));
+    }
+    FOutPos += std::int64_t(count);
+    FOutLength = std::max(FOutLength, FOutPos);
+}
+
+void TyDecoder::OpenOutputFile(const TKeyword& keyword)
+{
+    if (!keyword.Name.empty() && keyword.Name != FOpenName) {
+        if (FOutput.is_open()) {
+            Trace("OpenOutputFile: preclosing " + FOpenName);
+            CloseOutputFile();
+        }
+        std::string path = FOutputPath;
+        if (!path.empty() && path.back() != '/')
+            path += '/';
+        FOutputFileName = path + keyword.Name;
+        if (keyword.Name == "." || keyword.Name == "..")
+            throw EyDecoder("Could not create output file: " + FOutputFileName);
+        // Parts of one file from several items keep landing at their offsets: no truncation.
+        FOutput.clear();
+        FOutput.rdbuf()->pubsetbuf(nullptr, 0);
+        FOutput.open(FOutputFileName, std::ios::in | std::ios::out | std::ios::binary);
+        if (!FOutput.is_open()) {
+            FOutput.clear();
+            FOutput.open(FOutputFileName, std::ios::out | std::ios::binary);
+        }
+        if (!FOutput.is_open()) {
+            FOutput.clear();
+            throw EyDecoder("Could not create output file: " + FOutputFileName);
+        }
+        std::error_code ec;
+        FOutLength = std::int64_t(fs::file_size(FOutputFileName, ec));
+        if (ec)
+            FOutLength = 0;
+        FOutPos = 0;
+        FOpenName = keyword.Name;
+    } else {
+        Trace("OpenOutputFile(): no action");
+    }
+    if (keyword.Begin >= 0)
+        SeekOutput(keyword.Begin);
+}
+
+void TyDecoder::SeekOutput(std::int64_t begin)
+{
+    Trace(Format("SeekOutput(%" PRId64 ")", begin));
+    if (!FOutput.is_open())
+        return;
+    const std::int64_t target = std::max<std::int64_t>(begin - 1, 0);
+    if (FOutLength >= target) {
+        Trace(Format("seek: %" PRId64, target));
+    } else {
+        // The gap reads as zero bytes; the file system keeps it sparse.
+        Trace(Format("pad %" PRId64 " : %" PRId64 " (%" PRId64 " bytes)", FOutLength, target,
+                     target - FOutLength));
+        SetOutputLength(target);
+    }
+    FOutPos = target;
+    FOutput.seekp(std::streamoff(target));
+    if (!FOutput)
+        throw EyDecoder("Could not write output file: " + FOutputFileName);
+}
+
+void TyDecoder::SetOutputLength(std::int64_t length)
+{
+    if (!FOutput.is_open() || length < 0)
+        return;
+    FOutput.flush();
+    std::error_code ec;
+    fs::resize_file(FOutputFileName, std::uintmax_t(length), ec);
+    if (ec)
+        throw EyDecoder("Could not write output file: " + FOutputFileName);
+    FOutLength = length;
+    if (FOutPos > length) {
+        FOutPos = length;
+        FOutput.seekp(std::streamoff(length));
+    }
+}
+
+void TyDecoder::CloseOutputFile()
+{
+    if (!FOutput.is_open())
+        return;
+    Trace("close output file");
+    FOutput.close();
+    FOutput.clear();
+    FOpenName.clear();
+}
+
+TyDecoder::TPartStats* TyDecoder::FindStats(const std::string& name)
+{
+    for (TPartStats& s : FStats) {
+        if (s.Name == name)
+            return &s;
+    }
+    return nullptr;
+}
+
+TKeyword TyDecoder::ParseKeyword(const std::string& input, const TOnDebugMessage& trace)
+{
+    TKeyword k;
+    std::string line = input;
+    const std::size_t nameAt = line.find("name=");
+    if (nameAt != std::string::npos) {
+        k.Name = CleanFileName(line.substr(nameAt + 5));
+        line.erase(nameAt);
+    }
+    line = Trim(line);
+    std::size_t skip = 0;
+    if (StartsWith(line, "ybegin ")) {
+        k.Kind = 1;
+        skip = 7;
+    } else if (StartsWith(line, "yend ")) {
+        k.Kind = 2;
+        skip = 5;
+    } else if (StartsWith(line, "ypart ")) {
+        k.Kind = 3;
+        skip = 6;
+    } else {
+        if (trace)
+            trace("Unknown keyword line: " + line);
+        k.Kind = 0;
+        return k;
+    }
+    const std::string rest = Trim(line.substr(skip)) + " ";
+    std::size_t from = 0;
+    while (from < rest.size()) {
+        const std::size_t blank = rest.find(' ', from);
+        const std::string token = rest.substr(from, blank - from);
+        from = blank + 1;
+        const std::size_t eq = token.find('=');
+        if (eq == std::string::npos || eq == 0)
+            continue;
+        const std::string key = token.substr(0, eq);
+        const std::string value = token.substr(eq + 1);
+        if (key == "begin")
+            k.Begin = DecimalOrNone(value);
+        else if (key == "end")
+            k.End = DecimalOrNone(value);
+        else if (key == "line")
+            k.Line = DecimalOrNone(value);
+        else if (key == "size")
+            k.Size = DecimalOrNone(value);
+        else if (key == "part")
+            k.Part = DecimalOrNone(value);
+        else if (key == "total")
+            k.Total = DecimalOrNone(value);
+        else if (key == "crc32")
+            k.Crc32 = HexOrNone(value);
+        else if (key == "pcrc32")
+            k.PCrc32 = HexOrNone(value);
+    }
+    if (k.Kind == 1 && k.Line == -1 && k.Size == -1 && k.Name.empty()) {
+        if (trace)
+            trace("Invalid ybegin line: " + line);
+        k.Kind = 0;
+    }
+    return k;
+}
+
+std::string TyDecoder::CleanFileName(const std::string& name)
+{
+    std::string out;
+    for (const char ch : Trim(name)) {
+        const std::uint8_t c = std::uint8_t(ch);
+        if (c < 32 || c == 255 || std::strchr("\"*/:<>?\\|", ch) != nullptr)
+            continue;
+        out += ch;
+    }
+    if (out.size() > 100) {
+        std::size_t from = out.size() - 100;
+        // The extension is at the end; the cut must not leave half a UTF-8 character in front.
+        while (from < out.size() && (std::uint8_t(out[from]) & 0xC0) == 0x80)
+            ++from;
+        out.erase(0, from);
+    }
+    return out;
+}

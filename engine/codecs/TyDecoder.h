@@ -1,0 +1,181 @@
+#pragma once
+// yEnc decoder: finds the =ybegin, =ypart and =yend lines in a list of input files (one article
+// each in the decode step), decodes the data between them, places every part of a multi-part
+// file at its offset in one output file, checks part and file CRC-32 values and reports parts
+// and finished files through events. Synchronous: SetActive(true) runs the whole decode.
+// Offsets, sizes and positions are 64-bit, so files of 2 GiB and more decode correctly.
+#include "engine/codecs/YencKernels.h"
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class EyDecoder : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One parsed keyword line. Integers are -1 and Name empty when the line does not give them.
+struct TKeyword {
+    std::int64_t Line = -1;
+    std::int64_t Size = -1;
+    std::string Name;
+    std::int64_t Crc32 = -1;
+    std::int64_t Total = -1;
+    std::int64_t Part = -1;
+    std::int64_t PCrc32 = -1;
+    std::int64_t Begin = -1;
+    std::int64_t End = -1;
+    // 0 unrecognised or invalid, 1 ybegin, 2 yend, 3 ypart.
+    int Kind = 0;
+};
+
+class TyDecoder
+{
+public:
+    using TyDecProgressEvent = std::function<void(TyDecoder& sender, int percent, bool& abort)>;
+    using TyDecNotice = std::function<void(TyDecoder& sender, const std::string& msg)>;
+    using TOnDebugMessage = std::function<void(const std::string& msg)>;
+    using TyDecDoneDecodeEvent =
+        std::function<void(TyDecoder& sender, const std::string& filename,
+                           std::int64_t filesize, bool corrupt, bool complete)>;
+    using TyDecStartPartEvent =
+        std::function<void(TyDecoder& sender, const std::string& filename, std::int64_t partNo)>;
+    using TyDecDonePartEvent = std::function<void(TyDecoder& sender, const std::string& filename,
+                                                  std::int64_t partNo, bool corrupt)>;
+
+    static constexpr std::size_t BlockSize = 2097152;
+    static constexpr std::size_t PadChunkSize = 524288;
+    static constexpr std::int64_t ProgressInterval = 150000;
+
+    TyDecoder();
+    ~TyDecoder();
+    TyDecoder(const TyDecoder&) = delete;
+    TyDecoder& operator=(const TyDecoder&) = delete;
+
+    bool Active() const { return FActive; }
+    // true runs the decode of every input file; false does nothing.
+    void SetActive(bool value);
+
+    const std::string& InputFileName() const { return FInputFileName; }
+    // Full names of the input files, worked in order. An event handler may empty or shorten
+    // it during a run; the run then finishes after the input file in work.
+    std::vector<std::string>& InputFileList() { return FInputFileList; }
+    const std::string& OutputFileName() const { return FOutputFileName; }
+    const std::string& OutputPath() const { return FOutputPath; }
+    void SetOutputPath(const std::string& path) { FOutputPath = path; }
+    bool DecodeToInputFolder() const { return FDecodeToInputFolder; }
+    void SetDecodeToInputFolder(bool value) { FDecodeToInputFolder = value; }
+
+    bool FileCorrupt() const { return FFileCorrupt; }
+    const std::string& CorruptReason() const { return FCorruptReason; }
+    const std::string& Filename() const { return FFilename; }
+    std::int64_t TotalParts() const { return FTotalParts; }
+    std::int64_t PartNo() const { return FPartNo; }
+    std::int64_t PartCRC32() const { return FPartCRC32; }
+    std::int64_t FileCRC32() const { return FFileCRC32; }
+    std::int64_t CalcPartCRC32() const { return FCalcPartKnown ? std::int64_t(FCalcPart) : -1; }
+    std::int64_t CalcFileCRC32() const { return FCalcFileKnown ? std::int64_t(FCalcFile) : -1; }
+    std::int64_t PartSize() const { return FPartSize; }
+    std::int64_t FileSize() const { return FFileSize; }
+    bool MultiPart() const { return FMultiPart; }
+
+    // Which inner loop decodes the data; Auto takes the fastest this processor runs. All give
+    // the same results.
+    TYencKernel Kernel() const { return FKernel; }
+    void SetKernel(TYencKernel kernel) { FKernel = kernel; }
+
+    TyDecProgressEvent OnProgress;
+    TyDecNotice OnNotice;
+    TOnDebugMessage OnDebugMessage;
+    TyDecDoneDecodeEvent OnDoneDecode;
+    TyDecStartPartEvent OnStartPart;
+    TyDecDonePartEvent OnDonePart;
+
+    static TKeyword ParseKeyword(const std::string& line,
+                                 const TOnDebugMessage& trace = TOnDebugMessage());
+    static std::string CleanFileName(const std::string& name);
+
+private:
+    struct TPartStats {
+        std::string Name;
+        std::int64_t FileSize = -1;
+        std::int64_t HighestPart = 0;
+        std::int64_t PartsSeen = 0;
+        std::int64_t BadParts = 0;
+        bool LastPart = false;
+        bool DoneReported = false;
+    };
+    enum class TScanResult { Continue, Reread, Aborted };
+
+    void DecodeFile();
+    // Returns false when the run was aborted.
+    bool DecodeInputFile(const std::string& name);
+    void ScanBlock(std::size_t length, std::int64_t blockStart, bool fullBlock);
+    // Handles the keyword line whose "y" is at pos; returns the position after it, or npos when
+    // the line continues past the block and must be read again from the next block.
+    std::size_t HandleKeyword(std::size_t pos, std::size_t length, bool fullBlock);
+    std::size_t DecodeData(std::size_t pos, std::size_t length);
+    void FlushOutput(std::size_t count);
+    void OpenOutputFile(const TKeyword& keyword);
+    void SeekOutput(std::int64_t begin);
+    void SetOutputLength(std::int64_t length);
+    void CloseOutputFile();
+    void CheckKeywords();
+    void OnYend();
+    bool ReportProgress();
+    void Trace(const std::string& msg) const;
+    void SetCorrupt(const std::string& reason);
+    TPartStats* FindStats(const std::string& name);
+    void ReleaseRun();
+
+    bool FActive = false;
+    std::string FInputFileName;
+    std::vector<std::string> FInputFileList;
+    std::string FOutputFileName;
+    std::string FOutputPath;
+    bool FDecodeToInputFolder = false;
+    bool FFileCorrupt = false;
+    std::string FCorruptReason;
+    std::string FFilename;
+    std::int64_t FTotalParts = -1;
+    std::int64_t FPartNo = -1;
+    std::int64_t FPartCRC32 = -1;
+    std::int64_t FFileCRC32 = -1;
+    std::uint32_t FCalcPart = 0;
+    std::uint32_t FCalcFile = 0;
+    bool FCalcPartKnown = false;
+    bool FCalcFileKnown = false;
+    std::int64_t FPartSize = -1;
+    std::int64_t FFileSize = -1;
+    std::int64_t FPartEnd = -1;
+    bool FMultiPart = false;
+    TYencKernel FKernel = TYencKernel::Auto;
+
+    // State of a run.
+    TYencDecodeFunction FDecode = nullptr;
+    TKeyword FSlots[4];
+    int FKeywordCount = 0;
+    std::vector<TPartStats> FStats;
+    int FCurrentStats = -1;
+    std::unique_ptr<std::uint8_t[]> FInBuf;
+    std::unique_ptr<std::uint8_t[]> FOutBuf;
+    bool FEscape = false;
+    bool FKeywordMode = true;
+    bool FBeginSeen = false;
+    bool FAbort = false;
+    std::ifstream FInput;
+    std::int64_t FInputSize = 0;
+    std::int64_t FBlocksRead = 0;
+    std::int64_t FScannedSinceProgress = 0;
+    std::int64_t FResumeAt = -1;
+    std::fstream FOutput;
+    std::string FOpenName;
+    std::int64_t FOutPos = 0;
+    std::int64_t FOutLength = 0;
+};

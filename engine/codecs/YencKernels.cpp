@@ -1,0 +1,264 @@
+#include "engine/codecs/YencKernels.h"
+
+#include <immintrin.h>
+
+namespace {
+
+// Bytes that are not plain data: CR and LF are skipped, "=" starts an escape.
+constexpr bool IsSpecial(std::uint8_t c)
+{
+    return c == '=' || c == '\r' || c == '\n';
+}
+
+// For every 8-bit keep mask, the pshufb indices that pack the kept bytes of an 8-byte group to
+// its front.
+struct TCompactTable {
+    alignas(16) std::uint64_t Indices[256];
+    std::uint8_t Counts[256];
+    constexpr TCompactTable() : Indices(), Counts()
+    {
+        for (unsigned m = 0; m < 256; ++m) {
+            std::uint64_t idx = 0;
+            unsigned k = 0;
+            for (unsigned j = 0; j < 8; ++j) {
+                if (m & (1u << j)) {
+                    idx |= std::uint64_t(j) << (8 * k);
+                    ++k;
+                }
+            }
+            for (unsigned j = k; j < 8; ++j)
+                idx |= std::uint64_t(0x80) << (8 * j);
+            Indices[m] = idx;
+            Counts[m] = std::uint8_t(k);
+        }
+    }
+};
+constexpr TCompactTable CompactTable;
+
+} // namespace
+
+TYencRun YencDecodeScalar(const std::uint8_t* src, std::size_t length, std::uint8_t* dst,
+                          bool& escape)
+{
+    std::uint8_t* d = dst;
+    std::size_t i = 0;
+    while (i < length) {
+        const std::uint8_t c = src[i];
+        if (!escape) {
+            if (!IsSpecial(c)) [[likely]] {
+                *d++ = std::uint8_t(c - 42);
+            } else if (c == '=') {
+                escape = true;
+            }
+            ++i;
+            continue;
+        }
+        // The byte after an "=": line ends in between are skipped and keep the escape.
+        if (c == '\r' || c == '\n') {
+            ++i;
+            continue;
+        }
+        escape = false;
+        if (c == 'y')
+            return {i, std::size_t(d - dst), true};
+        *d++ = std::uint8_t(c - 106);
+        ++i;
+    }
+    return {length, std::size_t(d - dst), false};
+}
+
+__attribute__((target("sse2"))) TYencRun YencDecodeSse2(const std::uint8_t* src,
+                                                        std::size_t length, std::uint8_t* dst,
+                                                        bool& escape)
+{
+    const __m128i cEq = _mm_set1_epi8('=');
+    const __m128i cCr = _mm_set1_epi8('\r');
+    const __m128i cLf = _mm_set1_epi8('\n');
+    const __m128i cY = _mm_set1_epi8('y');
+    const __m128i c42 = _mm_set1_epi8(42);
+    const __m128i c64 = _mm_set1_epi8(64);
+    const __m128i bits = _mm_set1_epi64x(0x8040201008040201LL);
+    std::uint8_t* d = dst;
+    std::size_t i = 0;
+    while (i + 16 <= length) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const unsigned eq = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cEq)));
+        const unsigned crlf = unsigned(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cCr), _mm_cmpeq_epi8(v, cLf))));
+        if ((eq | crlf | unsigned(escape)) == 0) [[likely]] {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_sub_epi8(v, c42));
+            d += 16;
+            i += 16;
+            continue;
+        }
+        const unsigned esc = ((eq << 1) | unsigned(escape)) & 0xFFFFu;
+        const unsigned y = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cY)));
+        if (esc & (eq | crlf | y)) {
+            // A keyword, an escaped "=" or a line end after "=": the reference handles the chunk.
+            const TYencRun r = YencDecodeScalar(src + i, 16, d, escape);
+            d += r.Produced;
+            if (r.Keyword)
+                return {i + r.Consumed, std::size_t(d - dst), true};
+            i += 16;
+            continue;
+        }
+        escape = (eq >> 15) & 1u;
+        const std::uint64_t lo = std::uint64_t(esc & 0xFFu) * 0x0101010101010101ULL;
+        const std::uint64_t hi = std::uint64_t(esc >> 8) * 0x0101010101010101ULL;
+        const __m128i escBytes = _mm_cmpeq_epi8(
+            _mm_and_si128(_mm_set_epi64x(static_cast<long long>(hi), static_cast<long long>(lo)),
+                          bits),
+            bits);
+        const __m128i out = _mm_sub_epi8(_mm_sub_epi8(v, c42), _mm_and_si128(escBytes, c64));
+        const unsigned keep = ~(eq | crlf) & 0xFFFFu;
+        if (keep == 0xFFFFu) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out);
+            d += 16;
+        } else {
+            alignas(16) std::uint8_t tmp[16];
+            _mm_store_si128(reinterpret_cast<__m128i*>(tmp), out);
+            std::size_t k = 0;
+            for (unsigned j = 0; j < 16; ++j) {
+                d[k] = tmp[j];
+                k += (keep >> j) & 1u;
+            }
+            d += k;
+        }
+        i += 16;
+    }
+    const TYencRun r = YencDecodeScalar(src + i, length - i, d, escape);
+    return {i + r.Consumed, std::size_t(d - dst) + r.Produced, r.Keyword};
+}
+
+__attribute__((target("avx2,popcnt"))) TYencRun YencDecodeAvx2(const std::uint8_t* src,
+                                                               std::size_t length,
+                                                               std::uint8_t* dst, bool& escape)
+{
+    const __m256i cEq = _mm256_set1_epi8('=');
+    const __m256i cCr = _mm256_set1_epi8('\r');
+    const __m256i cLf = _mm256_set1_epi8('\n');
+    const __m256i cY = _mm256_set1_epi8('y');
+    const __m256i c42 = _mm256_set1_epi8(42);
+    const __m256i c64 = _mm256_set1_epi8(64);
+    const __m256i bits = _mm256_set1_epi64x(0x8040201008040201LL);
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2,
+                                            2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+    const __m128i upper8 = _mm_set1_epi8(8);
+    std::uint8_t* d = dst;
+    std::size_t i = 0;
+    while (i + 32 <= length) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const std::uint32_t eq = std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, cEq)));
+        const std::uint32_t crlf = std::uint32_t(_mm256_movemask_epi8(
+            _mm256_or_si256(_mm256_cmpeq_epi8(v, cCr), _mm256_cmpeq_epi8(v, cLf))));
+        if ((eq | crlf | std::uint32_t(escape)) == 0) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_sub_epi8(v, c42));
+            d += 32;
+            i += 32;
+            continue;
+        }
+        const std::uint32_t esc = (eq << 1) | std::uint32_t(escape);
+        const std::uint32_t y = std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, cY)));
+        if (esc & (eq | crlf | y)) {
+            const TYencRun r = YencDecodeScalar(src + i, 32, d, escape);
+            d += r.Produced;
+            if (r.Keyword)
+                return {i + r.Consumed, std::size_t(d - dst), true};
+            i += 32;
+            continue;
+        }
+        escape = (eq >> 31) & 1u;
+        __m256i out = _mm256_sub_epi8(v, c42);
+        if (esc != 0) {
+            const __m256i m = _mm256_shuffle_epi8(_mm256_set1_epi32(int(esc)), spread);
+            const __m256i escBytes = _mm256_cmpeq_epi8(_mm256_and_si256(m, bits), bits);
+            out = _mm256_sub_epi8(out, _mm256_and_si256(escBytes, c64));
+        }
+        const std::uint32_t keep = ~(eq | crlf);
+        if (keep == 0xFFFFFFFFu) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), out);
+            d += 32;
+        } else {
+            const __m128i lane0 = _mm256_castsi256_si128(out);
+            const __m128i lane1 = _mm256_extracti128_si256(out, 1);
+            const unsigned m0 = keep & 0xFFu, m1 = (keep >> 8) & 0xFFu;
+            const unsigned m2 = (keep >> 16) & 0xFFu, m3 = keep >> 24;
+            const __m128i i0 = _mm_loadl_epi64(
+                reinterpret_cast<const __m128i*>(&CompactTable.Indices[m0]));
+            const __m128i i1 = _mm_add_epi8(
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m1])),
+                upper8);
+            const __m128i i2 = _mm_loadl_epi64(
+                reinterpret_cast<const __m128i*>(&CompactTable.Indices[m2]));
+            const __m128i i3 = _mm_add_epi8(
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m3])),
+                upper8);
+            // Indices of dropped bytes have their top bit set; adding 8 keeps it set.
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(lane0, i0));
+            d += CompactTable.Counts[m0];
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(lane0, i1));
+            d += CompactTable.Counts[m1];
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(lane1, i2));
+            d += CompactTable.Counts[m2];
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(lane1, i3));
+            d += CompactTable.Counts[m3];
+        }
+        i += 32;
+    }
+    const TYencRun r = YencDecodeScalar(src + i, length - i, d, escape);
+    return {i + r.Consumed, std::size_t(d - dst) + r.Produced, r.Keyword};
+}
+
+bool YencKernelAvailable(TYencKernel kernel)
+{
+    switch (kernel) {
+    case TYencKernel::Auto:
+    case TYencKernel::Scalar:
+        return true;
+    case TYencKernel::Sse2:
+        return __builtin_cpu_supports("sse2");
+    case TYencKernel::Avx2:
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    }
+    return false;
+}
+
+TYencKernel BestYencKernel()
+{
+    if (YencKernelAvailable(TYencKernel::Avx2))
+        return TYencKernel::Avx2;
+    if (YencKernelAvailable(TYencKernel::Sse2))
+        return TYencKernel::Sse2;
+    return TYencKernel::Scalar;
+}
+
+TYencDecodeFunction YencDecodeFunctionFor(TYencKernel kernel)
+{
+    if (kernel == TYencKernel::Auto)
+        kernel = BestYencKernel();
+    if (!YencKernelAvailable(kernel))
+        return &YencDecodeScalar;
+    switch (kernel) {
+    case TYencKernel::Sse2:
+        return &YencDecodeSse2;
+    case TYencKernel::Avx2:
+        return &YencDecodeAvx2;
+    default:
+        return &YencDecodeScalar;
+    }
+}
+
+const char* YencKernelName(TYencKernel kernel)
+{
+    switch (kernel) {
+    case TYencKernel::Auto:
+        return YencKernelName(BestYencKernel());
+    case TYencKernel::Scalar:
+        return "scalar";
+    case TYencKernel::Sse2:
+        return "sse2";
+    case TYencKernel::Avx2:
+        return "avx2";
+    }
+    return "scalar";
+}

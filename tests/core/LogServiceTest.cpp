@@ -1,0 +1,260 @@
+#include "core/LogService.h"
+#include "core/Settings.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+class FakeLogSurface : public ILogSurface
+{
+public:
+    QString Panel = QStringLiteral("unberührt");
+    QMap<int, QStringList> Memos;
+    int Pumps = 0;
+
+    void SetStatusPanelText(const QString& text) override { Panel = text; }
+    int MemoLineCount(int channel) const override { return int(Memos.value(channel).size()); }
+    void ClearMemo(int channel) override { Memos[channel].clear(); }
+    void AppendMemoLine(int channel, const QString& line) override { Memos[channel].append(line); }
+    QStringList MemoLines(int channel) const override { return Memos.value(channel); }
+    void ProcessEventsOnce() override { ++Pumps; }
+
+    void Fill(int channel, int lines)
+    {
+        Memos[channel].clear();
+        for (int i = 0; i < lines; ++i)
+            Memos[channel].append(QStringLiteral("alt %1").arg(i));
+    }
+};
+
+class LogService : public ::testing::Test
+{
+protected:
+    FakeLogSurface surface;
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        Settings = TSettings();
+        SetLogSurface(&surface);
+        LogDir = dir.path();
+        LastStatusText = QStringLiteral("vorher");
+    }
+    void TearDown() override
+    {
+        SetLogSurface(nullptr);
+        LogDir.clear();
+        Settings = TSettings();
+    }
+    QString LogFile(int channel) const { return dir.filePath(LogFileName(channel)); }
+    QByteArray FileBytes(int channel) const { return testfiles::ReadBytes(LogFile(channel)); }
+};
+
+const QRegularExpression StampedLine(QStringLiteral(R"(^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d (.*)$)"));
+
+QString TextOf(const QString& line)
+{
+    const auto m = StampedLine.match(line);
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("<kein Zeitstempel: %1>").arg(line);
+}
+
+} // namespace
+
+TEST_F(LogService, EmptyStatusClearsThePanelAndLogsNothing)
+{
+    Settings.DebugModus = "1";
+    ShowStatus(QString());
+    EXPECT_EQ(surface.Panel, "");
+    EXPECT_EQ(LastStatusText, "");
+    EXPECT_TRUE(surface.Memos.value(MainLogChannel).isEmpty());
+    EXPECT_FALSE(QFile::exists(LogFile(MainLogChannel)));
+    EXPECT_EQ(surface.Pumps, 1);
+
+    DisplayErrorStatus(QString());
+    EXPECT_TRUE(surface.Memos.value(ErrorLogChannel).isEmpty());
+}
+
+TEST_F(LogService, StatusTextsGoToPanelLogAndFileByDebugMode)
+{
+    ShowStatus("Verbinde...");
+    EXPECT_EQ(surface.Panel, "Verbinde...");
+    EXPECT_EQ(LastStatusText, "Verbinde...");
+    ASSERT_EQ(surface.Memos.value(MainLogChannel).size(), 1);
+    EXPECT_EQ(TextOf(surface.Memos[MainLogChannel][0]), "Verbinde...");
+    EXPECT_FALSE(QFile::exists(LogFile(MainLogChannel)));
+    EXPECT_GE(surface.Pumps, 1);
+
+    // The error memo shows nothing while the debug mode is off.
+    DisplayErrorStatus("Fehler");
+    EXPECT_EQ(surface.Panel, "Fehler");
+    EXPECT_TRUE(surface.Memos.value(ErrorLogChannel).isEmpty());
+    EXPECT_FALSE(QFile::exists(LogFile(ErrorLogChannel)));
+
+    Settings.DebugModus = "1";
+    ShowStatus("eins");
+    ShowStatus("zwei");
+    DisplayErrorStatus("kaputt");
+    const QList<QByteArray> lines = FileBytes(MainLogChannel).split('\n');
+    ASSERT_EQ(lines.size(), 3); // two lines and the empty rest after the last CR LF
+    EXPECT_TRUE(lines[0].endsWith(" eins\r"));
+    EXPECT_TRUE(lines[1].endsWith(" zwei\r"));
+    EXPECT_TRUE(FileBytes(ErrorLogChannel).endsWith(" kaputt\r\n"));
+    EXPECT_EQ(surface.Memos.value(ErrorLogChannel).size(), 1);
+}
+
+TEST_F(LogService, MemosAreEmptiedWhenTheyPassTheirCap)
+{
+    struct Case {
+        const char* debug;
+        int channel;
+        int before;
+        int after; // lines in the memo after one more line
+    };
+    const Case cases[] = {
+        {"0", MainLogChannel, 500, 501},
+        {"0", MainLogChannel, 501, 1},
+        {"1", MainLogChannel, 1000, 1001},
+        {"1", MainLogChannel, 1001, 1},
+        {"1", ErrorLogChannel, 1000, 1001},
+        {"1", ErrorLogChannel, 1001, 1},
+        {"0", 7, 1000, 1001},
+        {"0", 7, 1001, 1},
+        {"1", 20, 500, 501},
+        {"1", 20, 501, 1},
+    };
+    Settings.Logs = "0";
+    for (const Case& c : cases) {
+        Settings.DebugModus = c.debug;
+        surface.Fill(c.channel, c.before);
+        if (c.channel == MainLogChannel)
+            AppendMainLog("neu");
+        else if (c.channel == ErrorLogChannel)
+            AppendErrorLog("neu");
+        else
+            AppendLineLog(c.channel, "neu");
+        EXPECT_EQ(surface.MemoLineCount(c.channel), c.after)
+            << "Kanal " << c.channel << " DebugModus " << c.debug << " vorher " << c.before;
+        EXPECT_EQ(surface.Memos[c.channel].last(), "neu");
+    }
+}
+
+TEST_F(LogService, LineMemosFollowTheLogsSettingButTheFileDoesNot)
+{
+    Settings.DebugModus = "1";
+    Settings.Logs = "1";
+    surface.Fill(3, 501);
+    AppendLineLog(3, "zeile");
+    // Off: the memo receives nothing, but its cap still applies and the file is written.
+    EXPECT_EQ(surface.MemoLineCount(3), 0);
+    EXPECT_EQ(FileBytes(3), "zeile\r\n");
+    Settings.Logs = "0";
+    AppendLineLog(3, "zwei");
+    EXPECT_EQ(surface.Memos[3], QStringList({"zwei"}));
+    AppendLineLog(0, "kein Kanal");
+    AppendLineLog(21, "kein Kanal");
+    EXPECT_FALSE(QFile::exists(dir.filePath("LeitungsLog0.log")));
+    EXPECT_EQ(surface.MemoLineCount(21), 0);
+}
+
+TEST_F(LogService, RouterSendsChannelMessagesToTheirLogs)
+{
+    Settings.DebugModus = "1";
+    Settings.Logs = "0";
+    struct Case {
+        const char* message;
+        int channel; // 0: dropped
+        const char* text;
+    };
+    const Case cases[] = {
+        {"07HEAD <a@b> 221", 7, "HEAD <a@b> 221"},
+        {"20letzte", 20, "letzte"},
+        {"00Fehler im Thread", ErrorLogChannel, "Fehler im Thread"},
+        {"21Hauptlog?", 0, ""},
+        {"00", 0, ""},
+        {"7x", 0, ""},
+        {" 7x", 0, ""},
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) {
+        surface.Memos.clear();
+        RouteChannelMessage(QString::fromUtf8(c.message));
+        int lines = 0;
+        for (const QStringList& memo : std::as_const(surface.Memos))
+            lines += int(memo.size());
+        if (c.channel == 0) {
+            EXPECT_EQ(lines, 0) << c.message;
+            continue;
+        }
+        ASSERT_EQ(surface.MemoLineCount(c.channel), 1) << c.message;
+        EXPECT_EQ(TextOf(surface.Memos[c.channel][0]), c.text);
+    }
+    EXPECT_TRUE(FileBytes(7).endsWith(" HEAD <a@b> 221\r\n"));
+}
+
+TEST_F(LogService, AFailedLogFileNeverEmptiesALogOrBreaksTheCall)
+{
+    Settings.DebugModus = "1";
+    testfiles::WriteBytes(LogFile(MainLogChannel), "alte Zeile\r\n");
+    AppendMainLog("neue Zeile");
+    EXPECT_EQ(FileBytes(MainLogChannel), "alte Zeile\r\nneue Zeile\r\n");
+
+    // A log folder that is missing, or a file in its place: the memo line stays.
+    for (const QString& bad : {dir.filePath("fehlt/noch/mehr"), LogFile(MainLogChannel)}) {
+        LogDir = bad;
+        surface.Memos.clear();
+        EXPECT_NO_THROW(ShowStatus("trotzdem"));
+        EXPECT_NO_THROW(AppendLineLog(1, "leitung"));
+        EXPECT_EQ(surface.MemoLineCount(MainLogChannel), 1);
+    }
+    // A read-only log file keeps its content.
+    LogDir = dir.path();
+    ASSERT_TRUE(QFile::setPermissions(LogFile(MainLogChannel), QFile::ReadOwner));
+    if (::geteuid() != 0) { // root writes anyway
+        AppendMainLog("geht nicht");
+        EXPECT_EQ(FileBytes(MainLogChannel), "alte Zeile\r\nneue Zeile\r\n");
+    }
+}
+
+TEST_F(LogService, SaveLogToFileAppendsFromMemoOrFile)
+{
+    const QString target = dir.filePath("gesichert.txt");
+    testfiles::WriteBytes(target, "schon da\r\n");
+    surface.Memos[MainLogChannel] = QStringList({"m1", "m2"});
+    ASSERT_TRUE(SaveLogToFile(target, MainLogChannel));
+    EXPECT_EQ(testfiles::ReadBytes(target), "schon da\r\nm1\r\nm2\r\n");
+
+    Settings.DebugModus = "1";
+    testfiles::WriteBytes(LogFile(5), "f1\r\nf2\nf3");
+    ASSERT_TRUE(SaveLogToFile(target, 5));
+    ASSERT_TRUE(SaveLogToFile(target, 6)); // no such log file: adds nothing
+    EXPECT_EQ(testfiles::ReadBytes(target), "schon da\r\nm1\r\nm2\r\nf1\r\nf2\r\nf3\r\n");
+
+    EXPECT_FALSE(SaveLogToFile(dir.filePath("fehlt/ziel.txt"), 5));
+}
+
+TEST_F(LogService, DeleteLogFilesRemovesTheTwentyTwoLogsOnly)
+{
+    for (int channel = 1; channel <= 22; ++channel)
+        testfiles::WriteBytes(LogFile(channel), "x");
+    testfiles::WriteBytes(dir.filePath("anderes.log"), "bleibt");
+    DeleteLogFiles();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"anderes.log"}));
+    EXPECT_EQ(LogFileName(7), "LeitungsLog7.log");
+    EXPECT_EQ(LogFileName(MainLogChannel), "HauptLog.log");
+    EXPECT_EQ(LogFileName(ErrorLogChannel), "FehlerLog.log");
+}
+
+TEST(LogStamp, IsShortDateWithFourDigitYearAndLongTimeWithoutZone)
+{
+    const QString line = StampLine("Text mit Leerzeichen");
+    EXPECT_TRUE(StampedLine.match(line).hasMatch()) << line.toStdString();
+    EXPECT_EQ(TextOf(line), "Text mit Leerzeichen");
+}

@@ -1,0 +1,415 @@
+// The NNTP client against the test server: session sequences and their variants, automatic
+// authentication, not-found replies, raw bodies, TLS checks, time-outs and abort.
+#include "engine/NntpClient.h"
+#include "tests/support/LoopbackPorts.h"
+#include "tests/support/NntpTestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class NntpClientTest : public ::testing::Test
+{
+protected:
+    void StartServer(const TNntpTestServer::TSession& session = {})
+    {
+        Server.SetSession(session);
+        Server.Start(true);
+    }
+    std::unique_ptr<TNntpClient> Client(bool forceAuth = true)
+    {
+        auto c = std::make_unique<TNntpClient>();
+        c->Host = QStringLiteral("127.0.0.1");
+        c->Port = Server.PlainPort();
+        c->Username = QStringLiteral("testuser");
+        c->Password = QStringLiteral("testpass");
+        c->ForceAuth = forceAuth;
+        c->ConnectTimeout = 5000;
+        c->ReadTimeout = 5000;
+        return c;
+    }
+    TNntpTestServer Server;
+};
+
+TEST_F(NntpClientTest, SessionStartSendsReaderModeExtensionsAndLogin)
+{
+    StartServer();
+    auto c = Client();
+    c->Connect();
+    EXPECT_EQ(c->GreetingCode, 200);
+    EXPECT_EQ(c->LastReplyCode(), QStringLiteral("281"));
+    EXPECT_TRUE(c->OverSupported);
+    EXPECT_TRUE(c->HasExtension(QStringLiteral(" hdr ")));
+    c->Disconnect();
+    EXPECT_EQ(Server.CommandLines(),
+              (Lines{"MODE READER", "LIST EXTENSIONS", "AUTHINFO USER testuser",
+                     "AUTHINFO PASS testpass", "QUIT"}));
+}
+
+struct TSessionVariant {
+    const char* Name;
+    TNntpTestServer::TSession Session;
+    bool ForceAuth;
+    Lines Expected;
+    const char* LastCode;
+};
+
+class NntpSessionVariantTest : public NntpClientTest,
+                               public ::testing::WithParamInterface<TSessionVariant>
+{
+};
+
+TEST_P(NntpSessionVariantTest, SendsTheExpectedCommands)
+{
+    StartServer(GetParam().Session);
+    auto c = Client(GetParam().ForceAuth);
+    c->Connect();
+    EXPECT_EQ(c->LastReplyCode(), QString::fromLatin1(GetParam().LastCode));
+    EXPECT_EQ(Server.CommandLines(), GetParam().Expected);
+}
+
+TNntpTestServer::TSession With(const std::function<void(TNntpTestServer::TSession&)>& change)
+{
+    TNntpTestServer::TSession s;
+    change(s);
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, NntpSessionVariantTest,
+    ::testing::Values(
+        TSessionVariant{"ModeReader480AuthenticatesAndRepeats",
+                        With([](auto& s) { s.AuthRequired = true; }), false,
+                        Lines{"MODE READER", "AUTHINFO USER testuser", "AUTHINFO PASS testpass",
+                              "MODE READER", "LIST EXTENSIONS"},
+                        "202"},
+        TSessionVariant{"UserAnswered281SendsNoPassword",
+                        With([](auto& s) { s.UserReply = "281 Welcome"; }), true,
+                        Lines{"MODE READER", "LIST EXTENSIONS", "AUTHINFO USER testuser"}, "281"},
+        TSessionVariant{"NoForceAuthSendsNoLogin", TNntpTestServer::TSession{}, false,
+                        Lines{"MODE READER", "LIST EXTENSIONS"}, "202"}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+TEST_F(NntpClientTest, ExtensionsAnswered500LeaveTheListEmptyAndUseXover)
+{
+    StartServer(With([](auto& s) { s.ExtensionsReply = "500 What?"; }));
+    Server.AddGroup("alt.test", 1000, 1499, {"1000\tSubject\tme\t\t<a@b>\t\t10\t1"});
+    auto c = Client();
+    c->Connect();
+    EXPECT_TRUE(c->Extensions.isEmpty());
+    EXPECT_FALSE(c->OverSupported);
+    c->EnterGroup(QStringLiteral("alt.test"));
+    EXPECT_EQ(c->GroupFirstArticle, 1000);
+    EXPECT_EQ(c->GroupLastArticle, 1499);
+    QStringList overview;
+    c->FetchOverview(QStringLiteral("1000-1499"), overview);
+    EXPECT_EQ(overview.size(), 1);
+    const Lines cmds = Server.CommandLines();
+    EXPECT_EQ(cmds.back(), "XOVER 1000-1499");
+    EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "STARTTLS"), 0);
+}
+
+TEST_F(NntpClientTest, Greeting502IsRefusedWithoutAnyCommand)
+{
+    StartServer(With([](auto& s) { s.Greeting = "502 Service unavailable"; }));
+    auto c = Client();
+    try {
+        c->Connect();
+        FAIL() << "connect must fail";
+    } catch (const ENntpConnectionRefused& e) {
+        EXPECT_EQ(e.Code, 502);
+        EXPECT_STREQ(e.what(), ConnectionRefusedText);
+    }
+    EXPECT_FALSE(c->Connected());
+    EXPECT_TRUE(Server.CommandLines().empty());
+}
+
+TEST_F(NntpClientTest, RejectedPasswordEndsConnectWithItsReply)
+{
+    StartServer();
+    Server.QueuePassReply("502 Too many connections");
+    auto c = Client();
+    EXPECT_THROW(c->Connect(), ENntpReplyError);
+    EXPECT_EQ(c->LastReplyCode(), QStringLiteral("502"));
+    EXPECT_TRUE(c->LastReplyTextBlock().startsWith(QStringLiteral("Too many connections")));
+}
+
+TEST_F(NntpClientTest, PasswordAnswered480IsAnErrorNotAnotherLogin)
+{
+    StartServer();
+    Server.QueuePassReply("480 Authentication required");
+    auto c = Client();
+    EXPECT_THROW(c->Connect(), ENntpReplyError);
+    const Lines cmds = Server.CommandLines();
+    EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "AUTHINFO USER testuser"), 1);
+}
+
+TEST_F(NntpClientTest, HeadAnswered480AuthenticatesAndAsksAgain)
+{
+    StartServer();
+    Server.AddArticle("<a1@test>", "line\r\n");
+    Server.AddFault("<a1@test>", "HEAD", 1,
+                    {TNntpFault::Kind::Reply, "480 Authentication required"});
+    auto c = Client();
+    c->Connect();
+    TNntpMessage m;
+    EXPECT_TRUE(c->FetchHeadById(QStringLiteral("a1@test"), m));
+    EXPECT_EQ(c->LastReplyCode(), QStringLiteral("221"));
+    EXPECT_FALSE(m.Headers.isEmpty());
+    const Lines cmds = Server.CommandLines();
+    EXPECT_EQ(Lines(cmds.end() - 4, cmds.end()),
+              (Lines{"HEAD <a1@test>", "AUTHINFO USER testuser", "AUTHINFO PASS testpass",
+                     "HEAD <a1@test>"}));
+}
+
+TEST_F(NntpClientTest, NotFoundRepliesAreResultsOtherCodesRaise)
+{
+    StartServer();
+    Server.AddGroup("alt.test", 1, 2);
+    Server.AddArticle("<gone@test>", "x\r\n");
+    Server.AddFault("<gone@test>", "BODY", 1, {TNntpFault::Kind::Reply, "451 Try later"});
+    auto c = Client();
+    c->Connect();
+    TNntpMessage m;
+    EXPECT_FALSE(c->FetchHeadById(QStringLiteral("<missing@test>"), m));
+    EXPECT_EQ(c->LastReplyCode(), QStringLiteral("430"));
+    EXPECT_FALSE(c->FetchBodyById(QStringLiteral("<missing@test>"), m));
+    c->EnterGroup(QStringLiteral("alt.test"));
+    EXPECT_FALSE(c->FetchArticleByNumber(7, m));
+    EXPECT_EQ(c->LastReplyCode(), QStringLiteral("423"));
+    try {
+        c->FetchBodyById(QStringLiteral("<gone@test>"), m);
+        FAIL() << "451 must raise";
+    } catch (const ENntpReplyError& e) {
+        EXPECT_EQ(e.Code, 451);
+        EXPECT_EQ(e.Text, QStringLiteral("Try later"));
+    }
+}
+
+TEST_F(NntpClientTest, BodyIsRawUnstuffedAndEveryLineEndsWithCrLf)
+{
+    StartServer();
+    const std::string body = std::string("..starts with a dot\r\n") + "\xe4\xf6\xfc\x80\xff" +
+                             std::string(1, '\0') + "=y\r\nbare lf line\n.\r\n\r\nlast";
+    Server.AddArticle("<raw@test>", body);
+    auto c = Client();
+    c->Connect();
+    TNntpMessage m;
+    ASSERT_TRUE(c->FetchBodyById(QStringLiteral("<raw@test>"), m));
+    const std::string expected = std::string("..starts with a dot\r\n") + "\xe4\xf6\xfc\x80\xff" +
+                                 std::string(1, '\0') + "=y\r\nbare lf line\r\n.\r\n\r\nlast\r\n";
+    EXPECT_EQ(m.Body.toStdString(), expected);
+}
+
+TEST_F(NntpClientTest, ArticleByNumberReadsHeaderAndBody)
+{
+    StartServer();
+    Server.AddGroup("alt.test", 5, 5, {"5\tSubj\tme\tdate\t<n5@test>\t\t3\t1"});
+    Server.AddArticle("<n5@test>", "body line\r\n", {"Subject: Subj", "From: me"});
+    auto c = Client();
+    c->Connect();
+    c->EnterGroup(QStringLiteral("alt.test"));
+    TNntpMessage m;
+    ASSERT_TRUE(c->FetchArticleByNumber(5, m));
+    EXPECT_EQ(m.Headers, (QList<QByteArray>{"Subject: Subj", "From: me"}));
+    EXPECT_EQ(m.Body, QByteArray("body line\r\n"));
+}
+
+TEST_F(NntpClientTest, ListAndPost)
+{
+    StartServer();
+    Server.AddGroup("alt.test", 1000, 1234);
+    auto c = Client();
+    c->Connect();
+    QStringList groups;
+    c->ListGroups(groups);
+    ASSERT_EQ(groups.size(), 1);
+    const TGroupListLine g = TNntpClient::ParseGroupListLine(groups.first());
+    EXPECT_EQ(g.Group, QStringLiteral("alt.test"));
+    EXPECT_EQ(g.High, 1234);
+    EXPECT_EQ(g.Low, 1000);
+    c->PostArticleStream("Subject: hi\r\n\r\ntext\r\n");
+    EXPECT_EQ(c->LastReplyCode(), QStringLiteral("240"));
+    const Lines cmds = Server.CommandLines();
+    EXPECT_NE(std::find(cmds.begin(), cmds.end(), "POST> text"), cmds.end());
+}
+
+TEST(NntpClientIds, MessageIdsGetTheirBrackets)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a@b", "<a@b>"}, {"<a@b>", "<a@b>"}, {"<a@b", "<a@b>"}, {"a@b>", "<a@b>"}, {"", ""}};
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(TNntpClient::BracketedMessageId(QString::fromLatin1(in)),
+                  QString::fromLatin1(out))
+            << in;
+}
+
+TEST(NntpClientParsers, OverviewLines)
+{
+    const TOverviewLine four =
+        TNntpClient::ParseOverviewLine(QStringLiteral("12\tSubject\tFrom\tDate"));
+    EXPECT_EQ(four.ArticleNumber, 12);
+    EXPECT_EQ(four.Subject, QStringLiteral("Subject"));
+    EXPECT_EQ(four.From, QStringLiteral("From"));
+    EXPECT_TRUE(four.MessageId.isEmpty());
+    EXPECT_TRUE(four.References.isEmpty());
+    EXPECT_EQ(four.ByteCount, 0);
+    EXPECT_EQ(four.LineCount, 0);
+
+    const TOverviewLine eleven = TNntpClient::ParseOverviewLine(QStringLiteral(
+        "7\tS\tF\tMon, 15 Dec 2026 10:00:00 +0100\t<m@x>\t<r@x>\t1234\t20\tXref: a\tx9\tx10"));
+    EXPECT_EQ(eleven.MessageId, QStringLiteral("<m@x>"));
+    EXPECT_EQ(eleven.References, QStringLiteral("<r@x>"));
+    EXPECT_EQ(eleven.ByteCount, 1234);
+    EXPECT_EQ(eleven.LineCount, 20);
+    EXPECT_EQ(eleven.ExtraData, QStringLiteral("Xref: a\tx9\tx10"));
+    EXPECT_EQ(eleven.Date.toUTC(), QDateTime(QDate(2026, 12, 15), QTime(9, 0), Qt::UTC));
+
+    const TOverviewLine bs = TNntpClient::ParseOverviewLine(QStringLiteral("1\tA\t\b\tB"));
+    EXPECT_EQ(bs.From, QStringLiteral("B"));
+}
+
+TEST(NntpClientParsers, GroupListLines)
+{
+    const TGroupListLine a =
+        TNntpClient::ParseGroupListLine(QStringLiteral("alt.test 1234 1000 y"));
+    EXPECT_EQ(a.Group, QStringLiteral("alt.test"));
+    EXPECT_EQ(a.High, 1234);
+    EXPECT_EQ(a.Low, 1000);
+    EXPECT_EQ(a.Status, QStringLiteral("y"));
+    const TGroupListLine b = TNntpClient::ParseGroupListLine(QStringLiteral("alt.test"));
+    EXPECT_EQ(b.High, 0);
+    EXPECT_EQ(b.Low, 0);
+    EXPECT_TRUE(b.Status.isEmpty());
+}
+
+TEST(NntpClientTls, ImplicitTlsMovesThePlainPort)
+{
+    TNntpClient c;
+    c.SetUseTLS(TUseTLS::utUseImplicitTLS);
+    EXPECT_EQ(c.Port, 563);
+    c.SetUseTLS(TUseTLS::utNoTLSSupport);
+    EXPECT_EQ(c.Port, 119);
+    c.Port = 443;
+    c.SetUseTLS(TUseTLS::utUseImplicitTLS);
+    EXPECT_EQ(c.Port, 443);
+}
+
+struct TTlsCase {
+    const char* Name;
+    TTestCertKind Cert;
+    const char* Host;
+    bool WithCaFile;
+    bool Accepted;
+};
+
+class NntpTlsTest : public ::testing::TestWithParam<TTlsCase>
+{
+};
+
+TEST_P(NntpTlsTest, OnlyAVerifiedServerGetsTheLogin)
+{
+    TNntpTestServer server;
+    server.Start(true, GetParam().Cert);
+    TLoopbackPorts ports;
+    ports.Set(563, server.TlsPort());
+    TNntpClient c;
+    c.Host = QString::fromLatin1(GetParam().Host);
+    c.SetUseTLS(TUseTLS::utUseImplicitTLS);
+    c.Username = QStringLiteral("testuser");
+    c.Password = QStringLiteral("testpass");
+    c.ForceAuth = true;
+    c.ReadTimeout = 5000;
+    if (GetParam().WithCaFile)
+        c.CAFile = QString::fromStdString(TestPki().CaFilePath);
+    if (GetParam().Accepted) {
+        c.Connect();
+        EXPECT_EQ(c.LastReplyCode(), QStringLiteral("281"));
+    } else {
+        EXPECT_THROW(c.Connect(), ETransportError);
+        EXPECT_FALSE(c.Connected());
+        EXPECT_TRUE(server.CommandLines().empty()) << "nothing may be sent before the check";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Certificates, NntpTlsTest,
+    ::testing::Values(
+        TTlsCase{"TrustedByCaFile", TTestCertKind::Trusted, "news.test.invalid", true, true},
+        TTlsCase{"UnknownCa", TTestCertKind::Trusted, "news.test.invalid", false, false},
+        TTlsCase{"SelfSigned", TTestCertKind::Untrusted, "news.test.invalid", true, false},
+        TTlsCase{"WrongHostName", TTestCertKind::WrongName, "news.test.invalid", true, false},
+        TTlsCase{"HostNotInCertificate", TTestCertKind::Trusted, "other.test.invalid", true,
+                 false}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+TEST_F(NntpClientTest, StalledBodyTimesOut)
+{
+    StartServer();
+    Server.AddArticle("<slow@test>", std::string(5000, 'x') + "\r\n");
+    Server.AddFault("<slow@test>", "BODY", 1, {TNntpFault::Kind::PartialStall, "", 100, 0, 10000});
+    auto c = Client();
+    c->ReadTimeout = 200;
+    c->Connect();
+    TNntpMessage m;
+    try {
+        c->FetchBodyById(QStringLiteral("<slow@test>"), m);
+        FAIL() << "a stalled body must time out";
+    } catch (const ETransportError& e) {
+        EXPECT_STREQ(e.what(), "Read timed out.");
+    }
+    EXPECT_EQ(c->LastReplyCode(), QStringLiteral("222"));
+}
+
+TEST_F(NntpClientTest, AbortFromAnotherThreadEndsABlockedRead)
+{
+    StartServer();
+    Server.AddArticle("<hang@test>", "x\r\n");
+    Server.AddFault("<hang@test>", "BODY", 1, {TNntpFault::Kind::NoReply, "", 0, 0, 60000});
+    auto c = Client();
+    c->ReadTimeout = 60000;
+    c->Connect();
+    std::thread aborter([&] {
+        for (int i = 0; i < 500 && Server.Attempts("<hang@test>", "BODY") == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        c->Abort();
+    });
+    TNntpMessage m;
+    EXPECT_THROW(c->FetchBodyById(QStringLiteral("<hang@test>"), m), ETransportError);
+    aborter.join();
+    EXPECT_FALSE(c->Connected());
+}
+
+TEST_F(NntpClientTest, SlowTrickleStillArrivesWhole)
+{
+    StartServer();
+    std::string body;
+    for (int i = 0; i < 50; ++i)
+        body += "line " + std::to_string(i) + "\r\n";
+    Server.AddArticle("<trickle@test>", body);
+    Server.AddFault("<trickle@test>", "BODY", 1, {TNntpFault::Kind::Trickle, "", 64, 2});
+    auto c = Client();
+    c->Connect();
+    TNntpMessage m;
+    ASSERT_TRUE(c->FetchBodyById(QStringLiteral("<trickle@test>"), m));
+    EXPECT_EQ(m.Body.toStdString(), body);
+}
+
+TEST(NntpClientConnect, RefusedPortRaisesTransportError)
+{
+    TNntpTestServer server;
+    server.Start();
+    const uint16_t port = server.PlainPort();
+    server.Stop();
+    TNntpClient c;
+    c.Host = QStringLiteral("127.0.0.1");
+    c.Port = port;
+    EXPECT_THROW(c.Connect(), ETransportError);
+    EXPECT_TRUE(c.LastReplyCode().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#pragma once
+// The NNTP test server: plain and TLS listeners on 127.0.0.1 (ephemeral ports), articles from a
+// store, faults scripted per message-id and attempt, a connection limit, scripted session
+// replies and a log of every command received. One thread per connection; Stop (or the
+// destructor) ends them all.
+#include "tests/support/TestCertificates.h"
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct ssl_ctx_st;
+
+// What the server does with one HEAD, BODY or ARTICLE of a message-id.
+struct TNntpFault {
+    enum class Kind {
+        Reply,        // answer ReplyLine instead (430, 423, 480, 502 ...)
+        PartialClose, // the success line and Bytes of the body, then close
+        PartialStall, // the success line and Bytes of the body, then silence for StallMs
+        Trickle,      // the whole answer in pieces of Bytes every DelayMs
+        NoReply,      // read the command, answer nothing for StallMs
+        Close,        // close the connection at once
+    };
+    Kind Type = Kind::Reply;
+    std::string ReplyLine;
+    size_t Bytes = 0;
+    int DelayMs = 0;
+    int StallMs = 30000;
+};
+
+enum class TTestCertKind { Trusted, Untrusted, WrongName };
+
+class TNntpTestServer
+{
+public:
+    TNntpTestServer();
+    ~TNntpTestServer();
+    TNntpTestServer(const TNntpTestServer&) = delete;
+    TNntpTestServer& operator=(const TNntpTestServer&) = delete;
+
+    // Opens the plain listener, and the TLS one with the given certificate when asked.
+    void Start(bool withTls = false, TTestCertKind cert = TTestCertKind::Trusted);
+    void Stop();
+    uint16_t PlainPort() const { return PlainListenPort; }
+    uint16_t TlsPort() const { return TlsListenPort; }
+
+    // Session behaviour; set before clients connect (guarded, so changing it later is safe).
+    struct TSession {
+        std::string Greeting = "200 Morvantigrade test server ready - posting ok";
+        std::string ModeReaderReply = "200 Reader mode, posting permitted";
+        // "" answers LIST EXTENSIONS with 202 and Extensions; any other line is sent alone.
+        std::string ExtensionsReply;
+        std::vector<std::string> Extensions{"OVER", "HDR"};
+        std::string User = "testuser";
+        std::string Password = "testpass";
+        // Replies to AUTHINFO USER / PASS when the name or password is right; wrong ones get 481.
+        std::string UserReply = "381 PASS required";
+        std::string PassReply = "281 Authentication accepted";
+        // 480 to MODE READER, HEAD, BODY and ARTICLE until the session has authenticated.
+        bool AuthRequired = false;
+        // At most this many sessions at once (0: no limit); more get LimitReply and are closed.
+        int MaxConnections = 0;
+        std::string LimitReply = "502 Too many connections";
+        // A 502 ends the session (as real servers do).
+        bool CloseAfter502 = true;
+    };
+    void SetSession(const TSession& session);
+    // Greetings and AUTHINFO PASS replies taken one per connection before the defaults above.
+    void QueueGreeting(const std::string& line);
+    void QueuePassReply(const std::string& line);
+
+    // Body as lines ended by CR LF (or bare LF); dot-stuffed on the wire by the server.
+    void AddArticle(const std::string& messageId, const std::string& body,
+                    const std::vector<std::string>& headers = {});
+    // attempt 1 is the first HEAD/BODY/ARTICLE of that id and command ("" = either); 0 every one.
+    void AddFault(const std::string& messageId, const std::string& command, int attempt,
+                  const TNntpFault& fault);
+    // Groups for GROUP/LIST/OVER: name, first, last.
+    void AddGroup(const std::string& name, int first, int last,
+                  const std::vector<std::string>& overview = {});
+
+    // Every command line received, as "<connection>:<line>", in arrival order.
+    std::vector<std::string> Commands() const;
+    // Only the command lines, without the connection number.
+    std::vector<std::string> CommandLines() const;
+    int ConnectionsAccepted() const { return Accepted.load(); }
+    int MaxConcurrentSessions() const { return MaxConcurrent.load(); }
+    int ActiveSessions() const { return Active.load(); }
+    // BODY/HEAD commands received per message-id and command.
+    int Attempts(const std::string& messageId, const std::string& command) const;
+
+private:
+    struct TArticle {
+        std::vector<std::string> Headers;
+        std::shared_ptr<const std::string> WireBody; // stuffed, CR LF, without the terminator
+    };
+    struct TConnection;
+    void AcceptLoop(int listenFd, bool tls);
+    void Serve(std::shared_ptr<TConnection> conn);
+    bool HandleArticleCommand(TConnection& c, const std::string& verb, const std::string& arg);
+    void Log(int id, const std::string& line);
+    bool TakeFault(const std::string& id, const std::string& verb, TNntpFault& fault);
+    void Sleep(int ms);
+
+    mutable std::mutex Mutex;
+    TSession Session;
+    std::deque<std::string> Greetings;
+    std::deque<std::string> PassReplies;
+    std::map<std::string, TArticle> Store;
+    std::map<std::pair<std::string, std::string>, std::map<int, TNntpFault>> Faults;
+    std::map<std::pair<std::string, std::string>, int> AttemptCounts;
+    struct TGroup {
+        int First, Last;
+        std::vector<std::string> Overview;
+    };
+    std::map<std::string, TGroup> Groups;
+    std::vector<std::string> CommandLog;
+
+    std::atomic<bool> Stopping{false};
+    std::atomic<int> Accepted{0};
+    std::atomic<int> Active{0};
+    std::atomic<int> MaxConcurrent{0};
+    int PlainFd = -1;
+    int TlsFd = -1;
+    uint16_t PlainListenPort = 0;
+    uint16_t TlsListenPort = 0;
+    ssl_ctx_st* TlsContext = nullptr;
+    std::vector<std::thread> Listeners;
+    std::mutex ConnMutex;
+    std::vector<std::shared_ptr<TConnection>> Connections;
+    std::vector<std::thread> Workers;
+};

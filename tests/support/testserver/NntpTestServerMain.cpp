@@ -1,0 +1,127 @@
+// mv_nntp_testserver: serves every file of a folder as yEnc articles over the NNTP test server
+// and writes an NZB of them, for the demo and for benchmarks on loopback.
+//
+//   mv_nntp_testserver --folder DIR --nzb OUT.nzb [--segment-size BYTES] [--tls]
+//                      [--ca-out FILE] [--user NAME --pass WORD]
+//
+// Prints "plain=<port> tls=<port>" once it listens; ends when its standard input closes.
+#include "tests/support/NntpTestServer.h"
+#include "tests/support/YEncTestEncoder.h"
+
+#include <dirent.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string Arg(int argc, char** argv, const std::string& name, const std::string& fallback = {})
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (argv[i] == name)
+            return argv[i + 1];
+    }
+    return fallback;
+}
+
+bool Flag(int argc, char** argv, const std::string& name)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] == name)
+            return true;
+    }
+    return false;
+}
+
+std::string Xml(const std::string& s)
+{
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string folder = Arg(argc, argv, "--folder");
+    const std::string nzbPath = Arg(argc, argv, "--nzb");
+    if (folder.empty() || nzbPath.empty()) {
+        std::cerr
+            << "usage: mv_nntp_testserver --folder DIR --nzb OUT.nzb [--segment-size N] [--tls] "
+               "[--ca-out FILE] [--user NAME --pass WORD]\n";
+        return 2;
+    }
+    const size_t segmentSize = std::stoul(Arg(argc, argv, "--segment-size", "768000"));
+    TNntpTestServer server;
+    TNntpTestServer::TSession session;
+    session.User = Arg(argc, argv, "--user", session.User);
+    session.Password = Arg(argc, argv, "--pass", session.Password);
+    server.SetSession(session);
+
+    std::ostringstream nzb;
+    nzb << "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\n"
+           "<nzb xmlns=\"http://www.newzbin.com/DTD/2003/nzb\">\n";
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) {
+        std::cerr << "cannot open " << folder << "\n";
+        return 1;
+    }
+    int fileNo = 0;
+    while (dirent* e = readdir(dir)) {
+        const std::string name = e->d_name;
+        std::ifstream in(folder + "/" + name, std::ios::binary);
+        if (name == "." || name == ".." || !in)
+            continue;
+        std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (data.empty() && in.bad())
+            continue;
+        ++fileNo;
+        const auto parts = YEncEncodeParts(name, data, segmentSize);
+        nzb << " <file poster=\"test@example.invalid\" date=\"1700000000\" subject=\""
+            << Xml("\"" + name + "\" yEnc (1/" + std::to_string(parts.size()) + ")") << "\">\n"
+            << "  <groups><group>alt.binaries.test</group></groups>\n  <segments>\n";
+        for (size_t k = 0; k < parts.size(); ++k) {
+            const std::string id = "part" + std::to_string(k + 1) + "of" +
+                                   std::to_string(parts.size()) + ".f" + std::to_string(fileNo) +
+                                   "@mv.test";
+            server.AddArticle("<" + id + ">", parts[k].Body);
+            nzb << "   <segment bytes=\"" << parts[k].Body.size() << "\" number=\"" << k + 1
+                << "\">" << Xml(id) << "</segment>\n";
+        }
+        nzb << "  </segments>\n </file>\n";
+    }
+    closedir(dir);
+    nzb << "</nzb>\n";
+    std::ofstream(nzbPath, std::ios::binary) << nzb.str();
+
+    server.Start(Flag(argc, argv, "--tls"));
+    const std::string caOut = Arg(argc, argv, "--ca-out");
+    if (!caOut.empty())
+        std::ofstream(caOut, std::ios::binary) << TestPki().CaCertPem;
+    std::cout << "plain=" << server.PlainPort() << " tls=" << server.TlsPort() << std::endl;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
+    server.Stop();
+    return 0;
+}
