@@ -4,6 +4,7 @@
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
 #include "core/TextUtil.h"
+#include "engine/ParRarSettingsFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,8 +47,6 @@ const QStringList FullTariffList{TariffAutomatic,
 const QStringList ResellerTariffList{TariffAutomatic, TariffBlock, TariffOwn};
 
 const QString ToolsFolderName = QStringLiteral("Tools");
-const QString ParToolFile = QStringLiteral("Tools/parnrar.exe");
-const QString ParToolSettingsFile = QStringLiteral("Tools/settings.dat");
 const QString ParToolSlaveFile = QStringLiteral("Tools/rarslave.ini");
 const QString UpdaterProgram = QStringLiteral("Updater");
 const QString UpdaterParModeArgument = QStringLiteral("ParundRar");
@@ -179,7 +178,7 @@ void TfrmEinstellungen::FormCreate()
 
     txtParDownloadVerzeichnis->setText(Settings.Download);
     FolderStarts[2] = Settings.Download;
-    if (QFileInfo::exists(ProgramFolder() + ParToolSettingsFile))
+    if (QFileInfo::exists(ParNRarSettingsPath()))
         ReadParNRarSettingsIntoDialog();
 
     RefillNewsServerList();
@@ -254,8 +253,8 @@ void TfrmEinstellungen::scbSilentDownloadZeitChange()
 
 bool TfrmEinstellungen::CheckToolFolders()
 {
-    const QString program = ProgramFolder();
-    return QFileInfo(program + ToolsFolderName).isDir() && QFileInfo::exists(program + ParToolFile);
+    return QFileInfo(ProgramFolder() + ToolsFolderName).isDir() &&
+           QFileInfo::exists(ParNRarToolPath());
 }
 
 void TfrmEinstellungen::txtParAktivierenClick()
@@ -354,7 +353,8 @@ bool TfrmEinstellungen::CheckFolders()
                     tr("Bitte gültiges Par und Rar Verzeichnis, für die Überprüfung, angeben."));
             return false;
         }
-        WriteParNRarSettingsFromDialog();
+        if (!WriteParNRarSettingsFromDialog())
+            return false;
     }
     if (chkSilentDownloadAktivieren->isChecked()) {
         if (FolderEditEmptyOrMissing(txtSilentDownloadVerzeichnis)) {

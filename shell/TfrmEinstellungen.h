@@ -164,7 +164,7 @@ private:
     void FillProviderLists(TProviderFamily family);
     void FillFlagsFromSettings();
     void ReadParNRarSettingsIntoDialog();
-    void WriteParNRarSettingsFromDialog();
+    bool WriteParNRarSettingsFromDialog();
     bool CheckFolders();
     bool CheckToolFolders();
     void TakeOverSettings();
