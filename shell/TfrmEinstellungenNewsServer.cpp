@@ -52,6 +52,14 @@ void TfrmEinstellungen::cmdNewsServerSpeichernClick()
         Message(dmError, tr("Sie haben keine E-Mail Adresse eingegeben !"));
         return;
     }
+    // The list has no quoting: a separator in a cell would shift the row's columns.
+    for (const QLineEdit* edit :
+         {txtNewsServer, txtNewsUsername, txtNewsUserEMail, txtNewsUserPostName}) {
+        if (edit->text().contains(QLatin1Char(';'))) {
+            Message(dmError, tr("Die Angaben zum News Server dürfen kein Semikolon enthalten !"));
+            return;
+        }
+    }
     if (Hooks.NewsServers == nullptr)
         return;
     SelectedNewsServerRow = Hooks.NewsServers->Store(
