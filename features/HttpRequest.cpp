@@ -1,12 +1,13 @@
 #include "features/HttpRequest.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
+#include <QTcpSocket>
 #include <QTimer>
 
 THttpTimings& HttpTimings()
@@ -23,6 +24,36 @@ void RunLoop(QEventLoop& loop)
 {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
+
+// Opens and closes one TCP connection to the script's server: the look-up and the connection
+// get their own limits, which the HTTP client does not report on its own (it signals neither
+// the end of the look-up nor an established connection for a request without a body).
+bool ServerReachable(const QUrl& url, const THttpTimings& timings)
+{
+    QTcpSocket socket;
+    QEventLoop loop;
+    QTimer phase;
+    phase.setSingleShot(true);
+    bool connected = false;
+    QObject::connect(&socket, &QTcpSocket::stateChanged, &loop,
+                     [&](QAbstractSocket::SocketState state) {
+                         if (state == QAbstractSocket::ConnectingState)
+                             phase.start(timings.ConnectMs);
+                     });
+    QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] {
+        connected = true;
+        loop.quit();
+    });
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(&phase, &QTimer::timeout, &loop, &QEventLoop::quit);
+    phase.start(timings.ResolveMs);
+    const int defaultPort = url.scheme() == QLatin1String("https") ? 443 : 80;
+    socket.connectToHost(url.host(), quint16(url.port(defaultPort)));
+    if (socket.state() != QAbstractSocket::UnconnectedState && !connected)
+        RunLoop(loop);
+    socket.abort();
+    return connected;
+}
 } // namespace
 
 bool HttpPostEmptyForm(const QUrl& url, QByteArray& body)
@@ -31,6 +62,10 @@ bool HttpPostEmptyForm(const QUrl& url, QByteArray& body)
     if (!url.isValid() || url.host().isEmpty())
         return false;
     const THttpTimings timings = HttpTimings();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    if (!ServerReachable(url, timings))
+        return false;
 
     QNetworkAccessManager manager;
     manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -44,24 +79,15 @@ bool HttpPostEmptyForm(const QUrl& url, QByteArray& body)
     bool timedOut = false;
     QTimer whole;
     whole.setSingleShot(true);
-    QTimer phase; // first the look-up, then the connection
-    phase.setSingleShot(true);
-    auto abortOnTimeout = [&] {
+    QObject::connect(&whole, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         reply->abort();
-    };
-    QObject::connect(&whole, &QTimer::timeout, &loop, abortOnTimeout);
-    QObject::connect(&phase, &QTimer::timeout, &loop, abortOnTimeout);
-    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, &loop,
-                     [&] { phase.start(timings.ConnectMs); });
-    QObject::connect(reply, &QNetworkReply::requestSent, &loop, [&] { phase.stop(); });
+    });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    whole.start(timings.RequestMs);
-    phase.start(timings.ResolveMs);
+    whole.start(int(qMax<qint64>(1, timings.RequestMs - elapsed.elapsed())));
     if (!reply->isFinished())
         RunLoop(loop);
     whole.stop();
-    phase.stop();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool ok =

@@ -10,7 +10,7 @@
 // The time-outs of the account requests in milliseconds; tests shrink them.
 struct THttpTimings {
     int ResolveMs = 5000;  // name look-up
-    int ConnectMs = 10000; // from the first connection attempt until the request is sent
+    int ConnectMs = 10000; // from the first connection attempt until the server accepts
     int RequestMs = 20000; // the whole request
 };
 
