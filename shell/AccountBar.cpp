@@ -7,6 +7,20 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+namespace {
+// A user name or host that changed (beyond the letter case) is a different account: its status
+// and line limit are asked before the value is kept.
+void TakeAccountValue(QString& setting, const QString& field, TSaveFunction save)
+{
+    if (!SameTextAscii(field, setting)) {
+        setting = field;
+        RefreshAccountInfo(save);
+        RefreshLineLimit();
+    }
+    setting = field;
+}
+} // namespace
+
 void RefillHostBox(QComboBox* box, bool typedOtherHost)
 {
     const QString host = Settings.HostName;
@@ -63,13 +77,7 @@ bool TAccountBar::eventFilter(QObject* watched, QEvent* event)
 
 void TAccountBar::txtHauptLeisteUserdatenUsernameExit()
 {
-    const QString field = User->text();
-    if (!SameTextAscii(field, Settings.Username)) {
-        Settings.Username = field;
-        RefreshAccountInfo(Save);
-        RefreshLineLimit();
-    }
-    Settings.Username = field;
+    TakeAccountValue(Settings.Username, User->text(), Save);
     if (Save != nullptr)
         Save();
 }
@@ -91,13 +99,7 @@ bool TAccountBar::txtHauptLeisteUserdatenHostKeyPress(int key)
 
 void TAccountBar::txtHauptLeisteUserdatenHostSelect()
 {
-    const QString field = Host->currentText();
-    if (!SameTextAscii(field, Settings.HostName)) {
-        Settings.HostName = field;
-        RefreshAccountInfo(Save);
-        RefreshLineLimit();
-    }
-    Settings.HostName = field;
+    TakeAccountValue(Settings.HostName, Host->currentText(), Save);
     RefillHostBox(Host, true);
     ApplyProviderProfile(View);
     if (Save != nullptr)

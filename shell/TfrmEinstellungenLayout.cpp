@@ -156,6 +156,8 @@ QWidget* TfrmEinstellungen::BuildProgrammPage()
     txtUserEMail = Edit("txtUserEMail");
     txtHostName = Named(new QComboBox, "txtHostName");
     txtHostName->setEditable(true);
+    // A typed host is taken by OK, not added to the list by Enter.
+    txtHostName->setInsertPolicy(QComboBox::NoInsert);
     txtTarifAuswahl = Named(new QComboBox, "txtTarifAuswahl");
     txtLeitungen = Named(new QSpinBox, "txtLeitungen");
     txtLeitungen->setRange(1, 20);
