@@ -229,6 +229,19 @@ void SyncSettingsStore(QSettings& store)
     MakeFilePrivate(store.fileName());
 }
 
+QString ReadStoredValue(const QString& key, const QString& fallback)
+{
+    auto store = OpenSettingsStore();
+    return store->contains(key) ? ReadText(*store, key) : fallback;
+}
+
+void WriteStoredValue(const QString& key, const QString& value)
+{
+    auto store = OpenSettingsStore();
+    store->setValue(key, value);
+    SyncSettingsStore(*store);
+}
+
 void LoadSettings()
 {
     auto store = OpenSettingsStore();

@@ -77,6 +77,11 @@ inline const QString SettingsApplication = QStringLiteral("Kilwo Morvantigrad");
 std::unique_ptr<QSettings> OpenSettingsStore();
 // Writes and syncs the store, then makes sure its file is readable by the user only.
 void SyncSettingsStore(QSettings& store);
+// One stored value as text, read fresh from the file ("Update/FInstMorva" at start-up); the
+// fallback when it is missing.
+QString ReadStoredValue(const QString& key, const QString& fallback = QString());
+// Writes one value alone and syncs (start-up's "Settings/HostName").
+void WriteStoredValue(const QString& key, const QString& value);
 
 // Fills Settings from the store; every missing value is written with its default first, and the
 // call ends with SaveSettings.

@@ -1,8 +1,7 @@
 #include "core/Tpf0Reader.h"
 
 #include "core/Tpf0Format.h"
-
-#include <QStringDecoder>
+#include "core/Windows1252.h"
 
 #include <cstring>
 
@@ -11,10 +10,7 @@ namespace {
 // Strings of the 8-bit kinds come from the Windows program's ANSI code page.
 QString FromAnsi(const char* bytes, qsizetype size)
 {
-    QStringDecoder decoder("windows-1252");
-    if (!decoder.isValid())
-        return QString::fromLatin1(bytes, size);
-    return decoder.decode(QByteArrayView(bytes, size));
+    return FromWindows1252(QByteArray::fromRawData(bytes, size));
 }
 
 bool IsAscii(const char* bytes, qsizetype size)

@@ -13,8 +13,6 @@
 #include <stdexcept>
 
 namespace {
-const QString DefaultToolName = QStringLiteral("parnrar.exe");
-const QString ToolNameKey = QStringLiteral("Tools/ParNRarExecutable");
 const QString SettingsFileName = QStringLiteral("settings.dat");
 
 QString TrueFalse(bool value)
@@ -29,20 +27,6 @@ QString Element(const QString& name, const QString& value)
 }
 } // namespace
 
-QString ParNRarToolName()
-{
-    const QString name = DeploymentValue(ToolNameKey, DefaultToolName).trimmed();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-        name.contains(QChar(0)))
-        return DefaultToolName;
-    return name;
-}
-
-QString ParNRarToolPath()
-{
-    return ProgramFolder() + QStringLiteral("Tools/") + ParNRarToolName();
-}
 
 QString ParNRarSettingsPath()
 {

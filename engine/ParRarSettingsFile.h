@@ -16,9 +16,6 @@ struct TParNRarFileValues {
 };
 
 // The tool's file name in Tools/: the deployment value Tools/ParNRarExecutable, "parnrar.exe"
-// when it is missing or not a plain file name.
-QString ParNRarToolName();
-QString ParNRarToolPath();
 QString ParNRarSettingsPath();
 
 // The file's bytes for these values.

@@ -1,5 +1,7 @@
 #include "engine/ParRarThread.h"
 
+#include "platform/ProcessTable.h"
+
 #include "core/Settings.h"
 #include "engine/ParRarSettingsFile.h"
 
@@ -64,5 +66,5 @@ void TBeginParRar::Worker()
 bool BeginParRar(const std::shared_ptr<TParRarRunner>& runner)
 {
     return TParRarThread::Create(
-        std::make_unique<TBeginParRar>(runner, Settings.ParNRarPause, ParNRarToolPath()));
+        std::make_unique<TBeginParRar>(runner, Settings.ParNRarPause, ParRarToolPath()));
 }

@@ -2,8 +2,8 @@
 #include "core/DeploymentSettings.h"
 #include "core/ProgramPaths.h"
 #include "core/Windows1252.h"
-#include "tests/core/TestProfile.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestProfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -314,4 +314,18 @@ TEST_F(SettingsStore, AccountPresetFileReplacesTheAccountAtEveryStart)
     EXPECT_EQ(Settings.Username, "u");
     EXPECT_EQ(Settings.HostName, "news.example.invalid");
     EXPECT_EQ(Settings.Email, "m@x");
+}
+
+TEST_F(SettingsStore, SingleValuesAreReadAndWrittenFresh)
+{
+    EXPECT_EQ(ReadStoredValue("Update/FInstMorva", "fehlt"), "fehlt");
+    Store({{"Update/FInstMorva", "0"}}); // as the Updater's process writes it
+    EXPECT_EQ(ReadStoredValue("Update/FInstMorva"), "0");
+    WriteStoredValue("Settings/HostName", "news.example.invalid");
+    EXPECT_EQ(Stored()->value("Settings/HostName").toString(), "news.example.invalid");
+    EXPECT_EQ(Mode(ConfPath()), 0600u);
+    // LoadSettings and SaveSettings leave a value they do not own alone.
+    LoadSettings();
+    EXPECT_EQ(Stored()->value("Update/FInstMorva").toString(), "0");
+    EXPECT_EQ(Settings.HostName, "news.example.invalid");
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -329,6 +330,9 @@ TEST(TransferList, PendingSizeSnapshotIsSafeToReadWhileTheListChanges)
             ++reads;
         } while (!stop.load());
     });
+    // Let the reader start before the list changes (bounded: at most about five seconds).
+    for (int spin = 0; spin < 5000 && reads.load() == 0; ++spin)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     for (int round = 0; round < 200; ++round) {
         list.Add(MakeItem(QString::number(round), StatusWaiting, "1", "1.000"));
         if (round % 3 == 0)

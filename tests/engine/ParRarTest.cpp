@@ -1,6 +1,7 @@
 #include "core/DeploymentSettings.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
+#include "platform/ProcessTable.h"
 #include "engine/ParRarButton.h"
 #include "engine/ParRarRunner.h"
 #include "engine/ParRarSettingsFile.h"
@@ -194,7 +195,7 @@ TEST_F(ParRarTest, MissingFileOrToolsFolderRaises)
 
 TEST_F(ParRarTest, ToolNameComesFromTheDeploymentSettings)
 {
-    EXPECT_EQ(ParNRarToolPath(), Dir.path() + "/Tools/parnrar.exe");
+    EXPECT_EQ(ParRarToolPath(), Dir.path() + "/Tools/parnrar.exe");
     const struct {
         QByteArray Value;
         QString Name;
@@ -204,9 +205,9 @@ TEST_F(ParRarTest, ToolNameComesFromTheDeploymentSettings)
                  {"", "parnrar.exe"}};
     for (const auto& c : cases) {
         testfiles::WriteBytes(Dir.path() + "/provider.ini",
-                              "[Tools]\nParNRarExecutable=" + c.Value + "\n");
+                              "[Tools]\nParRarProgram=" + c.Value + "\n");
         ReloadDeploymentSettings();
-        EXPECT_EQ(ParNRarToolName(), c.Name) << c.Value.toStdString();
+        EXPECT_EQ(ParRarToolPath(), Dir.path() + "/Tools/" + c.Name) << c.Value.toStdString();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The temporary user profile of the core tests (set up before main).
+// The temporary user profile of a test process: set up before main() in every test executable
+// that calls one of these, so its settings store, data and cache homes never reach the real
+// profile.
 #include <QString>
 
 namespace testprofile {

@@ -1,7 +1,7 @@
-// The core tests never touch the real user profile: before anything runs, the configuration,
+// Tests that use this never touch the real user profile: before anything runs, the configuration,
 // data and cache homes point into one temporary folder of this test process, and the settings
 // store's user path with them.
-#include "tests/core/TestProfile.h"
+#include "tests/support/TestProfile.h"
 
 #include <QByteArray>
 #include <QDir>
