@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "core/TextUtil.h"
 #include "engine/ParRarSettingsFile.h"
+#include "platform/ProcessTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -254,7 +255,7 @@ void TfrmEinstellungen::scbSilentDownloadZeitChange()
 bool TfrmEinstellungen::CheckToolFolders()
 {
     return QFileInfo(ProgramFolder() + ToolsFolderName).isDir() &&
-           QFileInfo::exists(ParNRarToolPath());
+           QFileInfo::exists(ParRarToolPath());
 }
 
 void TfrmEinstellungen::txtParAktivierenClick()
