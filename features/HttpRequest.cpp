@@ -2,8 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QHostAddress>
-#include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -96,38 +94,4 @@ bool HttpPostEmptyForm(const QUrl& url, QByteArray& body)
         body = reply->readAll();
     reply->deleteLater();
     return ok;
-}
-
-QString ResolveHostAddressBounded(const QString& hostName)
-{
-    const QString name = hostName.trimmed();
-    if (name.isEmpty())
-        return {};
-    QHostAddress literal;
-    if (literal.setAddress(name))
-        return literal.protocol() == QAbstractSocket::IPv4Protocol ? literal.toString() : QString();
-
-    QEventLoop loop;
-    QString address;
-    bool done = false;
-    QObject receiver;
-    const int id = QHostInfo::lookupHost(name, &receiver, [&](const QHostInfo& info) {
-        for (const QHostAddress& a : info.addresses()) {
-            if (a.protocol() == QAbstractSocket::IPv4Protocol) {
-                address = a.toString();
-                break;
-            }
-        }
-        done = true;
-        loop.quit();
-    });
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    limit.start(HttpTimings().ResolveMs);
-    if (!done)
-        RunLoop(loop);
-    // A late answer must not reach the finished loop: the receiver dies with this frame.
-    QHostInfo::abortHostLookup(id);
-    return address;
 }

@@ -20,7 +20,3 @@ THttpTimings& HttpTimings();
 // in the URL's query. True and the whole body for a 2xx answer; false on any failure (no
 // connection, time-out, an HTTP error status).
 bool HttpPostEmptyForm(const QUrl& url, QByteArray& body);
-
-// The first IPv4 address of the host name in dotted form, or empty when it does not resolve in
-// time. A dotted address is returned as it is.
-QString ResolveHostAddressBounded(const QString& hostName);

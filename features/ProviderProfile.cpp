@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/TextUtil.h"
 #include "features/HttpRequest.h"
+#include "platform/HostResolver.h"
 
 namespace {
 // The provider's own word in the volume query; a protocol value of its scripts.
@@ -71,9 +72,10 @@ QStringList ProviderHostsOf(TProviderFamily family)
 
 bool IsVolumeAccountHost()
 {
-    const QString address = ResolveHostAddressBounded(Settings.HostName);
-    if (address.isEmpty())
+    qint32 resolved = -1;
+    if (!ResolveHostAddress(Settings.HostName, resolved, HttpTimings().ResolveMs))
         return false;
+    const QString address = DottedAddress(resolved);
     for (const QString& volume : VolumeAccountAddresses()) {
         if (!volume.isEmpty() && volume == address)
             return true;
