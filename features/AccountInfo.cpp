@@ -1,6 +1,7 @@
 #include "features/AccountInfo.h"
 
 #include "core/DeploymentSettings.h"
+#include "core/Windows1252.h"
 #include "features/HttpRequest.h"
 #include "features/ProviderProfile.h"
 
@@ -54,8 +55,8 @@ QString FirstLineOf(const QByteArray& pathAndQuery, const char* baseKey, const Q
     QByteArray body;
     if (!HttpPostEmptyForm(url, body))
         return fallback;
-    // The scripts answer in the 8-bit code page; the texts compared here are ASCII.
-    const QString text = QString::fromLatin1(body);
+    // The scripts answer in the program's 8-bit code page.
+    const QString text = FromWindows1252(body);
     qsizetype end = text.indexOf(QLatin1Char('\n'));
     const qsizetype cr = text.indexOf(QLatin1Char('\r'));
     if (cr >= 0 && (end < 0 || cr < end))

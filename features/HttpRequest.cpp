@@ -1,12 +1,11 @@
 #include "features/HttpRequest.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QHostAddress>
-#include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
+#include <QTcpSocket>
 #include <QTimer>
 
 THttpTimings& HttpTimings()
@@ -23,6 +22,36 @@ void RunLoop(QEventLoop& loop)
 {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
+
+// Opens and closes one TCP connection to the script's server: the look-up and the connection
+// get their own limits, which the HTTP client does not report on its own (it signals neither
+// the end of the look-up nor an established connection for a request without a body).
+bool ServerReachable(const QUrl& url, const THttpTimings& timings)
+{
+    QTcpSocket socket;
+    QEventLoop loop;
+    QTimer phase;
+    phase.setSingleShot(true);
+    bool connected = false;
+    QObject::connect(&socket, &QTcpSocket::stateChanged, &loop,
+                     [&](QAbstractSocket::SocketState state) {
+                         if (state == QAbstractSocket::ConnectingState)
+                             phase.start(timings.ConnectMs);
+                     });
+    QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] {
+        connected = true;
+        loop.quit();
+    });
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(&phase, &QTimer::timeout, &loop, &QEventLoop::quit);
+    phase.start(timings.ResolveMs);
+    const int defaultPort = url.scheme() == QLatin1String("https") ? 443 : 80;
+    socket.connectToHost(url.host(), quint16(url.port(defaultPort)));
+    if (socket.state() != QAbstractSocket::UnconnectedState && !connected)
+        RunLoop(loop);
+    socket.abort();
+    return connected;
+}
 } // namespace
 
 bool HttpPostEmptyForm(const QUrl& url, QByteArray& body)
@@ -31,6 +60,10 @@ bool HttpPostEmptyForm(const QUrl& url, QByteArray& body)
     if (!url.isValid() || url.host().isEmpty())
         return false;
     const THttpTimings timings = HttpTimings();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    if (!ServerReachable(url, timings))
+        return false;
 
     QNetworkAccessManager manager;
     manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -44,24 +77,15 @@ bool HttpPostEmptyForm(const QUrl& url, QByteArray& body)
     bool timedOut = false;
     QTimer whole;
     whole.setSingleShot(true);
-    QTimer phase; // first the look-up, then the connection
-    phase.setSingleShot(true);
-    auto abortOnTimeout = [&] {
+    QObject::connect(&whole, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         reply->abort();
-    };
-    QObject::connect(&whole, &QTimer::timeout, &loop, abortOnTimeout);
-    QObject::connect(&phase, &QTimer::timeout, &loop, abortOnTimeout);
-    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, &loop,
-                     [&] { phase.start(timings.ConnectMs); });
-    QObject::connect(reply, &QNetworkReply::requestSent, &loop, [&] { phase.stop(); });
+    });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    whole.start(timings.RequestMs);
-    phase.start(timings.ResolveMs);
+    whole.start(int(qMax<qint64>(1, timings.RequestMs - elapsed.elapsed())));
     if (!reply->isFinished())
         RunLoop(loop);
     whole.stop();
-    phase.stop();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool ok =
@@ -70,38 +94,4 @@ bool HttpPostEmptyForm(const QUrl& url, QByteArray& body)
         body = reply->readAll();
     reply->deleteLater();
     return ok;
-}
-
-QString ResolveHostAddressBounded(const QString& hostName)
-{
-    const QString name = hostName.trimmed();
-    if (name.isEmpty())
-        return {};
-    QHostAddress literal;
-    if (literal.setAddress(name))
-        return literal.protocol() == QAbstractSocket::IPv4Protocol ? literal.toString() : QString();
-
-    QEventLoop loop;
-    QString address;
-    bool done = false;
-    QObject receiver;
-    const int id = QHostInfo::lookupHost(name, &receiver, [&](const QHostInfo& info) {
-        for (const QHostAddress& a : info.addresses()) {
-            if (a.protocol() == QAbstractSocket::IPv4Protocol) {
-                address = a.toString();
-                break;
-            }
-        }
-        done = true;
-        loop.quit();
-    });
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    limit.start(HttpTimings().ResolveMs);
-    if (!done)
-        RunLoop(loop);
-    // A late answer must not reach the finished loop: the receiver dies with this frame.
-    QHostInfo::abortHostLookup(id);
-    return address;
 }

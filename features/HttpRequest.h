@@ -10,7 +10,7 @@
 // The time-outs of the account requests in milliseconds; tests shrink them.
 struct THttpTimings {
     int ResolveMs = 5000;  // name look-up
-    int ConnectMs = 10000; // from the first connection attempt until the request is sent
+    int ConnectMs = 10000; // from the first connection attempt until the server accepts
     int RequestMs = 20000; // the whole request
 };
 
@@ -20,7 +20,3 @@ THttpTimings& HttpTimings();
 // in the URL's query. True and the whole body for a 2xx answer; false on any failure (no
 // connection, time-out, an HTTP error status).
 bool HttpPostEmptyForm(const QUrl& url, QByteArray& body);
-
-// The first IPv4 address of the host name in dotted form, or empty when it does not resolve in
-// time. A dotted address is returned as it is.
-QString ResolveHostAddressBounded(const QString& hostName);

@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/TextUtil.h"
 #include "features/HttpRequest.h"
+#include "platform/HostResolver.h"
 
 namespace {
 // The provider's own word in the volume query; a protocol value of its scripts.
@@ -25,13 +26,16 @@ void AddHost(TProviderProfile& profile, const QString& key, TProviderFamily fami
 TProviderProfile ProviderProfileTable()
 {
     TProviderProfile profile;
-    for (int i = 1; i <= 6; ++i)
-        AddHost(profile, QStringLiteral("Own%1").arg(i), pfOwn);
-    AddHost(profile, QStringLiteral("ResellerA"), pfResellerA);
-    AddHost(profile, QStringLiteral("ResellerB"), pfResellerB);
-    AddHost(profile, QStringLiteral("ResellerC"), pfResellerC);
-    const QStringList hostKeys{QStringLiteral("Own1"), QStringLiteral("Own2"),
-                               QStringLiteral("ResellerA")};
+    // The provider's six hosts in their fixed order, then one host per reseller.
+    for (const char* key :
+         {"OwnHost1", "OwnHost2", "OwnFlatHost", "OwnBlockHost", "OwnTestHost", "OwnBrandHost"})
+        AddHost(profile, QLatin1String(key), pfOwn);
+    AddHost(profile, QStringLiteral("ResellerAHost"), pfResellerA);
+    AddHost(profile, QStringLiteral("ResellerBHost"), pfResellerB);
+    AddHost(profile, QStringLiteral("ResellerCHost"), pfResellerC);
+    // The volume addresses stand for main news host 1, main news host 2 and reseller A's host.
+    const QStringList hostKeys{QStringLiteral("OwnHost1"), QStringLiteral("OwnHost2"),
+                               QStringLiteral("ResellerAHost")};
     for (int i = 1; i <= 3; ++i) {
         profile.VolumeAccountAddresses.append(HostKey(QStringLiteral("VolumeAddress%1").arg(i)));
         profile.VolumeAccountHosts.append(HostKey(hostKeys.at(i - 1)));
@@ -71,9 +75,10 @@ QStringList ProviderHostsOf(TProviderFamily family)
 
 bool IsVolumeAccountHost()
 {
-    const QString address = ResolveHostAddressBounded(Settings.HostName);
-    if (address.isEmpty())
+    qint32 resolved = -1;
+    if (!ResolveHostAddress(Settings.HostName, resolved, HttpTimings().ResolveMs))
         return false;
+    const QString address = DottedAddress(resolved);
     for (const QString& volume : VolumeAccountAddresses()) {
         if (!volume.isEmpty() && volume == address)
             return true;

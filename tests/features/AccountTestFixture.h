@@ -42,23 +42,23 @@ protected:
     {
         ASSERT_TRUE(Folder.isValid());
         const QByteArray ini = "[ProviderHosts]\n"
-                               "Own1=" +
+                               "OwnHost1=" +
                                OwnVolumeHost.toUtf8() +
                                "\n"
-                               "Own2=news2.example.invalid\n"
-                               "Own3=" +
+                               "OwnHost2=news2.example.invalid\n"
+                               "OwnFlatHost=" +
                                OwnTariffHost.toUtf8() +
                                "\n"
-                               "Own4=block.example.invalid\n"
-                               "Own5=test.example.invalid\n"
-                               "Own6=brand.example.invalid\n"
-                               "ResellerA=" +
+                               "OwnBlockHost=block.example.invalid\n"
+                               "OwnTestHost=test.example.invalid\n"
+                               "OwnBrandHost=brand.example.invalid\n"
+                               "ResellerAHost=" +
                                ResellerAHost.toUtf8() +
                                "\n"
-                               "ResellerB=" +
+                               "ResellerBHost=" +
                                ResellerBHost.toUtf8() +
                                "\n"
-                               "ResellerC=" +
+                               "ResellerCHost=" +
                                ResellerCHost.toUtf8() +
                                "\n"
                                "ResellerAWord=wiederverkauf a\n"
@@ -83,7 +83,7 @@ protected:
         SaveCount = 0;
         SetAccountPanel(&Panel);
         Saved = HttpTimings();
-        HttpTimings().ResolveMs = 2000;
+        HttpTimings().ResolveMs = 1000;
         HttpTimings().ConnectMs = 2000;
         HttpTimings().RequestMs = 5000;
     }

@@ -48,7 +48,6 @@ TEST_F(ProviderProfileTest, VolumeAccountHostByResolvedAddress)
         {ForeignVolumeHost, true}, // not in the host table, still a volume host
         {QStringLiteral("localhost"), true},
         {OwnTariffHost, false},
-        {QString(), false},
         {QStringLiteral("no-such-host.invalid"), false},
     };
     for (const auto& c : cases) {

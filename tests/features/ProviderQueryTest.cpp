@@ -173,6 +173,28 @@ TEST_F(ProviderQueryTest, NoAnswerRunsIntoTheRequestTimeoutAndGivesTheFallback)
     EXPECT_EQ(QueryRemainingVolume(), QStringLiteral("N/A"));
 }
 
+TEST_F(ProviderQueryTest, SlowAnswerWithinTheWholeRequestTimeIsTaken)
+{
+    // The look-up and connection limits end once the request is out; only the whole-request
+    // limit bounds the wait for the answer.
+    HttpTimings().ResolveMs = 150;
+    HttpTimings().ConnectMs = 150;
+    HttpTimings().RequestMs = 5000;
+    THttpTestResponse slow;
+    slow.Body = "16 Mbit Flat";
+    slow.DelayMs = 500;
+    Server.Enqueue(slow);
+    Settings.HostName = OwnTariffHost;
+    EXPECT_EQ(QueryTariff(), QStringLiteral("16 Mbit Flat"));
+}
+
+TEST_F(ProviderQueryTest, AnswerIsReadInTheProgramsCodePage)
+{
+    Settings.HostName = OwnVolumeHost;
+    Answer("1,5 GB \x80\r\n");
+    EXPECT_EQ(QueryRemainingVolume(), QStringLiteral("1,5 GB €"));
+}
+
 TEST_F(ProviderQueryTest, RefusedConnectionAndMissingScriptAddressGiveTheFallback)
 {
     // A port that was just free: nothing listens there.

@@ -1,0 +1,107 @@
+#include "shell/AccountBar.h"
+
+#include "core/TextUtil.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+// A user name or host that changed (beyond the letter case) is a different account: its status
+// and line limit are asked before the value is kept.
+void TakeAccountValue(QString& setting, const QString& field, TSaveFunction save)
+{
+    if (!SameTextAscii(field, setting)) {
+        setting = field;
+        RefreshAccountInfo(save);
+        RefreshLineLimit();
+    }
+    setting = field;
+}
+} // namespace
+
+void RefillHostBox(QComboBox* box, bool typedOtherHost)
+{
+    const QString host = Settings.HostName;
+    const TProviderFamily family = ProviderFamilyOf(host);
+    box->clear();
+    if (family != pfOther)
+        box->addItems(ProviderHostsOf(family));
+    else if (typedOtherHost)
+        box->addItem(host);
+    const int index = box->findText(host, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    box->setCurrentIndex(index);
+    if (index < 0 && box->isEditable())
+        box->setEditText(host);
+}
+
+TAccountBar::TAccountBar(QLineEdit* user, QLineEdit* password, QComboBox* host,
+                         IProviderProfileView& view, TSaveFunction save)
+    : User(user), Password(password), Host(host), View(view), Save(save)
+{
+}
+
+void TAccountBar::Attach()
+{
+    User->installEventFilter(this);
+    Password->installEventFilter(this);
+    Host->installEventFilter(this);
+    if (Host->lineEdit() != nullptr)
+        Host->lineEdit()->installEventFilter(this);
+    Host->setInsertPolicy(QComboBox::NoInsert);
+    connect(Host, &QComboBox::activated, this, [this] { txtHauptLeisteUserdatenHostSelect(); });
+}
+
+void TAccountBar::FillFromSettings()
+{
+    User->setText(Settings.Username);
+    Password->setText(Settings.Password);
+    RefillHostBox(Host, false);
+}
+
+bool TAccountBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == User)
+            txtHauptLeisteUserdatenUsernameExit();
+        else if (watched == Password)
+            txtHauptLeisteUserdatenUserpasswortExit();
+    } else if (event->type() == QEvent::KeyPress &&
+               (watched == Host || watched == Host->lineEdit())) {
+        if (txtHauptLeisteUserdatenHostKeyPress(static_cast<QKeyEvent*>(event)->key()))
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TAccountBar::txtHauptLeisteUserdatenUsernameExit()
+{
+    TakeAccountValue(Settings.Username, User->text(), Save);
+    if (Save != nullptr)
+        Save();
+}
+
+void TAccountBar::txtHauptLeisteUserdatenUserpasswortExit()
+{
+    Settings.Password = Password->text();
+    if (Save != nullptr)
+        Save();
+}
+
+bool TAccountBar::txtHauptLeisteUserdatenHostKeyPress(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    txtHauptLeisteUserdatenHostSelect();
+    return true;
+}
+
+void TAccountBar::txtHauptLeisteUserdatenHostSelect()
+{
+    TakeAccountValue(Settings.HostName, Host->currentText(), Save);
+    RefillHostBox(Host, true);
+    ApplyProviderProfile(View);
+    if (Save != nullptr)
+        Save();
+}

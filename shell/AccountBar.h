@@ -1,0 +1,44 @@
+#pragma once
+// The account fields of the main window's top bar (user, password, host): they edit the same
+// account settings as the settings dialog, without it. The main window owns the widgets and
+// hands them over; Attach() wires leaving a field, Enter in the host box and picking a host.
+#include "features/AccountInfo.h"
+#include "features/ProviderVisibility.h"
+
+#include <QObject>
+
+class QComboBox;
+class QLineEdit;
+
+// Refills a host box by the family of Settings.HostName: a reseller's host alone, the
+// provider's six hosts in table order, and for any other host nothing (or, with
+// typedOtherHost, the host itself); then selects the first entry equal to the host.
+void RefillHostBox(QComboBox* box, bool typedOtherHost);
+
+class TAccountBar : public QObject
+{
+public:
+    TAccountBar(QLineEdit* user, QLineEdit* password, QComboBox* host, IProviderProfileView& view,
+                TSaveFunction save = &SaveSettings);
+
+    // Connects the handlers to the widgets' events.
+    void Attach();
+    // The fields := Username, Password and the refilled host box (after the settings dialog).
+    void FillFromSettings();
+
+    void txtHauptLeisteUserdatenUsernameExit();
+    void txtHauptLeisteUserdatenUserpasswortExit();
+    // Only Enter counts, and it is swallowed; returns whether the key was taken.
+    bool txtHauptLeisteUserdatenHostKeyPress(int key);
+    void txtHauptLeisteUserdatenHostSelect();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* User;
+    QLineEdit* Password;
+    QComboBox* Host;
+    IProviderProfileView& View;
+    TSaveFunction Save;
+};

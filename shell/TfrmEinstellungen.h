@@ -1,0 +1,192 @@
+#pragma once
+// The settings dialog "Einstellungen": account and news host, tariff and line count, port,
+// language, skin, folders, behaviour switches, the par/rar tool's options, the newsreader's news
+// servers and the silent download. Some changes act on the settings at once and are kept after
+// "Abbruch" (skin, automatic-save interval, par/rar switch, news-server list); the rest is taken
+// over by OK. The main window creates it, runs exec() and applies the settings when
+// SettingsDialogCancelled is 0 afterwards.
+#include "features/AccountInfo.h"
+#include "features/ConnectionCount.h"
+#include "features/ProviderProfile.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QSpinBox;
+class QTabWidget;
+class QTimeEdit;
+class QToolButton;
+class QWidget;
+class INewsServerList;
+
+// 0 while the dialog is open and after a valid OK, 1 after "Abbruch".
+extern int SettingsDialogCancelled;
+// Set by the main window's settings button: 0 opens the page "Programm", 2 the page
+// "Par und Rar / Newsreader".
+extern int SettingsStartPage;
+
+enum TDialogMessageKind { dmError, dmWarning, dmInformation };
+
+// What the dialog needs from the rest of the program; tests give their own.
+struct TSettingsDialogHooks {
+    TSaveFunction Save = nullptr;
+    // The names of every skin the skin manager knows (built-in first) and applying Settings.Style.
+    std::function<QStringList()> SkinNames;
+    std::function<void()> ApplySkin;
+    // A message box with one OK button; the default shows a QMessageBox.
+    std::function<void(TDialogMessageKind, const QString&)> ShowMessage;
+    // Starts a program without a shell and without waiting; the default uses QProcess.
+    std::function<bool(const QString& program, const QStringList& arguments)> StartProgram;
+    // The news-server list the editor works on ("NewsServer.lst"); without one the editor is
+    // empty and stores nothing.
+    INewsServerList* NewsServers = nullptr;
+};
+
+// The hooks of the running program (the main window adds its skin manager and server list).
+inline TSettingsDialogHooks DefaultSettingsDialogHooks()
+{
+    TSettingsDialogHooks hooks;
+    hooks.Save = &SaveSettings;
+    return hooks;
+}
+
+class TfrmEinstellungen : public QDialog, private IConnectionCountControls
+{
+    Q_OBJECT
+public:
+    // The parent has no default: a default-constructible dialog would make the meta-type
+    // system call the default hooks (and link SaveSettings) wherever the class is used.
+    explicit TfrmEinstellungen(QWidget* parent,
+                               TSettingsDialogHooks hooks = DefaultSettingsDialogHooks());
+    ~TfrmEinstellungen() override;
+
+    // Page "Programm"
+    QTabWidget* pgcEinstellungen = nullptr;
+    QWidget* tbsProgramm = nullptr;
+    QWidget* tbsParNewsreader = nullptr;
+    QWidget* tbsSilentDownload = nullptr;
+    QLineEdit* txtUserName = nullptr;
+    QLineEdit* txtUserPassword = nullptr;
+    QLineEdit* txtUserEMail = nullptr;
+    QComboBox* txtHostName = nullptr;
+    QComboBox* txtTarifAuswahl = nullptr;
+    QSpinBox* txtLeitungen = nullptr;
+    QRadioButton* rdb119 = nullptr;
+    QRadioButton* rdb80 = nullptr;
+    QRadioButton* rdb443 = nullptr;
+    QRadioButton* rdb563 = nullptr;
+    QCheckBox* chkSSLPortErzwingen = nullptr;
+    QRadioButton* rdbDeutsch = nullptr;
+    QRadioButton* rdbEnglisch = nullptr;
+    QRadioButton* rdbLettisch = nullptr;
+    QRadioButton* rdbItalienisch = nullptr;
+    QRadioButton* rdbPolnisch = nullptr;
+    QComboBox* cboStyle = nullptr;
+    QLineEdit* txtDownVerz = nullptr;
+    QLineEdit* txtCacheVerz = nullptr;
+    QComboBox* cboPrioritaet = nullptr;
+    QScrollBar* scbAutomatic = nullptr;
+    QProgressBar* prbAutomatic = nullptr;
+    QLabel* lblAutomatic = nullptr;
+    QCheckBox* chkBeginner = nullptr;
+    QCheckBox* chkLogsAn = nullptr;
+    QCheckBox* chkDebugModus = nullptr;
+    QCheckBox* chkDownloadCenterLoeschen = nullptr;
+    QCheckBox* chkTrayMinimieren = nullptr;
+    QCheckBox* chkMaximieren = nullptr;
+    QCheckBox* chkParDownloadPause = nullptr;
+    QCheckBox* chkSchnellhilfeAn = nullptr;
+    // Page "Par und Rar / Newsreader"
+    QCheckBox* txtParAktivieren = nullptr;
+    QPushButton* cmdParUpdate = nullptr;
+    QLineEdit* txtParDownloadVerzeichnis = nullptr;
+    QLineEdit* txtParEntpackVerzeichnis = nullptr;
+    QCheckBox* txtParLoeschenRAR = nullptr;
+    QCheckBox* txtLoeschenPapierkorb = nullptr;
+    QCheckBox* txtParRestlicheDatenKopieren = nullptr;
+    QListWidget* lsbNewsServer = nullptr;
+    QToolButton* cmdNewsServerNeu = nullptr;
+    QToolButton* cmdNewsServerSpeichern = nullptr;
+    QToolButton* cmdNewsServerLoeschen = nullptr;
+    QLineEdit* txtNewsServer = nullptr;
+    QLineEdit* txtNewsUsername = nullptr;
+    QLineEdit* txtNewsUserPasswort = nullptr;
+    QLineEdit* txtNewsUserEMail = nullptr;
+    QLineEdit* txtNewsUserPostName = nullptr;
+    // Page "Silent Download"
+    QCheckBox* chkSilentDownloadAktivieren = nullptr;
+    QLineEdit* txtSilentDownloadVerzeichnis = nullptr;
+    QScrollBar* scbSilentDownloadZeit = nullptr;
+    QProgressBar* prbSilentDownloadAnzeige = nullptr;
+    QLabel* lblSilentDownloadZeit = nullptr;
+    QTimeEdit* tmpSilentDownloadZeitAngabeVon = nullptr;
+    QTimeEdit* tmpSilentDownloadZeitAngabeBis = nullptr;
+    // Footer
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdAbbruch = nullptr;
+
+    void cmdOKClick();
+    void cmdAbbruchClick();
+    void cboStyleChange();
+    void cboPrioritaetChange();
+    void scbAutomaticChange();
+    void scbSilentDownloadZeitChange();
+    void txtParAktivierenClick();
+    void chkSilentDownloadAktivierenClick();
+    void txtTarifAuswahlChange();
+    void cmdParUpdateClick();
+    void cmdNewsServerNeuClick();
+    void cmdNewsServerSpeichernClick();
+    void cmdNewsServerLoeschenClick();
+    void lsbNewsServerClick();
+
+    // "Abbruch" by the keyboard counts as "Abbruch".
+    void reject() override;
+
+private:
+    void BuildControls();
+    QWidget* BuildProgrammPage();
+    QWidget* BuildParNewsreaderPage();
+    QWidget* BuildSilentDownloadPage();
+    QWidget* FolderEdit(QLineEdit*& edit, const QString& objectName);
+    void FormCreate();
+    void FillProviderLists(TProviderFamily family);
+    void FillFlagsFromSettings();
+    void ReadParNRarSettingsIntoDialog();
+    bool WriteParNRarSettingsFromDialog();
+    bool CheckFolders();
+    bool CheckToolFolders();
+    void TakeOverSettings();
+    void RefillNewsServerList();
+    void ClearNewsServerFields(bool keepName);
+    void Message(TDialogMessageKind kind, const QString& text);
+
+    // IConnectionCountControls
+    int SelectedTariffPosition() const override;
+    int LinesValue() const override;
+    void SetLinesValue(int lines) override;
+    void SetLinesEnabled(bool enabled) override;
+    void ShowTooManyLinesWarning() override;
+
+    TSettingsDialogHooks Hooks;
+    QStringList FolderStarts; // per folder edit: where its browse dialog starts
+};
+
+// The priority of the calling thread by the dialog's entry; lowering always works, raising what
+// the system does not allow fails silently. Returns whether the system took it.
+bool SetMainThreadPriority(const QString& entry);
+
+// The folder as the file system sees it: symbolic links and "." / ".." resolved for the part
+// that exists, the rest appended; empty for an empty text.
+QString CanonicalFolderPath(const QString& folder);

@@ -1,0 +1,129 @@
+// The top bar's account fields: what leaving a field, Enter and picking a host do.
+#include "tests/shell/TfrmEinstellungenTestFixture.h"
+
+#include "shell/AccountBar.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMap>
+
+namespace {
+
+class CountingView : public IProviderProfileView
+{
+public:
+    void SetProfileGroupVisible(TProfileGroup group, bool visible) override
+    {
+        Visible[group] = visible;
+    }
+    void HideSupportTab() override { ++TabHidden; }
+    QMap<TProfileGroup, bool> Visible;
+    int TabHidden = 0;
+};
+
+class AccountBarTest : public DialogFixture
+{
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        Host.setEditable(true);
+        Bar = std::make_unique<TAccountBar>(&User, &Password, &Host, View, &CountingSave);
+        Bar->Attach();
+        Bar->FillFromSettings();
+    }
+
+    void LeaveField(QWidget& field)
+    {
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(&field, &out);
+    }
+
+    void Press(QWidget* widget, int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &press);
+    }
+
+    QLineEdit User;
+    QLineEdit Password;
+    QComboBox Host;
+    CountingView View;
+    std::unique_ptr<TAccountBar> Bar;
+};
+
+TEST_F(AccountBarTest, UserNameChangeRefreshesTheAccountAndSaves)
+{
+    Settings.HostName = OwnTariffHost;
+    Settings.TarifLeitungen = 2;
+    User.setText(QStringLiteral("KUNDE")); // only the letter case differs: no account request
+    LeaveField(User);
+    EXPECT_EQ(Settings.Username, QStringLiteral("KUNDE"));
+    EXPECT_TRUE(Server.Requests().isEmpty());
+    EXPECT_EQ(SaveCount, 1);
+
+    Answer("16 Mbit Flat");
+    Answer("10");
+    User.setText(QStringLiteral(" neu "));
+    LeaveField(User);
+    EXPECT_EQ(Settings.Username, QStringLiteral(" neu "));
+    EXPECT_EQ(AccountStatusText, QStringLiteral("16 Mbit Flat"));
+    EXPECT_EQ(Settings.TarifLeitungen, 10); // follows the provider whatever the tariff choice
+    EXPECT_EQ(Queries(),
+              (QList<QByteArray>{"/tarif/qolvextarif.php?funktion=Tarif&username=neu",
+                                 "/tarif/qolvextarif.php?funktion=Leitungen&username=neu"}));
+    EXPECT_EQ(SaveCount, 2);
+}
+
+TEST_F(AccountBarTest, PasswordIsTakenWhenTheFieldIsLeft)
+{
+    Password.setText(QStringLiteral("anders"));
+    LeaveField(Password);
+    EXPECT_EQ(Settings.Password, QStringLiteral("anders"));
+    EXPECT_EQ(SaveCount, 1);
+    EXPECT_TRUE(Server.Requests().isEmpty());
+}
+
+TEST_F(AccountBarTest, HostIsTakenOnlyWithEnter)
+{
+    Host.setEditText(QStringLiteral("news2.EXAMPLE.invalid"));
+    Press(Host.lineEdit(), Qt::Key_Tab);
+    LeaveField(Host);
+    EXPECT_EQ(Settings.HostName, QStringLiteral("other.example.invalid"));
+    EXPECT_EQ(SaveCount, 0);
+
+    Answer("Tarif: N/A"); // the tariff of the new host; no line request follows it
+    Press(Host.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(Settings.HostName, QStringLiteral("news2.EXAMPLE.invalid"));
+    EXPECT_EQ(AccountStatusText, QStringLiteral("Tarif: N/A"));
+    EXPECT_EQ(Server.Requests().size(), 1);
+    EXPECT_EQ(Host.count(), 6); // the provider's hosts
+    EXPECT_EQ(Host.currentText(), QStringLiteral("news2.EXAMPLE.invalid"));
+    EXPECT_EQ(View.Visible.value(pgSupportButton), true);
+    EXPECT_EQ(SaveCount, 1);
+}
+
+TEST_F(AccountBarTest, PickedHostRefillsTheBoxByFamily)
+{
+    Settings.HostName = OwnTariffHost;
+    Bar->FillFromSettings();
+    ASSERT_EQ(Host.count(), 6);
+    EXPECT_EQ(Host.currentText(), OwnTariffHost);
+
+    Host.setEditText(QStringLiteral("eigener.example.invalid"));
+    Bar->txtHauptLeisteUserdatenHostSelect();
+    EXPECT_EQ(Host.count(), 1);
+    EXPECT_EQ(Host.itemText(0), QStringLiteral("eigener.example.invalid"));
+    EXPECT_EQ(Host.currentIndex(), 0);
+
+    Host.setEditText(ResellerCHost);
+    Bar->txtHauptLeisteUserdatenHostSelect();
+    EXPECT_EQ(Host.count(), 1);
+    EXPECT_EQ(View.Visible.value(pgMainFeatures), false);
+    EXPECT_EQ(View.TabHidden, 1);
+}
+
+} // namespace

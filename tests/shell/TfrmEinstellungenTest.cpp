@@ -1,0 +1,433 @@
+// The settings dialog: OK's checks in their order, the folder rules, the changes that stay after
+// "Abbruch", the provider families' pages and the par/rar switch.
+#include "tests/shell/TfrmEinstellungenTestFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace {
+
+class TfrmEinstellungenTest : public DialogFixture
+{
+};
+
+TEST_F(TfrmEinstellungenTest, OkChecksInOrderAndKeepsTheDialogOpen)
+{
+    using Setup = std::function<void(TfrmEinstellungen&, const QString& root)>;
+    const struct {
+        Setup setup;
+        QString message;
+    } cases[] = {
+        {[](TfrmEinstellungen& d, const QString&) {
+             d.txtUserName->clear();
+             d.txtUserPassword->clear();
+         },
+         QStringLiteral("Bitte einen Usernamen eingeben !")},
+        {[](TfrmEinstellungen& d, const QString&) {
+             d.txtUserPassword->clear();
+             d.txtHostName->setEditText(QString());
+         },
+         QStringLiteral("Bitte ein Passwort eingeben !")},
+        {[](TfrmEinstellungen& d, const QString&) {
+             d.txtHostName->setEditText(QString());
+             d.txtDownVerz->clear();
+         },
+         QStringLiteral("Bitte einen NNTP Host auswählen oder eingeben !")},
+        {[](TfrmEinstellungen& d, const QString&) { d.txtDownVerz->clear(); },
+         QStringLiteral("Bitte ein gültiges Downloadverzeichnis auswählen !")},
+        {[](TfrmEinstellungen& d, const QString& root) {
+             d.txtDownVerz->setText(root + QStringLiteral("/Fehlt"));
+         },
+         QStringLiteral("Bitte ein gültiges Downloadverzeichnis auswählen !")},
+        {[](TfrmEinstellungen& d, const QString& root) {
+             d.txtCacheVerz->setText(root + QStringLiteral("/DOWNLOAD"));
+         },
+         QStringLiteral("Der Pfad zum Cache Ordner ist identisch mit dem Pfad zum Download Ordner. "
+                        "Einstellungen bitte überprüfen !")},
+        {[](TfrmEinstellungen& d, const QString& root) {
+             d.txtParAktivieren->setChecked(true);
+             d.txtParDownloadVerzeichnis->setText(root + QStringLiteral("/Fehlt"));
+         },
+         QStringLiteral("Bitte gültiges Par und Rar Verzeichnis, für die Überprüfung, angeben.")},
+        {[](TfrmEinstellungen& d, const QString&) {
+             d.chkSilentDownloadAktivieren->setChecked(true);
+             d.txtSilentDownloadVerzeichnis->clear();
+         },
+         QStringLiteral("Bitte gültiges Silent Download Verzeichnis, für die Überprüfung, "
+                        "angeben.")},
+        {[](TfrmEinstellungen& d, const QString& root) {
+             // A file where the "erledigt" folder must go.
+             testfiles::WriteBytes(root + QStringLiteral("/Watch/erledigt"), "x");
+             d.chkSilentDownloadAktivieren->setChecked(true);
+             d.txtSilentDownloadVerzeichnis->setText(root + QStringLiteral("/Watch"));
+         },
+         QStringLiteral("Ein Verzeichnis für den Silent Download konnte nicht angelegt werden !")},
+    };
+    InstallParTool();
+    for (const auto& c : cases) {
+        Messages.clear();
+        Settings.Email = QStringLiteral("alt@example.invalid");
+        auto dialog = Open();
+        dialog->txtUserEMail->setText(QStringLiteral("neu@example.invalid"));
+        c.setup(*dialog, Root);
+        dialog->cmdOKClick();
+        ASSERT_EQ(Messages.size(), 1) << c.message.toStdString();
+        EXPECT_EQ(Messages.first().Kind, dmError);
+        EXPECT_EQ(Messages.first().Text, c.message);
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(Settings.Email, QStringLiteral("alt@example.invalid"));
+    }
+}
+
+TEST_F(TfrmEinstellungenTest, DownloadFolderOfAtMost150Characters)
+{
+    QString path = Root + QStringLiteral("/");
+    while (path.size() < 140)
+        path += QStringLiteral("a");
+    path += QStringLiteral("/");
+    const QString base = path;
+    const QString at150 = base + QString(150 - base.size(), QLatin1Char('b'));
+    const QString at151 = base + QString(151 - base.size(), QLatin1Char('c'));
+    ASSERT_EQ(at150.size(), 150);
+    ASSERT_TRUE(QDir().mkpath(at150));
+    ASSERT_TRUE(QDir().mkpath(at151));
+
+    auto dialog = Open();
+    dialog->txtDownVerz->setText(at151);
+    dialog->cmdOKClick();
+    EXPECT_EQ(MessageTexts(),
+              QStringList{QStringLiteral(
+                  "Der Pfad zum Downloadverzeichnis hat mehr als 150 Zeichen. Damit könnte es "
+                  "Probleme geben mit der Speicherung von langen Dateinamen. Bitte ein neues "
+                  "Downloadverzeichnis wählen.")});
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+
+    Messages.clear();
+    dialog->txtDownVerz->setText(at150);
+    dialog->cmdOKClick();
+    EXPECT_TRUE(Messages.isEmpty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(Settings.Download, at150);
+}
+
+TEST_F(TfrmEinstellungenTest, CacheFolderMustLieApartFromTheDownloadFolder)
+{
+    const QString download = Root + QStringLiteral("/Download");
+    ASSERT_TRUE(QFile::link(download, Root + QStringLiteral("/Verweis")));
+    const QString same = QStringLiteral("Der Pfad zum Cache Ordner ist identisch mit dem Pfad zum "
+                                        "Download Ordner. Einstellungen bitte überprüfen !");
+    const QString nested = QStringLiteral("Der Pfad zum Cache Ordner liegt im Download Ordner "
+                                          "oder enthält ihn. Einstellungen bitte überprüfen !");
+    const struct {
+        QString cache;
+        QString message; // empty: accepted
+    } cases[] = {
+        {QString(), QStringLiteral("Bitte ein gültiges Cache Verzeichnis auswählen !")},
+        {QStringLiteral("   "), QStringLiteral("Bitte ein gültiges Cache Verzeichnis auswählen !")},
+        {download + QStringLiteral("/"), same},
+        {Root + QStringLiteral("/Verweis"), same},
+        {Root + QStringLiteral("/Cache/../Download"), same},
+        {download + QStringLiteral("/Cache"), nested},
+        {Root + QStringLiteral("/Verweis/neu/Cache"), nested},
+        {Root, nested},
+        {Root + QStringLiteral("/Download2"), QString()},
+        {Root + QStringLiteral("/Cache"), QString()},
+    };
+    for (const auto& c : cases) {
+        Messages.clear();
+        auto dialog = Open();
+        dialog->txtCacheVerz->setText(c.cache);
+        dialog->cmdOKClick();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(Messages.isEmpty()) << c.cache.toStdString();
+            EXPECT_EQ(dialog->result(), QDialog::Accepted) << c.cache.toStdString();
+        } else {
+            EXPECT_EQ(MessageTexts(), QStringList{c.message}) << c.cache.toStdString();
+            EXPECT_NE(dialog->result(), QDialog::Accepted) << c.cache.toStdString();
+        }
+    }
+}
+
+TEST_F(TfrmEinstellungenTest, AbbruchKeepsTheImmediateChanges)
+{
+    Settings.Automatic = QStringLiteral("20000");
+    auto dialog = Open();
+    EXPECT_EQ(dialog->lblAutomatic->text(), QStringLiteral("20 Sekunden"));
+    dialog->cboStyle->setCurrentIndex(1);
+    emit dialog->cboStyle->activated(1);
+    dialog->scbAutomatic->setValue(60);
+    dialog->txtUserEMail->setText(QStringLiteral("neu@example.invalid"));
+    dialog->cmdAbbruchClick();
+
+    EXPECT_EQ(SettingsDialogCancelled, 1);
+    EXPECT_EQ(Settings.Style, QStringLiteral("Grau"));
+    EXPECT_EQ(SkinApplied, 1);
+    EXPECT_EQ(Settings.Automatic, QStringLiteral("60000"));
+    EXPECT_EQ(dialog->lblAutomatic->text(), QStringLiteral("60 Sekunden"));
+    EXPECT_TRUE(Settings.Email.isEmpty());
+    EXPECT_EQ(SaveCount, 0);
+
+    // Escape counts as "Abbruch", so the main window does not apply the dialog.
+    SettingsDialogCancelled = 0;
+    auto second = Open();
+    second->reject();
+    EXPECT_EQ(SettingsDialogCancelled, 1);
+}
+
+TEST_F(TfrmEinstellungenTest, ResellerCShowsTheAccountMaskedAndHidesTwoPages)
+{
+    Settings.HostName = ResellerCHost;
+    Settings.TarifAuswahl = QStringLiteral("Blockaccount");
+    auto dialog = Open();
+    EXPECT_EQ(dialog->txtUserName->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(dialog->txtUserEMail->echoMode(), QLineEdit::Password);
+    for (QWidget* w :
+         {static_cast<QWidget*>(dialog->txtUserName),
+          static_cast<QWidget*>(dialog->txtUserPassword),
+          static_cast<QWidget*>(dialog->txtUserEMail), static_cast<QWidget*>(dialog->txtHostName)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    QTabWidget* pages = dialog->pgcEinstellungen;
+    EXPECT_TRUE(pages->isTabVisible(pages->indexOf(dialog->tbsProgramm)));
+    EXPECT_FALSE(pages->isTabVisible(pages->indexOf(dialog->tbsParNewsreader)));
+    EXPECT_FALSE(pages->isTabVisible(pages->indexOf(dialog->tbsSilentDownload)));
+    EXPECT_EQ(dialog->txtTarifAuswahl->count(), 8);
+    EXPECT_EQ(dialog->txtTarifAuswahl->currentIndex(), 6);
+    EXPECT_EQ(dialog->txtHostName->count(), 1);
+    EXPECT_FALSE(dialog->txtLeitungen->isEnabled());
+}
+
+TEST_F(TfrmEinstellungenTest, ListsFollowTheProviderFamily)
+{
+    const struct {
+        QString host;
+        QString tariff;
+        int hosts, tariffs, selected;
+    } cases[] = {
+        {OwnTariffHost, QStringLiteral("16 MBit Flat"), 6, 8, 4},
+        {ResellerAHost, QStringLiteral("Blockaccount"), 1, 3, 1},
+        {ResellerBHost, QStringLiteral("16 MBit Flat"), 1, 3, -1},
+        {QStringLiteral("other.example.invalid"), QStringLiteral("Benutzerdefiniert"), 0, 1, 0},
+        {QStringLiteral("other.example.invalid"), QStringLiteral("Automatisch"), 0, 1, -1},
+    };
+    for (const auto& c : cases) {
+        Settings.HostName = c.host;
+        Settings.TarifAuswahl = c.tariff;
+        auto dialog = Open();
+        EXPECT_EQ(dialog->txtHostName->count(), c.hosts) << c.host.toStdString();
+        EXPECT_EQ(dialog->txtTarifAuswahl->count(), c.tariffs) << c.host.toStdString();
+        EXPECT_EQ(dialog->txtTarifAuswahl->currentIndex(), c.selected) << c.host.toStdString();
+        EXPECT_EQ(dialog->txtHostName->currentText(), c.host);
+    }
+}
+
+TEST_F(TfrmEinstellungenTest, OtherHostUnderAutomaticStoresAnEmptyTariffChoice)
+{
+    Settings.TarifAuswahl = QStringLiteral("Automatisch");
+    auto dialog = Open();
+    dialog->cmdOKClick();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(Settings.TarifAuswahl, QString());
+}
+
+TEST_F(TfrmEinstellungenTest, ParToolCheckOnOpenAndClick)
+{
+    Settings.ParNRar = QStringLiteral("1");
+    {
+        auto dialog = Open();
+        EXPECT_EQ(MessageTexts(),
+                  QStringList{QStringLiteral("Die benötigten Par und Rar Komponenten sind nicht "
+                                             "vorhanden. Diese bitte über das Update nachladen")});
+        EXPECT_EQ(Settings.ParNRar, QStringLiteral("0"));
+        EXPECT_FALSE(dialog->txtParAktivieren->isChecked());
+        EXPECT_FALSE(dialog->cmdParUpdate->isHidden());
+        EXPECT_FALSE(dialog->txtParDownloadVerzeichnis->isEnabled());
+        EXPECT_FALSE(dialog->txtParLoeschenRAR->isEnabled());
+
+        dialog->cmdParUpdate->click();
+        ASSERT_EQ(Started.size(), 1);
+        EXPECT_EQ(Started.first().first, ProgramFolder() + QStringLiteral("Updater"));
+        EXPECT_EQ(Started.first().second, QStringList{QStringLiteral("ParundRar")});
+        EXPECT_TRUE(dialog->cmdParUpdate->isHidden());
+    }
+
+    Messages.clear();
+    InstallParTool();
+    auto dialog = Open();
+    EXPECT_TRUE(Messages.isEmpty());
+    dialog->txtParAktivieren->click();
+    EXPECT_TRUE(dialog->txtParAktivieren->isChecked());
+    EXPECT_EQ(Settings.ParNRar, QStringLiteral("1"));
+    EXPECT_TRUE(dialog->txtParDownloadVerzeichnis->isEnabled());
+    EXPECT_TRUE(dialog->txtParRestlicheDatenKopieren->isEnabled());
+    EXPECT_EQ(dialog->txtParDownloadVerzeichnis->text(), Settings.Download);
+    dialog->txtParAktivieren->click();
+    EXPECT_EQ(Settings.ParNRar, QStringLiteral("0"));
+    EXPECT_FALSE(dialog->txtParEntpackVerzeichnis->isEnabled());
+}
+
+TEST_F(TfrmEinstellungenTest, ParSettingsFileRoundTrip)
+{
+    InstallParTool();
+    Settings.ParNRar = QStringLiteral("1");
+    auto dialog = Open();
+    dialog->txtParEntpackVerzeichnis->clear();
+    dialog->txtParLoeschenRAR->setChecked(false);
+    dialog->txtLoeschenPapierkorb->setChecked(true);
+    dialog->txtParRestlicheDatenKopieren->setChecked(true);
+    dialog->cmdOKClick();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+
+    const QByteArray file = testfiles::ReadBytes(Root + QStringLiteral("/Tools/settings.dat"));
+    const QList<QByteArray> lines = file.split('\n');
+    ASSERT_EQ(lines.size(), 57); // 56 lines, each ended by CR LF
+    EXPECT_TRUE(file.endsWith("</ParNRar>\r\n"));
+    EXPECT_EQ(lines[13], "<ExtractDir></ExtractDir>\r");
+    EXPECT_EQ(lines[14], "<NonRarDir></NonRarDir>\r");
+    EXPECT_EQ(lines[15], "<DeleteWhenDone>false</DeleteWhenDone>\r");
+    EXPECT_EQ(lines[17], "<MoveNonRar>true</MoveNonRar>\r");
+    EXPECT_EQ(lines[18], "<UseRecycleBin>true</UseRecycleBin>\r");
+    EXPECT_EQ(lines[19], "<DeleteDirsWhenDone>false</DeleteDirsWhenDone>\r");
+    EXPECT_EQ(lines[20], "<EmptyDirsUseRecycleBin>true</EmptyDirsUseRecycleBin>\r");
+    EXPECT_EQ(lines[27], "<LastMonitorDir0></LastMonitorDir0>\r");
+    EXPECT_EQ(lines[51], "<LastMonitorDir24></LastMonitorDir24>\r");
+    EXPECT_EQ(lines[53], "<MonitorDir>" + Settings.Download.toUtf8() + "/</MonitorDir>\r");
+
+    auto reopened = Open();
+    EXPECT_EQ(reopened->txtParEntpackVerzeichnis->text(), QString());
+    EXPECT_EQ(reopened->txtParDownloadVerzeichnis->text(), Settings.Download + QStringLiteral("/"));
+    EXPECT_FALSE(reopened->txtParLoeschenRAR->isChecked());
+    EXPECT_TRUE(reopened->txtLoeschenPapierkorb->isChecked());
+    EXPECT_TRUE(reopened->txtParRestlicheDatenKopieren->isChecked());
+
+    // Switching the tool off removes its slave file on OK.
+    testfiles::WriteBytes(Root + QStringLiteral("/Tools/rarslave.ini"), "x");
+    reopened->txtParAktivieren->click();
+    reopened->cmdOKClick();
+    EXPECT_FALSE(QFile::exists(Root + QStringLiteral("/Tools/rarslave.ini")));
+}
+
+TEST_F(TfrmEinstellungenTest, OkTakesOverEverySetting)
+{
+    Settings.Port = 443;
+    Settings.Sprache = QStringLiteral("0");
+    Settings.Automatic = QStringLiteral("abc");
+    auto dialog = Open();
+    EXPECT_TRUE(dialog->rdb443->isChecked());
+    EXPECT_TRUE(dialog->lblAutomatic->text().isEmpty());
+    dialog->txtUserEMail->setText(QStringLiteral("neu@example.invalid"));
+    dialog->txtUserPassword->setText(QStringLiteral("neu"));
+    dialog->txtLeitungen->setValue(7);
+    dialog->rdb563->setChecked(true);
+    dialog->rdbPolnisch->setChecked(true);
+    dialog->cboPrioritaet->setCurrentIndex(
+        dialog->cboPrioritaet->findText(QStringLiteral("niedrig")));
+    dialog->chkBeginner->setChecked(true);
+    dialog->chkLogsAn->setChecked(true);
+    dialog->chkDebugModus->setChecked(true);
+    dialog->chkSchnellhilfeAn->setChecked(false);
+    dialog->chkMaximieren->setChecked(true);
+    dialog->chkSilentDownloadAktivieren->setChecked(true);
+    dialog->txtSilentDownloadVerzeichnis->setText(Root + QStringLiteral("/Watch"));
+    QDir(Root).mkpath(QStringLiteral("Watch"));
+    dialog->scbSilentDownloadZeit->setValue(120);
+    dialog->tmpSilentDownloadZeitAngabeVon->setTime(QTime(8, 0, 0));
+    dialog->tmpSilentDownloadZeitAngabeBis->setTime(QTime(22, 30, 0));
+    dialog->cmdOKClick();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+
+    EXPECT_EQ(SettingsDialogCancelled, 0);
+    EXPECT_EQ(Settings.Email, QStringLiteral("neu@example.invalid"));
+    EXPECT_EQ(Settings.Password, QStringLiteral("neu"));
+    EXPECT_EQ(Settings.TarifLeitungen, 7);
+    EXPECT_EQ(Settings.Port, 563);
+    EXPECT_EQ(Settings.Sprache, QStringLiteral("4"));
+    EXPECT_EQ(Settings.Prioritaet, QStringLiteral("niedrig"));
+    EXPECT_EQ(Settings.Modus, QStringLiteral("0"));
+    EXPECT_EQ(Settings.Logs, QStringLiteral("0"));
+    EXPECT_EQ(Settings.DebugModus, QStringLiteral("1"));
+    EXPECT_EQ(Settings.Kurzhilfe, QStringLiteral("1"));
+    EXPECT_EQ(Settings.Maximiert, QStringLiteral("1"));
+    EXPECT_EQ(Settings.Aktiviert, QStringLiteral("1"));
+    EXPECT_EQ(Settings.AutomaticZeit, QStringLiteral("120000"));
+    EXPECT_EQ(Settings.Von, QTime(8, 0, 0));
+    EXPECT_EQ(Settings.Bis, QTime(22, 30, 0));
+    EXPECT_TRUE(QFileInfo(Root + QStringLiteral("/Watch/erledigt")).isDir());
+    EXPECT_EQ(Settings.Automatic, QStringLiteral("abc"));
+
+    // Switched off again: the watch values return to their defaults.
+    auto again = Open();
+    EXPECT_TRUE(again->chkSilentDownloadAktivieren->isChecked());
+    EXPECT_EQ(again->lblSilentDownloadZeit->text(), QStringLiteral("120 Sekunden"));
+    again->chkSilentDownloadAktivieren->setChecked(false);
+    EXPECT_FALSE(again->txtSilentDownloadVerzeichnis->isEnabled());
+    again->cmdOKClick();
+    EXPECT_EQ(Settings.Aktiviert, QStringLiteral("0"));
+    EXPECT_EQ(Settings.Verzeichnis, QString());
+    EXPECT_EQ(Settings.AutomaticZeit, QStringLiteral("30000"));
+    EXPECT_EQ(Settings.Von, QTime(0, 0, 0));
+}
+
+TEST_F(TfrmEinstellungenTest, RefusedLineCountStillTakesTheNewUserAndRefreshesTheAccount)
+{
+    Settings.HostName = OwnTariffHost;
+    Settings.TarifAuswahl = QStringLiteral("30 MBit Flat");
+    auto dialog = Open();
+    dialog->txtUserName->setText(QStringLiteral("Neukunde"));
+    Answer("16 Mbit Flat"); // the tariff, asked because the user changed
+    Answer("10");           // the line count the rule asks for
+    dialog->cmdOKClick();
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(Settings.Username, QStringLiteral("Neukunde"));
+    EXPECT_EQ(AccountStatusText, QStringLiteral("16 Mbit Flat"));
+    EXPECT_EQ(MessageTexts(),
+              QStringList{QStringLiteral("Es wurden mehr Leitungen ausgewählt als durch den Tarif "
+                                         "erlaubt sind !")});
+    EXPECT_EQ(Messages.first().Kind, dmWarning);
+    ASSERT_EQ(Server.Requests().size(), 2);
+    EXPECT_EQ(Server.Requests().first().Query, "funktion=Tarif&username=Neukunde");
+    EXPECT_EQ(Server.Requests().last().Query, "funktion=Leitungen&username=Neukunde");
+    EXPECT_EQ(SaveCount, 0);
+}
+
+TEST_F(TfrmEinstellungenTest, PickingATariffRunsTheConnectionCountRule)
+{
+    Settings.HostName = OwnTariffHost;
+    Settings.TarifAuswahl = QStringLiteral("Automatisch");
+    AccountStatusText = QStringLiteral("16 Mbit Flat");
+    auto dialog = Open();
+    Answer("10");
+    dialog->txtTarifAuswahl->setCurrentIndex(4);
+    emit dialog->txtTarifAuswahl->activated(4);
+    EXPECT_EQ(dialog->txtLeitungen->value(), 10);
+    EXPECT_FALSE(dialog->txtLeitungen->isEnabled());
+    Answer("10");
+    dialog->txtTarifAuswahl->setCurrentIndex(7);
+    emit dialog->txtTarifAuswahl->activated(7);
+    EXPECT_TRUE(dialog->txtLeitungen->isEnabled());
+    EXPECT_TRUE(Messages.isEmpty());
+}
+
+TEST_F(TfrmEinstellungenTest, StartPageAndPriority)
+{
+    SettingsStartPage = 2;
+    auto dialog = Open();
+    EXPECT_EQ(dialog->pgcEinstellungen->currentWidget(), dialog->tbsParNewsreader);
+    // Lowering the priority is always allowed.
+    EXPECT_TRUE(SetMainThreadPriority(QStringLiteral("unter Normal")));
+    EXPECT_FALSE(SetMainThreadPriority(QStringLiteral("schneller")));
+    SetMainThreadPriority(QStringLiteral("Normal"));
+}
+
+} // namespace
