@@ -31,6 +31,32 @@ TKernelResult RunKernel(TYencKernel kernel, const std::string& in, bool escape)
     return {r, escape, out};
 }
 
+// The decoding rule one byte at a time, as plain as it can be written; the kernels (the
+// word-at-a-time scalar one included) must agree with it.
+TKernelResult Naive(const std::string& in, bool escape)
+{
+    TKernelResult r{{in.size(), 0, false}, escape, {}};
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const std::uint8_t c = std::uint8_t(in[i]);
+        if (c == '\r' || c == '\n')
+            continue;
+        if (r.Escape) {
+            r.Escape = false;
+            if (c == 'y') {
+                r.Run = {i, r.Bytes.size(), true};
+                return r;
+            }
+            r.Bytes += char(std::uint8_t(c - 106));
+        } else if (c == '=') {
+            r.Escape = true;
+        } else {
+            r.Bytes += char(std::uint8_t(c - 42));
+        }
+    }
+    r.Run.Produced = r.Bytes.size();
+    return r;
+}
+
 // Random text drawn mostly from the bytes that matter to the decoder.
 std::string SpecialHeavy(std::mt19937& rng, std::size_t n)
 {
@@ -43,9 +69,9 @@ std::string SpecialHeavy(std::mt19937& rng, std::size_t n)
     return s;
 }
 
-void ExpectSameAsScalar(const std::string& in, bool escape, const std::string& what)
+void ExpectSameAsReference(const std::string& in, bool escape, const std::string& what)
 {
-    const TKernelResult ref = RunKernel(TYencKernel::Scalar, in, escape);
+    const TKernelResult ref = Naive(in, escape);
     for (const TYencKernel k : Kernels()) {
         const TKernelResult got = RunKernel(k, in, escape);
         ASSERT_EQ(got.Run.Consumed, ref.Run.Consumed) << YencKernelName(k) << " " << what;
@@ -118,8 +144,8 @@ TEST(YencKernels, RandomInputsMatchTheReference)
     for (int round = 0; round < 3000; ++round) {
         const std::size_t n = rng() % 300;
         const std::string in = round % 2 ? SpecialHeavy(rng, n) : RandomBytes(n, rng());
-        ExpectSameAsScalar(in, false, "round " + std::to_string(round));
-        ExpectSameAsScalar(in, true, "round " + std::to_string(round) + " escaped");
+        ExpectSameAsReference(in, false, "round " + std::to_string(round));
+        ExpectSameAsReference(in, true, "round " + std::to_string(round) + " escaped");
     }
 }
 
@@ -143,7 +169,7 @@ TEST(YencKernels, CraftedRunsMatchTheReference)
     };
     for (const auto& c : cases) {
         for (std::size_t shift = 0; shift < 40; ++shift)
-            ExpectSameAsScalar(std::string(shift, 'x') + c.in, false, c.what);
+            ExpectSameAsReference(std::string(shift, 'x') + c.in, false, c.what);
     }
 }
 
