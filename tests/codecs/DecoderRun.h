@@ -2,6 +2,7 @@
 // Runs a TyDecoder over input files and records everything it reports: events, trace texts,
 // notices, the results it leaves behind and the output files' bytes.
 #include "engine/codecs/TyDecoder.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,18 +36,14 @@ struct TRecord {
 
 inline void WriteFile(const QString& path, const std::string& bytes)
 {
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes.data(), qint64(bytes.size()));
+    testfiles::WriteBytes(path, QByteArray(bytes.data(), qsizetype(bytes.size())));
 }
 
 inline std::string ReadFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!QFile::exists(path))
         return "<missing>";
-    const QByteArray all = f.readAll();
-    return std::string(all.constData(), std::size_t(all.size()));
+    return testfiles::ReadBytes(path).toStdString();
 }
 
 // Decodes the inputs into outDir with the kernel; stopOnDone mimics the decode step's handler.
