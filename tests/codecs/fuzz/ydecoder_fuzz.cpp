@@ -7,20 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
+// Input and output files live in the working folder (the test's build folder), under one fixed
+// name, so that runs reuse it: libFuzzer ends the process without running exit handlers.
 const std::filesystem::path& WorkDir()
 {
     static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() /
-                 ("ydecoder_fuzz." + std::to_string(::getpid()));
+        auto d = std::filesystem::current_path() / "ydecoder_fuzz.work";
         std::filesystem::create_directories(d / "out");
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(WorkDir(), ec);
-        });
         return d;
     }();
     return dir;
