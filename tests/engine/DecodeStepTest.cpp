@@ -322,25 +322,31 @@ TEST_F(DecodeStep, UnrecognisedItemKeepsItsCacheFiles)
 
 TEST_F(DecodeStep, DecoderFailuresFailTheItemAndDropTheCache)
 {
-    // An output name that cannot be a file.
-    const std::string article = yenctest::SinglePart("abc", "..");
-    AddSegment(&article);
-    Decode();
-    EXPECT_EQ(Item.Status, StatusDecodeFailed);
-    EXPECT_TRUE(Log.Main.join("\n").contains(
-        "Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! "
-        "Fehlermeldung : Could not create output file: "));
-    EXPECT_TRUE(CacheFiles().isEmpty());
-
-    Item.Segments.clear();
-    const std::string noName = "begin 644 \r\n#0V%T\r\nend\r\n";
-    AddSegment(&noName);
-    Decode();
-    EXPECT_EQ(Item.Status, StatusDecodeFailed);
-    EXPECT_TRUE(Log.Main.join("\n").contains(
-        "Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt werden ! "
-        "Fehlermeldung : "));
-    EXPECT_TRUE(CacheFiles().isEmpty());
+    const struct {
+        std::string body;
+        QString text;
+    } cases[] = {
+        // An output name that cannot be a file.
+        {yenctest::SinglePart("abc", ".."),
+         "Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! "
+         "Fehlermeldung : Could not create output file: "},
+        // No name in the header: the output would be the folder itself.
+        {"begin 644 \r\n#0V%T\r\nend\r\n",
+         "Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt werden ! "
+         "Fehlermeldung : "},
+        {"begin-base64 644 \r\nQUJD\r\nend\r\n",
+         "Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt werden ! "
+         "Fehlermeldung : "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        Item.Segments.clear();
+        AddSegment(&c.body);
+        Decode();
+        EXPECT_EQ(Item.Status, StatusDecodeFailed);
+        EXPECT_TRUE(Log.Main.join("\n").contains(c.text));
+        EXPECT_TRUE(CacheFiles().isEmpty());
+    }
 }
 
 TEST_F(DecodeStep, TraversalNamesWriteNothingOutsideTheDownloadFolder)
