@@ -135,9 +135,8 @@ inline bool ScalarChunk(const std::uint8_t* src, std::size_t i, std::size_t widt
 
 } // namespace
 
-__attribute__((target("sse2"))) TYencRun YencDecodeSse2(const std::uint8_t* src,
-                                                        std::size_t length, std::uint8_t* dst,
-                                                        bool& escapeIo)
+__attribute__((target("sse2"))) TYencRun YencDecodeSse2(const std::uint8_t* src, std::size_t length,
+                                                        std::uint8_t* dst, bool& escapeIo)
 {
     bool escape = escapeIo;
     TYencRun result;
@@ -211,10 +210,8 @@ __attribute__((target("sse2"))) TYencRun YencDecodeSse2(const std::uint8_t* src,
 }
 
 // As the SSE2 loop, but the bytes that go are squeezed out with pshufb, without branches.
-__attribute__((target("ssse3,popcnt"))) TYencRun YencDecodeSsse3(const std::uint8_t* src,
-                                                                 std::size_t length,
-                                                                 std::uint8_t* dst,
-                                                                 bool& escapeIo)
+__attribute__((target("ssse3,popcnt"))) TYencRun
+YencDecodeSsse3(const std::uint8_t* src, std::size_t length, std::uint8_t* dst, bool& escapeIo)
 {
     bool escape = escapeIo;
     TYencRun result;
@@ -269,10 +266,8 @@ __attribute__((target("ssse3,popcnt"))) TYencRun YencDecodeSsse3(const std::uint
     return {i + r.Consumed, std::size_t(d - dst) + r.Produced, r.Keyword};
 }
 
-__attribute__((target("avx2,popcnt"))) TYencRun YencDecodeAvx2(const std::uint8_t* src,
-                                                               std::size_t length,
-                                                               std::uint8_t* dst,
-                                                               bool& escapeIo)
+__attribute__((target("avx2,popcnt"))) TYencRun
+YencDecodeAvx2(const std::uint8_t* src, std::size_t length, std::uint8_t* dst, bool& escapeIo)
 {
     bool escape = escapeIo;
     TYencRun result;
@@ -283,8 +278,8 @@ __attribute__((target("avx2,popcnt"))) TYencRun YencDecodeAvx2(const std::uint8_
     const __m256i c42 = _mm256_set1_epi8(42);
     const __m256i c64 = _mm256_set1_epi8(64);
     const __m256i bits = _mm256_set1_epi64x(0x8040201008040201LL);
-    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2,
-                                            2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
+                                            2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
     const __m128i upper8 = _mm_set1_epi8(8);
     std::uint8_t* d = dst;
     std::size_t i = 0;
@@ -323,13 +318,13 @@ __attribute__((target("avx2,popcnt"))) TYencRun YencDecodeAvx2(const std::uint8_
             const __m128i lane1 = _mm256_extracti128_si256(out, 1);
             const unsigned m0 = keep & 0xFFu, m1 = (keep >> 8) & 0xFFu;
             const unsigned m2 = (keep >> 16) & 0xFFu, m3 = keep >> 24;
-            const __m128i i0 = _mm_loadl_epi64(
-                reinterpret_cast<const __m128i*>(&CompactTable.Indices[m0]));
+            const __m128i i0 =
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m0]));
             const __m128i i1 = _mm_add_epi8(
                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m1])),
                 upper8);
-            const __m128i i2 = _mm_loadl_epi64(
-                reinterpret_cast<const __m128i*>(&CompactTable.Indices[m2]));
+            const __m128i i2 =
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m2]));
             const __m128i i3 = _mm_add_epi8(
                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m3])),
                 upper8);

@@ -1,8 +1,8 @@
 #pragma once
 // The inner loop of the yEnc decoder: turns a run of encoded data bytes into decoded bytes until
 // a keyword line begins or the input is used up. Three implementations with the same results:
-// the scalar one is the reference, the SSE2, SSSE3 and AVX2 ones handle the long runs of plain bytes
-// between line ends and escapes a vector at a time.
+// the scalar one is the reference, the SSE2, SSSE3 and AVX2 ones handle the long runs of plain
+// bytes between line ends and escapes a vector at a time.
 #include <cstddef>
 #include <cstdint>
 

@@ -48,7 +48,7 @@ inline std::string ReadFile(const QString& path)
 
 // Decodes the inputs into outDir with the kernel; stopOnDone mimics the decode step's handler.
 inline TRecord RunDecoder(const std::vector<std::string>& inputs, const QString& outDir,
-                   TYencKernel kernel, bool stopOnDone = false, bool withTrace = true)
+                          TYencKernel kernel, bool stopOnDone = false, bool withTrace = true)
 {
     TRecord r;
     TyDecoder d;
@@ -85,9 +85,9 @@ inline TRecord RunDecoder(const std::vector<std::string>& inputs, const QString&
     r.FileCorrupt = d.FileCorrupt();
     r.MultiPart = d.MultiPart();
     r.Filename = d.Filename();
-    const std::int64_t values[8] = {d.TotalParts(),    d.PartNo(),        d.PartCRC32(),
-                                    d.FileCRC32(),     d.CalcPartCRC32(), d.CalcFileCRC32(),
-                                    d.PartSize(),      d.FileSize()};
+    const std::int64_t values[8] = {d.TotalParts(), d.PartNo(),        d.PartCRC32(),
+                                    d.FileCRC32(),  d.CalcPartCRC32(), d.CalcFileCRC32(),
+                                    d.PartSize(),   d.FileSize()};
     std::copy(std::begin(values), std::end(values), std::begin(r.Values));
     return r;
 }

@@ -70,8 +70,8 @@ TEST(YDecoderKeyword, ParsesKeywordLines)
         {"ypart begin=1 end=100", 3, -1, -1, -1, -1, 1, 100, -1, -1, ""},
         {"yend size=100 part=1 pcrc32=DEADBEEF crc32=ffffffff", 2, 1, -1, -1, 100, -1, -1,
          0xffffffffLL, 0xdeadbeefLL, ""},
-        {"ybegin line=128 size=3000000000 name=big", 1, -1, -1, 128, 3000000000LL, -1, -1, -1,
-         -1, "big"},
+        {"ybegin line=128 size=3000000000 name=big", 1, -1, -1, 128, 3000000000LL, -1, -1, -1, -1,
+         "big"},
         {"yend size=x12 crc32=xyz =5 junk Size=7", 2, -1, -1, -1, -1, -1, -1, -1, -1, ""},
         {"ybegin line=x size=12z", 0, -1, -1, -1, -1, -1, -1, -1, -1, ""},
         {"yfoo size=1", 0, -1, -1, -1, -1, -1, -1, -1, -1, ""},
@@ -205,8 +205,8 @@ TEST_F(YDecoder, FailuresRaiseTheirTexts)
         d.SetActive(true);
         ADD_FAILURE() << "no exception";
     } catch (const EyDecoder& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Could not create output file: " + Temp.filePath("no/such/folder/x.bin").toStdString());
+        EXPECT_EQ(std::string(e.what()), "Could not create output file: " +
+                                             Temp.filePath("no/such/folder/x.bin").toStdString());
     }
     EXPECT_FALSE(d.Active());
     EXPECT_EQ(Decode({Input("dots", SinglePart("abc", ".."))}).Error,

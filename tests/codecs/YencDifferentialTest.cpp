@@ -24,9 +24,9 @@ struct TKernelResult {
 TKernelResult RunKernel(TYencKernel kernel, const std::string& in, bool escape)
 {
     std::string out(in.size() + YencKernelSlack, '\0');
-    const TYencRun r = YencDecodeFunctionFor(kernel)(
-        reinterpret_cast<const std::uint8_t*>(in.data()), in.size(),
-        reinterpret_cast<std::uint8_t*>(out.data()), escape);
+    const TYencRun r =
+        YencDecodeFunctionFor(kernel)(reinterpret_cast<const std::uint8_t*>(in.data()), in.size(),
+                                      reinterpret_cast<std::uint8_t*>(out.data()), escape);
     out.resize(r.Produced);
     return {r, escape, out};
 }
@@ -157,8 +157,8 @@ TEST(YencKernels, CraftedRunsMatchTheReference)
         std::string in;
     } cases[] = {
         {"escape over line end", plain + "=\r\n}" + plain},
-        {"escape at every vector edge", std::string(15, 'a') + "=}" + std::string(14, 'b') +
-                                            "=}" + std::string(31, 'c') + "=}" + plain},
+        {"escape at every vector edge", std::string(15, 'a') + "=}" + std::string(14, 'b') + "=}" +
+                                            std::string(31, 'c') + "=}" + plain},
         {"escaped equals", plain + "==" + plain},
         {"escaped y ends the run", plain + "=ybegin"},
         {"y after line end inside escape", plain + "=\r\ny" + plain},
@@ -226,14 +226,13 @@ TEST_F(YencDifferential, CraftedInputsDecodeAlikeOnEveryPath)
         {"escape partner first in block", placeAt(article, escapeAt, Block - 2), data, "", done},
         {"=y split over blocks", placeAt(article, article.rfind("=yend"), Block - 1), data, "",
          done},
-        {"keyword line over blocks", placeAt(article, article.rfind("=yend"), Block - 9), data,
-         "", done},
+        {"keyword line over blocks", placeAt(article, article.rfind("=yend"), Block - 9), data, "",
+         done},
         {"ybegin split over blocks", placeAt(article, 0, Block - 1), data, "", done},
         {"escapes across lines", lineBreakEscapes, data, "", done},
         {"missing =yend", noEnd, data, "Missing end-of-encoded-data marker", ""},
         {"bad crc", badCrc, data, "Bad CRC", doneBad},
-        {"lines beginning with a dot", dots, data.substr(0, 500000), "",
-         "done big.bin 500000 0 1"},
+        {"lines beginning with a dot", dots, data.substr(0, 500000), "", "done big.bin 500000 0 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -261,9 +260,15 @@ TEST_F(YencDifferential, RandomArticlesWithNoiseDecodeAlike)
         for (int k = 0; k < 5; ++k) {
             const std::size_t at = rng() % art.size();
             switch (rng() % 3) {
-            case 0: art[at] = char(rng()); break;
-            case 1: art.erase(at, 1); break;
-            default: art.insert(at, "=y"); break;
+            case 0:
+                art[at] = char(rng());
+                break;
+            case 1:
+                art.erase(at, 1);
+                break;
+            default:
+                art.insert(at, "=y");
+                break;
             }
         }
         RunAll({Input("in", art)}, "r.bin");

@@ -12,8 +12,7 @@ namespace yenctest {
 
 inline std::uint32_t Crc(const std::string& data)
 {
-    return std::uint32_t(
-        crc32(0L, reinterpret_cast<const Bytef*>(data.data()), uInt(data.size())));
+    return std::uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(data.data()), uInt(data.size())));
 }
 
 inline std::string Hex(std::uint32_t v)
@@ -75,8 +74,7 @@ inline std::string SinglePart(const std::string& data, const std::string& name,
 // fileCrc (the whole file's CRC) is written when given.
 inline std::string PartAt(const std::string& piece, const std::string& name, int part, int total,
                           std::uint64_t begin, std::uint64_t fileSize,
-                          const std::string& fileCrc = std::string(),
-                          const TOptions& options = {})
+                          const std::string& fileCrc = std::string(), const TOptions& options = {})
 {
     std::string out = "=ybegin part=" + std::to_string(part) + " total=" + std::to_string(total) +
                       " line=" + std::to_string(options.LineLength) +

@@ -1,8 +1,8 @@
+#include "engine/DecodeStep.h"
 #include "core/LogService.h"
 #include "core/Settings.h"
 #include "core/TTransferListeItem.h"
 #include "core/TransferStatus.h"
-#include "engine/DecodeStep.h"
 #include "engine/IDecodeEvents.h"
 #include "engine/codecs/TUUConverter.h"
 #include "engine/codecs/TyDecoder.h"
@@ -57,8 +57,8 @@ public:
                               const std::string& filename, std::int64_t filesize, bool corrupt,
                               bool complete) override
     {
-        Done.push_back(filename + " " + std::to_string(filesize) + " " +
-                       std::to_string(corrupt) + " " + std::to_string(complete));
+        Done.push_back(filename + " " + std::to_string(filesize) + " " + std::to_string(corrupt) +
+                       " " + std::to_string(complete));
         item.Progress = 0;
         decoder.InputFileList().clear();
         ProcessEventsOnce();
@@ -139,14 +139,8 @@ protected:
         static std::mt19937 rng(1);
         return int(rng() % 100000);
     }
-    QString OutputOf(const QString& name) const
-    {
-        return Settings.Download + "/Sammlung/" + name;
-    }
-    QStringList CacheFiles() const
-    {
-        return QDir(Settings.Cache).entryList(QDir::Files);
-    }
+    QString OutputOf(const QString& name) const { return Settings.Download + "/Sammlung/" + name; }
+    QStringList CacheFiles() const { return QDir(Settings.Cache).entryList(QDir::Files); }
     void Decode() { DecodeDownloadedItem(Item, Events); }
 };
 
@@ -285,8 +279,8 @@ TEST_F(DecodeStep, UUAndBase64BodiesAreJoinedAndConverted)
         Events = TFakeDecodeEvents();
         QFile::remove(OutputOf("archiv.zip"));
         // A stale join file from an interrupted step must not reach the output.
-        WriteBytes(Settings.Cache + "/" + JoinFileName, "begin 644 alt.bin\r\nM" +
-                                                            QByteArray(60, 'A') + "\r\n");
+        WriteBytes(Settings.Cache + "/" + JoinFileName,
+                   "begin 644 alt.bin\r\nM" + QByteArray(60, 'A') + "\r\n");
         const std::vector<std::string> bodies = TextBodies(k.encoder, data, 100);
         for (const std::string& b : bodies)
             AddSegment(&b);

@@ -28,8 +28,8 @@ void CompareKernels(const std::uint8_t* data, std::size_t size)
     for (const bool start : escapes) {
         std::string ref(size + YencKernelSlack, '\0');
         bool refEscape = start;
-        const TYencRun r = YencDecodeScalar(data, size, reinterpret_cast<std::uint8_t*>(ref.data()),
-                                            refEscape);
+        const TYencRun r =
+            YencDecodeScalar(data, size, reinterpret_cast<std::uint8_t*>(ref.data()), refEscape);
         for (const TYencKernel k : {TYencKernel::Sse2, TYencKernel::Ssse3, TYencKernel::Avx2}) {
             if (!YencKernelAvailable(k))
                 continue;
