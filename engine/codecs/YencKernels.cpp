@@ -2,12 +2,35 @@
 
 #include <immintrin.h>
 
+#include <cstring>
+
 namespace {
 
 // Bytes that are not plain data: CR and LF are skipped, "=" starts an escape.
-constexpr bool IsSpecial(std::uint8_t c)
+struct TSpecialTable {
+    bool Is[256];
+    constexpr TSpecialTable() : Is()
+    {
+        Is[std::uint8_t('=')] = Is[std::uint8_t('\r')] = Is[std::uint8_t('\n')] = true;
+    }
+};
+constexpr TSpecialTable SpecialTable;
+
+constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+constexpr std::uint64_t High = 0x8080808080808080ULL;
+constexpr std::uint64_t Bias42 = Ones * 42;
+
+constexpr std::uint64_t ZeroBytes(std::uint64_t v)
 {
-    return c == '=' || c == '\r' || c == '\n';
+    return (v - Ones) & ~v & High;
+}
+
+// The top bit of each byte that is "=", CR or LF; bytes above the first such byte may be
+// flagged falsely.
+constexpr std::uint64_t SpecialBytes(std::uint64_t x)
+{
+    return ZeroBytes(x ^ (Ones * '=')) | ZeroBytes(x ^ (Ones * '\r')) |
+           ZeroBytes(x ^ (Ones * '\n'));
 }
 
 // For every 8-bit keep mask, the pshufb indices that pack the kept bytes of an 8-byte group to
@@ -40,37 +63,83 @@ constexpr TCompactTable CompactTable;
 TYencRun YencDecodeScalar(const std::uint8_t* src, std::size_t length, std::uint8_t* dst,
                           bool& escape)
 {
+    // Held in locals: stores through dst could alias the caller's flag and would force a
+    // reload per byte.
+    bool esc = escape;
     std::uint8_t* d = dst;
     std::size_t i = 0;
     while (i < length) {
-        const std::uint8_t c = src[i];
-        if (!escape) {
-            if (!IsSpecial(c)) [[likely]] {
-                *d++ = std::uint8_t(c - 42);
-            } else if (c == '=') {
-                escape = true;
+        if (!esc) {
+            // Eight plain bytes at a time while none of them is special.
+            // The lowest flagged byte is exact, so the plain bytes before it are written too (dst
+            // has slack for the whole word).
+            while (i + 8 <= length) {
+                std::uint64_t x;
+                std::memcpy(&x, src + i, 8);
+                const std::uint64_t out = ((x | High) - Bias42) ^ ((x ^ ~Bias42) & High);
+                std::memcpy(d, &out, 8);
+                const std::uint64_t special = SpecialBytes(x);
+                if (special != 0) {
+                    const unsigned plain = unsigned(__builtin_ctzll(special)) >> 3;
+                    d += plain;
+                    i += plain;
+                    break;
+                }
+                d += 8;
+                i += 8;
             }
+            while (i < length && !SpecialTable.Is[src[i]]) {
+                *d++ = std::uint8_t(src[i] - 42);
+                ++i;
+            }
+            if (i == length)
+                break;
+            esc = src[i] == '=';
             ++i;
             continue;
         }
+        const std::uint8_t c = src[i];
         // The byte after an "=": line ends in between are skipped and keep the escape.
         if (c == '\r' || c == '\n') {
             ++i;
             continue;
         }
-        escape = false;
-        if (c == 'y')
+        esc = false;
+        if (c == 'y') {
+            escape = false;
             return {i, std::size_t(d - dst), true};
+        }
         *d++ = std::uint8_t(c - 106);
         ++i;
     }
+    escape = esc;
     return {length, std::size_t(d - dst), false};
 }
 
-__attribute__((target("sse2"))) TYencRun YencDecodeSse2(const std::uint8_t* src,
-                                                        std::size_t length, std::uint8_t* dst,
-                                                        bool& escape)
+namespace {
+
+// One vector's worth of input through the scalar loop; true when a keyword ended the run, with
+// result filled in.
+inline bool ScalarChunk(const std::uint8_t* src, std::size_t i, std::size_t width,
+                        const std::uint8_t* dst, std::uint8_t*& d, bool& escape, bool& escapeIo,
+                        TYencRun& result)
 {
+    const TYencRun r = YencDecodeScalar(src + i, width, d, escape);
+    d += r.Produced;
+    if (!r.Keyword)
+        return false;
+    escapeIo = escape;
+    result = {i + r.Consumed, std::size_t(d - dst), true};
+    return true;
+}
+
+} // namespace
+
+__attribute__((target("sse2"))) TYencRun YencDecodeSse2(const std::uint8_t* src, std::size_t length,
+                                                        std::uint8_t* dst, bool& escapeIo)
+{
+    bool escape = escapeIo;
+    TYencRun result;
     const __m128i cEq = _mm_set1_epi8('=');
     const __m128i cCr = _mm_set1_epi8('\r');
     const __m128i cLf = _mm_set1_epi8('\n');
@@ -94,11 +163,9 @@ __attribute__((target("sse2"))) TYencRun YencDecodeSse2(const std::uint8_t* src,
         const unsigned esc = ((eq << 1) | unsigned(escape)) & 0xFFFFu;
         const unsigned y = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cY)));
         if (esc & (eq | crlf | y)) {
-            // A keyword, an escaped "=" or a line end after "=": the reference handles the chunk.
-            const TYencRun r = YencDecodeScalar(src + i, 16, d, escape);
-            d += r.Produced;
-            if (r.Keyword)
-                return {i + r.Consumed, std::size_t(d - dst), true};
+            // A keyword, an escaped "=" or a line end after "=": the scalar loop takes the chunk.
+            if (ScalarChunk(src, i, 16, dst, d, escape, escapeIo, result))
+                return result;
             i += 16;
             continue;
         }
@@ -115,25 +182,102 @@ __attribute__((target("sse2"))) TYencRun YencDecodeSse2(const std::uint8_t* src,
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out);
             d += 16;
         } else {
-            alignas(16) std::uint8_t tmp[16];
-            _mm_store_si128(reinterpret_cast<__m128i*>(tmp), out);
-            std::size_t k = 0;
-            for (unsigned j = 0; j < 16; ++j) {
-                d[k] = tmp[j];
-                k += (keep >> j) & 1u;
+            // Few bytes go per chunk (a line end, an escape): close each gap in a 64-bit word,
+            // from the highest one down.
+            const std::uint64_t words[2] = {
+                std::uint64_t(_mm_cvtsi128_si64(out)),
+                std::uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(out, out)))};
+            for (int h = 0; h < 2; ++h) {
+                std::uint64_t w = words[h];
+                unsigned drop = ~(keep >> (8 * h)) & 0xFFu;
+                unsigned kept = 8;
+                while (drop != 0) {
+                    const unsigned k = 31u - unsigned(__builtin_clz(drop));
+                    const std::uint64_t low = k == 0 ? 0 : (~std::uint64_t(0) >> (64 - 8 * k));
+                    w = (w & low) | ((w >> 8) & ~low);
+                    drop &= ~(1u << k);
+                    --kept;
+                }
+                std::memcpy(d, &w, 8);
+                d += kept;
             }
-            d += k;
         }
         i += 16;
     }
     const TYencRun r = YencDecodeScalar(src + i, length - i, d, escape);
+    escapeIo = escape;
     return {i + r.Consumed, std::size_t(d - dst) + r.Produced, r.Keyword};
 }
 
-__attribute__((target("avx2,popcnt"))) TYencRun YencDecodeAvx2(const std::uint8_t* src,
-                                                               std::size_t length,
-                                                               std::uint8_t* dst, bool& escape)
+// Stores the bytes of out whose bit in keep (16 bits) is set, packed, at d; returns the end.
+// Inlined into the SSSE3 and AVX2 loops (both have pshufb).
+__attribute__((target("ssse3"), always_inline)) inline std::uint8_t*
+CompactStore16(__m128i out, unsigned keep, std::uint8_t* d)
 {
+    const unsigned m0 = keep & 0xFFu, m1 = (keep >> 8) & 0xFFu;
+    const __m128i i0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m0]));
+    // Indices of dropped bytes have their top bit set; adding 8 keeps it set.
+    const __m128i i1 =
+        _mm_add_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m1])),
+                     _mm_set1_epi8(8));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(out, i0));
+    d += CompactTable.Counts[m0];
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(out, i1));
+    return d + CompactTable.Counts[m1];
+}
+
+// As the SSE2 loop, but the bytes that go are squeezed out with pshufb, without branches.
+__attribute__((target("ssse3"))) TYencRun
+YencDecodeSsse3(const std::uint8_t* src, std::size_t length, std::uint8_t* dst, bool& escapeIo)
+{
+    bool escape = escapeIo;
+    TYencRun result;
+    const __m128i cEq = _mm_set1_epi8('=');
+    const __m128i cCr = _mm_set1_epi8('\r');
+    const __m128i cLf = _mm_set1_epi8('\n');
+    const __m128i cY = _mm_set1_epi8('y');
+    const __m128i c42 = _mm_set1_epi8(42);
+    const __m128i c64 = _mm_set1_epi8(64);
+    const __m128i bits = _mm_set1_epi64x(0x8040201008040201LL);
+    const __m128i spread = _mm_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1);
+    std::uint8_t* d = dst;
+    std::size_t i = 0;
+    while (i + 16 <= length) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const unsigned eq = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cEq)));
+        const unsigned crlf = unsigned(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cCr), _mm_cmpeq_epi8(v, cLf))));
+        if ((eq | crlf | unsigned(escape)) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_sub_epi8(v, c42));
+            d += 16;
+            i += 16;
+            continue;
+        }
+        const unsigned esc = ((eq << 1) | unsigned(escape)) & 0xFFFFu;
+        const unsigned y = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cY)));
+        if (esc & (eq | crlf | y)) {
+            if (ScalarChunk(src, i, 16, dst, d, escape, escapeIo, result))
+                return result;
+            i += 16;
+            continue;
+        }
+        escape = (eq >> 15) & 1u;
+        const __m128i m = _mm_shuffle_epi8(_mm_cvtsi32_si128(int(esc)), spread);
+        const __m128i escBytes = _mm_cmpeq_epi8(_mm_and_si128(m, bits), bits);
+        const __m128i out = _mm_sub_epi8(_mm_sub_epi8(v, c42), _mm_and_si128(escBytes, c64));
+        d = CompactStore16(out, ~(eq | crlf) & 0xFFFFu, d);
+        i += 16;
+    }
+    const TYencRun r = YencDecodeScalar(src + i, length - i, d, escape);
+    escapeIo = escape;
+    return {i + r.Consumed, std::size_t(d - dst) + r.Produced, r.Keyword};
+}
+
+__attribute__((target("avx2"))) TYencRun YencDecodeAvx2(const std::uint8_t* src, std::size_t length,
+                                                        std::uint8_t* dst, bool& escapeIo)
+{
+    bool escape = escapeIo;
+    TYencRun result;
     const __m256i cEq = _mm256_set1_epi8('=');
     const __m256i cCr = _mm256_set1_epi8('\r');
     const __m256i cLf = _mm256_set1_epi8('\n');
@@ -141,9 +285,8 @@ __attribute__((target("avx2,popcnt"))) TYencRun YencDecodeAvx2(const std::uint8_
     const __m256i c42 = _mm256_set1_epi8(42);
     const __m256i c64 = _mm256_set1_epi8(64);
     const __m256i bits = _mm256_set1_epi64x(0x8040201008040201LL);
-    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2,
-                                            2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
-    const __m128i upper8 = _mm_set1_epi8(8);
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
+                                            2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
     std::uint8_t* d = dst;
     std::size_t i = 0;
     while (i + 32 <= length) {
@@ -160,10 +303,8 @@ __attribute__((target("avx2,popcnt"))) TYencRun YencDecodeAvx2(const std::uint8_
         const std::uint32_t esc = (eq << 1) | std::uint32_t(escape);
         const std::uint32_t y = std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, cY)));
         if (esc & (eq | crlf | y)) {
-            const TYencRun r = YencDecodeScalar(src + i, 32, d, escape);
-            d += r.Produced;
-            if (r.Keyword)
-                return {i + r.Consumed, std::size_t(d - dst), true};
+            if (ScalarChunk(src, i, 32, dst, d, escape, escapeIo, result))
+                return result;
             i += 32;
             continue;
         }
@@ -179,33 +320,13 @@ __attribute__((target("avx2,popcnt"))) TYencRun YencDecodeAvx2(const std::uint8_
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), out);
             d += 32;
         } else {
-            const __m128i lane0 = _mm256_castsi256_si128(out);
-            const __m128i lane1 = _mm256_extracti128_si256(out, 1);
-            const unsigned m0 = keep & 0xFFu, m1 = (keep >> 8) & 0xFFu;
-            const unsigned m2 = (keep >> 16) & 0xFFu, m3 = keep >> 24;
-            const __m128i i0 = _mm_loadl_epi64(
-                reinterpret_cast<const __m128i*>(&CompactTable.Indices[m0]));
-            const __m128i i1 = _mm_add_epi8(
-                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m1])),
-                upper8);
-            const __m128i i2 = _mm_loadl_epi64(
-                reinterpret_cast<const __m128i*>(&CompactTable.Indices[m2]));
-            const __m128i i3 = _mm_add_epi8(
-                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m3])),
-                upper8);
-            // Indices of dropped bytes have their top bit set; adding 8 keeps it set.
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(lane0, i0));
-            d += CompactTable.Counts[m0];
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(lane0, i1));
-            d += CompactTable.Counts[m1];
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(lane1, i2));
-            d += CompactTable.Counts[m2];
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(lane1, i3));
-            d += CompactTable.Counts[m3];
+            d = CompactStore16(_mm256_castsi256_si128(out), keep & 0xFFFFu, d);
+            d = CompactStore16(_mm256_extracti128_si256(out, 1), keep >> 16, d);
         }
         i += 32;
     }
     const TYencRun r = YencDecodeScalar(src + i, length - i, d, escape);
+    escapeIo = escape;
     return {i + r.Consumed, std::size_t(d - dst) + r.Produced, r.Keyword};
 }
 
@@ -217,8 +338,10 @@ bool YencKernelAvailable(TYencKernel kernel)
         return true;
     case TYencKernel::Sse2:
         return __builtin_cpu_supports("sse2");
+    case TYencKernel::Ssse3:
+        return __builtin_cpu_supports("ssse3");
     case TYencKernel::Avx2:
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+        return __builtin_cpu_supports("avx2");
     }
     return false;
 }
@@ -227,6 +350,8 @@ TYencKernel BestYencKernel()
 {
     if (YencKernelAvailable(TYencKernel::Avx2))
         return TYencKernel::Avx2;
+    if (YencKernelAvailable(TYencKernel::Ssse3))
+        return TYencKernel::Ssse3;
     if (YencKernelAvailable(TYencKernel::Sse2))
         return TYencKernel::Sse2;
     return TYencKernel::Scalar;
@@ -241,6 +366,8 @@ TYencDecodeFunction YencDecodeFunctionFor(TYencKernel kernel)
     switch (kernel) {
     case TYencKernel::Sse2:
         return &YencDecodeSse2;
+    case TYencKernel::Ssse3:
+        return &YencDecodeSsse3;
     case TYencKernel::Avx2:
         return &YencDecodeAvx2;
     default:
@@ -257,6 +384,8 @@ const char* YencKernelName(TYencKernel kernel)
         return "scalar";
     case TYencKernel::Sse2:
         return "sse2";
+    case TYencKernel::Ssse3:
+        return "ssse3";
     case TYencKernel::Avx2:
         return "avx2";
     }
