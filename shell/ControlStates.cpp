@@ -9,7 +9,9 @@
 #include "shell/TfrmMain.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLibraryInfo>
 #include <QTabWidget>
@@ -104,10 +106,23 @@ void SetEnabled(const QStringList& names, bool enabled)
     }
 }
 
+// A widget on a toolbar is shown and hidden through its toolbar action.
 void SetVisible(const QStringList& names, bool visible)
 {
     for (const QString& name : names) {
-        if (QWidget* w = Control(name))
+        QWidget* w = Control(name);
+        if (w == nullptr)
+            continue;
+        QAction* action = nullptr;
+        if (auto* bar = qobject_cast<QToolBar*>(w->parentWidget())) {
+            for (QAction* a : bar->actions()) {
+                if (bar->widgetForAction(a) == w)
+                    action = a;
+            }
+        }
+        if (action != nullptr)
+            action->setVisible(visible);
+        else
             w->setVisible(visible);
     }
 }
@@ -166,6 +181,12 @@ void SwitchLocalizer(const QString& code)
         QCoreApplication::installTranslator(translator.get());
         program = std::move(translator);
     }
+}
+
+// The window shows the new language when the switch returns, as the localizer did.
+void DeliverLanguageChange()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 } // namespace
@@ -278,6 +299,7 @@ void ApplyLanguage()
             frmMain->LanguageItems[i]->setChecked(i == n);
     }
     SwitchLocalizer(code);
+    DeliverLanguageChange();
 }
 
 void SaveExplorerColumnWidths()

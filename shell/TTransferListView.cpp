@@ -150,13 +150,16 @@ void TTransferListView::dragMoveEvent(QDragMoveEvent* event)
         return;
     }
     event->acceptProposedAction();
-    const int y = event->position().toPoint().y();
+    DragScrollDirection = EdgeDirection(event->position().toPoint().y(), viewport()->height());
+}
+
+int TTransferListView::EdgeDirection(int y, int viewportHeight)
+{
     if (y <= 14)
-        DragScrollDirection = -1;
-    else if (viewport()->height() - y < 15)
-        DragScrollDirection = 1;
-    else
-        DragScrollDirection = 0;
+        return -1;
+    if (viewportHeight - y < 15)
+        return 1;
+    return 0;
 }
 
 void TTransferListView::dropEvent(QDropEvent* event)

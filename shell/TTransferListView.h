@@ -17,6 +17,9 @@ public:
     void ApplySelectionFromNames();
     // The view's row selection, as row numbers in ascending order.
     QList<int> SelectedRows() const;
+    // The edge scrolling of a drag at height y of a viewport: -1 in the top 15 pixels, 1 less
+    // than 15 pixels above the bottom edge, else 0.
+    static int EdgeDirection(int y, int viewportHeight);
 
 signals:
     void DeleteRequested();

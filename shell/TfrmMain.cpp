@@ -19,7 +19,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -111,9 +111,11 @@ void TfrmMain::BuildToolbar()
 
     pnlHauptLeisteUserdaten = new QWidget(tbrHauptLeiste);
     pnlHauptLeisteUserdaten->setObjectName(QStringLiteral("pnlHauptLeisteUserdaten"));
-    auto* row = new QHBoxLayout(pnlHauptLeisteUserdaten);
-    row->setContentsMargins(4, 0, 2, 0);
-    row->setSpacing(4);
+    // Labels above their fields keep the panel narrow enough for every language's toolbar.
+    auto* grid = new QGridLayout(pnlHauptLeisteUserdaten);
+    grid->setContentsMargins(6, 0, 4, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(1);
     txtHauptLeisteUserdatenUsername = new QLineEdit(pnlHauptLeisteUserdaten);
     txtHauptLeisteUserdatenUsername->setObjectName(QStringLiteral("txtHauptLeisteUserdatenUsername"));
     txtHauptLeisteUserdatenUserpasswort = new QLineEdit(pnlHauptLeisteUserdaten);
@@ -122,17 +124,18 @@ void TfrmMain::BuildToolbar()
     txtHauptLeisteUserdatenHost = new QComboBox(pnlHauptLeisteUserdaten);
     txtHauptLeisteUserdatenHost->setObjectName(QStringLiteral("txtHauptLeisteUserdatenHost"));
     txtHauptLeisteUserdatenHost->setEditable(true);
-    txtHauptLeisteUserdatenUsername->setFixedWidth(88);
-    txtHauptLeisteUserdatenUserpasswort->setFixedWidth(76);
-    txtHauptLeisteUserdatenHost->setFixedWidth(136);
+    txtHauptLeisteUserdatenUsername->setFixedWidth(100);
+    txtHauptLeisteUserdatenUserpasswort->setFixedWidth(90);
+    txtHauptLeisteUserdatenHost->setFixedWidth(170);
+    int column = 0;
     for (QWidget* field : {static_cast<QWidget*>(txtHauptLeisteUserdatenUsername),
                            static_cast<QWidget*>(txtHauptLeisteUserdatenUserpasswort),
                            static_cast<QWidget*>(txtHauptLeisteUserdatenHost)}) {
         auto* label = new QLabel(pnlHauptLeisteUserdaten);
         UserdatenLabels << label;
-        row->addWidget(label);
-        row->addWidget(field);
-        row->addSpacing(4);
+        grid->addWidget(label, 0, column);
+        grid->addWidget(field, 1, column);
+        ++column;
     }
     txtHauptLeisteUserdatenUsername->setText(Settings.Username);
     txtHauptLeisteUserdatenUserpasswort->setText(Settings.Password);

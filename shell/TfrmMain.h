@@ -95,7 +95,9 @@ public:
     // Arms the one-shot download start, shows its status text and clears it again.
     void ArmBeginDownload();
 
-    // Standby and resume of the computer.
+    // Standby and resume of the computer. Before the request is granted the run gets
+    // StandbyWaitSteps times 10 ms to end itself (about five seconds; tests shorten it).
+    int StandbyWaitSteps = 500;
     void PowerSuspendRequested();
     void PowerResumed();
 

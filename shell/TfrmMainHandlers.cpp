@@ -305,7 +305,7 @@ void TfrmMain::PowerSuspendRequested()
         QCoreApplication::processEvents();
     }
     RunState.StopMonitors();
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < StandbyWaitSteps; ++i) {
         QThread::msleep(10);
         QCoreApplication::processEvents();
     }

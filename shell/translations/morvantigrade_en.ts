@@ -2,787 +2,794 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>FindListViewItem</name>
+    <message>
+        <source>Es wurden keine weiteren Ergebnisse gefunden.</source>
+        <translation>No further results were found.</translation>
+    </message>
+</context>
+<context>
     <name>TCommunityTab</name>
     <message>
         <source>Community neu verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnect community</translation>
     </message>
 </context>
 <context>
     <name>TLinkListTab</name>
     <message>
         <source>Links anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show links</translation>
     </message>
     <message>
         <source>Favoriten</source>
-        <translation type="unfinished"></translation>
+        <translation>Favourites</translation>
     </message>
     <message>
         <source>Indexing</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexing</translation>
     </message>
     <message>
         <source>Infoseiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Information pages</translation>
     </message>
     <message>
         <source>Foren</source>
-        <translation type="unfinished"></translation>
+        <translation>Forums</translation>
     </message>
     <message>
         <source>Suchmaschine</source>
-        <translation type="unfinished"></translation>
+        <translation>Search engine</translation>
     </message>
 </context>
 <context>
     <name>TLogTab</name>
     <message>
         <source>Protokoll speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save log</translation>
     </message>
     <message>
         <source>Alle Protokolle in eine Datei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save all logs into one file</translation>
     </message>
     <message>
         <source>Tracert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracert</translation>
     </message>
     <message>
         <source>Den Weg zum Newsserver verfolgen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trace the route to the news server</translation>
     </message>
     <message>
         <source>Allgemeine / Fehler Ausgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>General / error output</translation>
     </message>
     <message>
         <source>Leitungsausgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Line output</translation>
     </message>
     <message>
         <source>Leitung %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Line %1</translation>
     </message>
     <message>
         <source>LOG-Files speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save log files</translation>
     </message>
     <message>
         <source>Log Files (*.LOG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Log files (*.LOG)</translation>
     </message>
     <message>
         <source>Alle Dateien (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*.*)</translation>
     </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
     <message>
         <source>Hier wird der aktuelle Tarif oder das verbleibende Restvolumen eines Blockaccounts angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the current tariff or the remaining volume of a block account</translation>
     </message>
     <message>
         <source>Hier wird der aktuelle Downloadstatus des gesamten Auftrags angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the download progress of the whole order</translation>
     </message>
     <message>
         <source>Hier wird die Größe des gesamten Downloadauftrages in Megabyte angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the size of the whole download order in megabytes</translation>
     </message>
     <message>
         <source>Hier werden die benutzten Leitungen in Klammern und die durchschnittliche Downloadgeschwindigkeit in KB/s angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the lines in use in brackets and the average download speed in KB/s</translation>
     </message>
     <message>
         <source>Hier werden die verbleibenden Dateien des Downloadauftrages angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the files of the download order still to do</translation>
     </message>
     <message>
         <source>Hier wird die durchschnittliche Restzeit des aktuellen Downloadauftrages angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the average remaining time of the current download order</translation>
     </message>
     <message>
         <source>Hier wird der restliche freie Festplattenspeicher des Downloadordners angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the free disk space left in the download folder</translation>
     </message>
 </context>
 <context>
     <name>TNewsreaderTab</name>
     <message>
         <source>Server :</source>
-        <translation type="unfinished"></translation>
+        <translation>Server:</translation>
     </message>
     <message>
         <source>Filter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter:</translation>
     </message>
     <message>
         <source>Filtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Neuer Beitrag</source>
-        <translation type="unfinished"></translation>
+        <translation>New post</translation>
     </message>
     <message>
         <source>Antworten</source>
-        <translation type="unfinished"></translation>
+        <translation>Reply</translation>
     </message>
     <message>
         <source>Newsgroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Newsgroup</translation>
     </message>
     <message>
         <source>Betreff</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject</translation>
     </message>
     <message>
         <source>Von</source>
-        <translation type="unfinished"></translation>
+        <translation>From</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
 </context>
 <context>
     <name>TSearchTab</name>
     <message>
         <source>Suchmaschine</source>
-        <translation type="unfinished"></translation>
+        <translation>Search engine</translation>
     </message>
     <message>
         <source>NZB-Pool Suchmaschine</source>
-        <translation type="unfinished"></translation>
+        <translation>NZB pool search</translation>
     </message>
     <message>
         <source>Morvantigrade Suchmaschine</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvantigrade search</translation>
     </message>
     <message>
         <source>Suchmaschine neu verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnect search engine</translation>
     </message>
     <message>
         <source>NZB-Pools anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show NZB pools</translation>
     </message>
     <message>
         <source>Liste leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear list</translation>
     </message>
     <message>
         <source>Auswahl in die Transferliste übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add selection to the transfer list</translation>
     </message>
     <message>
         <source>NZB-Datei in den Pool hochladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload NZB file to the pool</translation>
     </message>
     <message>
         <source>Neuen Pool hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add new pool</translation>
     </message>
     <message>
         <source>Bewertungen lesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Read ratings</translation>
     </message>
     <message>
         <source>Bewertung schreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>Write rating</translation>
     </message>
     <message>
         <source>Pool :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pool:</translation>
     </message>
     <message>
         <source>Datum :</source>
-        <translation type="unfinished"></translation>
+        <translation>Date:</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Day</translation>
     </message>
     <message>
         <source>Zeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Period</translation>
     </message>
     <message>
         <source>Suche :</source>
-        <translation type="unfinished"></translation>
+        <translation>Search:</translation>
     </message>
     <message>
         <source>Suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Bewertung :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rating:</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Bewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rating</translation>
     </message>
     <message>
         <source>Neuer Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>New pool</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Beschreibung :</source>
-        <translation type="unfinished"></translation>
+        <translation>Description:</translation>
     </message>
     <message>
         <source>Host :</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Verzeichnis :</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder:</translation>
     </message>
     <message>
         <source>User :</source>
-        <translation type="unfinished"></translation>
+        <translation>User:</translation>
     </message>
     <message>
         <source>Pass :</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Suchbegriff :</source>
-        <translation type="unfinished"></translation>
+        <translation>Search term:</translation>
     </message>
     <message>
         <source>Newsgroup :</source>
-        <translation type="unfinished"></translation>
+        <translation>Newsgroup:</translation>
     </message>
     <message>
         <source>Newsgroups</source>
-        <translation type="unfinished"></translation>
+        <translation>Newsgroups</translation>
     </message>
     <message>
         <source>Websuche</source>
-        <translation type="unfinished"></translation>
+        <translation>Web search</translation>
     </message>
     <message>
         <source>Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Files</translation>
     </message>
     <message>
         <source>Dateigruppen</source>
-        <translation type="unfinished"></translation>
+        <translation>File groups</translation>
     </message>
     <message>
         <source>Erweiterte Suche</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced search</translation>
     </message>
     <message>
         <source>Favorit löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete favourite</translation>
     </message>
     <message>
         <source>Favoriten</source>
-        <translation type="unfinished"></translation>
+        <translation>Favourites</translation>
     </message>
     <message>
         <source>Alle Newsgroups</source>
-        <translation type="unfinished"></translation>
+        <translation>All newsgroups</translation>
     </message>
     <message>
         <source>Alle Favoriten</source>
-        <translation type="unfinished"></translation>
+        <translation>All favourites</translation>
     </message>
     <message>
         <source>Gewählter Favorit</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected favourite</translation>
     </message>
     <message>
         <source>Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>Dateigröße</source>
-        <translation type="unfinished"></translation>
+        <translation>File size</translation>
     </message>
     <message>
         <source>Größe begrenzen (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit size (MB)</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>from</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>to</translation>
     </message>
     <message>
         <source>Dateialter</source>
-        <translation type="unfinished"></translation>
+        <translation>File age</translation>
     </message>
 </context>
 <context>
     <name>TSupportTab</name>
     <message>
         <source>Support neu verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnect support</translation>
     </message>
     <message>
         <source>Startseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Home page</translation>
     </message>
 </context>
 <context>
     <name>TTransferListModel</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Gruppe</source>
-        <translation type="unfinished"></translation>
+        <translation>Group</translation>
     </message>
     <message>
         <source>Verzeichnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Teile</source>
-        <translation type="unfinished"></translation>
+        <translation>Parts</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Datum des NZB</source>
-        <translation type="unfinished"></translation>
+        <translation>NZB date</translation>
     </message>
 </context>
 <context>
     <name>TTransferTab</name>
     <message>
         <source>NZB-Listen laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load NZB lists</translation>
     </message>
     <message>
         <source>Downloadauftrag laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load download order</translation>
     </message>
     <message>
         <source>Downloadauftrag speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save download order</translation>
     </message>
     <message>
         <source>Downloadauftrag löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete download order</translation>
     </message>
     <message>
         <source>Par und Rar starten und stoppen (Button gedrückt = starten, Button normal = gestoppt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Start and stop par and rar (button pressed = start, button normal = stopped)</translation>
     </message>
     <message>
         <source>Downloadauftrag prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Check download order</translation>
     </message>
     <message>
         <source>Downloadauftrag starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Start download order</translation>
     </message>
     <message>
         <source>Nach erfolgreichem Abschluss des Downloadauftrages wird der PC heruntergefahren  (Button gedrückt = herunterfahren, Button normal = nicht herunterfahren)</source>
-        <translation type="unfinished"></translation>
+        <translation>The PC shuts down once the download order has finished successfully (button pressed = shut down, button normal = do not shut down)</translation>
     </message>
     <message>
         <source>Download der Dateien anhalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop downloading the files</translation>
     </message>
     <message>
         <source>NZB Datei laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load NZB file</translation>
     </message>
     <message>
         <source>Downloadauftrag löschen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete download order ...</translation>
     </message>
     <message>
         <source>Alles löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all</translation>
     </message>
     <message>
         <source>Auswahl löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete selection</translation>
     </message>
     <message>
         <source>Downloadauftrag markieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Select download order</translation>
     </message>
     <message>
         <source>Downloadauftrag verschieben ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Move download order ...</translation>
     </message>
     <message>
         <source>nach oben</source>
-        <translation type="unfinished"></translation>
+        <translation>to the top</translation>
     </message>
     <message>
         <source>nach unten</source>
-        <translation type="unfinished"></translation>
+        <translation>to the bottom</translation>
     </message>
     <message>
         <source>Download starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Start download</translation>
     </message>
     <message>
         <source>Downloadprüfung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Start download check</translation>
     </message>
     <message>
         <source>Download abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel download</translation>
     </message>
     <message>
         <source>Download speichern unter ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save download under ...</translation>
     </message>
     <message>
         <source>Gruppenname</source>
-        <translation type="unfinished"></translation>
+        <translation>group name</translation>
     </message>
     <message>
         <source>neuem Verzeichnis</source>
-        <translation type="unfinished"></translation>
+        <translation>new folder</translation>
     </message>
     <message>
         <source>Status ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Change status ...</translation>
     </message>
     <message>
-        <source>Auswahl auf &apos;Warte auf Download&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Auswahl auf 'Warte auf Download'</source>
+        <translation>Selection to 'Warte auf Download' (waiting)</translation>
     </message>
     <message>
-        <source>Auswahl auf &apos;Download deaktiviert&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Auswahl auf 'Download deaktiviert'</source>
+        <translation>Selection to 'Download deaktiviert' (disabled)</translation>
     </message>
     <message>
-        <source>Alle auf &apos;Warte auf Download&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Alle auf 'Warte auf Download'</source>
+        <translation>All to 'Warte auf Download' (waiting)</translation>
     </message>
     <message>
-        <source>Alle auf &apos;Download deaktiviert&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Alle auf 'Download deaktiviert'</source>
+        <translation>All to 'Download deaktiviert' (disabled)</translation>
     </message>
     <message>
         <source>Möchten Sie die Auswahl wirklich löschen ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete the selection?</translation>
     </message>
 </context>
 <context>
     <name>TWebToolbar</name>
     <message>
         <source>Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Vor</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
 </context>
 <context>
     <name>TfrmMain</name>
     <message>
         <source>Morvantigrade Version 0.1.0.17</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvantigrade Version 0.1.0.17</translation>
     </message>
     <message>
         <source>Suche</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Transferliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer list</translation>
     </message>
     <message>
         <source>Newsreader</source>
-        <translation type="unfinished"></translation>
+        <translation>Newsreader</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Community</translation>
     </message>
     <message>
         <source>Link Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Link list</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Files</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Die Suchmaschinen anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the search engines</translation>
     </message>
     <message>
         <source>Die Transferliste anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the transfer list</translation>
     </message>
     <message>
         <source>Den Newsreader anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the newsreader</translation>
     </message>
     <message>
         <source>Die Community anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the community</translation>
     </message>
     <message>
         <source>Die Link Liste anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the link list</translation>
     </message>
     <message>
         <source>Den Support anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show support</translation>
     </message>
     <message>
         <source>Das Downloadverzeichnis öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the download folder</translation>
     </message>
     <message>
         <source>Die Einstellungen öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the settings</translation>
     </message>
     <message>
         <source>Die Hilfe zur aktuellen Seite öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the help for the current page</translation>
     </message>
     <message>
         <source>User :</source>
-        <translation type="unfinished"></translation>
+        <translation>User:</translation>
     </message>
     <message>
         <source>Pass :</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Host :</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Protokoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Versionsinfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Version info</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>&amp;Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Language</translation>
     </message>
     <message>
         <source>&amp;Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;German</translation>
     </message>
     <message>
         <source>&amp;Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;English</translation>
     </message>
     <message>
         <source>&amp;Lettisch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Latvian</translation>
     </message>
     <message>
         <source>&amp;Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Italian</translation>
     </message>
     <message>
         <source>&amp;Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Polish</translation>
     </message>
     <message>
         <source>&amp;Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tools</translation>
     </message>
     <message>
         <source>&amp;Protokoll anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show &amp;log</translation>
     </message>
     <message>
         <source>Copyrightverletzungen anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Report copyright infringements</translation>
     </message>
     <message>
         <source>&amp;Online Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Online update</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Hilfe M&amp;orvantigrade</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;orvantigrade help</translation>
     </message>
     <message>
         <source>Hilfe &amp;Community</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Community help</translation>
     </message>
     <message>
         <source>Hilfe &amp;Suche</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search help</translation>
     </message>
     <message>
         <source>Hilfe N&amp;ZB-Pool Suche</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;ZB pool search help</translation>
     </message>
     <message>
         <source>Hilfe &amp;Transferliste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transfer list help</translation>
     </message>
     <message>
         <source>Hilfe S&amp;upport</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;upport help</translation>
     </message>
     <message>
         <source>Über / &amp;Versionsinfo</source>
-        <translation type="unfinished"></translation>
+        <translation>About / &amp;version info</translation>
     </message>
     <message>
         <source>Morvantigrade &amp;öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open Morvantigrade</translation>
     </message>
     <message>
         <source>&amp;Updateprogramm starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Start the &amp;updater</translation>
     </message>
     <message>
         <source>Morvantigrade Kurzhilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvantigrade quick help</translation>
     </message>
     <message>
         <source>Hier können Sie mit uns oder anderen Usern kommunizieren. Sie können alle Beiträge lesen, oder Programme downloaden, ohne sich zu registrieren. Wenn Sie jedoch selbst Beiträge verfassen möchten, ist eine kostenlose Anmeldung von Nöten. Hinweis: ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Here you can talk to us or to other users. You can read all posts or download programs without registering. If you want to write posts yourself, a free registration is needed. Note: ...</translation>
     </message>
     <message>
         <source>Hier finden Sie die Accountverwaltung. Sie können hier Ihren Transferstand abfragen ( Block- und Testaccount ), oder zusätzliches Volumen buchen. Zudem können Sie uns hier über Störungen im System oder Copyrightverstöße informieren ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Here you find the account management. You can look up your transfer volume (block and test accounts) or book additional volume. You can also tell us about faults in the system or copyright infringements ...</translation>
     </message>
     <message>
         <source>Hier werden alle Meldungen und Zustände des aktuellen Downloads angezeigt. Sollte ein Download fehlschlagen, speichern Sie bitte dieses Protokoll und senden Sie es zusammen mit der NZB-Datei an unseren Support, damit wir die Ursache untersuchen können ...</source>
-        <translation type="unfinished"></translation>
+        <translation>All messages and states of the current download are shown here. Should a download fail, please save this log and send it together with the NZB file to our support, so that we can look into the cause ...</translation>
     </message>
     <message>
         <source>Hier starten Sie Ihre Downloads. Nachdem Sie Ihre ausgesuchten Dateien hier aufgelistet sehen, brauchen Sie eigentlich nur noch auf den grünen Startbutton klicken, um den Download zu starten. Sollte die Verbindung einmal fehlschlagen, kann dies ...</source>
-        <translation type="unfinished"></translation>
+        <translation>This is where you start your downloads. Once you see your chosen files listed here, all you need to do is click the green start button to start the download. Should the connection fail at some point, this can ...</translation>
     </message>
     <message>
         <source>Zum Anzeigen des Inhalts eines Pools, klicken Sie zuerst auf den NZB-Button mit der Lupe. Nach Bestätigung des Hinweises klicken Sie dann auf einen der beiden Buttons neben dem Tagesdatum. Zum übertragen in die Transferliste einfach mit Maus ...</source>
-        <translation type="unfinished"></translation>
+        <translation>To show the contents of a pool, first click the NZB button with the magnifier. After confirming the notice, click one of the two buttons next to the date. To move entries into the transfer list, simply use the mouse ...</translation>
     </message>
     <message>
         <source>Geben Sie Suchbegriffe nicht zu speziell ein, oder suchen Sie nur nach einem Teil des gesamten Suchbegriffs. Achtung: Einige Suchbegriffe sind ausgeschlossen (zB MP3, gif, jpg..), da diese zu allgemein sind. Zum übertragen in die Transferliste, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not make search terms too specific, or search for only part of the whole term. Note: some search terms are excluded (e.g. MP3, gif, jpg..) because they are too general. To move results into the transfer list, ...</translation>
     </message>
     <message>
         <source>Sie können sich die Links anzeigen lassen, indem Sie auf den Herz-Button klicken. Anschließend können Sie sich die Links wie in Ihrem Webbrowser anzeigen lassen, indem Sie auf den jeweiligen Link in der Navi-Leiste klicken ...</source>
-        <translation type="unfinished"></translation>
+        <translation>You can show the links by clicking the heart button. Then you can open the links as in your web browser by clicking the link in the navigation bar ...</translation>
     </message>
     <message>
         <source>Hier befindet sich ein Online Newsreader. Sie können in aller Ruhe über Textgruppen surfen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>This is an online newsreader. You can browse text groups at your leisure ...</translation>
     </message>
     <message>
         <source>Hier wird die Versionsinfo angezeigt ...</source>
-        <translation type="unfinished"></translation>
+        <translation>The version information is shown here ...</translation>
     </message>
     <message>
         <source>Kurz-Tip:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick tip:</translation>
     </message>
 </context>
 <context>
     <name>TfrmSaveDlg</name>
     <message>
         <source>Bitte wählen Sie einen Verzeichnisnamen</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose a folder name</translation>
     </message>
     <message>
         <source>Bitte geben Sie den gewünschten Verzeichnisnamen ein :</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the folder name you want:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Abbruch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Bitte geben Sie einen Verzeichnisnamen an.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a folder name.</translation>
     </message>
     <message>
         <source>Sie haben einen ungültigen Verzeichnisnamen eingegeben. Bitte überprüfen Sie Ihre Eingabe !</source>
-        <translation type="unfinished"></translation>
+        <translation>You have entered an invalid folder name. Please check your input!</translation>
     </message>
 </context>
 </TS>

@@ -2,787 +2,794 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>FindListViewItem</name>
+    <message>
+        <source>Es wurden keine weiteren Ergebnisse gefunden.</source>
+        <translation>Non sono stati trovati altri risultati.</translation>
+    </message>
+</context>
+<context>
     <name>TCommunityTab</name>
     <message>
         <source>Community neu verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconnetti la community</translation>
     </message>
 </context>
 <context>
     <name>TLinkListTab</name>
     <message>
         <source>Links anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i link</translation>
     </message>
     <message>
         <source>Favoriten</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>Indexing</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicizzazione</translation>
     </message>
     <message>
         <source>Infoseiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine informative</translation>
     </message>
     <message>
         <source>Foren</source>
-        <translation type="unfinished"></translation>
+        <translation>Forum</translation>
     </message>
     <message>
         <source>Suchmaschine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motore di ricerca</translation>
     </message>
 </context>
 <context>
     <name>TLogTab</name>
     <message>
         <source>Protokoll speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva registro</translation>
     </message>
     <message>
         <source>Alle Protokolle in eine Datei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva tutti i registri in un unico file</translation>
     </message>
     <message>
         <source>Tracert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracert</translation>
     </message>
     <message>
         <source>Den Weg zum Newsserver verfolgen</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia il percorso verso il news server</translation>
     </message>
     <message>
         <source>Allgemeine / Fehler Ausgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Output generale / errori</translation>
     </message>
     <message>
         <source>Leitungsausgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Output delle linee</translation>
     </message>
     <message>
         <source>Leitung %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea %1</translation>
     </message>
     <message>
         <source>LOG-Files speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file di registro</translation>
     </message>
     <message>
         <source>Log Files (*.LOG)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di registro (*.LOG)</translation>
     </message>
     <message>
         <source>Alle Dateien (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*.*)</translation>
     </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
     <message>
         <source>Hier wird der aktuelle Tarif oder das verbleibende Restvolumen eines Blockaccounts angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la tariffa attuale o il volume residuo di un account a blocchi</translation>
     </message>
     <message>
         <source>Hier wird der aktuelle Downloadstatus des gesamten Auftrags angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra lo stato di download dell'intero ordine</translation>
     </message>
     <message>
         <source>Hier wird die Größe des gesamten Downloadauftrages in Megabyte angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la dimensione dell'intero ordine di download in megabyte</translation>
     </message>
     <message>
         <source>Hier werden die benutzten Leitungen in Klammern und die durchschnittliche Downloadgeschwindigkeit in KB/s angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tra parentesi le linee in uso e la velocità media di download in KB/s</translation>
     </message>
     <message>
         <source>Hier werden die verbleibenden Dateien des Downloadauftrages angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i file rimanenti dell'ordine di download</translation>
     </message>
     <message>
         <source>Hier wird die durchschnittliche Restzeit des aktuellen Downloadauftrages angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il tempo residuo medio dell'ordine di download attuale</translation>
     </message>
     <message>
         <source>Hier wird der restliche freie Festplattenspeicher des Downloadordners angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra lo spazio libero residuo nella cartella di download</translation>
     </message>
 </context>
 <context>
     <name>TNewsreaderTab</name>
     <message>
         <source>Server :</source>
-        <translation type="unfinished"></translation>
+        <translation>Server:</translation>
     </message>
     <message>
         <source>Filter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro:</translation>
     </message>
     <message>
         <source>Filtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra</translation>
     </message>
     <message>
         <source>Neuer Beitrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo messaggio</translation>
     </message>
     <message>
         <source>Antworten</source>
-        <translation type="unfinished"></translation>
+        <translation>Rispondi</translation>
     </message>
     <message>
         <source>Newsgroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Newsgroup</translation>
     </message>
     <message>
         <source>Betreff</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto</translation>
     </message>
     <message>
         <source>Von</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
 </context>
 <context>
     <name>TSearchTab</name>
     <message>
         <source>Suchmaschine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motore di ricerca</translation>
     </message>
     <message>
         <source>NZB-Pool Suchmaschine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca pool NZB</translation>
     </message>
     <message>
         <source>Morvantigrade Suchmaschine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca Morvantigrade</translation>
     </message>
     <message>
         <source>Suchmaschine neu verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconnetti il motore di ricerca</translation>
     </message>
     <message>
         <source>NZB-Pools anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i pool NZB</translation>
     </message>
     <message>
         <source>Liste leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota elenco</translation>
     </message>
     <message>
         <source>Auswahl in die Transferliste übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi la selezione all'elenco dei trasferimenti</translation>
     </message>
     <message>
         <source>NZB-Datei in den Pool hochladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica il file NZB nel pool</translation>
     </message>
     <message>
         <source>Neuen Pool hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi nuovo pool</translation>
     </message>
     <message>
         <source>Bewertungen lesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi le valutazioni</translation>
     </message>
     <message>
         <source>Bewertung schreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi valutazione</translation>
     </message>
     <message>
         <source>Pool :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pool:</translation>
     </message>
     <message>
         <source>Datum :</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno</translation>
     </message>
     <message>
         <source>Zeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>Suche :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca:</translation>
     </message>
     <message>
         <source>Suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Bewertung :</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione:</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Bewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione</translation>
     </message>
     <message>
         <source>Neuer Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo pool</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Beschreibung :</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione:</translation>
     </message>
     <message>
         <source>Host :</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta:</translation>
     </message>
     <message>
         <source>Verzeichnis :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <source>User :</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente:</translation>
     </message>
     <message>
         <source>Pass :</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Suchbegriff :</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine di ricerca:</translation>
     </message>
     <message>
         <source>Newsgroup :</source>
-        <translation type="unfinished"></translation>
+        <translation>Newsgroup:</translation>
     </message>
     <message>
         <source>Newsgroups</source>
-        <translation type="unfinished"></translation>
+        <translation>Newsgroup</translation>
     </message>
     <message>
         <source>Websuche</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca web</translation>
     </message>
     <message>
         <source>Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Dateigruppen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di file</translation>
     </message>
     <message>
         <source>Erweiterte Suche</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca avanzata</translation>
     </message>
     <message>
         <source>Favorit löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina preferito</translation>
     </message>
     <message>
         <source>Favoriten</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>Alle Newsgroups</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le newsgroup</translation>
     </message>
     <message>
         <source>Alle Favoriten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i preferiti</translation>
     </message>
     <message>
         <source>Gewählter Favorit</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferito selezionato</translation>
     </message>
     <message>
         <source>Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione</translation>
     </message>
     <message>
         <source>Dateigröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione file</translation>
     </message>
     <message>
         <source>Größe begrenzen (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita dimensione (MB)</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Dateialter</source>
-        <translation type="unfinished"></translation>
+        <translation>Età del file</translation>
     </message>
 </context>
 <context>
     <name>TSupportTab</name>
     <message>
         <source>Support neu verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconnetti il supporto</translation>
     </message>
     <message>
         <source>Startseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina iniziale</translation>
     </message>
 </context>
 <context>
     <name>TTransferListModel</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Gruppe</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo</translation>
     </message>
     <message>
         <source>Verzeichnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella</translation>
     </message>
     <message>
         <source>Teile</source>
-        <translation type="unfinished"></translation>
+        <translation>Parti</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Datum des NZB</source>
-        <translation type="unfinished"></translation>
+        <translation>Data NZB</translation>
     </message>
 </context>
 <context>
     <name>TTransferTab</name>
     <message>
         <source>NZB-Listen laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica elenchi NZB</translation>
     </message>
     <message>
         <source>Downloadauftrag laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica ordine di download</translation>
     </message>
     <message>
         <source>Downloadauftrag speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva ordine di download</translation>
     </message>
     <message>
         <source>Downloadauftrag löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina ordine di download</translation>
     </message>
     <message>
         <source>Par und Rar starten und stoppen (Button gedrückt = starten, Button normal = gestoppt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia e arresta par e rar (pulsante premuto = avvia, pulsante normale = arrestato)</translation>
     </message>
     <message>
         <source>Downloadauftrag prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica ordine di download</translation>
     </message>
     <message>
         <source>Downloadauftrag starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia ordine di download</translation>
     </message>
     <message>
         <source>Nach erfolgreichem Abschluss des Downloadauftrages wird der PC heruntergefahren  (Button gedrückt = herunterfahren, Button normal = nicht herunterfahren)</source>
-        <translation type="unfinished"></translation>
+        <translation>Al termine dell'ordine di download il PC viene spento (pulsante premuto = spegni, pulsante normale = non spegnere)</translation>
     </message>
     <message>
         <source>Download der Dateien anhalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi il download dei file</translation>
     </message>
     <message>
         <source>NZB Datei laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica file NZB</translation>
     </message>
     <message>
         <source>Downloadauftrag löschen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina ordine di download ...</translation>
     </message>
     <message>
         <source>Alles löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutto</translation>
     </message>
     <message>
         <source>Auswahl löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina selezione</translation>
     </message>
     <message>
         <source>Downloadauftrag markieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona ordine di download</translation>
     </message>
     <message>
         <source>Downloadauftrag verschieben ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta ordine di download ...</translation>
     </message>
     <message>
         <source>nach oben</source>
-        <translation type="unfinished"></translation>
+        <translation>in alto</translation>
     </message>
     <message>
         <source>nach unten</source>
-        <translation type="unfinished"></translation>
+        <translation>in basso</translation>
     </message>
     <message>
         <source>Download starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia download</translation>
     </message>
     <message>
         <source>Downloadprüfung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia verifica download</translation>
     </message>
     <message>
         <source>Download abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla download</translation>
     </message>
     <message>
         <source>Download speichern unter ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva download in ...</translation>
     </message>
     <message>
         <source>Gruppenname</source>
-        <translation type="unfinished"></translation>
+        <translation>nome del gruppo</translation>
     </message>
     <message>
         <source>neuem Verzeichnis</source>
-        <translation type="unfinished"></translation>
+        <translation>nuova cartella</translation>
     </message>
     <message>
         <source>Status ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia stato ...</translation>
     </message>
     <message>
-        <source>Auswahl auf &apos;Warte auf Download&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Auswahl auf 'Warte auf Download'</source>
+        <translation>Selezione su 'Warte auf Download' (in attesa)</translation>
     </message>
     <message>
-        <source>Auswahl auf &apos;Download deaktiviert&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Auswahl auf 'Download deaktiviert'</source>
+        <translation>Selezione su 'Download deaktiviert' (disattivato)</translation>
     </message>
     <message>
-        <source>Alle auf &apos;Warte auf Download&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Alle auf 'Warte auf Download'</source>
+        <translation>Tutti su 'Warte auf Download' (in attesa)</translation>
     </message>
     <message>
-        <source>Alle auf &apos;Download deaktiviert&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Alle auf 'Download deaktiviert'</source>
+        <translation>Tutti su 'Download deaktiviert' (disattivato)</translation>
     </message>
     <message>
         <source>Möchten Sie die Auswahl wirklich löschen ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero la selezione?</translation>
     </message>
 </context>
 <context>
     <name>TWebToolbar</name>
     <message>
         <source>Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Vor</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
 </context>
 <context>
     <name>TfrmMain</name>
     <message>
         <source>Morvantigrade Version 0.1.0.17</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvantigrade versione 0.1.0.17</translation>
     </message>
     <message>
         <source>Suche</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca</translation>
     </message>
     <message>
         <source>Transferliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimenti</translation>
     </message>
     <message>
         <source>Newsreader</source>
-        <translation type="unfinished"></translation>
+        <translation>Newsreader</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Community</translation>
     </message>
     <message>
         <source>Link Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco link</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto</translation>
     </message>
     <message>
         <source>Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Die Suchmaschinen anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i motori di ricerca</translation>
     </message>
     <message>
         <source>Die Transferliste anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l'elenco dei trasferimenti</translation>
     </message>
     <message>
         <source>Den Newsreader anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il newsreader</translation>
     </message>
     <message>
         <source>Die Community anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la community</translation>
     </message>
     <message>
         <source>Die Link Liste anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l'elenco dei link</translation>
     </message>
     <message>
         <source>Den Support anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il supporto</translation>
     </message>
     <message>
         <source>Das Downloadverzeichnis öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la cartella di download</translation>
     </message>
     <message>
         <source>Die Einstellungen öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri le impostazioni</translation>
     </message>
     <message>
         <source>Die Hilfe zur aktuellen Seite öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la guida della pagina attuale</translation>
     </message>
     <message>
         <source>User :</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente:</translation>
     </message>
     <message>
         <source>Pass :</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Host :</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Protokoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Versionsinfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Info versione</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
         <source>&amp;Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tedesco</translation>
     </message>
     <message>
         <source>&amp;Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inglese</translation>
     </message>
     <message>
         <source>&amp;Lettisch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lettone</translation>
     </message>
     <message>
         <source>&amp;Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Italiano</translation>
     </message>
     <message>
         <source>&amp;Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Polacco</translation>
     </message>
     <message>
         <source>&amp;Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Strumenti</translation>
     </message>
     <message>
         <source>&amp;Protokoll anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra &amp;registro</translation>
     </message>
     <message>
         <source>Copyrightverletzungen anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala violazioni del copyright</translation>
     </message>
     <message>
         <source>&amp;Online Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento &amp;online</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Hilfe M&amp;orvantigrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida M&amp;orvantigrade</translation>
     </message>
     <message>
         <source>Hilfe &amp;Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida &amp;community</translation>
     </message>
     <message>
         <source>Hilfe &amp;Suche</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida &amp;ricerca</translation>
     </message>
     <message>
         <source>Hilfe N&amp;ZB-Pool Suche</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida ricerca pool N&amp;ZB</translation>
     </message>
     <message>
         <source>Hilfe &amp;Transferliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida &amp;trasferimenti</translation>
     </message>
     <message>
         <source>Hilfe S&amp;upport</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida s&amp;upporto</translation>
     </message>
     <message>
         <source>Über / &amp;Versionsinfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni / &amp;versione</translation>
     </message>
     <message>
         <source>Morvantigrade &amp;öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri Morvantigrade</translation>
     </message>
     <message>
         <source>&amp;Updateprogramm starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia il programma di &amp;aggiornamento</translation>
     </message>
     <message>
         <source>Morvantigrade Kurzhilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida rapida Morvantigrade</translation>
     </message>
     <message>
         <source>Hier können Sie mit uns oder anderen Usern kommunizieren. Sie können alle Beiträge lesen, oder Programme downloaden, ohne sich zu registrieren. Wenn Sie jedoch selbst Beiträge verfassen möchten, ist eine kostenlose Anmeldung von Nöten. Hinweis: ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui puoi comunicare con noi o con altri utenti. Puoi leggere tutti i messaggi o scaricare programmi senza registrarti. Se però vuoi scrivere messaggi, è necessaria una registrazione gratuita. Nota: ...</translation>
     </message>
     <message>
         <source>Hier finden Sie die Accountverwaltung. Sie können hier Ihren Transferstand abfragen ( Block- und Testaccount ), oder zusätzliches Volumen buchen. Zudem können Sie uns hier über Störungen im System oder Copyrightverstöße informieren ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui trovi la gestione dell'account. Puoi consultare il tuo volume di traffico (account a blocchi e di prova) o acquistare volume aggiuntivo. Inoltre puoi segnalarci guasti del sistema o violazioni del copyright ...</translation>
     </message>
     <message>
         <source>Hier werden alle Meldungen und Zustände des aktuellen Downloads angezeigt. Sollte ein Download fehlschlagen, speichern Sie bitte dieses Protokoll und senden Sie es zusammen mit der NZB-Datei an unseren Support, damit wir die Ursache untersuchen können ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui vengono mostrati tutti i messaggi e gli stati del download attuale. Se un download non riesce, salva questo registro e invialo insieme al file NZB al nostro supporto, così potremo esaminarne la causa ...</translation>
     </message>
     <message>
         <source>Hier starten Sie Ihre Downloads. Nachdem Sie Ihre ausgesuchten Dateien hier aufgelistet sehen, brauchen Sie eigentlich nur noch auf den grünen Startbutton klicken, um den Download zu starten. Sollte die Verbindung einmal fehlschlagen, kann dies ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui avvii i tuoi download. Quando vedi elencati i file scelti, basta fare clic sul pulsante verde di avvio per iniziare il download. Se la connessione dovesse non riuscire, ciò può ...</translation>
     </message>
     <message>
         <source>Zum Anzeigen des Inhalts eines Pools, klicken Sie zuerst auf den NZB-Button mit der Lupe. Nach Bestätigung des Hinweises klicken Sie dann auf einen der beiden Buttons neben dem Tagesdatum. Zum übertragen in die Transferliste einfach mit Maus ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Per mostrare il contenuto di un pool, fai prima clic sul pulsante NZB con la lente. Dopo aver confermato l'avviso, fai clic su uno dei due pulsanti accanto alla data. Per trasferire nell'elenco dei trasferimenti basta usare il mouse ...</translation>
     </message>
     <message>
         <source>Geben Sie Suchbegriffe nicht zu speziell ein, oder suchen Sie nur nach einem Teil des gesamten Suchbegriffs. Achtung: Einige Suchbegriffe sind ausgeschlossen (zB MP3, gif, jpg..), da diese zu allgemein sind. Zum übertragen in die Transferliste, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Non inserire termini di ricerca troppo specifici, oppure cerca solo una parte del termine. Attenzione: alcuni termini sono esclusi (ad es. MP3, gif, jpg..) perché troppo generici. Per trasferire nell'elenco dei trasferimenti, ...</translation>
     </message>
     <message>
         <source>Sie können sich die Links anzeigen lassen, indem Sie auf den Herz-Button klicken. Anschließend können Sie sich die Links wie in Ihrem Webbrowser anzeigen lassen, indem Sie auf den jeweiligen Link in der Navi-Leiste klicken ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi mostrare i link facendo clic sul pulsante a forma di cuore. Poi puoi aprire i link come nel tuo browser facendo clic sul link nella barra di navigazione ...</translation>
     </message>
     <message>
         <source>Hier befindet sich ein Online Newsreader. Sie können in aller Ruhe über Textgruppen surfen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui trovi un newsreader online. Puoi navigare con calma tra i gruppi di testo ...</translation>
     </message>
     <message>
         <source>Hier wird die Versionsinfo angezeigt ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui vengono mostrate le informazioni sulla versione ...</translation>
     </message>
     <message>
         <source>Kurz-Tip:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento:</translation>
     </message>
 </context>
 <context>
     <name>TfrmSaveDlg</name>
     <message>
         <source>Bitte wählen Sie einen Verzeichnisnamen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un nome di cartella</translation>
     </message>
     <message>
         <source>Bitte geben Sie den gewünschten Verzeichnisnamen ein :</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nome di cartella desiderato:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Abbruch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Bitte geben Sie einen Verzeichnisnamen an.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica un nome di cartella.</translation>
     </message>
     <message>
         <source>Sie haben einen ungültigen Verzeichnisnamen eingegeben. Bitte überprüfen Sie Ihre Eingabe !</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai inserito un nome di cartella non valido. Controlla i dati inseriti!</translation>
     </message>
 </context>
 </TS>

@@ -2,787 +2,794 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="de">
 <context>
+    <name>FindListViewItem</name>
+    <message>
+        <source>Es wurden keine weiteren Ergebnisse gefunden.</source>
+        <translation>Nie znaleziono więcej wyników.</translation>
+    </message>
+</context>
+<context>
     <name>TCommunityTab</name>
     <message>
         <source>Community neu verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz ponownie ze społecznością</translation>
     </message>
 </context>
 <context>
     <name>TLinkListTab</name>
     <message>
         <source>Links anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż linki</translation>
     </message>
     <message>
         <source>Favoriten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulubione</translation>
     </message>
     <message>
         <source>Indexing</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeksowanie</translation>
     </message>
     <message>
         <source>Infoseiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Strony informacyjne</translation>
     </message>
     <message>
         <source>Foren</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora</translation>
     </message>
     <message>
         <source>Suchmaschine</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwarka</translation>
     </message>
 </context>
 <context>
     <name>TLogTab</name>
     <message>
         <source>Protokoll speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz dziennik</translation>
     </message>
     <message>
         <source>Alle Protokolle in eine Datei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wszystkie dzienniki w jednym pliku</translation>
     </message>
     <message>
         <source>Tracert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracert</translation>
     </message>
     <message>
         <source>Den Weg zum Newsserver verfolgen</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledź trasę do serwera grup dyskusyjnych</translation>
     </message>
     <message>
         <source>Allgemeine / Fehler Ausgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikaty ogólne / błędy</translation>
     </message>
     <message>
         <source>Leitungsausgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikaty linii</translation>
     </message>
     <message>
         <source>Leitung %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia %1</translation>
     </message>
     <message>
         <source>LOG-Files speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz pliki dziennika</translation>
     </message>
     <message>
         <source>Log Files (*.LOG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki dziennika (*.LOG)</translation>
     </message>
     <message>
         <source>Alle Dateien (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
     </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
     <message>
         <source>Hier wird der aktuelle Tarif oder das verbleibende Restvolumen eines Blockaccounts angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje bieżącą taryfę lub pozostały limit konta blokowego</translation>
     </message>
     <message>
         <source>Hier wird der aktuelle Downloadstatus des gesamten Auftrags angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje postęp pobierania całego zlecenia</translation>
     </message>
     <message>
         <source>Hier wird die Größe des gesamten Downloadauftrages in Megabyte angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje rozmiar całego zlecenia pobierania w megabajtach</translation>
     </message>
     <message>
         <source>Hier werden die benutzten Leitungen in Klammern und die durchschnittliche Downloadgeschwindigkeit in KB/s angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje w nawiasie używane linie i średnią prędkość pobierania w KB/s</translation>
     </message>
     <message>
         <source>Hier werden die verbleibenden Dateien des Downloadauftrages angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje pozostałe pliki zlecenia pobierania</translation>
     </message>
     <message>
         <source>Hier wird die durchschnittliche Restzeit des aktuellen Downloadauftrages angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje średni pozostały czas bieżącego zlecenia pobierania</translation>
     </message>
     <message>
         <source>Hier wird der restliche freie Festplattenspeicher des Downloadordners angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje pozostałe wolne miejsce na dysku w folderze pobierania</translation>
     </message>
 </context>
 <context>
     <name>TNewsreaderTab</name>
     <message>
         <source>Server :</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer:</translation>
     </message>
     <message>
         <source>Filter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr:</translation>
     </message>
     <message>
         <source>Filtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj</translation>
     </message>
     <message>
         <source>Neuer Beitrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy post</translation>
     </message>
     <message>
         <source>Antworten</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedz</translation>
     </message>
     <message>
         <source>Newsgroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa dyskusyjna</translation>
     </message>
     <message>
         <source>Betreff</source>
-        <translation type="unfinished"></translation>
+        <translation>Temat</translation>
     </message>
     <message>
         <source>Von</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
 </context>
 <context>
     <name>TSearchTab</name>
     <message>
         <source>Suchmaschine</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwarka</translation>
     </message>
     <message>
         <source>NZB-Pool Suchmaschine</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwarka puli NZB</translation>
     </message>
     <message>
         <source>Morvantigrade Suchmaschine</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwarka Morvantigrade</translation>
     </message>
     <message>
         <source>Suchmaschine neu verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz ponownie z wyszukiwarką</translation>
     </message>
     <message>
         <source>NZB-Pools anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż pule NZB</translation>
     </message>
     <message>
         <source>Liste leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść listę</translation>
     </message>
     <message>
         <source>Auswahl in die Transferliste übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj zaznaczenie do listy transferów</translation>
     </message>
     <message>
         <source>NZB-Datei in den Pool hochladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij plik NZB do puli</translation>
     </message>
     <message>
         <source>Neuen Pool hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nową pulę</translation>
     </message>
     <message>
         <source>Bewertungen lesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Czytaj oceny</translation>
     </message>
     <message>
         <source>Bewertung schreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystaw ocenę</translation>
     </message>
     <message>
         <source>Pool :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pula:</translation>
     </message>
     <message>
         <source>Datum :</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzień</translation>
     </message>
     <message>
         <source>Zeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres</translation>
     </message>
     <message>
         <source>Suche :</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj:</translation>
     </message>
     <message>
         <source>Suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj</translation>
     </message>
     <message>
         <source>Bewertung :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena:</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>Bewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena</translation>
     </message>
     <message>
         <source>Neuer Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa pula</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Beschreibung :</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis:</translation>
     </message>
     <message>
         <source>Host :</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Verzeichnis :</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder:</translation>
     </message>
     <message>
         <source>User :</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownik:</translation>
     </message>
     <message>
         <source>Pass :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło:</translation>
     </message>
     <message>
         <source>Suchbegriff :</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukana fraza:</translation>
     </message>
     <message>
         <source>Newsgroup :</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa dyskusyjna:</translation>
     </message>
     <message>
         <source>Newsgroups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy dyskusyjne</translation>
     </message>
     <message>
         <source>Websuche</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj w sieci</translation>
     </message>
     <message>
         <source>Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki</translation>
     </message>
     <message>
         <source>Dateigruppen</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy plików</translation>
     </message>
     <message>
         <source>Erweiterte Suche</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie zaawansowane</translation>
     </message>
     <message>
         <source>Favorit löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń ulubione</translation>
     </message>
     <message>
         <source>Favoriten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulubione</translation>
     </message>
     <message>
         <source>Alle Newsgroups</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie grupy dyskusyjne</translation>
     </message>
     <message>
         <source>Alle Favoriten</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie ulubione</translation>
     </message>
     <message>
         <source>Gewählter Favorit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane ulubione</translation>
     </message>
     <message>
         <source>Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok</translation>
     </message>
     <message>
         <source>Dateigröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pliku</translation>
     </message>
     <message>
         <source>Größe begrenzen (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogranicz rozmiar (MB)</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>od</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>Dateialter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiek pliku</translation>
     </message>
 </context>
 <context>
     <name>TSupportTab</name>
     <message>
         <source>Support neu verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz ponownie z pomocą techniczną</translation>
     </message>
     <message>
         <source>Startseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona główna</translation>
     </message>
 </context>
 <context>
     <name>TTransferListModel</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Gruppe</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa</translation>
     </message>
     <message>
         <source>Verzeichnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Teile</source>
-        <translation type="unfinished"></translation>
+        <translation>Części</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>Datum des NZB</source>
-        <translation type="unfinished"></translation>
+        <translation>Data NZB</translation>
     </message>
 </context>
 <context>
     <name>TTransferTab</name>
     <message>
         <source>NZB-Listen laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj listy NZB</translation>
     </message>
     <message>
         <source>Downloadauftrag laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj zlecenie pobierania</translation>
     </message>
     <message>
         <source>Downloadauftrag speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz zlecenie pobierania</translation>
     </message>
     <message>
         <source>Downloadauftrag löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zlecenie pobierania</translation>
     </message>
     <message>
         <source>Par und Rar starten und stoppen (Button gedrückt = starten, Button normal = gestoppt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom i zatrzymaj par i rar (przycisk wciśnięty = uruchom, przycisk zwykły = zatrzymane)</translation>
     </message>
     <message>
         <source>Downloadauftrag prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź zlecenie pobierania</translation>
     </message>
     <message>
         <source>Downloadauftrag starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij zlecenie pobierania</translation>
     </message>
     <message>
         <source>Nach erfolgreichem Abschluss des Downloadauftrages wird der PC heruntergefahren  (Button gedrückt = herunterfahren, Button normal = nicht herunterfahren)</source>
-        <translation type="unfinished"></translation>
+        <translation>Po pomyślnym zakończeniu zlecenia pobierania komputer zostanie wyłączony (przycisk wciśnięty = wyłącz, przycisk zwykły = nie wyłączaj)</translation>
     </message>
     <message>
         <source>Download der Dateien anhalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj pobieranie plików</translation>
     </message>
     <message>
         <source>NZB Datei laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj plik NZB</translation>
     </message>
     <message>
         <source>Downloadauftrag löschen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zlecenie pobierania ...</translation>
     </message>
     <message>
         <source>Alles löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystko</translation>
     </message>
     <message>
         <source>Auswahl löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zaznaczenie</translation>
     </message>
     <message>
         <source>Downloadauftrag markieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz zlecenie pobierania</translation>
     </message>
     <message>
         <source>Downloadauftrag verschieben ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś zlecenie pobierania ...</translation>
     </message>
     <message>
         <source>nach oben</source>
-        <translation type="unfinished"></translation>
+        <translation>na górę</translation>
     </message>
     <message>
         <source>nach unten</source>
-        <translation type="unfinished"></translation>
+        <translation>na dół</translation>
     </message>
     <message>
         <source>Download starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij pobieranie</translation>
     </message>
     <message>
         <source>Downloadprüfung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij sprawdzanie pobierania</translation>
     </message>
     <message>
         <source>Download abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij pobieranie</translation>
     </message>
     <message>
         <source>Download speichern unter ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz pobieranie jako ...</translation>
     </message>
     <message>
         <source>Gruppenname</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa grupy</translation>
     </message>
     <message>
         <source>neuem Verzeichnis</source>
-        <translation type="unfinished"></translation>
+        <translation>nowy folder</translation>
     </message>
     <message>
         <source>Status ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień status ...</translation>
     </message>
     <message>
-        <source>Auswahl auf &apos;Warte auf Download&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Auswahl auf 'Warte auf Download'</source>
+        <translation>Zaznaczenie na 'Warte auf Download' (oczekuje)</translation>
     </message>
     <message>
-        <source>Auswahl auf &apos;Download deaktiviert&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Auswahl auf 'Download deaktiviert'</source>
+        <translation>Zaznaczenie na 'Download deaktiviert' (wyłączone)</translation>
     </message>
     <message>
-        <source>Alle auf &apos;Warte auf Download&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Alle auf 'Warte auf Download'</source>
+        <translation>Wszystkie na 'Warte auf Download' (oczekuje)</translation>
     </message>
     <message>
-        <source>Alle auf &apos;Download deaktiviert&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Alle auf 'Download deaktiviert'</source>
+        <translation>Wszystkie na 'Download deaktiviert' (wyłączone)</translation>
     </message>
     <message>
         <source>Möchten Sie die Auswahl wirklich löschen ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz usunąć zaznaczenie?</translation>
     </message>
 </context>
 <context>
     <name>TWebToolbar</name>
     <message>
         <source>Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Vor</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
 </context>
 <context>
     <name>TfrmMain</name>
     <message>
         <source>Morvantigrade Version 0.1.0.17</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvantigrade wersja 0.1.0.17</translation>
     </message>
     <message>
         <source>Suche</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj</translation>
     </message>
     <message>
         <source>Transferliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista transferów</translation>
     </message>
     <message>
         <source>Newsreader</source>
-        <translation type="unfinished"></translation>
+        <translation>Czytnik grup</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Społeczność</translation>
     </message>
     <message>
         <source>Link Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista linków</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie</translation>
     </message>
     <message>
         <source>Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Die Suchmaschinen anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wyszukiwarki</translation>
     </message>
     <message>
         <source>Die Transferliste anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż listę transferów</translation>
     </message>
     <message>
         <source>Den Newsreader anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż czytnik grup</translation>
     </message>
     <message>
         <source>Die Community anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż społeczność</translation>
     </message>
     <message>
         <source>Die Link Liste anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż listę linków</translation>
     </message>
     <message>
         <source>Den Support anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż pomoc techniczną</translation>
     </message>
     <message>
         <source>Das Downloadverzeichnis öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder pobierania</translation>
     </message>
     <message>
         <source>Die Einstellungen öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ustawienia</translation>
     </message>
     <message>
         <source>Die Hilfe zur aktuellen Seite öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz pomoc dla bieżącej strony</translation>
     </message>
     <message>
         <source>User :</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownik:</translation>
     </message>
     <message>
         <source>Pass :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło:</translation>
     </message>
     <message>
         <source>Host :</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Protokoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik</translation>
     </message>
     <message>
         <source>Versionsinfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o wersji</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>&amp;Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język</translation>
     </message>
     <message>
         <source>&amp;Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niemiecki</translation>
     </message>
     <message>
         <source>&amp;Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Angielski</translation>
     </message>
     <message>
         <source>&amp;Lettisch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Łotewski</translation>
     </message>
     <message>
         <source>&amp;Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Włoski</translation>
     </message>
     <message>
         <source>&amp;Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Polski</translation>
     </message>
     <message>
         <source>&amp;Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Narzędzia</translation>
     </message>
     <message>
         <source>&amp;Protokoll anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;dziennik</translation>
     </message>
     <message>
         <source>Copyrightverletzungen anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgłoś naruszenia praw autorskich</translation>
     </message>
     <message>
         <source>&amp;Online Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja &amp;online</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>Hilfe M&amp;orvantigrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc M&amp;orvantigrade</translation>
     </message>
     <message>
         <source>Hilfe &amp;Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc: &amp;społeczność</translation>
     </message>
     <message>
         <source>Hilfe &amp;Suche</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc: &amp;wyszukiwanie</translation>
     </message>
     <message>
         <source>Hilfe N&amp;ZB-Pool Suche</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc: wyszukiwanie puli N&amp;ZB</translation>
     </message>
     <message>
         <source>Hilfe &amp;Transferliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc: lista &amp;transferów</translation>
     </message>
     <message>
         <source>Hilfe S&amp;upport</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc: pomoc &amp;techniczna</translation>
     </message>
     <message>
         <source>Über / &amp;Versionsinfo</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie / &amp;wersja</translation>
     </message>
     <message>
         <source>Morvantigrade &amp;öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz Morvantigrade</translation>
     </message>
     <message>
         <source>&amp;Updateprogramm starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom program &amp;aktualizacji</translation>
     </message>
     <message>
         <source>Morvantigrade Kurzhilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybka pomoc Morvantigrade</translation>
     </message>
     <message>
         <source>Hier können Sie mit uns oder anderen Usern kommunizieren. Sie können alle Beiträge lesen, oder Programme downloaden, ohne sich zu registrieren. Wenn Sie jedoch selbst Beiträge verfassen möchten, ist eine kostenlose Anmeldung von Nöten. Hinweis: ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutaj możesz porozumieć się z nami lub innymi użytkownikami. Wszystkie posty możesz czytać, a programy pobierać bez rejestracji. Aby samemu pisać posty, potrzebna jest bezpłatna rejestracja. Uwaga: ...</translation>
     </message>
     <message>
         <source>Hier finden Sie die Accountverwaltung. Sie können hier Ihren Transferstand abfragen ( Block- und Testaccount ), oder zusätzliches Volumen buchen. Zudem können Sie uns hier über Störungen im System oder Copyrightverstöße informieren ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutaj znajdziesz zarządzanie kontem. Możesz sprawdzić stan transferu (konta blokowe i testowe) lub dokupić dodatkowy limit. Możesz też zgłosić nam awarie systemu lub naruszenia praw autorskich ...</translation>
     </message>
     <message>
         <source>Hier werden alle Meldungen und Zustände des aktuellen Downloads angezeigt. Sollte ein Download fehlschlagen, speichern Sie bitte dieses Protokoll und senden Sie es zusammen mit der NZB-Datei an unseren Support, damit wir die Ursache untersuchen können ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutaj wyświetlane są wszystkie komunikaty i stany bieżącego pobierania. Jeśli pobieranie się nie powiedzie, zapisz ten dziennik i wyślij go razem z plikiem NZB do naszej pomocy technicznej, abyśmy mogli zbadać przyczynę ...</translation>
     </message>
     <message>
         <source>Hier starten Sie Ihre Downloads. Nachdem Sie Ihre ausgesuchten Dateien hier aufgelistet sehen, brauchen Sie eigentlich nur noch auf den grünen Startbutton klicken, um den Download zu starten. Sollte die Verbindung einmal fehlschlagen, kann dies ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutaj rozpoczynasz pobieranie. Gdy wybrane pliki pojawią się na liście, wystarczy kliknąć zielony przycisk startu, aby rozpocząć pobieranie. Jeśli połączenie kiedyś się nie powiedzie, może to ...</translation>
     </message>
     <message>
         <source>Zum Anzeigen des Inhalts eines Pools, klicken Sie zuerst auf den NZB-Button mit der Lupe. Nach Bestätigung des Hinweises klicken Sie dann auf einen der beiden Buttons neben dem Tagesdatum. Zum übertragen in die Transferliste einfach mit Maus ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby wyświetlić zawartość puli, kliknij najpierw przycisk NZB z lupą. Po potwierdzeniu komunikatu kliknij jeden z dwóch przycisków obok daty. Aby przenieść pozycje na listę transferów, po prostu użyj myszy ...</translation>
     </message>
     <message>
         <source>Geben Sie Suchbegriffe nicht zu speziell ein, oder suchen Sie nur nach einem Teil des gesamten Suchbegriffs. Achtung: Einige Suchbegriffe sind ausgeschlossen (zB MP3, gif, jpg..), da diese zu allgemein sind. Zum übertragen in die Transferliste, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wpisuj zbyt szczegółowych fraz lub szukaj tylko części całej frazy. Uwaga: niektóre frazy są wykluczone (np. MP3, gif, jpg..), ponieważ są zbyt ogólne. Aby przenieść wyniki na listę transferów, ...</translation>
     </message>
     <message>
         <source>Sie können sich die Links anzeigen lassen, indem Sie auf den Herz-Button klicken. Anschließend können Sie sich die Links wie in Ihrem Webbrowser anzeigen lassen, indem Sie auf den jeweiligen Link in der Navi-Leiste klicken ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Linki możesz wyświetlić, klikając przycisk z sercem. Następnie możesz otwierać linki jak w przeglądarce, klikając odpowiedni link na pasku nawigacji ...</translation>
     </message>
     <message>
         <source>Hier befindet sich ein Online Newsreader. Sie können in aller Ruhe über Textgruppen surfen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutaj znajduje się czytnik grup online. Możesz spokojnie przeglądać grupy tekstowe ...</translation>
     </message>
     <message>
         <source>Hier wird die Versionsinfo angezeigt ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutaj wyświetlane są informacje o wersji ...</translation>
     </message>
     <message>
         <source>Kurz-Tip:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krótka wskazówka:</translation>
     </message>
 </context>
 <context>
     <name>TfrmSaveDlg</name>
     <message>
         <source>Bitte wählen Sie einen Verzeichnisnamen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz nazwę folderu</translation>
     </message>
     <message>
         <source>Bitte geben Sie den gewünschten Verzeichnisnamen ein :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz żądaną nazwę folderu:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Abbruch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>Bitte geben Sie einen Verzeichnisnamen an.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nazwę folderu.</translation>
     </message>
     <message>
         <source>Sie haben einen ungültigen Verzeichnisnamen eingegeben. Bitte überprüfen Sie Ihre Eingabe !</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisano nieprawidłową nazwę folderu. Sprawdź wprowadzone dane!</translation>
     </message>
 </context>
 </TS>

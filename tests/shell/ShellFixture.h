@@ -3,7 +3,20 @@
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
 #include "shell/TLocalRunState.h"
+#include "features/ui/TCommunityTab.h"
+#include "features/ui/TLinkListTab.h"
+#include "features/ui/TNewsreaderTab.h"
+#include "features/ui/TSearchTab.h"
+#include "shell/TLogTab.h"
+#include "shell/TMainStatusBar.h"
+#include "shell/TTransferTab.h"
+#include "shell/TVersionsinfoTab.h"
 #include "shell/TfrmMain.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <QStringList>
 
