@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMainWindow>
 
+class IPowerMonitor;
 class IRunState;
 class QAction;
 class QComboBox;
@@ -94,12 +95,18 @@ public:
     static bool InSilentDownloadWindow(const QTime& now, const QTime& from, const QTime& to);
     // Arms the one-shot download start, shows its status text and clears it again.
     void ArmBeginDownload();
+    // The automatic save and the watch-folder timers take their intervals from the settings
+    // (start-up and the settings dialog call it); a timer without a positive interval stays off,
+    // and the watch folder only runs while SilentDownload/Aktiviert is "1".
+    void ApplyTimerSettings();
 
     // Standby and resume of the computer. Before the request is granted the run gets
     // StandbyWaitSteps times 10 ms to end itself (about five seconds; tests shorten it).
     int StandbyWaitSteps = 500;
     void PowerSuspendRequested();
     void PowerResumed();
+    // Connects the platform's power notifications to the two handlers above.
+    void SetPowerMonitor(IPowerMonitor& monitor);
 
     // Line clients' work events: Begin and End set the count to 0, Work to the byte count.
     enum class TLineWorkEvent { Begin, Work, End };

@@ -11,6 +11,8 @@
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
+#include "core/TextUtil.h"
+#include "shell/IPowerMonitor.h"
 #include "shell/IRunState.h"
 #include "shell/MainWindowState.h"
 #include "shell/TLogTab.h"
@@ -243,6 +245,27 @@ void TfrmMain::ArmBeginDownload()
     tmrBeginDownload->start();
     ShowStatus(StartingDownloadText);
     ShowStatus(QString());
+}
+
+void TfrmMain::ApplyTimerSettings()
+{
+    const int save = IntOrDefault(Settings.Automatic, 20000);
+    timAutomaticSpeichern->stop();
+    if (save > 0) {
+        timAutomaticSpeichern->setInterval(save);
+        timAutomaticSpeichern->start();
+    }
+    const int watch = IntOrDefault(Settings.AutomaticZeit, 30000);
+    tmrSilentDownload->stop();
+    if (Settings.Aktiviert == QLatin1String("1") && watch > 0) {
+        tmrSilentDownload->setInterval(watch);
+        tmrSilentDownload->start();
+    }
+}
+
+void TfrmMain::SetPowerMonitor(IPowerMonitor& monitor)
+{
+    monitor.Start([this] { PowerSuspendRequested(); }, [this] { PowerResumed(); });
 }
 
 void TfrmMain::tmrBeginDownloadTimer()

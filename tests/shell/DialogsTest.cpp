@@ -3,6 +3,7 @@
 #include "core/LogService.h"
 #include "core/TransferStatus.h"
 #include "shell/FindListViewItem.h"
+#include "shell/IPowerMonitor.h"
 #include "shell/MainWindowState.h"
 #include "shell/MessageBoxes.h"
 #include "shell/RouteTrace.h"
@@ -276,6 +277,44 @@ TEST(Power, StandbyStopsTheRunAndResumeStartsOnlyWithoutARun)
     EXPECT_TRUE(f.Window->tmrBeginDownload->isActive());
     EXPECT_TRUE(f.Window->MemoLines(MainLogChannel).last().endsWith(QStringLiteral(
         " Der PC wird aus dem Standby Betrieb gebootet. Der Download wird fortgesetzt !")));
+}
+
+TEST(Timers, IntervalsFromTheSettings)
+{
+    TShellFixture f;
+    Settings.Automatic = QStringLiteral("15000");
+    Settings.AutomaticZeit = QStringLiteral("45000");
+    Settings.Aktiviert = QStringLiteral("0");
+    f.Window->ApplyTimerSettings();
+    EXPECT_TRUE(f.Window->timAutomaticSpeichern->isActive());
+    EXPECT_EQ(f.Window->timAutomaticSpeichern->interval(), 15000);
+    EXPECT_FALSE(f.Window->tmrSilentDownload->isActive());
+    Settings.Aktiviert = QStringLiteral("1");
+    Settings.Automatic = QStringLiteral("0");
+    f.Window->ApplyTimerSettings();
+    EXPECT_FALSE(f.Window->timAutomaticSpeichern->isActive());
+    EXPECT_TRUE(f.Window->tmrSilentDownload->isActive());
+    EXPECT_EQ(f.Window->tmrSilentDownload->interval(), 45000);
+}
+
+TEST(Power, TheMonitorReachesTheHandlers)
+{
+    struct TFakePower : IPowerMonitor {
+        std::function<void()> Suspending, Resumed;
+        void Start(std::function<void()> s, std::function<void()> r) override
+        {
+            Suspending = std::move(s);
+            Resumed = std::move(r);
+        }
+    } power;
+    TShellFixture f;
+    f.Window->StandbyWaitSteps = 1;
+    f.Window->SetPowerMonitor(power);
+    power.Suspending();
+    EXPECT_EQ(f.RunState.DownloadState(), 3);
+    f.AddItem(QStringLiteral("a"));
+    power.Resumed();
+    EXPECT_TRUE(f.Window->tmrBeginDownload->isActive());
 }
 
 TEST(EngineEvents, LineWorkCountsAndDecoderProgress)
