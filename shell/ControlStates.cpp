@@ -43,48 +43,71 @@ const std::map<std::string, QStringList>& Sets()
 {
     static const std::map<std::string, QStringList> sets = [] {
         std::map<std::string, QStringList> s;
-        s["DisableTransferControls"] = {"cmdNZBClear", "cmdQeueLaden", "cmdQeueSpeichern",
-                                        "cmdQeuePruefen", "cmdXMLDownload", "cmdRarandRar",
-                                        "cmdHauptLeisteEinstellungen"};
-        s["EnableTransferControls"] = {"cmdNZBImport", "cmdNZBClear", "cmdQeueLaden",
-                                       "cmdQeueSpeichern", "cmdQeuePruefen", "cmdXMLDownload",
-                                       "txtXMLAusgabe", "cmdXMLDownloadShut",
-                                       "VirtualExplorerTreeview1", "VirtualExplorerListview1",
-                                       "cmdRarandRar", "cmdHauptLeisteEinstellungen"};
-        s["PoolIndexInputs"] = {"txtNZBPoolIndexName", "txtNZBPoolIndexBeschreibung",
-                                "txtNZBPoolIndexHost", "txtNZBPoolIndexPort", "txtNZBPoolIndexVerz",
-                                "txtNZBPoolIndexUsername", "txtNZBPoolIndexPasswort"};
+        s["DisableTransferControls"] = {
+            "cmdNZBClear",    "cmdQeueLaden", "cmdQeueSpeichern",           "cmdQeuePruefen",
+            "cmdXMLDownload", "cmdRarandRar", "cmdHauptLeisteEinstellungen"};
+        s["EnableTransferControls"] = {"cmdNZBImport",
+                                       "cmdNZBClear",
+                                       "cmdQeueLaden",
+                                       "cmdQeueSpeichern",
+                                       "cmdQeuePruefen",
+                                       "cmdXMLDownload",
+                                       "txtXMLAusgabe",
+                                       "cmdXMLDownloadShut",
+                                       "VirtualExplorerTreeview1",
+                                       "VirtualExplorerListview1",
+                                       "cmdRarandRar",
+                                       "cmdHauptLeisteEinstellungen"};
+        s["PoolIndexInputs"] = {"txtNZBPoolIndexName",    "txtNZBPoolIndexBeschreibung",
+                                "txtNZBPoolIndexHost",    "txtNZBPoolIndexPort",
+                                "txtNZBPoolIndexVerz",    "txtNZBPoolIndexUsername",
+                                "txtNZBPoolIndexPasswort"};
         s["PoolListButton"] = {"cmdPoolSuchenNZB"};
-        s["PoolSearchControls"] = {"cmdClearNZB", "cmdNZBUpload", "cmdPoolhinzufuegenNZB",
-                                   "cmdZumDownloadNZB", "txtSuchmaschineNZB", "cmdEinsTagNZB",
-                                   "cmdEinsGesamtNZB", "cboTageauswahl", "cmdBewertungLesenNZB",
-                                   "cmdBewertungSchreibenNZB", "txtBewertungNZB", "txtNZBAusgabe",
-                                   "txtNZBDatum", "lstPoolServerAuswahl", "txtNZBPoolSuche",
-                                   "cmdNZBPoolSuche"};
-        s["WebSearchControls"] = {"cmdConnectbinsearch", "cmdSuchZurueck", "cmdSuchVor",
-                                  "cmdSuchAbb", "cmdSuchAkt", "txtSuchmaschineChromeAusgabe"};
-        s["IndexSearchControls"] = {
-            "txtIntSuchmaschineSuchbegriff", "txtIntSuchmaschineNewsgroup", "cmdSucheStart",
-            "cmdSucheNewsgroup", "rdbPostgreDateien", "rdbPostgreDateigruppen",
-            "rdbPostgreDateienAlle", "rdbPostgreDateienFavoriten", "rdbPostgreDateienFavorit",
-            "cmdSucheGoogle", "lstPostgreDatenausgabe", "txtIntSuchmaschineGroesse",
-            "txtIntSuchmaschineGroesseVon", "txtIntSuchmaschineGroesseBis",
-            "cmdSucheFavoritLoeschen", "cmdErweiterteEinstellungen", "txtIntSuchmaschineAlter"};
-        s["IndexSearchOptions"] = {"rdbPostgreDateienAlle", "rdbPostgreDateienFavoriten",
-                                   "rdbPostgreDateienFavorit", "grpIntSuchmaschineFavoritenSuche",
-                                   "grpIntSuchmaschineDateiAnzeige",
-                                   "grpIntSuchmaschineDateiGroesse",
-                                   "grpIntSuchmaschineDateiAlter"};
-        s["LinkListControls"] = {"cmdLinkFavEinAus", "cmdLinkZurueck", "cmdLinkVor", "cmdLinkAbb",
-                                 "cmdLinkAkt", "sbxWinXPBar", "txtLinkListeIEAusgabe"};
+        s["PoolSearchControls"] = {"cmdClearNZB",           "cmdNZBUpload",
+                                   "cmdPoolhinzufuegenNZB", "cmdZumDownloadNZB",
+                                   "txtSuchmaschineNZB",    "cmdEinsTagNZB",
+                                   "cmdEinsGesamtNZB",      "cboTageauswahl",
+                                   "cmdBewertungLesenNZB",  "cmdBewertungSchreibenNZB",
+                                   "txtBewertungNZB",       "txtNZBAusgabe",
+                                   "txtNZBDatum",           "lstPoolServerAuswahl",
+                                   "txtNZBPoolSuche",       "cmdNZBPoolSuche"};
+        s["WebSearchControls"] = {"cmdConnectbinsearch", "cmdSuchZurueck",
+                                  "cmdSuchVor",          "cmdSuchAbb",
+                                  "cmdSuchAkt",          "txtSuchmaschineChromeAusgabe"};
+        s["IndexSearchControls"] = {"txtIntSuchmaschineSuchbegriff",
+                                    "txtIntSuchmaschineNewsgroup",
+                                    "cmdSucheStart",
+                                    "cmdSucheNewsgroup",
+                                    "rdbPostgreDateien",
+                                    "rdbPostgreDateigruppen",
+                                    "rdbPostgreDateienAlle",
+                                    "rdbPostgreDateienFavoriten",
+                                    "rdbPostgreDateienFavorit",
+                                    "cmdSucheGoogle",
+                                    "lstPostgreDatenausgabe",
+                                    "txtIntSuchmaschineGroesse",
+                                    "txtIntSuchmaschineGroesseVon",
+                                    "txtIntSuchmaschineGroesseBis",
+                                    "cmdSucheFavoritLoeschen",
+                                    "cmdErweiterteEinstellungen",
+                                    "txtIntSuchmaschineAlter"};
+        s["IndexSearchOptions"] = {
+            "rdbPostgreDateienAlle",          "rdbPostgreDateienFavoriten",
+            "rdbPostgreDateienFavorit",       "grpIntSuchmaschineFavoritenSuche",
+            "grpIntSuchmaschineDateiAnzeige", "grpIntSuchmaschineDateiGroesse",
+            "grpIntSuchmaschineDateiAlter"};
+        s["LinkListControls"] = {"cmdLinkFavEinAus",     "cmdLinkZurueck", "cmdLinkVor",
+                                 "cmdLinkAbb",           "cmdLinkAkt",     "sbxWinXPBar",
+                                 "txtLinkListeIEAusgabe"};
         s["SupportControls"] = {"cmdConnectTicketSystem", "cmdTicketZurueck", "cmdTicketVor",
-                                "cmdTicketAbb", "cmdTicketAkt", "txtTicketAusgabe"};
-        s["CommunityControls"] = {"cmdConnectCommunity", "cmdComZurueck", "cmdComVor",
-                                  "cmdComAbb", "cmdComAkt", "txtCommunityChromeAusgabe"};
-        s["NewsreaderControls"] = {"cboNewsServerAuswahl", "lstNewsServerGroup", "txtNewsPost",
-                                   "txtNewsPostText", "cboNewsServerAuswahlFilter",
-                                   "cmdNewsServerAuswahlFilter", "cmdNewsreaderNeuesPost",
-                                   "cmdNewsreaderPostAntworten"};
+                                "cmdTicketAbb",           "cmdTicketAkt",     "txtTicketAusgabe"};
+        s["CommunityControls"] = {"cmdConnectCommunity", "cmdComZurueck",
+                                  "cmdComVor",           "cmdComAbb",
+                                  "cmdComAkt",           "txtCommunityChromeAusgabe"};
+        s["NewsreaderControls"] = {
+            "cboNewsServerAuswahl",   "lstNewsServerGroup",         "txtNewsPost",
+            "txtNewsPostText",        "cboNewsServerAuswahlFilter", "cmdNewsServerAuswahlFilter",
+            "cmdNewsreaderNeuesPost", "cmdNewsreaderPostAntworten"};
         s["LogControls"] = QStringList{"cmdLogSpeichern", "cmdLogTracert"} + LineMemos() +
                            QStringList{"txtLog", "txtAusgabeFehler"};
         return s;
@@ -127,9 +150,9 @@ void SetVisible(const QStringList& names, bool visible)
     }
 }
 
-const QStringList ModeControls = {"cmdPoolhinzufuegenNZB", "cmdNZBUpload", "ToolButton14",
-                                  "cmdBewertungSchreibenNZB", "cmdBewertungLesenNZB",
-                                  "cmdQeuePruefen", "ToolButton8"};
+const QStringList ModeControls = {
+    "cmdPoolhinzufuegenNZB", "cmdNZBUpload",   "ToolButton14", "cmdBewertungSchreibenNZB",
+    "cmdBewertungLesenNZB",  "cmdQeuePruefen", "ToolButton8"};
 
 std::unique_ptr<QTranslator>& ProgramTranslator()
 {
@@ -166,7 +189,8 @@ void SwitchLocalizer(const QString& code)
         QCoreApplication::removeTranslator(qt.get());
         qt.reset();
     }
-    const QString language = code == QLatin1String("NTV") ? QStringLiteral("de") : TranslationFile(code);
+    const QString language =
+        code == QLatin1String("NTV") ? QStringLiteral("de") : TranslationFile(code);
     // Qt's own dialog texts follow the program's language.
     auto qtTranslator = std::make_unique<QTranslator>();
     if (qtTranslator->load(QStringLiteral("qtbase_") + language,
@@ -325,15 +349,19 @@ void RestoreExplorerColumnWidths()
 
 void DisableAllControls()
 {
-    static const QStringList kept = {"cmdHauptLeisteEinstellungen", "txtCommunityChromeAusgabe",
-                                     "txtSuchmaschineChromeAusgabe", "txtTicketAusgabe",
-                                     "txtLinkListeIEAusgabe", "txtNZBPoolSuche", "cmdNZBPoolSuche",
+    static const QStringList kept = {"cmdHauptLeisteEinstellungen",
+                                     "txtCommunityChromeAusgabe",
+                                     "txtSuchmaschineChromeAusgabe",
+                                     "txtTicketAusgabe",
+                                     "txtLinkListeIEAusgabe",
+                                     "txtNZBPoolSuche",
+                                     "cmdNZBPoolSuche",
                                      "txtIntSuchmaschineAlter"};
     QStringList all;
-    for (const char* set : {"CommunityControls", "WebSearchControls", "SupportControls",
-                            "PoolListButton", "PoolSearchControls", "EnableTransferControls",
-                            "LinkListControls", "LogControls", "NewsreaderControls",
-                            "IndexSearchControls"}) {
+    for (const char* set :
+         {"CommunityControls", "WebSearchControls", "SupportControls", "PoolListButton",
+          "PoolSearchControls", "EnableTransferControls", "LinkListControls", "LogControls",
+          "NewsreaderControls", "IndexSearchControls"}) {
         for (const QString& name : ControlSet(set)) {
             if (!kept.contains(name) && !all.contains(name))
                 all << name;

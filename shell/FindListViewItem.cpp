@@ -33,8 +33,8 @@ int FindListViewItem(QAbstractItemView* view, const QString& text, int column, i
                 continue;
             view->setUpdatesEnabled(false);
             const QModelIndex first = model->index(row, 0, view->rootIndex());
-            view->selectionModel()->setCurrentIndex(
-                first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect |
+                                                               QItemSelectionModel::Rows);
             view->scrollTo(first);
             view->setUpdatesEnabled(true);
             view->setFocus();

@@ -6,7 +6,7 @@
 std::function<void(QWidget* parent, const QString& text)>& InformationBoxHandler()
 {
     static std::function<void(QWidget*, const QString&)> handler = [](QWidget* parent,
-                                                                        const QString& text) {
+                                                                      const QString& text) {
         QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
     };
     return handler;

@@ -20,9 +20,9 @@ QString RouteTraceProgram()
     if (program.isEmpty())
         program = QStandardPaths::findExecutable(QStringLiteral("tracepath"));
     if (program.isEmpty())
-        program = QStandardPaths::findExecutable(QStringLiteral("tracepath"),
-                                                 {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
-                                                  QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+        program = QStandardPaths::findExecutable(
+            QStringLiteral("tracepath"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+                                          QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
     return program;
 }
 

@@ -67,7 +67,8 @@ void TMainStatusBar::RetranslateUi()
         tr("Hier wird die Größe des gesamten Downloadauftrages in Megabyte angezeigt"));
     Panels[3]->setToolTip(tr("Hier werden die benutzten Leitungen in Klammern und die "
                              "durchschnittliche Downloadgeschwindigkeit in KB/s angezeigt"));
-    Panels[4]->setToolTip(tr("Hier werden die verbleibenden Dateien des Downloadauftrages angezeigt"));
+    Panels[4]->setToolTip(
+        tr("Hier werden die verbleibenden Dateien des Downloadauftrages angezeigt"));
     Panels[5]->setToolTip(
         tr("Hier wird die durchschnittliche Restzeit des aktuellen Downloadauftrages angezeigt"));
     Panels[6]->setToolTip(

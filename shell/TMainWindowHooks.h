@@ -45,8 +45,7 @@ struct TMainWindowHooks {
 };
 
 // Calls the slot when it is connected.
-template <typename F, typename... Args>
-void CallHook(const F& hook, Args&&... args)
+template <typename F, typename... Args> void CallHook(const F& hook, Args&&... args)
 {
     if (hook)
         hook(std::forward<Args>(args)...);

@@ -56,8 +56,8 @@ QStringList AvailableSkins()
 {
     QStringList names{InternalSkinName};
     const QDir dir(ProgramFolder() + QStringLiteral("Skins"));
-    for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.qss")}, QDir::Files,
-                                                   QDir::Name))
+    for (const QFileInfo& info :
+         dir.entryInfoList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name))
         names << info.completeBaseName();
     return names;
 }

@@ -57,34 +57,51 @@ QVariant TTransferListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
-        case ColStatus: return item.Status;
-        case ColProgress: return QString();
-        case ColName: return item.Name;
-        case ColGroup: return item.Group1;
-        case ColDirectory: return item.Directory;
-        case ColParts: return item.Parts;
-        case ColSize: return item.Size;
-        case ColNZBDate: return item.NZBDate;
-        default: return {};
+        case ColStatus:
+            return item.Status;
+        case ColProgress:
+            return QString();
+        case ColName:
+            return item.Name;
+        case ColGroup:
+            return item.Group1;
+        case ColDirectory:
+            return item.Directory;
+        case ColParts:
+            return item.Parts;
+        case ColSize:
+            return item.Size;
+        case ColNZBDate:
+            return item.NZBDate;
+        default:
+            return {};
         }
     case Qt::TextAlignmentRole:
         switch (index.column()) {
         case ColParts:
-        case ColNZBDate: return int(Qt::AlignCenter);
-        case ColSize: return int(Qt::AlignRight | Qt::AlignVCenter);
-        default: return int(Qt::AlignLeft | Qt::AlignVCenter);
+        case ColNZBDate:
+            return int(Qt::AlignCenter);
+        case ColSize:
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
         }
     case Qt::ForegroundRole:
         if (index.column() == ColNZBDate) {
             switch (NZBDateClass(item.NZBDate, QDate::currentDate())) {
-            case 1: return DateGreen;
-            case 2: return DateOlive;
-            case 3: return DateRed;
-            default: return {};
+            case 1:
+                return DateGreen;
+            case 2:
+                return DateOlive;
+            case 3:
+                return DateRed;
+            default:
+                return {};
             }
         }
         return {};
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -95,23 +112,35 @@ QVariant TTransferListModel::headerData(int section, Qt::Orientation orientation
     if (role == Qt::TextAlignmentRole) {
         switch (section) {
         case ColParts:
-        case ColNZBDate: return int(Qt::AlignCenter);
-        case ColSize: return int(Qt::AlignRight | Qt::AlignVCenter);
-        default: return int(Qt::AlignLeft | Qt::AlignVCenter);
+        case ColNZBDate:
+            return int(Qt::AlignCenter);
+        case ColSize:
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
     if (role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case ColStatus: return tr("Status");
-    case ColProgress: return tr("Fortschritt");
-    case ColName: return tr("Name");
-    case ColGroup: return tr("Gruppe");
-    case ColDirectory: return tr("Verzeichnis");
-    case ColParts: return tr("Teile");
-    case ColSize: return tr("Größe");
-    case ColNZBDate: return tr("Datum des NZB");
-    default: return {};
+    case ColStatus:
+        return tr("Status");
+    case ColProgress:
+        return tr("Fortschritt");
+    case ColName:
+        return tr("Name");
+    case ColGroup:
+        return tr("Gruppe");
+    case ColDirectory:
+        return tr("Verzeichnis");
+    case ColParts:
+        return tr("Teile");
+    case ColSize:
+        return tr("Größe");
+    case ColNZBDate:
+        return tr("Datum des NZB");
+    default:
+        return {};
     }
 }
 

@@ -78,8 +78,8 @@ void TTransferListView::ApplySelectionFromNames()
     const int lastColumn = model()->columnCount() - 1;
     int first = -1;
     for (int row = 0; row <= rows; ++row) {
-        const bool on =
-            row < rows && !names.isEmpty() && names.contains(UpperAscii(TransferListe.Item(row)->Name));
+        const bool on = row < rows && !names.isEmpty() &&
+                        names.contains(UpperAscii(TransferListe.Item(row)->Name));
         if (on && first < 0)
             first = row;
         if (!on && first >= 0) {

@@ -172,11 +172,14 @@ void TTransferTab::BuildMenu()
 {
     pmDMKopfMenu = new QMenu(this);
     pmDMKopfMenu->setObjectName(QStringLiteral("pmDMKopfMenu"));
-    mnuNZBLaden = pmDMKopfMenu->addAction(QIcon(QStringLiteral(":/icons/nzbimport.svg")), QString());
+    mnuNZBLaden =
+        pmDMKopfMenu->addAction(QIcon(QStringLiteral(":/icons/nzbimport.svg")), QString());
     mnuAuftragLaden = pmDMKopfMenu->addAction(QIcon(QStringLiteral(":/icons/open.svg")), QString());
-    mnuAuftragSpeichern = pmDMKopfMenu->addAction(QIcon(QStringLiteral(":/icons/save.svg")), QString());
+    mnuAuftragSpeichern =
+        pmDMKopfMenu->addAction(QIcon(QStringLiteral(":/icons/save.svg")), QString());
     pmDMKopfMenu->addSeparator();
-    mnuAuftragLoeschen = pmDMKopfMenu->addMenu(QIcon(QStringLiteral(":/icons/clear.svg")), QString());
+    mnuAuftragLoeschen =
+        pmDMKopfMenu->addMenu(QIcon(QStringLiteral(":/icons/clear.svg")), QString());
     mnuAllesLoeschen = mnuAuftragLoeschen->addAction(QString());
     mnuAuswahlLoeschen = mnuAuftragLoeschen->addAction(QString());
     mnuAuftragMarkieren = pmDMKopfMenu->addAction(QString());
@@ -184,9 +187,12 @@ void TTransferTab::BuildMenu()
     mnuNachOben = mnuAuftragVerschieben->addAction(QString());
     mnuNachUnten = mnuAuftragVerschieben->addAction(QString());
     pmDMKopfMenu->addSeparator();
-    mnuDownloadStarten = pmDMKopfMenu->addAction(QIcon(QStringLiteral(":/icons/start.svg")), QString());
-    mnuPruefungStarten = pmDMKopfMenu->addAction(QIcon(QStringLiteral(":/icons/check.svg")), QString());
-    mnuDownloadAbbrechen = pmDMKopfMenu->addAction(QIcon(QStringLiteral(":/icons/stop.svg")), QString());
+    mnuDownloadStarten =
+        pmDMKopfMenu->addAction(QIcon(QStringLiteral(":/icons/start.svg")), QString());
+    mnuPruefungStarten =
+        pmDMKopfMenu->addAction(QIcon(QStringLiteral(":/icons/check.svg")), QString());
+    mnuDownloadAbbrechen =
+        pmDMKopfMenu->addAction(QIcon(QStringLiteral(":/icons/stop.svg")), QString());
     pmDMKopfMenu->addSeparator();
     mnuSpeichernUnter = pmDMKopfMenu->addMenu(QString());
     mnuGruppenname = mnuSpeichernUnter->addAction(QString());
@@ -253,7 +259,8 @@ void TTransferTab::ConnectHandlers()
     connect(cmdRarandRar, &QToolButton::clicked, this, &TTransferTab::cmdRarandRarClick);
     connect(cmdQeuePruefen, &QToolButton::clicked, this, &TTransferTab::cmdQeuePruefenClick);
     connect(cmdXMLDownload, &QToolButton::clicked, this, &TTransferTab::cmdXMLDownloadClick);
-    connect(cmdXMLDownloadShut, &QToolButton::clicked, this, &TTransferTab::cmdXMLDownloadShutClick);
+    connect(cmdXMLDownloadShut, &QToolButton::clicked, this,
+            &TTransferTab::cmdXMLDownloadShutClick);
     connect(cmdXMLAbort, &QToolButton::clicked, this, &TTransferTab::cmdXMLAbortClick);
 
     connect(mnuNZBLaden, &QAction::triggered, this, &TTransferTab::cmdNZBImportClick);
@@ -273,7 +280,8 @@ void TTransferTab::ConnectHandlers()
             [this] { SetSelectedTransferStatus(StatusWaiting); });
     connect(mnuAuswahlDeaktiviert, &QAction::triggered, this,
             [this] { SetSelectedTransferStatus(StatusDisabled); });
-    connect(mnuAlleWarte, &QAction::triggered, this, [this] { SetAllTransferStatus(StatusWaiting); });
+    connect(mnuAlleWarte, &QAction::triggered, this,
+            [this] { SetAllTransferStatus(StatusWaiting); });
     connect(mnuAlleDeaktiviert, &QAction::triggered, this,
             [this] { SetAllTransferStatus(StatusDisabled); });
 
@@ -486,24 +494,29 @@ void TTransferTab::txtXMLAusgabeColumnClick(int column)
         ApplicationEvents1Exception(txtXMLAusgabe, e);
     }
     txtXMLAusgabe->header()->setSortIndicatorShown(true);
-    txtXMLAusgabe->header()->setSortIndicator(
-        column, TransferClickDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    txtXMLAusgabe->header()->setSortIndicator(column, TransferClickDescending ? Qt::DescendingOrder
+                                                                              : Qt::AscendingOrder);
 }
 
 void TTransferTab::pmDMKopfMenuPopup()
 {
-    QAction* selectionEntries[] = {mnuSpeichernUnter->menuAction(), mnuStatusAendern->menuAction(),
-                                   mnuAuftragSpeichern, mnuAuftragLoeschen->menuAction(),
-                                   mnuDownloadStarten, mnuPruefungStarten, mnuDownloadAbbrechen,
-                                   mnuAuftragMarkieren, mnuAuftragVerschieben->menuAction()};
+    QAction* selectionEntries[] = {mnuSpeichernUnter->menuAction(),
+                                   mnuStatusAendern->menuAction(),
+                                   mnuAuftragSpeichern,
+                                   mnuAuftragLoeschen->menuAction(),
+                                   mnuDownloadStarten,
+                                   mnuPruefungStarten,
+                                   mnuDownloadAbbrechen,
+                                   mnuAuftragMarkieren,
+                                   mnuAuftragVerschieben->menuAction()};
     const bool anySelected = !txtXMLAusgabe->SelectedRows().isEmpty();
     for (QAction* entry : selectionEntries)
         entry->setEnabled(anySelected);
     if (!anySelected)
         return;
     mnuDownloadAbbrechen->setEnabled(false);
-    QAction* runEntries[] = {mnuAuftragLaden, mnuAllesLoeschen, mnuDownloadStarten,
-                             mnuPruefungStarten, mnuAlleWarte, mnuAlleDeaktiviert};
+    QAction* runEntries[] = {mnuAuftragLaden,    mnuAllesLoeschen, mnuDownloadStarten,
+                             mnuPruefungStarten, mnuAlleWarte,     mnuAlleDeaktiviert};
     for (QAction* entry : runEntries)
         entry->setEnabled(true);
     bool running = false;

@@ -95,16 +95,24 @@ void TfrmMain::BuildToolbar()
     tbrHauptLeiste->setFloatable(false);
     tbrHauptLeiste->setIconSize(QSize(30, 30));
     tbrHauptLeiste->setContextMenuPolicy(Qt::PreventContextMenu);
-    cmdHauptLeisteSuche = MainButton(tbrHauptLeiste, "cmdHauptLeisteSuche", QStringLiteral("search"));
-    cmdHauptLeisteDownload = MainButton(tbrHauptLeiste, "cmdHauptLeisteDownload", QStringLiteral("transfer"));
-    cmdHauptLeisteNewsreader = MainButton(tbrHauptLeiste, "cmdHauptLeisteNewsreader", QStringLiteral("newsreader"));
+    cmdHauptLeisteSuche =
+        MainButton(tbrHauptLeiste, "cmdHauptLeisteSuche", QStringLiteral("search"));
+    cmdHauptLeisteDownload =
+        MainButton(tbrHauptLeiste, "cmdHauptLeisteDownload", QStringLiteral("transfer"));
+    cmdHauptLeisteNewsreader =
+        MainButton(tbrHauptLeiste, "cmdHauptLeisteNewsreader", QStringLiteral("newsreader"));
     tbrHauptLeiste->addSeparator();
-    cmdHauptLeisteCommunity = MainButton(tbrHauptLeiste, "cmdHauptLeisteCommunity", QStringLiteral("community"));
-    cmdHauptLeisteLinkListe = MainButton(tbrHauptLeiste, "cmdHauptLeisteLinkListe", QStringLiteral("links"));
-    cmdHauptLeisteSupport = MainButton(tbrHauptLeiste, "cmdHauptLeisteSupport", QStringLiteral("support"));
+    cmdHauptLeisteCommunity =
+        MainButton(tbrHauptLeiste, "cmdHauptLeisteCommunity", QStringLiteral("community"));
+    cmdHauptLeisteLinkListe =
+        MainButton(tbrHauptLeiste, "cmdHauptLeisteLinkListe", QStringLiteral("links"));
+    cmdHauptLeisteSupport =
+        MainButton(tbrHauptLeiste, "cmdHauptLeisteSupport", QStringLiteral("support"));
     tbrHauptLeiste->addSeparator();
-    cmdHauptLeisteExplorer = MainButton(tbrHauptLeiste, "cmdHauptLeisteExplorer", QStringLiteral("files"));
-    cmdHauptLeisteEinstellungen = MainButton(tbrHauptLeiste, "cmdHauptLeisteEinstellungen", QStringLiteral("settings"));
+    cmdHauptLeisteExplorer =
+        MainButton(tbrHauptLeiste, "cmdHauptLeisteExplorer", QStringLiteral("files"));
+    cmdHauptLeisteEinstellungen =
+        MainButton(tbrHauptLeiste, "cmdHauptLeisteEinstellungen", QStringLiteral("settings"));
     tbrHauptLeiste->addSeparator();
     cmdHauptLeisteHilfe = MainButton(tbrHauptLeiste, "cmdHauptLeisteHilfe", QStringLiteral("help"));
     tbrHauptLeiste->addSeparator();
@@ -117,9 +125,11 @@ void TfrmMain::BuildToolbar()
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(1);
     txtHauptLeisteUserdatenUsername = new QLineEdit(pnlHauptLeisteUserdaten);
-    txtHauptLeisteUserdatenUsername->setObjectName(QStringLiteral("txtHauptLeisteUserdatenUsername"));
+    txtHauptLeisteUserdatenUsername->setObjectName(
+        QStringLiteral("txtHauptLeisteUserdatenUsername"));
     txtHauptLeisteUserdatenUserpasswort = new QLineEdit(pnlHauptLeisteUserdaten);
-    txtHauptLeisteUserdatenUserpasswort->setObjectName(QStringLiteral("txtHauptLeisteUserdatenUserpasswort"));
+    txtHauptLeisteUserdatenUserpasswort->setObjectName(
+        QStringLiteral("txtHauptLeisteUserdatenUserpasswort"));
     txtHauptLeisteUserdatenUserpasswort->setEchoMode(QLineEdit::Password);
     txtHauptLeisteUserdatenHost = new QComboBox(pnlHauptLeisteUserdaten);
     txtHauptLeisteUserdatenHost->setObjectName(QStringLiteral("txtHauptLeisteUserdatenHost"));
@@ -161,11 +171,12 @@ void TfrmMain::BuildTabs()
     TabSheet7 = new TLinkListTab(PageControl1);
     TabSheet8 = new TNewsreaderTab(PageControl1);
     TabSheet9 = new TVersionsinfoTab(PageControl1);
-    const QString icons[] = {"community", "support", "log", "transfer",
-                             "search", "links", "newsreader", "info"};
+    const QString icons[] = {"community", "support", "log",        "transfer",
+                             "search",    "links",   "newsreader", "info"};
     const QList<QWidget*> order = FixedTabOrder();
     for (int i = 0; i < order.size(); ++i)
-        PageControl1->addTab(order[i], QIcon(QStringLiteral(":/icons/%1.svg").arg(icons[i])), QString());
+        PageControl1->addTab(order[i], QIcon(QStringLiteral(":/icons/%1.svg").arg(icons[i])),
+                             QString());
     // Community has no close button; the button stays with its tab when tabs move.
     PageControl1->tabBar()->setTabButton(0, QTabBar::RightSide, nullptr);
     PageControl1->tabBar()->setTabButton(0, QTabBar::LeftSide, nullptr);
@@ -219,7 +230,8 @@ void TfrmMain::BuildMenus()
     pmTray->setObjectName(QStringLiteral("pmTray"));
     ShowWindow1 = pmTray->addAction(ImageIcon64[0], QString());
     pmTray->addSeparator();
-    Updateprogrammstarten1 = pmTray->addAction(QIcon(QStringLiteral(":/icons/update.svg")), QString());
+    Updateprogrammstarten1 =
+        pmTray->addAction(QIcon(QStringLiteral(":/icons/update.svg")), QString());
     pmTray->addSeparator();
     MenuItem3 = pmTray->addAction(QIcon(QStringLiteral(":/icons/exit.svg")), QString());
 }
@@ -259,14 +271,20 @@ void TfrmMain::BuildTimers()
 void TfrmMain::ConnectHandlers()
 {
     connect(cmdHauptLeisteSuche, &QToolButton::clicked, this, &TfrmMain::cmdHauptLeisteSucheClick);
-    connect(cmdHauptLeisteDownload, &QToolButton::clicked, this, &TfrmMain::cmdHauptLeisteDownloadClick);
-    connect(cmdHauptLeisteNewsreader, &QToolButton::clicked, this, &TfrmMain::cmdHauptLeisteNewsreaderClick);
-    connect(cmdHauptLeisteCommunity, &QToolButton::clicked, this, &TfrmMain::cmdHauptLeisteCommunityClick);
-    connect(cmdHauptLeisteLinkListe, &QToolButton::clicked, this, &TfrmMain::cmdHauptLeisteLinkListeClick);
+    connect(cmdHauptLeisteDownload, &QToolButton::clicked, this,
+            &TfrmMain::cmdHauptLeisteDownloadClick);
+    connect(cmdHauptLeisteNewsreader, &QToolButton::clicked, this,
+            &TfrmMain::cmdHauptLeisteNewsreaderClick);
+    connect(cmdHauptLeisteCommunity, &QToolButton::clicked, this,
+            &TfrmMain::cmdHauptLeisteCommunityClick);
+    connect(cmdHauptLeisteLinkListe, &QToolButton::clicked, this,
+            &TfrmMain::cmdHauptLeisteLinkListeClick);
     // The support button loads its page first; the web-tab feature connects it.
     connect(cmdHauptLeisteSupport, &QToolButton::clicked, this, [this] { ShowMainTab(TabSheet2); });
-    connect(cmdHauptLeisteExplorer, &QToolButton::clicked, this, &TfrmMain::cmdHauptLeisteExplorerClick);
-    connect(cmdHauptLeisteEinstellungen, &QToolButton::clicked, this, &TfrmMain::cmdHauptLeisteEinstellungenClick);
+    connect(cmdHauptLeisteExplorer, &QToolButton::clicked, this,
+            &TfrmMain::cmdHauptLeisteExplorerClick);
+    connect(cmdHauptLeisteEinstellungen, &QToolButton::clicked, this,
+            &TfrmMain::cmdHauptLeisteEinstellungenClick);
     connect(cmdHauptLeisteHilfe, &QToolButton::clicked, this, &TfrmMain::cmdHauptLeisteHilfeClick);
     connect(txtHauptLeisteUserdatenUsername, &QLineEdit::textEdited, this,
             [this](const QString& text) { CallHook(Hooks.UsernameChanged, text); });
@@ -275,9 +293,11 @@ void TfrmMain::ConnectHandlers()
     connect(txtHauptLeisteUserdatenHost, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { CallHook(Hooks.HostChanged, text); });
 
-    connect(PageControl1, &QTabWidget::tabCloseRequested, this, &TfrmMain::PageControl1CloseBtnClick);
+    connect(PageControl1, &QTabWidget::tabCloseRequested, this,
+            &TfrmMain::PageControl1CloseBtnClick);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
-    connect(TabSheet6->sPageControl2, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    connect(TabSheet6->sPageControl2, &QTabWidget::currentChanged, this,
+            [this] { PageControl1Change(); });
 
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
     for (int i = 0; i < 5; ++i)
@@ -299,7 +319,8 @@ void TfrmMain::ConnectHandlers()
             [this] { OpenHelpFile(QStringLiteral("Help/Hilfe Ticketsystem.pdf")); });
     connect(ber1, &QAction::triggered, this, &TfrmMain::ber1Click);
     connect(ShowWindow1, &QAction::triggered, this, &TfrmMain::ShowWindow1Click);
-    connect(Updateprogrammstarten1, &QAction::triggered, this, [this] { CallHook(Hooks.StartUpdater); });
+    connect(Updateprogrammstarten1, &QAction::triggered, this,
+            [this] { CallHook(Hooks.StartUpdater); });
     connect(MenuItem3, &QAction::triggered, this, &QWidget::close);
     connect(CoolTrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -342,9 +363,9 @@ void TfrmMain::RetranslateUi()
     const QString labels[] = {tr("User :"), tr("Pass :"), tr("Host :")};
     for (int i = 0; i < UserdatenLabels.size(); ++i)
         UserdatenLabels[i]->setText(labels[i]);
-    const QString captions[] = {tr("Community"), tr("Support"), tr("Protokoll"),
-                                tr("Transferliste"), tr("Suche"), tr("Link Liste"),
-                                tr("Newsreader"), tr("Versionsinfo")};
+    const QString captions[] = {tr("Community"),     tr("Support"),     tr("Protokoll"),
+                                tr("Transferliste"), tr("Suche"),       tr("Link Liste"),
+                                tr("Newsreader"),    tr("Versionsinfo")};
     const QList<QWidget*> order = FixedTabOrder();
     for (int i = 0; i < order.size(); ++i)
         PageControl1->setTabText(PageControl1->indexOf(order[i]), captions[i]);

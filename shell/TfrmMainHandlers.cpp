@@ -6,12 +6,12 @@
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
+#include "core/TextUtil.h"
 #include "features/ui/TCommunityTab.h"
 #include "features/ui/TLinkListTab.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
-#include "core/TextUtil.h"
 #include "shell/IPowerMonitor.h"
 #include "shell/IRunState.h"
 #include "shell/MainWindowState.h"
@@ -33,8 +33,8 @@
 namespace {
 
 const QString StartingDownloadText = QStringLiteral("Der Download wird gestartet !");
-const QString ResumeText = QStringLiteral(
-    "Der PC wird aus dem Standby Betrieb gebootet. Der Download wird fortgesetzt !");
+const QString ResumeText =
+    QStringLiteral("Der PC wird aus dem Standby Betrieb gebootet. Der Download wird fortgesetzt !");
 
 } // namespace
 
@@ -49,13 +49,34 @@ void TfrmMain::ShowMainTab(QWidget* page)
     StorePageTabs();
 }
 
-void TfrmMain::cmdHauptLeisteSucheClick() { ShowMainTab(TabSheet6); }
-void TfrmMain::cmdHauptLeisteDownloadClick() { ShowMainTab(TabSheet5); }
-void TfrmMain::cmdHauptLeisteNewsreaderClick() { ShowMainTab(TabSheet8); }
-void TfrmMain::cmdHauptLeisteLinkListeClick() { ShowMainTab(TabSheet7); }
-void TfrmMain::Protokolleinblenden1Click() { ShowMainTab(TabSheet3); }
-void TfrmMain::Copyrightverletzungenanzeigen1Click() { ShowMainTab(TabSheet2); }
-void TfrmMain::ber1Click() { ShowMainTab(TabSheet9); }
+void TfrmMain::cmdHauptLeisteSucheClick()
+{
+    ShowMainTab(TabSheet6);
+}
+void TfrmMain::cmdHauptLeisteDownloadClick()
+{
+    ShowMainTab(TabSheet5);
+}
+void TfrmMain::cmdHauptLeisteNewsreaderClick()
+{
+    ShowMainTab(TabSheet8);
+}
+void TfrmMain::cmdHauptLeisteLinkListeClick()
+{
+    ShowMainTab(TabSheet7);
+}
+void TfrmMain::Protokolleinblenden1Click()
+{
+    ShowMainTab(TabSheet3);
+}
+void TfrmMain::Copyrightverletzungenanzeigen1Click()
+{
+    ShowMainTab(TabSheet2);
+}
+void TfrmMain::ber1Click()
+{
+    ShowMainTab(TabSheet9);
+}
 
 void TfrmMain::cmdHauptLeisteCommunityClick()
 {
@@ -177,7 +198,8 @@ void TfrmMain::PageControl1Change()
                                    10000);
     if (PageControl1->currentWidget() == TabSheet6 &&
         TabSheet6->sPageControl2->currentWidget() == TabSheet6->sTabSheet7 &&
-        TabSheet6->cboTageauswahl->currentText().isEmpty() && TabSheet6->cboTageauswahl->count() > 17)
+        TabSheet6->cboTageauswahl->currentText().isEmpty() &&
+        TabSheet6->cboTageauswahl->count() > 17)
         TabSheet6->cboTageauswahl->setCurrentIndex(17);
 }
 

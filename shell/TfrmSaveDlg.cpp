@@ -29,9 +29,7 @@ TfrmSaveDlg::TfrmSaveDlg(QWidget* parent)
     layout->addWidget(lblHinweis);
     layout->addWidget(ed_filename);
     layout->addLayout(buttons);
-    ShowError = [this](const QString& text) {
-        QMessageBox::critical(this, windowTitle(), text);
-    };
+    ShowError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
     connect(btbtn_ok, &QPushButton::clicked, this, &TfrmSaveDlg::btbtn_okClick);
     connect(btbtn_cancel, &QPushButton::clicked, this, &QDialog::reject);
     RetranslateUi();

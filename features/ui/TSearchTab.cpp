@@ -26,8 +26,7 @@
 
 namespace {
 
-template <typename W>
-W* Named(W* widget, const char* name)
+template <typename W> W* Named(W* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -69,7 +68,8 @@ QWidget* TSearchTab::BuildWebPage()
     cmdConnectbinsearch = tbrSuch->AddButton(QStringLiteral("cmdConnectbinsearch"),
                                              style()->standardIcon(QStyle::SP_DriveNetIcon));
     layout->addWidget(tbrSuch);
-    txtSuchmaschineChromeAusgabe = new TBrowserHost(QStringLiteral("txtSuchmaschineChromeAusgabe"), page);
+    txtSuchmaschineChromeAusgabe =
+        new TBrowserHost(QStringLiteral("txtSuchmaschineChromeAusgabe"), page);
     layout->addWidget(txtSuchmaschineChromeAusgabe, 1);
     return page;
 }
@@ -81,19 +81,25 @@ QWidget* TSearchTab::BuildPoolPage()
     layout->setContentsMargins(2, 2, 2, 2);
     auto* bar = Named(new QToolBar(page), "tbrNZBPool");
     bar->setIconSize(QSize(20, 20));
-    cmdPoolSuchenNZB = ToolButton(bar, "cmdPoolSuchenNZB", style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    cmdClearNZB = ToolButton(bar, "cmdClearNZB", style()->standardIcon(QStyle::SP_DialogResetButton));
-    cmdZumDownloadNZB = ToolButton(bar, "cmdZumDownloadNZB", style()->standardIcon(QStyle::SP_ArrowDown));
+    cmdPoolSuchenNZB = ToolButton(bar, "cmdPoolSuchenNZB",
+                                  style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    cmdClearNZB =
+        ToolButton(bar, "cmdClearNZB", style()->standardIcon(QStyle::SP_DialogResetButton));
+    cmdZumDownloadNZB =
+        ToolButton(bar, "cmdZumDownloadNZB", style()->standardIcon(QStyle::SP_ArrowDown));
     bar->addSeparator();
     cmdNZBUpload = ToolButton(bar, "cmdNZBUpload", style()->standardIcon(QStyle::SP_ArrowUp));
-    cmdPoolhinzufuegenNZB = ToolButton(bar, "cmdPoolhinzufuegenNZB", style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    cmdPoolhinzufuegenNZB = ToolButton(bar, "cmdPoolhinzufuegenNZB",
+                                       style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     auto* divider = Named(new QFrame(bar), "ToolButton14");
     divider->setFrameShape(QFrame::VLine);
     divider->setFrameShadow(QFrame::Sunken);
     bar->addWidget(divider);
     ToolButton14 = divider;
-    cmdBewertungLesenNZB = ToolButton(bar, "cmdBewertungLesenNZB", style()->standardIcon(QStyle::SP_FileDialogInfoView));
-    cmdBewertungSchreibenNZB = ToolButton(bar, "cmdBewertungSchreibenNZB", style()->standardIcon(QStyle::SP_DialogApplyButton));
+    cmdBewertungLesenNZB = ToolButton(bar, "cmdBewertungLesenNZB",
+                                      style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    cmdBewertungSchreibenNZB = ToolButton(bar, "cmdBewertungSchreibenNZB",
+                                          style()->standardIcon(QStyle::SP_DialogApplyButton));
     layout->addWidget(bar);
 
     auto* row = new QHBoxLayout;
@@ -199,11 +205,15 @@ QWidget* TSearchTab::BuildIndexPage()
     layout->addLayout(row2);
 
     auto* options = new QHBoxLayout;
-    grpIntSuchmaschineFavoritenSuche = Named(new QGroupBox(page), "grpIntSuchmaschineFavoritenSuche");
+    grpIntSuchmaschineFavoritenSuche =
+        Named(new QGroupBox(page), "grpIntSuchmaschineFavoritenSuche");
     auto* fav = new QVBoxLayout(grpIntSuchmaschineFavoritenSuche);
-    rdbPostgreDateienAlle = Named(new QRadioButton(grpIntSuchmaschineFavoritenSuche), "rdbPostgreDateienAlle");
-    rdbPostgreDateienFavoriten = Named(new QRadioButton(grpIntSuchmaschineFavoritenSuche), "rdbPostgreDateienFavoriten");
-    rdbPostgreDateienFavorit = Named(new QRadioButton(grpIntSuchmaschineFavoritenSuche), "rdbPostgreDateienFavorit");
+    rdbPostgreDateienAlle =
+        Named(new QRadioButton(grpIntSuchmaschineFavoritenSuche), "rdbPostgreDateienAlle");
+    rdbPostgreDateienFavoriten =
+        Named(new QRadioButton(grpIntSuchmaschineFavoritenSuche), "rdbPostgreDateienFavoriten");
+    rdbPostgreDateienFavorit =
+        Named(new QRadioButton(grpIntSuchmaschineFavoritenSuche), "rdbPostgreDateienFavorit");
     rdbPostgreDateienAlle->setChecked(true);
     fav->addWidget(rdbPostgreDateienAlle);
     fav->addWidget(rdbPostgreDateienFavoriten);
@@ -212,11 +222,14 @@ QWidget* TSearchTab::BuildIndexPage()
     new QVBoxLayout(grpIntSuchmaschineDateiAnzeige);
     grpIntSuchmaschineDateiGroesse = Named(new QGroupBox(page), "grpIntSuchmaschineDateiGroesse");
     auto* size = new QGridLayout(grpIntSuchmaschineDateiGroesse);
-    txtIntSuchmaschineGroesse = Named(new QCheckBox(grpIntSuchmaschineDateiGroesse), "txtIntSuchmaschineGroesse");
+    txtIntSuchmaschineGroesse =
+        Named(new QCheckBox(grpIntSuchmaschineDateiGroesse), "txtIntSuchmaschineGroesse");
     lblGroesseVon = new QLabel(grpIntSuchmaschineDateiGroesse);
     lblGroesseBis = new QLabel(grpIntSuchmaschineDateiGroesse);
-    txtIntSuchmaschineGroesseVon = Named(new QSpinBox(grpIntSuchmaschineDateiGroesse), "txtIntSuchmaschineGroesseVon");
-    txtIntSuchmaschineGroesseBis = Named(new QSpinBox(grpIntSuchmaschineDateiGroesse), "txtIntSuchmaschineGroesseBis");
+    txtIntSuchmaschineGroesseVon =
+        Named(new QSpinBox(grpIntSuchmaschineDateiGroesse), "txtIntSuchmaschineGroesseVon");
+    txtIntSuchmaschineGroesseBis =
+        Named(new QSpinBox(grpIntSuchmaschineDateiGroesse), "txtIntSuchmaschineGroesseBis");
     txtIntSuchmaschineGroesseVon->setRange(0, 999999);
     txtIntSuchmaschineGroesseBis->setRange(0, 999999);
     size->addWidget(txtIntSuchmaschineGroesse, 0, 0, 1, 2);
@@ -226,7 +239,8 @@ QWidget* TSearchTab::BuildIndexPage()
     size->addWidget(txtIntSuchmaschineGroesseBis, 2, 1);
     grpIntSuchmaschineDateiAlter = Named(new QGroupBox(page), "grpIntSuchmaschineDateiAlter");
     auto* age = new QVBoxLayout(grpIntSuchmaschineDateiAlter);
-    txtIntSuchmaschineAlter = Named(new QComboBox(grpIntSuchmaschineDateiAlter), "txtIntSuchmaschineAlter");
+    txtIntSuchmaschineAlter =
+        Named(new QComboBox(grpIntSuchmaschineDateiAlter), "txtIntSuchmaschineAlter");
     age->addWidget(txtIntSuchmaschineAlter);
     options->addWidget(grpIntSuchmaschineFavoritenSuche);
     options->addWidget(grpIntSuchmaschineDateiAnzeige);
@@ -238,7 +252,8 @@ QWidget* TSearchTab::BuildIndexPage()
     pnlInterneSuchmaschine = Named(new QWidget(page), "pnlInterneSuchmaschine");
     auto* results = new QVBoxLayout(pnlInterneSuchmaschine);
     results->setContentsMargins(0, 0, 0, 0);
-    lstPostgreDatenausgabe = Named(new QTreeWidget(pnlInterneSuchmaschine), "lstPostgreDatenausgabe");
+    lstPostgreDatenausgabe =
+        Named(new QTreeWidget(pnlInterneSuchmaschine), "lstPostgreDatenausgabe");
     lstPostgreDatenausgabe->setRootIsDecorated(false);
     lstPostgreDatenausgabe->setAlternatingRowColors(true);
     lstPostgreDatenausgabe->setSelectionMode(QAbstractItemView::ExtendedSelection);

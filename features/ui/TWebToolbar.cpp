@@ -9,10 +9,14 @@ TWebToolbar::TWebToolbar(const QString& prefix, QWidget* parent) : QToolBar(pare
     setObjectName(prefix + QStringLiteral("ToolBar"));
     setIconSize(QSize(20, 20));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    cmdZurueck = AddButton(prefix + QStringLiteral("Zurueck"), style()->standardIcon(QStyle::SP_ArrowBack));
-    cmdVor = AddButton(prefix + QStringLiteral("Vor"), style()->standardIcon(QStyle::SP_ArrowForward));
-    cmdAbb = AddButton(prefix + QStringLiteral("Abb"), style()->standardIcon(QStyle::SP_BrowserStop));
-    cmdAkt = AddButton(prefix + QStringLiteral("Akt"), style()->standardIcon(QStyle::SP_BrowserReload));
+    cmdZurueck =
+        AddButton(prefix + QStringLiteral("Zurueck"), style()->standardIcon(QStyle::SP_ArrowBack));
+    cmdVor =
+        AddButton(prefix + QStringLiteral("Vor"), style()->standardIcon(QStyle::SP_ArrowForward));
+    cmdAbb =
+        AddButton(prefix + QStringLiteral("Abb"), style()->standardIcon(QStyle::SP_BrowserStop));
+    cmdAkt =
+        AddButton(prefix + QStringLiteral("Akt"), style()->standardIcon(QStyle::SP_BrowserReload));
     RetranslateUi();
 }
 

@@ -58,9 +58,10 @@ TEST(SaveDlg, AcceptsFolderNamesAndRefusesTheRest)
     dialog.btbtn_okClick();
     dialog.ed_filename->setText(QStringLiteral("a|b"));
     dialog.btbtn_okClick();
-    EXPECT_EQ(errors, (QStringList{QStringLiteral("Bitte geben Sie einen Verzeichnisnamen an."),
-                                   QStringLiteral("Sie haben einen ungültigen Verzeichnisnamen "
-                                                  "eingegeben. Bitte überprüfen Sie Ihre Eingabe !")}));
+    EXPECT_EQ(errors,
+              (QStringList{QStringLiteral("Bitte geben Sie einen Verzeichnisnamen an."),
+                           QStringLiteral("Sie haben einen ungültigen Verzeichnisnamen "
+                                          "eingegeben. Bitte überprüfen Sie Ihre Eingabe !")}));
 }
 
 TEST(SaveDlg, ExecuteReturnsTheNameWithItsBlanks)
@@ -81,13 +82,15 @@ TEST(SaveDlg, ExecuteReturnsTheNameWithItsBlanks)
 
 TEST(ExceptionReport, TextAndItsWayIntoTheLogs)
 {
-    EXPECT_EQ(ExceptionReportText(QStringLiteral("TTransferTab"), QStringLiteral("std::runtime_error"),
-                                  QStringLiteral("kaputt")),
-              QStringLiteral("Fehler Debug LOG : In der Klasse TTransferTab ist der folgende Fehler "
-                             "aufgetreten: std::runtime_error -> kaputt"));
+    EXPECT_EQ(
+        ExceptionReportText(QStringLiteral("TTransferTab"), QStringLiteral("std::runtime_error"),
+                            QStringLiteral("kaputt")),
+        QStringLiteral("Fehler Debug LOG : In der Klasse TTransferTab ist der folgende Fehler "
+                       "aufgetreten: std::runtime_error -> kaputt"));
     EXPECT_EQ(ExceptionReportText(QString(), QStringLiteral("std::bad_alloc"), QStringLiteral("x")),
               QStringLiteral("Fehler Debug LOG : std::bad_alloc -> x"));
-    EXPECT_EQ(ExceptionClassName(std::invalid_argument("a")), QStringLiteral("std::invalid_argument"));
+    EXPECT_EQ(ExceptionClassName(std::invalid_argument("a")),
+              QStringLiteral("std::invalid_argument"));
 
     TShellFixture f;
     Settings.DebugModus = QStringLiteral("0");
@@ -148,8 +151,9 @@ TEST(FindListViewItem, FindsRowsOneAfterTheOtherThenSaysSo)
     QStandardItemModel model(5, 2);
     for (int r = 0; r < 5; ++r) {
         model.setItem(r, 0, new QStandardItem(QStringLiteral("Zeile %1").arg(r)));
-        model.setItem(r, 1, new QStandardItem(r == 1 || r == 3 ? QStringLiteral("Ein TREFFER")
-                                                               : QStringLiteral("nichts")));
+        model.setItem(r, 1,
+                      new QStandardItem(r == 1 || r == 3 ? QStringLiteral("Ein TREFFER")
+                                                         : QStringLiteral("nichts")));
     }
     QTreeView view;
     view.setModel(&model);
@@ -162,7 +166,8 @@ TEST(FindListViewItem, FindsRowsOneAfterTheOtherThenSaysSo)
     EXPECT_EQ(view.currentIndex().row(), 3);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(FindListViewItem(&view, QStringLiteral("treffer"), 1, 4), -1);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Es wurden keine weiteren Ergebnisse gefunden.")});
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral("Es wurden keine weiteren Ergebnisse gefunden.")});
     EXPECT_EQ(FindListViewItem(&view, QStringLiteral("treffer"), 1, 5), -1);
     EXPECT_EQ(FindListViewItem(&view, QStringLiteral("treffer"), 1, 6), 0);
     EXPECT_EQ(messages.size(), 2);
@@ -192,7 +197,8 @@ TEST(Timers, SilentDownloadWindowIncludesBothEnds)
     EXPECT_FALSE(TfrmMain::InSilentDownloadWindow(QTime(3, 0, 0), von, bis));
     EXPECT_TRUE(TfrmMain::InSilentDownloadWindow(QTime(8, 0, 0), QTime(8, 0, 0), QTime(17, 0, 0)));
     EXPECT_TRUE(TfrmMain::InSilentDownloadWindow(QTime(17, 0, 0), QTime(8, 0, 0), QTime(17, 0, 0)));
-    EXPECT_FALSE(TfrmMain::InSilentDownloadWindow(QTime(17, 0, 1), QTime(8, 0, 0), QTime(17, 0, 0)));
+    EXPECT_FALSE(
+        TfrmMain::InSilentDownloadWindow(QTime(17, 0, 1), QTime(8, 0, 0), QTime(17, 0, 0)));
 }
 
 TEST(Timers, SilentDownloadTickImportsAlwaysAndStartsOnlyInItsWindow)
@@ -217,8 +223,9 @@ TEST(Timers, SilentDownloadTickImportsAlwaysAndStartsOnlyInItsWindow)
     f.Window->TabSheet5->cmdXMLDownload->setEnabled(true);
     f.Window->tmrSilentDownloadTimer();
     EXPECT_TRUE(f.Window->tmrBeginDownload->isActive());
-    EXPECT_TRUE(f.Window->MemoLines(MainLogChannel).last().endsWith(
-        QStringLiteral(" Der Download wird gestartet !")));
+    EXPECT_TRUE(f.Window->MemoLines(MainLogChannel)
+                    .last()
+                    .endsWith(QStringLiteral(" Der Download wird gestartet !")));
     EXPECT_EQ(scans, 3);
 }
 
@@ -275,8 +282,11 @@ TEST(Power, StandbyStopsTheRunAndResumeStartsOnlyWithoutARun)
     f.Window->TabSheet5->cmdXMLDownload->setEnabled(true);
     f.Window->PowerResumed();
     EXPECT_TRUE(f.Window->tmrBeginDownload->isActive());
-    EXPECT_TRUE(f.Window->MemoLines(MainLogChannel).last().endsWith(QStringLiteral(
-        " Der PC wird aus dem Standby Betrieb gebootet. Der Download wird fortgesetzt !")));
+    EXPECT_TRUE(
+        f.Window->MemoLines(MainLogChannel)
+            .last()
+            .endsWith(QStringLiteral(
+                " Der PC wird aus dem Standby Betrieb gebootet. Der Download wird fortgesetzt !")));
 }
 
 TEST(Timers, IntervalsFromTheSettings)

@@ -2,10 +2,10 @@
 // log surface.
 #include "core/LogService.h"
 #include "core/ProgramPaths.h"
-#include "shell/TMainStatusBar.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
 #include "shell/TLogTab.h"
+#include "shell/TMainStatusBar.h"
 #include "shell/TTransferTab.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -130,9 +130,9 @@ TEST(Mode, SimpleModeHidesTheCheckAndPoolAdministrationButtons)
     f.Window->show();
     int loads = 0;
     f.Window->Hooks.LoadSettings = [&] { ++loads; };
-    const char* names[] = {"cmdPoolhinzufuegenNZB", "cmdNZBUpload", "ToolButton14",
-                           "cmdBewertungSchreibenNZB", "cmdBewertungLesenNZB", "cmdQeuePruefen",
-                           "ToolButton8"};
+    const char* names[] = {
+        "cmdPoolhinzufuegenNZB", "cmdNZBUpload",   "ToolButton14", "cmdBewertungSchreibenNZB",
+        "cmdBewertungLesenNZB",  "cmdQeuePruefen", "ToolButton8"};
     f.Window->cmdHauptLeisteDownloadClick();
     f.Window->cmdHauptLeisteSucheClick();
     f.Window->TabSheet6->sPageControl2->setCurrentIndex(1);
@@ -143,8 +143,7 @@ TEST(Mode, SimpleModeHidesTheCheckAndPoolAdministrationButtons)
         EXPECT_FALSE(Shown(w)) << name;
     }
     ApplyMode(QStringLiteral("1"));
-    for (const char* name : names)
-    {
+    for (const char* name : names) {
         QWidget* w = f.Window->findChild<QWidget*>(QString::fromLatin1(name));
         EXPECT_TRUE(Shown(w)) << name;
     }
@@ -259,8 +258,9 @@ TEST(LogSurface, StatusAndLogsReachThePanelAndTheMemos)
     ShowStatus(QStringLiteral("Verbinde zum System..."));
     EXPECT_EQ(f.Window->stbStatus->PanelText(7), QStringLiteral("Verbinde zum System..."));
     EXPECT_EQ(f.Window->MemoLineCount(MainLogChannel), 1);
-    EXPECT_TRUE(f.Window->MemoLines(MainLogChannel).first().endsWith(
-        QStringLiteral(" Verbinde zum System...")));
+    EXPECT_TRUE(f.Window->MemoLines(MainLogChannel)
+                    .first()
+                    .endsWith(QStringLiteral(" Verbinde zum System...")));
     ShowStatus(QString());
     EXPECT_EQ(f.Window->stbStatus->PanelText(7), QString());
     Settings.Logs = QStringLiteral("0");

@@ -9,17 +9,17 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QThread>
-#include <QToolButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,7 +41,8 @@ void PrepareWindow(TShellFixture& f)
 {
     Settings.Page = QStringLiteral("0-123-4-");
     static QTemporaryDir download;
-    for (const char* folder : {"Debian.Live.Images", "Nature.Documentary.S01", "Public.Domain.Books"})
+    for (const char* folder :
+         {"Debian.Live.Images", "Nature.Documentary.S01", "Public.Domain.Books"})
         QDir(download.path()).mkpath(QString::fromLatin1(folder));
     for (const char* file : {"Classic.Concert.FLAC.part001.rar", "Classic.Concert.FLAC.par2",
                              "Open.Source.Conference.Talks.nfo"}) {
@@ -105,9 +106,11 @@ TEST(Screenshots, LogTabAndTrayMenu)
     TShellFixture f;
     PrepareWindow(f);
     ShowStatus(QStringLiteral("Beginne mit dem Download der ausgewählten Dateien..."));
-    ShowStatus(QStringLiteral("Beginne mit dem Download der Datei Debian.Live.Images.part001.rar..."));
+    ShowStatus(
+        QStringLiteral("Beginne mit dem Download der Datei Debian.Live.Images.part001.rar..."));
     for (int line = 1; line <= 4; ++line) {
-        AppendLineLog(line, StampLine(QStringLiteral("200 news.example.invalid NNRP Service Ready")));
+        AppendLineLog(line,
+                      StampLine(QStringLiteral("200 news.example.invalid NNRP Service Ready")));
         AppendLineLog(line, StampLine(QStringLiteral("281 Authentication accepted")));
     }
     ShowStatus(QString());

@@ -44,7 +44,7 @@ void TShellFixture::AddItems(int count, int firstNumber)
     static const QStringList groups = {"alt.binaries.multimedia", "alt.binaries.linux",
                                        "alt.binaries.documentaries", "alt.binaries.sounds.flac",
                                        "alt.binaries.e-book"};
-    static const QStringList titles = {"Debian.Live.Images",  "Nature.Documentary.S01",
+    static const QStringList titles = {"Debian.Live.Images",   "Nature.Documentary.S01",
                                        "Classic.Concert.FLAC", "Open.Source.Conference.Talks",
                                        "Public.Domain.Books",  "Home.Video.Archive"};
     const QDate today = QDate::currentDate();

@@ -2,11 +2,11 @@
 // A main window over a list of its own, for the widget tests and the screenshots.
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
-#include "shell/TLocalRunState.h"
 #include "features/ui/TCommunityTab.h"
 #include "features/ui/TLinkListTab.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TSearchTab.h"
+#include "shell/TLocalRunState.h"
 #include "shell/TLogTab.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TTransferTab.h"

@@ -49,11 +49,11 @@ TEST(TransferDrop, MovesTheSelectionAsOneBlock)
         QList<int> selectedAfter;
     };
     const Case cases[] = {
-        {{5, 6}, 2, "0156234789", {2, 3}},   // onto a row above: before it
-        {{2, 3}, 7, "0145672389", {6, 7}},   // onto a row below: after it
-        {{2, 5}, 8, "0134678259", {7, 8}},   // after the former row 8's item
-        {{2, 3}, 3, "0123456789", {2, 3}},   // onto a selected row: nothing
-        {{2, 3}, -1, "0123456789", {2, 3}},  // beside the rows: nothing
+        {{5, 6}, 2, "0156234789", {2, 3}},  // onto a row above: before it
+        {{2, 3}, 7, "0145672389", {6, 7}},  // onto a row below: after it
+        {{2, 5}, 8, "0134678259", {7, 8}},  // after the former row 8's item
+        {{2, 3}, 3, "0123456789", {2, 3}},  // onto a selected row: nothing
+        {{2, 3}, -1, "0123456789", {2, 3}}, // beside the rows: nothing
     };
     for (const Case& c : cases) {
         TShellFixture f;
@@ -71,8 +71,8 @@ TEST(TransferDrop, EdgesSetTheScrollDirectionAndTheTimerScrollsAPage)
         int y;
         int direction;
     };
-    for (const Case c : {Case{0, -1}, Case{14, -1}, Case{15, 0}, Case{285, 0}, Case{286, 1},
-                         Case{299, 1}})
+    for (const Case c :
+         {Case{0, -1}, Case{14, -1}, Case{15, 0}, Case{285, 0}, Case{286, 1}, Case{299, 1}})
         EXPECT_EQ(TTransferListView::EdgeDirection(c.y, 300), c.direction) << c.y;
 
     TShellFixture f;
@@ -266,9 +266,9 @@ TEST(TransferMenu, EnableRulesWithoutSelectionWithSelectionAndDuringARun)
     f.SelectRows({2});
     t.pmDMKopfMenuPopup();
     EXPECT_FALSE(t.mnuDownloadAbbrechen->isEnabled());
-    for (QAction* a : {t.mnuAuftragLaden, t.mnuAllesLoeschen, t.mnuDownloadStarten,
-                       t.mnuPruefungStarten, t.mnuAlleWarte, t.mnuAlleDeaktiviert,
-                       t.mnuAuftragSpeichern, t.mnuAuftragMarkieren})
+    for (QAction* a :
+         {t.mnuAuftragLaden, t.mnuAllesLoeschen, t.mnuDownloadStarten, t.mnuPruefungStarten,
+          t.mnuAlleWarte, t.mnuAlleDeaktiviert, t.mnuAuftragSpeichern, t.mnuAuftragMarkieren})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
 
     f.List.Item(7)->Status = StatusStarting;
