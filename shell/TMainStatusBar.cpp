@@ -19,7 +19,6 @@ TMainStatusBar::TMainStatusBar(QWidget* parent) : QStatusBar(parent)
         label->setObjectName(QStringLiteral("stbStatusPanel%1").arg(i));
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
-        label->setContentsMargins(4, 0, 4, 0);
         const bool centred = i >= 2 && i <= 6;
         label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
         if (i == PanelCount - 1) {

@@ -63,16 +63,29 @@ void PrepareWindow(TShellFixture& f)
     EnableTransferControls();
     f.Window->TabSheet5->cmdXMLAbort->setEnabled(false);
     f.AddItems(300);
+    // A run in progress: the first item with its bar, the ones before it done.
+    for (int i = 0; i < 2; ++i)
+        f.List.Item(i)->Status = QStringLiteral("Download erfolgreich");
+    TTransferListeItem* current = f.List.Item(2);
+    current->Status = QStringLiteral("Beginne mit Download");
+    current->ProgressMax = 42;
+    current->Progress = 17;
+    f.RunState.SetCurrentTransferItem(current);
+    f.RunState.SetItemInProgress(true);
+    f.List.Item(9)->Status = QStringLiteral("Decodieren fehlgeschlagen");
     f.Window->PageControl1->setCurrentWidget(f.Window->TabSheet5);
     f.Window->stbStatus->SetPanelText(0, QStringLiteral("Tarif : Flatrate 20 Leitungen"));
     f.Window->stbStatus->SetPanelText(2, QStringLiteral("24.512 MB"));
     f.Window->stbStatus->SetPanelText(4, QStringLiteral("Aufträge : 283"));
     f.Window->stbStatus->SetPanelText(6, QStringLiteral("Frei : 187.420 MB"));
     f.Window->stbStatus->prbGesamtDownload->setMaximum(283);
-    f.Window->stbStatus->prbGesamtDownload->setValue(0);
+    f.Window->stbStatus->prbGesamtDownload->setValue(41);
+    f.Window->stbStatus->SetPanelText(3, QStringLiteral("(8 L) ca. 812,4 KB/s"));
+    f.Window->stbStatus->SetPanelText(5, QStringLiteral("ca. 1 Std. 27 min."));
+    f.Window->stbStatus->SetPanelText(7, QStringLiteral("Beginne mit dem Download der Datei ..."));
     f.Window->resize(1157, 770);
     f.Window->show();
-    f.SelectRows({2, 3, 4});
+    f.SelectRows({5, 6, 7});
     Settle();
 }
 
