@@ -2,6 +2,7 @@
 // tray, quick-help balloons, the timers, standby and resume, and the engine's progress events.
 #include "shell/TfrmMain.h"
 
+#include "core/DeploymentSettings.h"
 #include "core/LogService.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
@@ -157,8 +158,9 @@ QString TfrmMain::QuickHelpText() const
     if (page == TabSheet3)
         return tr("Hier werden alle Meldungen und Zustände des aktuellen Downloads angezeigt. "
                   "Sollte ein Download fehlschlagen, speichern Sie bitte dieses Protokoll und "
-                  "senden Sie es zusammen mit der NZB-Datei an unseren Support, damit wir die "
-                  "Ursache untersuchen können ...");
+                  "senden Sie es zusammen mit der NZB-Datei an unseren Support (%1), damit wir "
+                  "die Ursache untersuchen können ...")
+            .arg(DeploymentValue(QStringLiteral("Support/Email")));
     if (page == TabSheet5)
         return tr("Hier starten Sie Ihre Downloads. Nachdem Sie Ihre ausgesuchten Dateien hier "
                   "aufgelistet sehen, brauchen Sie eigentlich nur noch auf den grünen Startbutton "

@@ -733,10 +733,6 @@
         <translation>Here you find the account management. You can look up your transfer volume (block and test accounts) or book additional volume. You can also tell us about faults in the system or copyright infringements ...</translation>
     </message>
     <message>
-        <source>Hier werden alle Meldungen und Zustände des aktuellen Downloads angezeigt. Sollte ein Download fehlschlagen, speichern Sie bitte dieses Protokoll und senden Sie es zusammen mit der NZB-Datei an unseren Support, damit wir die Ursache untersuchen können ...</source>
-        <translation>All messages and states of the current download are shown here. Should a download fail, please save this log and send it together with the NZB file to our support, so that we can look into the cause ...</translation>
-    </message>
-    <message>
         <source>Hier starten Sie Ihre Downloads. Nachdem Sie Ihre ausgesuchten Dateien hier aufgelistet sehen, brauchen Sie eigentlich nur noch auf den grünen Startbutton klicken, um den Download zu starten. Sollte die Verbindung einmal fehlschlagen, kann dies ...</source>
         <translation>This is where you start your downloads. Once you see your chosen files listed here, all you need to do is click the green start button to start the download. Should the connection fail at some point, this can ...</translation>
     </message>
@@ -763,6 +759,10 @@
     <message>
         <source>Kurz-Tip:</source>
         <translation>Quick tip:</translation>
+    </message>
+    <message>
+        <source>Hier werden alle Meldungen und Zustände des aktuellen Downloads angezeigt. Sollte ein Download fehlschlagen, speichern Sie bitte dieses Protokoll und senden Sie es zusammen mit der NZB-Datei an unseren Support (%1), damit wir die Ursache untersuchen können ...</source>
+        <translation>All messages and states of the current download are shown here. Should a download fail, please save this log and send it together with the NZB file to our support (%1), so that we can look into the cause ...</translation>
     </message>
 </context>
 <context>

@@ -733,10 +733,6 @@
         <translation>Qui trovi la gestione dell'account. Puoi consultare il tuo volume di traffico (account a blocchi e di prova) o acquistare volume aggiuntivo. Inoltre puoi segnalarci guasti del sistema o violazioni del copyright ...</translation>
     </message>
     <message>
-        <source>Hier werden alle Meldungen und Zustände des aktuellen Downloads angezeigt. Sollte ein Download fehlschlagen, speichern Sie bitte dieses Protokoll und senden Sie es zusammen mit der NZB-Datei an unseren Support, damit wir die Ursache untersuchen können ...</source>
-        <translation>Qui vengono mostrati tutti i messaggi e gli stati del download attuale. Se un download non riesce, salva questo registro e invialo insieme al file NZB al nostro supporto, così potremo esaminarne la causa ...</translation>
-    </message>
-    <message>
         <source>Hier starten Sie Ihre Downloads. Nachdem Sie Ihre ausgesuchten Dateien hier aufgelistet sehen, brauchen Sie eigentlich nur noch auf den grünen Startbutton klicken, um den Download zu starten. Sollte die Verbindung einmal fehlschlagen, kann dies ...</source>
         <translation>Qui avvii i tuoi download. Quando vedi elencati i file scelti, basta fare clic sul pulsante verde di avvio per iniziare il download. Se la connessione dovesse non riuscire, ciò può ...</translation>
     </message>
@@ -763,6 +759,10 @@
     <message>
         <source>Kurz-Tip:</source>
         <translation>Suggerimento:</translation>
+    </message>
+    <message>
+        <source>Hier werden alle Meldungen und Zustände des aktuellen Downloads angezeigt. Sollte ein Download fehlschlagen, speichern Sie bitte dieses Protokoll und senden Sie es zusammen mit der NZB-Datei an unseren Support (%1), damit wir die Ursache untersuchen können ...</source>
+        <translation>Qui vengono mostrati tutti i messaggi e gli stati del download attuale. Se un download non riesce, salva questo registro e invialo insieme al file NZB al nostro supporto (%1), così potremo esaminarne la causa ...</translation>
     </message>
 </context>
 <context>

@@ -733,10 +733,6 @@
         <translation>Šeit atrodama konta pārvaldība. Varat uzzināt savu pārsūtīšanas apjomu (bloka un testa konti) vai iegādāties papildu apjomu. Šeit varat arī ziņot mums par sistēmas traucējumiem vai autortiesību pārkāpumiem ...</translation>
     </message>
     <message>
-        <source>Hier werden alle Meldungen und Zustände des aktuellen Downloads angezeigt. Sollte ein Download fehlschlagen, speichern Sie bitte dieses Protokoll und senden Sie es zusammen mit der NZB-Datei an unseren Support, damit wir die Ursache untersuchen können ...</source>
-        <translation>Šeit redzami visi pašreizējās lejupielādes ziņojumi un stāvokļi. Ja lejupielāde neizdodas, lūdzu, saglabājiet šo žurnālu un nosūtiet to kopā ar NZB failu mūsu atbalstam, lai mēs varētu izpētīt cēloni ...</translation>
-    </message>
-    <message>
         <source>Hier starten Sie Ihre Downloads. Nachdem Sie Ihre ausgesuchten Dateien hier aufgelistet sehen, brauchen Sie eigentlich nur noch auf den grünen Startbutton klicken, um den Download zu starten. Sollte die Verbindung einmal fehlschlagen, kann dies ...</source>
         <translation>Šeit sākat savas lejupielādes. Kad izvēlētie faili ir redzami sarakstā, atliek tikai noklikšķināt uz zaļās sākšanas pogas, lai sāktu lejupielādi. Ja savienojums kādreiz neizdodas, tas var ...</translation>
     </message>
@@ -763,6 +759,10 @@
     <message>
         <source>Kurz-Tip:</source>
         <translation>Īss padoms:</translation>
+    </message>
+    <message>
+        <source>Hier werden alle Meldungen und Zustände des aktuellen Downloads angezeigt. Sollte ein Download fehlschlagen, speichern Sie bitte dieses Protokoll und senden Sie es zusammen mit der NZB-Datei an unseren Support (%1), damit wir die Ursache untersuchen können ...</source>
+        <translation>Šeit redzami visi pašreizējās lejupielādes ziņojumi un stāvokļi. Ja lejupielāde neizdodas, lūdzu, saglabājiet šo žurnālu un nosūtiet to kopā ar NZB failu mūsu atbalstam (%1), lai mēs varētu izpētīt cēloni ...</translation>
     </message>
 </context>
 <context>

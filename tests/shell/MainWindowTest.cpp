@@ -4,6 +4,7 @@
 #include "core/ProgramPaths.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
+#include "shell/MainWindowState.h"
 #include "shell/TLogTab.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TTransferTab.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -287,4 +289,24 @@ TEST(ExplorerColumns, RestoreNeedsTheSameNumberOfColumns)
     RestoreExplorerColumnWidths();
     EXPECT_EQ(header->sectionSize(0), 120);
     ExplorerColumnWidths.clear();
+}
+
+TEST(Tray, WithoutATrayMinimisingNeverHidesTheWindow)
+{
+    TShellFixture f;
+    Settings.Tray = QStringLiteral("1");
+    f.Window->show();
+    f.Window->showMinimized();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        GTEST_SKIP() << "this desktop offers a tray";
+    EXPECT_FALSE(f.Window->isHidden());
+    EXPECT_FALSE(f.Window->CoolTrayIcon1->isVisible());
+    // The tray menu's restore brings it back and marks the restore for the next show.
+    TrayRestoreFlag = 0;
+    f.Window->ShowWindow1Click();
+    EXPECT_EQ(TrayRestoreFlag, 1);
+    EXPECT_FALSE(f.Window->isMinimized());
+    TrayRestoreFlag = 0;
 }
