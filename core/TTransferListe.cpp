@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 #include <stdexcept>
 
 int TransferSortColumn = 0;
@@ -284,9 +285,18 @@ void TTransferListe::SortByColumn(int column, bool descending)
     TransferSortColumn = column;
     TransferSortDescending = descending;
     if (column == 7) {
-        // Every date is read before anything moves: a bad one leaves the list as it was.
+        // Every date is read once, before anything moves: a bad one leaves the list as it was,
+        // and reading a date per comparison would make a long list slow to sort.
+        std::unordered_map<const TTransferListeItem*, QDate> keys;
+        keys.reserve(Items.size());
         for (const auto& item : Items)
-            DateKey(item->NZBDate);
+            keys.emplace(item.get(), DateKey(item->NZBDate));
+        std::stable_sort(Items.begin(), Items.end(), [&](const auto& a, const auto& b) {
+            const QDate& da = keys.at(a.get());
+            const QDate& db = keys.at(b.get());
+            return descending ? db < da : da < db;
+        });
+        return;
     }
     std::stable_sort(Items.begin(), Items.end(),
                      [](const auto& a, const auto& b) { return CompareItems(*a, *b) < 0; });

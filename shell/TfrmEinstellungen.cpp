@@ -30,7 +30,6 @@
 #include <unistd.h>
 
 int SettingsDialogCancelled = 0;
-int SettingsStartPage = 0;
 
 namespace {
 // Tariff choices; stored in TarifAuswahl as they stand, so they are data, not translations.

@@ -1,0 +1,320 @@
+#include "features/ui/TSearchTab.h"
+
+#include "features/ui/TBrowserHost.h"
+#include "features/ui/TWebToolbar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W> W* Named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QToolButton* ToolButton(QToolBar* bar, const char* name, const QIcon& icon)
+{
+    auto* button = Named(new QToolButton(bar), name);
+    button->setIcon(icon);
+    button->setAutoRaise(true);
+    bar->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+TSearchTab::TSearchTab(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TabSheet6"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    sPageControl2 = Named(new QTabWidget(this), "sPageControl2");
+    sTabSheet4 = BuildWebPage();
+    sTabSheet7 = BuildPoolPage();
+    sTabSheet6 = BuildIndexPage();
+    sPageControl2->addTab(sTabSheet4, QString());
+    sPageControl2->addTab(sTabSheet7, QString());
+    sPageControl2->addTab(sTabSheet6, QString());
+    layout->addWidget(sPageControl2);
+    RetranslateUi();
+}
+
+QWidget* TSearchTab::BuildWebPage()
+{
+    auto* page = Named(new QWidget, "sTabSheet4");
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    tbrSuch = new TWebToolbar(QStringLiteral("cmdSuch"), page);
+    cmdConnectbinsearch = tbrSuch->AddButton(QStringLiteral("cmdConnectbinsearch"),
+                                             style()->standardIcon(QStyle::SP_DriveNetIcon));
+    layout->addWidget(tbrSuch);
+    txtSuchmaschineChromeAusgabe =
+        new TBrowserHost(QStringLiteral("txtSuchmaschineChromeAusgabe"), page);
+    layout->addWidget(txtSuchmaschineChromeAusgabe, 1);
+    return page;
+}
+
+QWidget* TSearchTab::BuildPoolPage()
+{
+    auto* page = Named(new QWidget, "sTabSheet7");
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* bar = Named(new QToolBar(page), "tbrNZBPool");
+    bar->setIconSize(QSize(20, 20));
+    cmdPoolSuchenNZB = ToolButton(bar, "cmdPoolSuchenNZB",
+                                  style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    cmdClearNZB =
+        ToolButton(bar, "cmdClearNZB", style()->standardIcon(QStyle::SP_DialogResetButton));
+    cmdZumDownloadNZB =
+        ToolButton(bar, "cmdZumDownloadNZB", style()->standardIcon(QStyle::SP_ArrowDown));
+    bar->addSeparator();
+    cmdNZBUpload = ToolButton(bar, "cmdNZBUpload", style()->standardIcon(QStyle::SP_ArrowUp));
+    cmdPoolhinzufuegenNZB = ToolButton(bar, "cmdPoolhinzufuegenNZB",
+                                       style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    auto* divider = Named(new QFrame(bar), "ToolButton14");
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    bar->addWidget(divider);
+    ToolButton14 = divider;
+    cmdBewertungLesenNZB = ToolButton(bar, "cmdBewertungLesenNZB",
+                                      style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    cmdBewertungSchreibenNZB = ToolButton(bar, "cmdBewertungSchreibenNZB",
+                                          style()->standardIcon(QStyle::SP_DialogApplyButton));
+    layout->addWidget(bar);
+
+    auto* row = new QHBoxLayout;
+    lblPoolServer = new QLabel(page);
+    lstPoolServerAuswahl = Named(new QComboBox(page), "lstPoolServerAuswahl");
+    lstPoolServerAuswahl->setMinimumWidth(180);
+    lblPoolDatum = new QLabel(page);
+    txtNZBDatum = Named(new QDateEdit(page), "txtNZBDatum");
+    txtNZBDatum->setCalendarPopup(true);
+    cmdEinsTagNZB = Named(new QPushButton(page), "cmdEinsTagNZB");
+    cmdEinsGesamtNZB = Named(new QPushButton(page), "cmdEinsGesamtNZB");
+    cboTageauswahl = Named(new QComboBox(page), "cboTageauswahl");
+    cboTageauswahl->setMinimumWidth(90);
+    row->addWidget(lblPoolServer);
+    row->addWidget(lstPoolServerAuswahl);
+    row->addSpacing(12);
+    row->addWidget(lblPoolDatum);
+    row->addWidget(txtNZBDatum);
+    row->addWidget(cmdEinsTagNZB);
+    row->addWidget(cmdEinsGesamtNZB);
+    row->addWidget(cboTageauswahl);
+    row->addStretch(1);
+    layout->addLayout(row);
+
+    auto* row2 = new QHBoxLayout;
+    lblPoolSuche = new QLabel(page);
+    txtSuchmaschineNZB = Named(new QLineEdit(page), "txtSuchmaschineNZB");
+    txtNZBPoolSuche = Named(new QLineEdit(page), "txtNZBPoolSuche");
+    cmdNZBPoolSuche = Named(new QPushButton(page), "cmdNZBPoolSuche");
+    lblPoolBewertung = new QLabel(page);
+    txtBewertungNZB = Named(new QLineEdit(page), "txtBewertungNZB");
+    txtBewertungNZB->setMaximumWidth(60);
+    row2->addWidget(lblPoolSuche);
+    row2->addWidget(txtSuchmaschineNZB, 1);
+    row2->addWidget(txtNZBPoolSuche, 1);
+    row2->addWidget(cmdNZBPoolSuche);
+    row2->addSpacing(12);
+    row2->addWidget(lblPoolBewertung);
+    row2->addWidget(txtBewertungNZB);
+    layout->addLayout(row2);
+
+    auto* split = new QSplitter(Qt::Horizontal, page);
+    txtNZBAusgabe = Named(new QTreeWidget(split), "txtNZBAusgabe");
+    txtNZBAusgabe->setRootIsDecorated(false);
+    txtNZBAusgabe->setAlternatingRowColors(true);
+    grpNZBPoolIndex = Named(new QGroupBox(split), "grpNZBPoolIndex");
+    auto* form = new QFormLayout(grpNZBPoolIndex);
+    auto addField = [&](QLabel*& label, QLineEdit*& edit, const char* name) {
+        label = new QLabel(grpNZBPoolIndex);
+        edit = Named(new QLineEdit(grpNZBPoolIndex), name);
+        form->addRow(label, edit);
+    };
+    addField(lblPoolName, txtNZBPoolIndexName, "txtNZBPoolIndexName");
+    addField(lblPoolBeschreibung, txtNZBPoolIndexBeschreibung, "txtNZBPoolIndexBeschreibung");
+    addField(lblPoolHost, txtNZBPoolIndexHost, "txtNZBPoolIndexHost");
+    addField(lblPoolPort, txtNZBPoolIndexPort, "txtNZBPoolIndexPort");
+    addField(lblPoolVerz, txtNZBPoolIndexVerz, "txtNZBPoolIndexVerz");
+    addField(lblPoolUser, txtNZBPoolIndexUsername, "txtNZBPoolIndexUsername");
+    addField(lblPoolPass, txtNZBPoolIndexPasswort, "txtNZBPoolIndexPasswort");
+    txtNZBPoolIndexPasswort->setEchoMode(QLineEdit::Password);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    layout->addWidget(split, 1);
+    return page;
+}
+
+QWidget* TSearchTab::BuildIndexPage()
+{
+    auto* page = Named(new QWidget, "sTabSheet6");
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* row = new QHBoxLayout;
+    lblSuchbegriff = new QLabel(page);
+    txtIntSuchmaschineSuchbegriff = Named(new QLineEdit(page), "txtIntSuchmaschineSuchbegriff");
+    lblNewsgroup = new QLabel(page);
+    txtIntSuchmaschineNewsgroup = Named(new QComboBox(page), "txtIntSuchmaschineNewsgroup");
+    txtIntSuchmaschineNewsgroup->setEditable(true);
+    txtIntSuchmaschineNewsgroup->setMinimumWidth(200);
+    cmdSucheStart = Named(new QPushButton(page), "cmdSucheStart");
+    cmdSucheNewsgroup = Named(new QPushButton(page), "cmdSucheNewsgroup");
+    cmdSucheGoogle = Named(new QPushButton(page), "cmdSucheGoogle");
+    row->addWidget(lblSuchbegriff);
+    row->addWidget(txtIntSuchmaschineSuchbegriff, 1);
+    row->addWidget(lblNewsgroup);
+    row->addWidget(txtIntSuchmaschineNewsgroup);
+    row->addWidget(cmdSucheStart);
+    row->addWidget(cmdSucheNewsgroup);
+    row->addWidget(cmdSucheGoogle);
+    layout->addLayout(row);
+
+    auto* row2 = new QHBoxLayout;
+    rdbPostgreDateien = Named(new QRadioButton(page), "rdbPostgreDateien");
+    rdbPostgreDateigruppen = Named(new QRadioButton(page), "rdbPostgreDateigruppen");
+    rdbPostgreDateien->setChecked(true);
+    cmdErweiterteEinstellungen = Named(new QCheckBox(page), "cmdErweiterteEinstellungen");
+    cmdSucheFavoritLoeschen = Named(new QPushButton(page), "cmdSucheFavoritLoeschen");
+    row2->addWidget(rdbPostgreDateien);
+    row2->addWidget(rdbPostgreDateigruppen);
+    row2->addSpacing(16);
+    row2->addWidget(cmdErweiterteEinstellungen);
+    row2->addStretch(1);
+    row2->addWidget(cmdSucheFavoritLoeschen);
+    layout->addLayout(row2);
+
+    auto* options = new QHBoxLayout;
+    grpIntSuchmaschineFavoritenSuche =
+        Named(new QGroupBox(page), "grpIntSuchmaschineFavoritenSuche");
+    auto* fav = new QVBoxLayout(grpIntSuchmaschineFavoritenSuche);
+    rdbPostgreDateienAlle =
+        Named(new QRadioButton(grpIntSuchmaschineFavoritenSuche), "rdbPostgreDateienAlle");
+    rdbPostgreDateienFavoriten =
+        Named(new QRadioButton(grpIntSuchmaschineFavoritenSuche), "rdbPostgreDateienFavoriten");
+    rdbPostgreDateienFavorit =
+        Named(new QRadioButton(grpIntSuchmaschineFavoritenSuche), "rdbPostgreDateienFavorit");
+    rdbPostgreDateienAlle->setChecked(true);
+    fav->addWidget(rdbPostgreDateienAlle);
+    fav->addWidget(rdbPostgreDateienFavoriten);
+    fav->addWidget(rdbPostgreDateienFavorit);
+    grpIntSuchmaschineDateiAnzeige = Named(new QGroupBox(page), "grpIntSuchmaschineDateiAnzeige");
+    new QVBoxLayout(grpIntSuchmaschineDateiAnzeige);
+    grpIntSuchmaschineDateiGroesse = Named(new QGroupBox(page), "grpIntSuchmaschineDateiGroesse");
+    auto* size = new QGridLayout(grpIntSuchmaschineDateiGroesse);
+    txtIntSuchmaschineGroesse =
+        Named(new QCheckBox(grpIntSuchmaschineDateiGroesse), "txtIntSuchmaschineGroesse");
+    lblGroesseVon = new QLabel(grpIntSuchmaschineDateiGroesse);
+    lblGroesseBis = new QLabel(grpIntSuchmaschineDateiGroesse);
+    txtIntSuchmaschineGroesseVon =
+        Named(new QSpinBox(grpIntSuchmaschineDateiGroesse), "txtIntSuchmaschineGroesseVon");
+    txtIntSuchmaschineGroesseBis =
+        Named(new QSpinBox(grpIntSuchmaschineDateiGroesse), "txtIntSuchmaschineGroesseBis");
+    txtIntSuchmaschineGroesseVon->setRange(0, 999999);
+    txtIntSuchmaschineGroesseBis->setRange(0, 999999);
+    size->addWidget(txtIntSuchmaschineGroesse, 0, 0, 1, 2);
+    size->addWidget(lblGroesseVon, 1, 0);
+    size->addWidget(txtIntSuchmaschineGroesseVon, 1, 1);
+    size->addWidget(lblGroesseBis, 2, 0);
+    size->addWidget(txtIntSuchmaschineGroesseBis, 2, 1);
+    grpIntSuchmaschineDateiAlter = Named(new QGroupBox(page), "grpIntSuchmaschineDateiAlter");
+    auto* age = new QVBoxLayout(grpIntSuchmaschineDateiAlter);
+    txtIntSuchmaschineAlter =
+        Named(new QComboBox(grpIntSuchmaschineDateiAlter), "txtIntSuchmaschineAlter");
+    age->addWidget(txtIntSuchmaschineAlter);
+    options->addWidget(grpIntSuchmaschineFavoritenSuche);
+    options->addWidget(grpIntSuchmaschineDateiAnzeige);
+    options->addWidget(grpIntSuchmaschineDateiGroesse);
+    options->addWidget(grpIntSuchmaschineDateiAlter);
+    options->addStretch(1);
+    layout->addLayout(options);
+
+    pnlInterneSuchmaschine = Named(new QWidget(page), "pnlInterneSuchmaschine");
+    auto* results = new QVBoxLayout(pnlInterneSuchmaschine);
+    results->setContentsMargins(0, 0, 0, 0);
+    lstPostgreDatenausgabe =
+        Named(new QTreeWidget(pnlInterneSuchmaschine), "lstPostgreDatenausgabe");
+    lstPostgreDatenausgabe->setRootIsDecorated(false);
+    lstPostgreDatenausgabe->setAlternatingRowColors(true);
+    lstPostgreDatenausgabe->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    results->addWidget(lstPostgreDatenausgabe);
+    layout->addWidget(pnlInterneSuchmaschine, 1);
+    return page;
+}
+
+void TSearchTab::RetranslateUi()
+{
+    sPageControl2->setTabText(0, tr("Suchmaschine"));
+    sPageControl2->setTabText(1, tr("NZB-Pool Suchmaschine"));
+    sPageControl2->setTabText(2, tr("Morvantigrade Suchmaschine"));
+    cmdConnectbinsearch->setToolTip(tr("Suchmaschine neu verbinden"));
+    cmdPoolSuchenNZB->setToolTip(tr("NZB-Pools anzeigen"));
+    cmdClearNZB->setToolTip(tr("Liste leeren"));
+    cmdZumDownloadNZB->setToolTip(tr("Auswahl in die Transferliste übernehmen"));
+    cmdNZBUpload->setToolTip(tr("NZB-Datei in den Pool hochladen"));
+    cmdPoolhinzufuegenNZB->setToolTip(tr("Neuen Pool hinzufügen"));
+    cmdBewertungLesenNZB->setToolTip(tr("Bewertungen lesen"));
+    cmdBewertungSchreibenNZB->setToolTip(tr("Bewertung schreiben"));
+    lblPoolServer->setText(tr("Pool :"));
+    lblPoolDatum->setText(tr("Datum :"));
+    cmdEinsTagNZB->setText(tr("Tag"));
+    cmdEinsGesamtNZB->setText(tr("Zeitraum"));
+    lblPoolSuche->setText(tr("Suche :"));
+    cmdNZBPoolSuche->setText(tr("Suchen"));
+    lblPoolBewertung->setText(tr("Bewertung :"));
+    txtNZBAusgabe->setHeaderLabels({tr("Datum"), tr("Name"), tr("Größe"), tr("Bewertung")});
+    grpNZBPoolIndex->setTitle(tr("Neuer Pool"));
+    lblPoolName->setText(tr("Name :"));
+    lblPoolBeschreibung->setText(tr("Beschreibung :"));
+    lblPoolHost->setText(tr("Host :"));
+    lblPoolPort->setText(tr("Port :"));
+    lblPoolVerz->setText(tr("Verzeichnis :"));
+    lblPoolUser->setText(tr("User :"));
+    lblPoolPass->setText(tr("Pass :"));
+    lblSuchbegriff->setText(tr("Suchbegriff :"));
+    lblNewsgroup->setText(tr("Newsgroup :"));
+    cmdSucheStart->setText(tr("Suchen"));
+    cmdSucheNewsgroup->setText(tr("Newsgroups"));
+    cmdSucheGoogle->setText(tr("Websuche"));
+    rdbPostgreDateien->setText(tr("Dateien"));
+    rdbPostgreDateigruppen->setText(tr("Dateigruppen"));
+    cmdErweiterteEinstellungen->setText(tr("Erweiterte Suche"));
+    cmdSucheFavoritLoeschen->setText(tr("Favorit löschen"));
+    grpIntSuchmaschineFavoritenSuche->setTitle(tr("Favoriten"));
+    rdbPostgreDateienAlle->setText(tr("Alle Newsgroups"));
+    rdbPostgreDateienFavoriten->setText(tr("Alle Favoriten"));
+    rdbPostgreDateienFavorit->setText(tr("Gewählter Favorit"));
+    grpIntSuchmaschineDateiAnzeige->setTitle(tr("Anzeige"));
+    grpIntSuchmaschineDateiGroesse->setTitle(tr("Dateigröße"));
+    txtIntSuchmaschineGroesse->setText(tr("Größe begrenzen (MB)"));
+    lblGroesseVon->setText(tr("von"));
+    lblGroesseBis->setText(tr("bis"));
+    grpIntSuchmaschineDateiAlter->setTitle(tr("Dateialter"));
+}
+
+void TSearchTab::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The browser toolbar of a web tab: back, forward, stop, refresh and the tab's own buttons.
+#include <QToolBar>
+
+class QToolButton;
+
+class TWebToolbar : public QToolBar
+{
+    Q_OBJECT
+public:
+    // prefix names the buttons: prefix + "Zurueck", "Vor", "Abb", "Akt".
+    TWebToolbar(const QString& prefix, QWidget* parent = nullptr);
+    QToolButton* AddButton(const QString& name, const QIcon& icon);
+    void RetranslateUi();
+
+    QToolButton* cmdZurueck;
+    QToolButton* cmdVor;
+    QToolButton* cmdAbb;
+    QToolButton* cmdAkt;
+
+protected:
+    void changeEvent(QEvent* event) override;
+};

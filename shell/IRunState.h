@@ -1,0 +1,29 @@
+#pragma once
+// What the main window reads and writes of the download engine's run state: the run's state
+// value, the item being worked, the per-line counters and the flags the window's handlers set.
+// The engine's state implements it; until a run exists, TLocalRunState holds the values.
+#include <cstdint>
+
+class TTransferListeItem;
+
+class IRunState
+{
+public:
+    virtual ~IRunState() = default;
+    // 0 running, 1 stop, 3 standby, 4 no line could connect.
+    virtual int DownloadState() const = 0;
+    virtual void SetDownloadState(int state) = 0;
+    // The item in its download, check or decoding; nullptr after a run's normal end.
+    virtual TTransferListeItem* CurrentTransferItem() const = 0;
+    // True from an item's dispatch until its decoding or judgement is done.
+    virtual bool ItemInProgress() const = 0;
+    virtual void SetItemInProgress(bool value) = 0;
+    // Recomputes the number of running article workers as the sum of the line thread counts.
+    virtual int RecountActiveLines() = 0;
+    // Asks the connection-loss and speed monitors to end.
+    virtual void StopMonitors() = 0;
+    virtual void SetForcedDisconnectRequest(int value) = 0;
+    virtual void SetShutdownAfterDownload(bool value) = 0;
+    // The current transfer byte count of line 1..20 (low 32 bits), 0 at work begin and end.
+    virtual void SetLineWorkCount(int line, std::uint32_t count) = 0;
+};

@@ -1,0 +1,19 @@
+#include "shell/MessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+std::function<void(QWidget* parent, const QString& text)>& InformationBoxHandler()
+{
+    static std::function<void(QWidget*, const QString&)> handler = [](QWidget* parent,
+                                                                      const QString& text) {
+        QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
+    };
+    return handler;
+}
+
+void ShowInformationBox(QWidget* parent, const QString& text)
+{
+    if (InformationBoxHandler())
+        InformationBoxHandler()(parent, text);
+}

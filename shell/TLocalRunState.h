@@ -1,0 +1,32 @@
+#pragma once
+// The run state the main window keeps while no engine is connected: plain values that only the
+// window's own handlers change.
+#include "shell/IRunState.h"
+
+#include <array>
+#include <atomic>
+
+class TLocalRunState : public IRunState
+{
+public:
+    int DownloadState() const override { return State.load(); }
+    void SetDownloadState(int state) override { State = state; }
+    TTransferListeItem* CurrentTransferItem() const override { return Current.load(); }
+    void SetCurrentTransferItem(TTransferListeItem* item) { Current = item; }
+    bool ItemInProgress() const override { return InProgress.load(); }
+    void SetItemInProgress(bool value) override { InProgress = value; }
+    int RecountActiveLines() override;
+    void StopMonitors() override { MonitorsStopped = true; }
+    void SetForcedDisconnectRequest(int value) override { ForcedDisconnect = value; }
+    void SetShutdownAfterDownload(bool value) override { Shutdown = value; }
+    void SetLineWorkCount(int line, std::uint32_t count) override;
+
+    std::atomic<int> State{0};
+    std::atomic<TTransferListeItem*> Current{nullptr};
+    std::atomic<bool> InProgress{false};
+    std::atomic<bool> MonitorsStopped{false};
+    std::atomic<int> ForcedDisconnect{0};
+    std::atomic<bool> Shutdown{false};
+    std::array<std::atomic<int>, 21> LineThreadCounts{};
+    std::array<std::atomic<std::uint32_t>, 21> LineWorkCounts{};
+};

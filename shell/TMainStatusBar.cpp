@@ -1,0 +1,82 @@
+#include "shell/TMainStatusBar.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+constexpr int PanelWidths[TMainStatusBar::PanelCount] = {190, 100, 100, 120, 120, 120, 120, 70};
+
+} // namespace
+
+TMainStatusBar::TMainStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    setObjectName(QStringLiteral("stbStatus"));
+    setSizeGripEnabled(true);
+    for (int i = 0; i < PanelCount; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("stbStatusPanel%1").arg(i));
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+        const bool centred = i >= 2 && i <= 6;
+        label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        if (i == PanelCount - 1) {
+            label->setMinimumWidth(PanelWidths[i]);
+            addWidget(label, 1);
+        } else {
+            label->setFixedWidth(PanelWidths[i]);
+            addWidget(label);
+        }
+        Panels[i] = label;
+    }
+    prbGesamtDownload = new QProgressBar(Panels[1]);
+    prbGesamtDownload->setObjectName(QStringLiteral("prbGesamtDownload"));
+    prbGesamtDownload->setRange(0, 0);
+    prbGesamtDownload->setMaximum(100);
+    prbGesamtDownload->setValue(0);
+    prbGesamtDownload->setFormat(QStringLiteral("%p%"));
+    prbGesamtDownload->setAlignment(Qt::AlignCenter);
+    prbGesamtDownload->setGeometry(2, 2, PanelWidths[1] - 4, 16);
+    Panels[3]->setText(QStringLiteral("(0 L) 0.00 KB/s"));
+    Panels[5]->setText(QStringLiteral("0 Std. 0 min."));
+    RetranslateUi();
+}
+
+void TMainStatusBar::SetPanelText(int panel, const QString& text)
+{
+    if (panel >= 0 && panel < PanelCount)
+        Panels[panel]->setText(text);
+}
+
+QString TMainStatusBar::PanelText(int panel) const
+{
+    return panel >= 0 && panel < PanelCount ? Panels[panel]->text() : QString();
+}
+
+void TMainStatusBar::RetranslateUi()
+{
+    // Each hint sits on the panel it describes.
+    Panels[0]->setToolTip(tr("Hier wird der aktuelle Tarif oder das verbleibende Restvolumen eines "
+                             "Blockaccounts angezeigt"));
+    prbGesamtDownload->setToolTip(
+        tr("Hier wird der aktuelle Downloadstatus des gesamten Auftrags angezeigt"));
+    Panels[1]->setToolTip(prbGesamtDownload->toolTip());
+    Panels[2]->setToolTip(
+        tr("Hier wird die Größe des gesamten Downloadauftrages in Megabyte angezeigt"));
+    Panels[3]->setToolTip(tr("Hier werden die benutzten Leitungen in Klammern und die "
+                             "durchschnittliche Downloadgeschwindigkeit in KB/s angezeigt"));
+    Panels[4]->setToolTip(
+        tr("Hier werden die verbleibenden Dateien des Downloadauftrages angezeigt"));
+    Panels[5]->setToolTip(
+        tr("Hier wird die durchschnittliche Restzeit des aktuellen Downloadauftrages angezeigt"));
+    Panels[6]->setToolTip(
+        tr("Hier wird der restliche freie Festplattenspeicher des Downloadordners angezeigt"));
+}
+
+void TMainStatusBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QStatusBar::changeEvent(event);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The main window's status bar `stbStatus`: eight panels and the overall progress gauge in
+// panel 1. Each panel's hint describes that panel.
+#include <QStatusBar>
+
+class QLabel;
+class QProgressBar;
+
+class TMainStatusBar : public QStatusBar
+{
+    Q_OBJECT
+public:
+    explicit TMainStatusBar(QWidget* parent = nullptr);
+    static constexpr int PanelCount = 8;
+    void SetPanelText(int panel, const QString& text);
+    QString PanelText(int panel) const;
+    QLabel* Panel(int panel) const { return Panels[panel]; }
+    void RetranslateUi();
+
+    QProgressBar* prbGesamtDownload;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QLabel* Panels[PanelCount];
+};

@@ -1,0 +1,52 @@
+#pragma once
+// The work that other parts of the program do on behalf of the main window. The window calls a
+// slot where its handler hands over (a toolbar button, a timer tick, a changed field); each part
+// plugs its own routine in when it is wired up in main.cpp. A slot that is not connected does
+// nothing.
+#include <QString>
+
+#include <functional>
+
+struct TMainWindowHooks {
+    // Settings store.
+    std::function<void()> LoadSettings;
+    std::function<void()> SaveSettings;
+
+    // Runs of the download engine.
+    std::function<void()> StartDownload;
+    std::function<void()> StartDownloadCheck;
+    std::function<void()> CheckDiskSpace;
+    std::function<void()> UpdateDownloadStatusText;
+
+    // NZB import and transfer-list files; an empty path asks with the open dialog.
+    std::function<void(const QString& path)> ImportNZBFiles;
+    std::function<void(const QString& path)> OpenTransferListFile;
+    std::function<void()> SaveTransferListAs;
+    std::function<void()> AutoSaveTransferList;
+    std::function<void()> SaveAutomaticTransferList;
+    std::function<void()> ScanSilentDownloadFolder;
+
+    // The par/rar toolbar toggle; pressed means the tool shall run.
+    std::function<void(bool pressed)> RarAndRarClicked;
+
+    // Settings dialog, account status and the user fields of the top bar.
+    std::function<void()> EinstellungenWaehlen;
+    std::function<void(const QString& text)> UsernameChanged;
+    std::function<void(const QString& text)> PasswordChanged;
+    std::function<void(const QString& text)> HostChanged;
+
+    // Web pages, update check and the Updater.
+    std::function<void()> ConnectWebPages;
+    std::function<void()> UpdateCheck;
+    std::function<void()> StartUpdater;
+
+    // Opens a file or folder with the desktop's program for it (help files, the download folder).
+    std::function<void(const QString& path)> OpenPath;
+};
+
+// Calls the slot when it is connected.
+template <typename F, typename... Args> void CallHook(const F& hook, Args&&... args)
+{
+    if (hook)
+        hook(std::forward<Args>(args)...);
+}

@@ -1,0 +1,129 @@
+#pragma once
+// The "Transferliste" tab: its toolbar, the list view over the transfer list with its pop-up
+// menu, keys, sorting and drag-and-drop, and the explorer panes of the download folder.
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QFileSystemModel;
+class QMenu;
+class QSplitter;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTreeView;
+class TfrmMain;
+class TTransferItemDelegate;
+class TTransferListe;
+class TTransferListModel;
+class TTransferListView;
+
+class TTransferTab : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TTransferTab(TfrmMain& mainWindow);
+    void RetranslateUi();
+
+    // Commands.
+    void ClearTransferList();
+    void DeleteSelectedTransfers();
+    void MoveSelectedToTop();
+    void MoveSelectedToBottom();
+    void SetSelectedTransferStatus(const QString& status);
+    void SetAllTransferStatus(const QString& status);
+    void SelectAllTransfers();
+    void RenameSelectedTargets(int mode);
+    void AbortDownload();
+    // The selected items as one block before (target above the first selected row) or after the
+    // item of the target row; nothing for a selected target or -1.
+    void DropSelectionOnRow(int targetRow);
+
+    // View events.
+    void txtXMLAusgabeColumnClick(int column);
+    void pmDMKopfMenuPopup();
+    void tmrScrollenTimer();
+
+    // Toolbar handlers.
+    void cmdNZBImportClick();
+    void cmdQeueLadenClick();
+    void cmdQeueSpeichernClick();
+    void cmdNZBClearClick();
+    void cmdRarandRarClick();
+    void cmdQeuePruefenClick();
+    void cmdXMLDownloadClick();
+    void cmdXMLDownloadShutClick();
+    void cmdXMLAbortClick();
+
+    // The list changed its length (import, load, removal): the view reads it anew.
+    void ListCountChanged();
+    // The row of an item is drawn again.
+    void RepaintItemRow(const class TTransferListeItem* item);
+    // Points the explorer panes at a folder (the download folder).
+    void SetExplorerFolder(const QString& folder);
+
+    // Asks the question before deleting; a test sets its own answer.
+    std::function<bool(const QString& question)> Confirm;
+    // Asks for a directory name with the proposal; false when cancelled. A test sets its own.
+    std::function<bool(QString& name)> AskDirectoryName;
+
+    QToolBar* tbrDownloadCenter;
+    QToolButton* cmdNZBImport;
+    QToolButton* cmdQeueLaden;
+    QToolButton* cmdQeueSpeichern;
+    QToolButton* cmdNZBClear;
+    QToolButton* cmdRarandRar;
+    QToolButton* cmdQeuePruefen;
+    QWidget* ToolButton8;
+    QToolButton* cmdXMLDownload;
+    QToolButton* cmdXMLDownloadShut;
+    QToolButton* cmdXMLAbort;
+    TTransferListView* txtXMLAusgabe;
+    TTransferListModel* Model;
+    TTransferItemDelegate* Delegate;
+    QTreeView* VirtualExplorerTreeview1;
+    QTreeView* VirtualExplorerListview1;
+    QFileSystemModel* ExplorerTreeModel;
+    QFileSystemModel* ExplorerListModel;
+    QTimer* tmrScrollen;
+
+    QMenu* pmDMKopfMenu;
+    QAction* mnuNZBLaden;
+    QAction* mnuAuftragLaden;
+    QAction* mnuAuftragSpeichern;
+    QMenu* mnuAuftragLoeschen;
+    QAction* mnuAllesLoeschen;
+    QAction* mnuAuswahlLoeschen;
+    QAction* mnuAuftragMarkieren;
+    QMenu* mnuAuftragVerschieben;
+    QAction* mnuNachOben;
+    QAction* mnuNachUnten;
+    QAction* mnuDownloadStarten;
+    QAction* mnuPruefungStarten;
+    QAction* mnuDownloadAbbrechen;
+    QMenu* mnuSpeichernUnter;
+    QAction* mnuGruppenname;
+    QAction* mnuNeuesVerzeichnis;
+    QMenu* mnuStatusAendern;
+    QAction* mnuAuswahlWarte;
+    QAction* mnuAuswahlDeaktiviert;
+    QAction* mnuAlleWarte;
+    QAction* mnuAlleDeaktiviert;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QToolButton* AddToolButton(const char* name, const QString& icon, bool checkable = false);
+    void BuildMenu();
+    void BuildExplorer(QSplitter* split);
+    void ConnectHandlers();
+    void ExplorerFolderChosen(const QModelIndex& index);
+    // Runs a change of the rows' order and gives the view its selection back afterwards.
+    void Reorder(const std::function<void()>& change);
+    QList<class TTransferListeItem*> SelectedItemsInOrder() const;
+
+    TfrmMain& Main;
+    TTransferListe& TransferListe;
+};

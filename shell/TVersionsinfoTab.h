@@ -1,0 +1,13 @@
+#pragma once
+// The "Versionsinfo" tab: the version notes, loaded at start-up.
+#include <QWidget>
+
+class QPlainTextEdit;
+
+class TVersionsinfoTab : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TVersionsinfoTab(QWidget* parent = nullptr);
+    QPlainTextEdit* txtVersionsinfo;
+};

@@ -1,0 +1,466 @@
+#include "shell/TfrmMain.h"
+
+#include "core/Settings.h"
+#include "core/TTransferListe.h"
+#include "features/ui/TCommunityTab.h"
+#include "features/ui/TLinkListTab.h"
+#include "features/ui/TNewsreaderTab.h"
+#include "features/ui/TSearchTab.h"
+#include "shell/ControlStates.h"
+#include "shell/MainWindowState.h"
+#include "shell/TLogTab.h"
+#include "shell/TMainStatusBar.h"
+#include "shell/TTransferTab.h"
+#include "shell/TVersionsinfoTab.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSystemTrayIcon>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+TfrmMain* frmMain = nullptr;
+
+TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks hooks,
+                   QWidget* parent)
+    : QMainWindow(parent), TransferListe(list), RunState(runState), Hooks(std::move(hooks))
+{
+    frmMain = this;
+    setObjectName(QStringLiteral("frmMain"));
+    if (!Hooks.OpenPath)
+        Hooks.OpenPath = [](const QString& path) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        };
+    for (int i = 0; i < 4; ++i)
+        ImageIcon << QIcon(QStringLiteral(":/icons/tray%1.svg").arg(i));
+    for (int i = 0; i < 5; ++i)
+        ImageIcon64 << QIcon(QStringLiteral(":/icons/app%1.svg").arg(i));
+    setWindowIcon(ImageIcon64[4]);
+    resize(1157, 770);
+    setMinimumSize(850, 550);
+    BuildToolbar();
+    BuildTabs();
+    stbStatus = new TMainStatusBar(this);
+    setStatusBar(stbStatus);
+    BuildMenus();
+    BuildTray();
+    BuildTimers();
+    ConnectHandlers();
+    RetranslateUi();
+    SetLogSurface(this);
+}
+
+TfrmMain::~TfrmMain()
+{
+    if (LogSurface() == this)
+        SetLogSurface(nullptr);
+    if (frmMain == this)
+        frmMain = nullptr;
+}
+
+namespace {
+
+QToolButton* MainButton(QToolBar* bar, const char* name, const QString& icon)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    bar->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+void TfrmMain::BuildToolbar()
+{
+    tbrHauptLeiste = new QToolBar(this);
+    tbrHauptLeiste->setObjectName(QStringLiteral("tbrHauptLeiste"));
+    tbrHauptLeiste->setMovable(false);
+    tbrHauptLeiste->setFloatable(false);
+    tbrHauptLeiste->setIconSize(QSize(30, 30));
+    tbrHauptLeiste->setContextMenuPolicy(Qt::PreventContextMenu);
+    cmdHauptLeisteSuche =
+        MainButton(tbrHauptLeiste, "cmdHauptLeisteSuche", QStringLiteral("search"));
+    cmdHauptLeisteDownload =
+        MainButton(tbrHauptLeiste, "cmdHauptLeisteDownload", QStringLiteral("transfer"));
+    cmdHauptLeisteNewsreader =
+        MainButton(tbrHauptLeiste, "cmdHauptLeisteNewsreader", QStringLiteral("newsreader"));
+    tbrHauptLeiste->addSeparator();
+    cmdHauptLeisteCommunity =
+        MainButton(tbrHauptLeiste, "cmdHauptLeisteCommunity", QStringLiteral("community"));
+    cmdHauptLeisteLinkListe =
+        MainButton(tbrHauptLeiste, "cmdHauptLeisteLinkListe", QStringLiteral("links"));
+    cmdHauptLeisteSupport =
+        MainButton(tbrHauptLeiste, "cmdHauptLeisteSupport", QStringLiteral("support"));
+    tbrHauptLeiste->addSeparator();
+    cmdHauptLeisteExplorer =
+        MainButton(tbrHauptLeiste, "cmdHauptLeisteExplorer", QStringLiteral("files"));
+    cmdHauptLeisteEinstellungen =
+        MainButton(tbrHauptLeiste, "cmdHauptLeisteEinstellungen", QStringLiteral("settings"));
+    tbrHauptLeiste->addSeparator();
+    cmdHauptLeisteHilfe = MainButton(tbrHauptLeiste, "cmdHauptLeisteHilfe", QStringLiteral("help"));
+    tbrHauptLeiste->addSeparator();
+
+    pnlHauptLeisteUserdaten = new QWidget(tbrHauptLeiste);
+    pnlHauptLeisteUserdaten->setObjectName(QStringLiteral("pnlHauptLeisteUserdaten"));
+    // Labels above their fields keep the panel narrow enough for every language's toolbar.
+    auto* grid = new QGridLayout(pnlHauptLeisteUserdaten);
+    grid->setContentsMargins(6, 0, 4, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(1);
+    txtHauptLeisteUserdatenUsername = new QLineEdit(pnlHauptLeisteUserdaten);
+    txtHauptLeisteUserdatenUsername->setObjectName(
+        QStringLiteral("txtHauptLeisteUserdatenUsername"));
+    txtHauptLeisteUserdatenUserpasswort = new QLineEdit(pnlHauptLeisteUserdaten);
+    txtHauptLeisteUserdatenUserpasswort->setObjectName(
+        QStringLiteral("txtHauptLeisteUserdatenUserpasswort"));
+    txtHauptLeisteUserdatenUserpasswort->setEchoMode(QLineEdit::Password);
+    txtHauptLeisteUserdatenHost = new QComboBox(pnlHauptLeisteUserdaten);
+    txtHauptLeisteUserdatenHost->setObjectName(QStringLiteral("txtHauptLeisteUserdatenHost"));
+    txtHauptLeisteUserdatenHost->setEditable(true);
+    txtHauptLeisteUserdatenUsername->setFixedWidth(100);
+    txtHauptLeisteUserdatenUserpasswort->setFixedWidth(90);
+    txtHauptLeisteUserdatenHost->setFixedWidth(170);
+    int column = 0;
+    for (QWidget* field : {static_cast<QWidget*>(txtHauptLeisteUserdatenUsername),
+                           static_cast<QWidget*>(txtHauptLeisteUserdatenUserpasswort),
+                           static_cast<QWidget*>(txtHauptLeisteUserdatenHost)}) {
+        auto* label = new QLabel(pnlHauptLeisteUserdaten);
+        UserdatenLabels << label;
+        grid->addWidget(label, 0, column);
+        grid->addWidget(field, 1, column);
+        ++column;
+    }
+    txtHauptLeisteUserdatenUsername->setText(Settings.Username);
+    txtHauptLeisteUserdatenUserpasswort->setText(Settings.Password);
+    txtHauptLeisteUserdatenHost->setEditText(Settings.HostName);
+    txtHauptLeisteUserdatenHost->lineEdit()->setCursorPosition(0);
+    tbrHauptLeiste->addWidget(pnlHauptLeisteUserdaten);
+    addToolBar(Qt::TopToolBarArea, tbrHauptLeiste);
+}
+
+void TfrmMain::BuildTabs()
+{
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setTabsClosable(true);
+    PageControl1->setMovable(false);
+    PageControl1->setDocumentMode(false);
+    PageControl1->setUsesScrollButtons(true);
+    TabSheet1 = new TCommunityTab(PageControl1);
+    TabSheet2 = new TSupportTab(PageControl1);
+    TabSheet3 = new TLogTab(PageControl1);
+    TabSheet5 = new TTransferTab(*this);
+    TabSheet6 = new TSearchTab(PageControl1);
+    TabSheet7 = new TLinkListTab(PageControl1);
+    TabSheet8 = new TNewsreaderTab(PageControl1);
+    TabSheet9 = new TVersionsinfoTab(PageControl1);
+    const QString icons[] = {"community", "support", "log",        "transfer",
+                             "search",    "links",   "newsreader", "info"};
+    const QList<QWidget*> order = FixedTabOrder();
+    for (int i = 0; i < order.size(); ++i)
+        PageControl1->addTab(order[i], QIcon(QStringLiteral(":/icons/%1.svg").arg(icons[i])),
+                             QString());
+    // Community has no close button; the button stays with its tab when tabs move.
+    PageControl1->tabBar()->setTabButton(0, QTabBar::RightSide, nullptr);
+    PageControl1->tabBar()->setTabButton(0, QTabBar::LeftSide, nullptr);
+    for (int i = 1; i < order.size(); ++i)
+        PageControl1->setTabVisible(i, false);
+    setCentralWidget(PageControl1);
+}
+
+QList<QWidget*> TfrmMain::FixedTabOrder() const
+{
+    return {TabSheet1, TabSheet2, TabSheet3, TabSheet5, TabSheet6, TabSheet7, TabSheet8, TabSheet9};
+}
+
+bool TfrmMain::IsTabVisible(QWidget* page) const
+{
+    const int index = PageControl1->indexOf(page);
+    return index >= 0 && PageControl1->isTabVisible(index);
+}
+
+void TfrmMain::BuildMenus()
+{
+    QMenuBar* MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    Files1 = MainMenu1->addMenu(QString());
+    Exit1 = Files1->addAction(QIcon(QStringLiteral(":/icons/exit.svg")), QString());
+    Sprache1 = MainMenu1->addMenu(QString());
+    auto* languages = new QActionGroup(this);
+    for (int i = 0; i < 5; ++i) {
+        LanguageItems[i] = Sprache1->addAction(QString());
+        LanguageItems[i]->setCheckable(true);
+        languages->addAction(LanguageItems[i]);
+    }
+    Extras1 = MainMenu1->addMenu(QString());
+    Protokolleinblenden1 = Extras1->addAction(QIcon(QStringLiteral(":/icons/log.svg")), QString());
+    Extras1->addSeparator();
+    Copyrightverletzungenanzeigen1 = Extras1->addAction(QString());
+    Extras1->addSeparator();
+    Updateprfung1 = Extras1->addAction(QIcon(QStringLiteral(":/icons/update.svg")), QString());
+    N1 = MainMenu1->addMenu(QString());
+    Hilfe1 = N1->addAction(QIcon(QStringLiteral(":/icons/help.svg")), QString());
+    N1->addSeparator();
+    HilfeKilwoCommunity1 = N1->addAction(QString());
+    HilfeDorvSuchmaschine1 = N1->addAction(QString());
+    HilfeDorvNZBPoolSuchmaschine1 = N1->addAction(QString());
+    HilfeDorvDownloadManager1 = N1->addAction(QString());
+    HilfeTicketsystem1 = N1->addAction(QString());
+    N1->addSeparator();
+    ber1 = N1->addAction(QIcon(QStringLiteral(":/icons/info.svg")), QString());
+
+    pmTray = new QMenu(this);
+    pmTray->setObjectName(QStringLiteral("pmTray"));
+    ShowWindow1 = pmTray->addAction(ImageIcon64[0], QString());
+    pmTray->addSeparator();
+    Updateprogrammstarten1 =
+        pmTray->addAction(QIcon(QStringLiteral(":/icons/update.svg")), QString());
+    pmTray->addSeparator();
+    MenuItem3 = pmTray->addAction(QIcon(QStringLiteral(":/icons/exit.svg")), QString());
+}
+
+void TfrmMain::BuildTray()
+{
+    CoolTrayIcon1 = new QSystemTrayIcon(ImageIcon[0], this);
+    CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));
+    CoolTrayIcon1->setContextMenu(pmTray);
+    CoolTrayIcon1->setToolTip(QStringLiteral("Morvantigrade"));
+    CoolTrayIcon2 = new QSystemTrayIcon(QIcon(QStringLiteral(":/icons/help.svg")), this);
+    CoolTrayIcon2->setObjectName(QStringLiteral("CoolTrayIcon2"));
+    TrayCycleTimer = new QTimer(this);
+    TrayCycleTimer->setInterval(500);
+    connect(TrayCycleTimer, &QTimer::timeout, this, &TfrmMain::TrayCycleStep);
+}
+
+QTimer* TfrmMain::NewTimer(const char* name, int interval)
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(interval);
+    return timer;
+}
+
+void TfrmMain::BuildTimers()
+{
+    tmrFestplatte = NewTimer("tmrFestplatte", 5000);
+    tmrBeginnerConnect = NewTimer("tmrBeginnerConnect", 1000);
+    tmrZwangsdisconnect = NewTimer("tmrZwangsdisconnect", 3000000);
+    timAutomaticSpeichern = NewTimer("timAutomaticSpeichern", 20000);
+    tmrAppIcon = NewTimer("tmrAppIcon", 750);
+    tmrBeginDownload = NewTimer("tmrBeginDownload", 500);
+    tmrSilentDownload = NewTimer("tmrSilentDownload", 30000);
+}
+
+void TfrmMain::ConnectHandlers()
+{
+    connect(cmdHauptLeisteSuche, &QToolButton::clicked, this, &TfrmMain::cmdHauptLeisteSucheClick);
+    connect(cmdHauptLeisteDownload, &QToolButton::clicked, this,
+            &TfrmMain::cmdHauptLeisteDownloadClick);
+    connect(cmdHauptLeisteNewsreader, &QToolButton::clicked, this,
+            &TfrmMain::cmdHauptLeisteNewsreaderClick);
+    connect(cmdHauptLeisteCommunity, &QToolButton::clicked, this,
+            &TfrmMain::cmdHauptLeisteCommunityClick);
+    connect(cmdHauptLeisteLinkListe, &QToolButton::clicked, this,
+            &TfrmMain::cmdHauptLeisteLinkListeClick);
+    // The support button loads its page first; the web-tab feature connects it.
+    connect(cmdHauptLeisteSupport, &QToolButton::clicked, this, [this] { ShowMainTab(TabSheet2); });
+    connect(cmdHauptLeisteExplorer, &QToolButton::clicked, this,
+            &TfrmMain::cmdHauptLeisteExplorerClick);
+    connect(cmdHauptLeisteEinstellungen, &QToolButton::clicked, this,
+            &TfrmMain::cmdHauptLeisteEinstellungenClick);
+    connect(cmdHauptLeisteHilfe, &QToolButton::clicked, this, &TfrmMain::cmdHauptLeisteHilfeClick);
+    connect(txtHauptLeisteUserdatenUsername, &QLineEdit::textEdited, this,
+            [this](const QString& text) { CallHook(Hooks.UsernameChanged, text); });
+    connect(txtHauptLeisteUserdatenUserpasswort, &QLineEdit::textEdited, this,
+            [this](const QString& text) { CallHook(Hooks.PasswordChanged, text); });
+    connect(txtHauptLeisteUserdatenHost, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { CallHook(Hooks.HostChanged, text); });
+
+    connect(PageControl1, &QTabWidget::tabCloseRequested, this,
+            &TfrmMain::PageControl1CloseBtnClick);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    connect(TabSheet6->sPageControl2, &QTabWidget::currentChanged, this,
+            [this] { PageControl1Change(); });
+
+    connect(Exit1, &QAction::triggered, this, &QWidget::close);
+    for (int i = 0; i < 5; ++i)
+        connect(LanguageItems[i], &QAction::triggered, this, [this, i] { LanguageItemClick(i); });
+    connect(Protokolleinblenden1, &QAction::triggered, this, &TfrmMain::Protokolleinblenden1Click);
+    connect(Copyrightverletzungenanzeigen1, &QAction::triggered, this,
+            &TfrmMain::Copyrightverletzungenanzeigen1Click);
+    connect(Updateprfung1, &QAction::triggered, this, [this] { CallHook(Hooks.UpdateCheck); });
+    connect(Hilfe1, &QAction::triggered, this, [this] { OpenHelpFile(MainHelpFile); });
+    connect(HilfeKilwoCommunity1, &QAction::triggered, this,
+            [this] { OpenHelpFile(QStringLiteral("Help/Hilfe Community.pdf")); });
+    connect(HilfeDorvSuchmaschine1, &QAction::triggered, this,
+            [this] { OpenHelpFile(QStringLiteral("Help/Hilfe Suchmaschine.pdf")); });
+    connect(HilfeDorvNZBPoolSuchmaschine1, &QAction::triggered, this,
+            [this] { OpenHelpFile(QStringLiteral("Help/Hilfe NZB-Pool.pdf")); });
+    connect(HilfeDorvDownloadManager1, &QAction::triggered, this,
+            [this] { OpenHelpFile(QStringLiteral("Help/Hilfe Downloadcenter.pdf")); });
+    connect(HilfeTicketsystem1, &QAction::triggered, this,
+            [this] { OpenHelpFile(QStringLiteral("Help/Hilfe Ticketsystem.pdf")); });
+    connect(ber1, &QAction::triggered, this, &TfrmMain::ber1Click);
+    connect(ShowWindow1, &QAction::triggered, this, &TfrmMain::ShowWindow1Click);
+    connect(Updateprogrammstarten1, &QAction::triggered, this,
+            [this] { CallHook(Hooks.StartUpdater); });
+    connect(MenuItem3, &QAction::triggered, this, &QWidget::close);
+    connect(CoolTrayIcon1, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
+                    ShowWindow1Click();
+            });
+    connect(CoolTrayIcon2, &QSystemTrayIcon::messageClicked, this,
+            &TfrmMain::CoolTrayIcon2BalloonHintClick);
+
+    connect(tmrFestplatte, &QTimer::timeout, this, &TfrmMain::tmrFestplatteTimer);
+    connect(tmrBeginnerConnect, &QTimer::timeout, this, &TfrmMain::tmrBeginnerConnectTimer);
+    connect(tmrZwangsdisconnect, &QTimer::timeout, this, &TfrmMain::tmrZwangsdisconnectTimer);
+    connect(timAutomaticSpeichern, &QTimer::timeout, this, &TfrmMain::timAutomaticSpeichernTimer);
+    connect(tmrAppIcon, &QTimer::timeout, this, &TfrmMain::tmrAppIconTimer);
+    connect(tmrBeginDownload, &QTimer::timeout, this, &TfrmMain::tmrBeginDownloadTimer);
+    connect(tmrSilentDownload, &QTimer::timeout, this, &TfrmMain::tmrSilentDownloadTimer);
+}
+
+void TfrmMain::RetranslateUi()
+{
+    setWindowTitle(tr("Morvantigrade Version 0.1.0.17"));
+    cmdHauptLeisteSuche->setText(tr("Suche"));
+    cmdHauptLeisteDownload->setText(tr("Transferliste"));
+    cmdHauptLeisteNewsreader->setText(tr("Newsreader"));
+    cmdHauptLeisteCommunity->setText(tr("Community"));
+    cmdHauptLeisteLinkListe->setText(tr("Link Liste"));
+    cmdHauptLeisteSupport->setText(tr("Support"));
+    cmdHauptLeisteExplorer->setText(tr("Dateien"));
+    cmdHauptLeisteEinstellungen->setText(tr("Einstellungen"));
+    cmdHauptLeisteHilfe->setText(tr("Hilfe"));
+    cmdHauptLeisteSuche->setToolTip(tr("Die Suchmaschinen anzeigen"));
+    cmdHauptLeisteDownload->setToolTip(tr("Die Transferliste anzeigen"));
+    cmdHauptLeisteNewsreader->setToolTip(tr("Den Newsreader anzeigen"));
+    cmdHauptLeisteCommunity->setToolTip(tr("Die Community anzeigen"));
+    cmdHauptLeisteLinkListe->setToolTip(tr("Die Link Liste anzeigen"));
+    cmdHauptLeisteSupport->setToolTip(tr("Den Support anzeigen"));
+    cmdHauptLeisteExplorer->setToolTip(tr("Das Downloadverzeichnis öffnen"));
+    cmdHauptLeisteEinstellungen->setToolTip(tr("Die Einstellungen öffnen"));
+    cmdHauptLeisteHilfe->setToolTip(tr("Die Hilfe zur aktuellen Seite öffnen"));
+    const QString labels[] = {tr("User :"), tr("Pass :"), tr("Host :")};
+    for (int i = 0; i < UserdatenLabels.size(); ++i)
+        UserdatenLabels[i]->setText(labels[i]);
+    const QString captions[] = {tr("Community"),     tr("Support"),     tr("Protokoll"),
+                                tr("Transferliste"), tr("Suche"),       tr("Link Liste"),
+                                tr("Newsreader"),    tr("Versionsinfo")};
+    const QList<QWidget*> order = FixedTabOrder();
+    for (int i = 0; i < order.size(); ++i)
+        PageControl1->setTabText(PageControl1->indexOf(order[i]), captions[i]);
+    Files1->setTitle(tr("&Datei"));
+    Exit1->setText(tr("&Beenden"));
+    Sprache1->setTitle(tr("&Sprache"));
+    const QString languages[] = {tr("&Deutsch"), tr("&Englisch"), tr("&Lettisch"),
+                                 tr("&Italienisch"), tr("&Polnisch")};
+    for (int i = 0; i < 5; ++i)
+        LanguageItems[i]->setText(languages[i]);
+    Extras1->setTitle(tr("&Extras"));
+    Protokolleinblenden1->setText(tr("&Protokoll anzeigen"));
+    Copyrightverletzungenanzeigen1->setText(tr("Copyrightverletzungen anzeigen"));
+    Updateprfung1->setText(tr("&Online Update"));
+    N1->setTitle(tr("&Hilfe"));
+    Hilfe1->setText(tr("Hilfe M&orvantigrade"));
+    HilfeKilwoCommunity1->setText(tr("Hilfe &Community"));
+    HilfeDorvSuchmaschine1->setText(tr("Hilfe &Suche"));
+    HilfeDorvNZBPoolSuchmaschine1->setText(tr("Hilfe N&ZB-Pool Suche"));
+    HilfeDorvDownloadManager1->setText(tr("Hilfe &Transferliste"));
+    HilfeTicketsystem1->setText(tr("Hilfe S&upport"));
+    ber1->setText(tr("Über / &Versionsinfo"));
+    ShowWindow1->setText(tr("Morvantigrade &öffnen"));
+    Updateprogrammstarten1->setText(tr("&Updateprogramm starten"));
+    MenuItem3->setText(tr("&Beenden"));
+    CoolTrayIcon2->setToolTip(tr("Morvantigrade Kurzhilfe"));
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+        Settings.Tray == QLatin1String("1") && QSystemTrayIcon::isSystemTrayAvailable()) {
+        // Only a tray the desktop offers takes the window; without one it stays on the task bar.
+        CoolTrayIcon1->show();
+        QTimer::singleShot(0, this, &QWidget::hide);
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TfrmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    FormResize();
+}
+
+void TfrmMain::FormResize()
+{
+    Settings.FormLeft = x();
+    Settings.FormTop = y();
+    Settings.FormWidth = qMax(850, width());
+    Settings.FormHeight = qMax(550, height());
+}
+
+void TfrmMain::SetStatusPanelText(const QString& text)
+{
+    stbStatus->SetPanelText(7, text);
+}
+
+int TfrmMain::MemoLineCount(int channel) const
+{
+    const QPlainTextEdit* memo = TabSheet3->Memo(channel);
+    if (memo == nullptr || memo->document()->isEmpty())
+        return 0;
+    return memo->document()->blockCount();
+}
+
+void TfrmMain::ClearMemo(int channel)
+{
+    if (QPlainTextEdit* memo = TabSheet3->Memo(channel))
+        memo->clear();
+}
+
+void TfrmMain::AppendMemoLine(int channel, const QString& line)
+{
+    if (QPlainTextEdit* memo = TabSheet3->Memo(channel))
+        memo->appendPlainText(line);
+}
+
+QStringList TfrmMain::MemoLines(int channel) const
+{
+    const QPlainTextEdit* memo = TabSheet3->Memo(channel);
+    if (memo == nullptr || memo->document()->isEmpty())
+        return {};
+    return memo->toPlainText().split(QLatin1Char('\n'));
+}
+
+void TfrmMain::ProcessEventsOnce()
+{
+    QCoreApplication::processEvents();
+}

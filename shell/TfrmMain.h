@@ -1,0 +1,214 @@
+#pragma once
+// The main window: toolbar with the user fields, the eight main tabs, the status bar, the menus,
+// the tray icons and the timers. Each tab is its own widget; the window holds what belongs to no
+// single tab and shows the logs and the status line for the log service.
+#include "core/LogService.h"
+#include "shell/TMainWindowHooks.h"
+
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+
+class IPowerMonitor;
+class IRunState;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSystemTrayIcon;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TCommunityTab;
+class TLinkListTab;
+class TLogTab;
+class TMainStatusBar;
+class TNewsreaderTab;
+class TSearchTab;
+class TSupportTab;
+class TTransferListe;
+class TTransferTab;
+class TVersionsinfoTab;
+
+class TfrmMain : public QMainWindow, public ILogSurface
+{
+    Q_OBJECT
+public:
+    TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks hooks = {},
+             QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    TTransferListe& TransferListe;
+    IRunState& RunState;
+    TMainWindowHooks Hooks;
+
+    // ILogSurface: status panel 7 and the log memos.
+    void SetStatusPanelText(const QString& text) override;
+    int MemoLineCount(int channel) const override;
+    void ClearMemo(int channel) override;
+    void AppendMemoLine(int channel, const QString& line) override;
+    QStringList MemoLines(int channel) const override;
+    void ProcessEventsOnce() override;
+
+    // The eight main tabs in their fixed order: Community, Support, Protokoll, Transferliste,
+    // Suche, Link Liste, Newsreader, Versionsinfo.
+    QList<QWidget*> FixedTabOrder() const;
+    // Shows a tab (moved to the end when it was hidden), makes it active and stores the layout.
+    void ShowMainTab(QWidget* page);
+    bool IsTabVisible(QWidget* page) const;
+
+    // Handlers of the toolbar, the menus and the tabs.
+    void cmdHauptLeisteSucheClick();
+    void cmdHauptLeisteDownloadClick();
+    void cmdHauptLeisteNewsreaderClick();
+    void cmdHauptLeisteLinkListeClick();
+    void cmdHauptLeisteCommunityClick();
+    void cmdHauptLeisteExplorerClick();
+    void cmdHauptLeisteEinstellungenClick();
+    void cmdHauptLeisteHilfeClick();
+    void Protokolleinblenden1Click();
+    void Copyrightverletzungenanzeigen1Click();
+    void ber1Click();
+    void PageControl1CloseBtnClick(int index);
+    void PageControl1Change();
+    // The help file of the active tab, relative to the program folder; empty when it has none.
+    QString ActiveTabHelpFile() const;
+    void OpenHelpFile(const QString& relativePath);
+    // Language items: 0 Deutsch, 1 Englisch, 2 Lettisch, 3 Italienisch, 4 Polnisch.
+    void LanguageItemClick(int number);
+    void ShowWindow1Click();
+    void CoolTrayIcon2BalloonHintClick();
+    // The quick-help text of the active tab.
+    QString QuickHelpText() const;
+
+    // Timers and their handlers.
+    void tmrBeginDownloadTimer();
+    void tmrBeginnerConnectTimer();
+    void tmrZwangsdisconnectTimer();
+    void timAutomaticSpeichernTimer();
+    void tmrSilentDownloadTimer();
+    void tmrFestplatteTimer();
+    void tmrAppIconTimer();
+    // True when the time lies in the silent-download window Von..Bis (both included).
+    static bool InSilentDownloadWindow(const QTime& now, const QTime& from, const QTime& to);
+    // Arms the one-shot download start, shows its status text and clears it again.
+    void ArmBeginDownload();
+    // The automatic save and the watch-folder timers take their intervals from the settings
+    // (start-up and the settings dialog call it); a timer without a positive interval stays off,
+    // and the watch folder only runs while SilentDownload/Aktiviert is "1".
+    void ApplyTimerSettings();
+
+    // Standby and resume of the computer. Before the request is granted the run gets
+    // StandbyWaitSteps times 10 ms to end itself (about five seconds; tests shorten it).
+    int StandbyWaitSteps = 500;
+    void PowerSuspendRequested();
+    void PowerResumed();
+    // Connects the platform's power notifications to the two handlers above.
+    void SetPowerMonitor(IPowerMonitor& monitor);
+
+    // Line clients' work events: Begin and End set the count to 0, Work to the byte count.
+    enum class TLineWorkEvent { Begin, Work, End };
+    void DownloadWorkEvent(int line, TLineWorkEvent kind, qint64 count);
+    // Decoder events on the item being decoded.
+    void yDecoderDLStartPart();
+    void yDecoderDLDoneDecode();
+    void QuvelUUEProgress(int percent);
+
+    // Tray cycling and the application icon (image index of ImageIcon64).
+    void SetTrayCycling(bool on);
+    void SetApplicationIcon(int index);
+
+    // Top bar.
+    QToolBar* tbrHauptLeiste;
+    QToolButton* cmdHauptLeisteSuche;
+    QToolButton* cmdHauptLeisteDownload;
+    QToolButton* cmdHauptLeisteNewsreader;
+    QToolButton* cmdHauptLeisteCommunity;
+    QToolButton* cmdHauptLeisteLinkListe;
+    QToolButton* cmdHauptLeisteSupport;
+    QToolButton* cmdHauptLeisteExplorer;
+    QToolButton* cmdHauptLeisteEinstellungen;
+    QToolButton* cmdHauptLeisteHilfe;
+    QWidget* pnlHauptLeisteUserdaten;
+    QLineEdit* txtHauptLeisteUserdatenUsername;
+    QLineEdit* txtHauptLeisteUserdatenUserpasswort;
+    QComboBox* txtHauptLeisteUserdatenHost;
+
+    // Tabs.
+    QTabWidget* PageControl1;
+    TCommunityTab* TabSheet1 = nullptr;
+    TSupportTab* TabSheet2 = nullptr;
+    TLogTab* TabSheet3 = nullptr;
+    TTransferTab* TabSheet5 = nullptr;
+    TSearchTab* TabSheet6 = nullptr;
+    TLinkListTab* TabSheet7 = nullptr;
+    TNewsreaderTab* TabSheet8 = nullptr;
+    TVersionsinfoTab* TabSheet9 = nullptr;
+
+    TMainStatusBar* stbStatus;
+
+    // Menus.
+    QMenu* Files1;
+    QAction* Exit1;
+    QMenu* Sprache1;
+    QAction* LanguageItems[5] = {};
+    QMenu* Extras1;
+    QAction* Protokolleinblenden1;
+    QAction* Copyrightverletzungenanzeigen1;
+    QAction* Updateprfung1;
+    QMenu* N1;
+    QAction* Hilfe1;
+    QAction* HilfeKilwoCommunity1;
+    QAction* HilfeDorvSuchmaschine1;
+    QAction* HilfeDorvNZBPoolSuchmaschine1;
+    QAction* HilfeDorvDownloadManager1;
+    QAction* HilfeTicketsystem1;
+    QAction* ber1;
+    QMenu* pmTray;
+    QAction* ShowWindow1;
+    QAction* Updateprogrammstarten1;
+    QAction* MenuItem3;
+
+    // Tray icons.
+    QSystemTrayIcon* CoolTrayIcon1;
+    QSystemTrayIcon* CoolTrayIcon2;
+
+    // Timers (all stopped until something starts them).
+    QTimer* tmrFestplatte;
+    QTimer* tmrBeginnerConnect;
+    QTimer* tmrZwangsdisconnect;
+    QTimer* timAutomaticSpeichern;
+    QTimer* tmrAppIcon;
+    QTimer* tmrBeginDownload;
+    QTimer* tmrSilentDownload;
+
+    // Tray icon frames and application icon frames.
+    QList<QIcon> ImageIcon;
+    QList<QIcon> ImageIcon64;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void BuildToolbar();
+    void BuildTabs();
+    void BuildMenus();
+    void BuildTray();
+    void BuildTimers();
+    void ConnectHandlers();
+    void RetranslateUi();
+    void FormResize();
+    QTimer* NewTimer(const char* name, int interval);
+    void TrayCycleStep();
+
+    QList<QLabel*> UserdatenLabels;
+    QTimer* TrayCycleTimer = nullptr;
+    int TrayCycleFrame = 0;
+};
+
+// The program's main window (nullptr before it is created).
+extern TfrmMain* frmMain;

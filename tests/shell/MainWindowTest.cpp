@@ -1,0 +1,312 @@
+// The main window's tabs, Page setting, mode, language, help files, window bounds and the
+// log surface.
+#include "core/LogService.h"
+#include "core/ProgramPaths.h"
+#include "features/ui/TSearchTab.h"
+#include "shell/ControlStates.h"
+#include "shell/MainWindowState.h"
+#include "shell/TLogTab.h"
+#include "shell/TMainStatusBar.h"
+#include "shell/TTransferTab.h"
+#include "tests/shell/ShellFixture.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList VisibleCaptions(TfrmMain& w)
+{
+    QStringList captions;
+    for (int i = 0; i < w.PageControl1->count(); ++i) {
+        if (w.PageControl1->isTabVisible(i))
+            captions << w.PageControl1->widget(i)->objectName();
+    }
+    return captions;
+}
+
+// Whether the control is meant to show: through its toolbar action when it sits on a toolbar.
+bool Shown(QWidget* w)
+{
+    if (auto* bar = qobject_cast<QToolBar*>(w->parentWidget())) {
+        for (QAction* a : bar->actions()) {
+            if (bar->widgetForAction(a) == w)
+                return a->isVisible();
+        }
+    }
+    return !w->isHidden();
+}
+
+} // namespace
+
+TEST(PageTabs, ApplyAndStoreFollowThePageSetting)
+{
+    // Positions count the hidden tabs too, so a stored text can differ from the applied one
+    // where hidden tabs lie between visible ones; it gives the same layout when applied again.
+    struct Case {
+        const char* page;
+        QStringList visibleInOrder;
+        const char* active;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"0-------", {"TabSheet1"}, "TabSheet1", "0-------"},
+        // Community 1, Protokoll 0: Protokoll first and active, Community next.
+        {"1-0-----", {"TabSheet3", "TabSheet1"}, "TabSheet3", "2-0-----"},
+        {"0-1-2--3", {"TabSheet1", "TabSheet3", "TabSheet6", "TabSheet9"}, "TabSheet1", "0-1-3--4"},
+        {"0--1--2-", {"TabSheet1", "TabSheet5", "TabSheet8"}, "TabSheet1", "0--1--3-"},
+    };
+    for (const Case& c : cases) {
+        TShellFixture f;
+        Settings.Page = QString::fromLatin1(c.page);
+        ApplyPageTabs();
+        EXPECT_EQ(VisibleCaptions(*f.Window), c.visibleInOrder) << c.page;
+        EXPECT_EQ(f.Window->PageControl1->currentWidget()->objectName(), QLatin1String(c.active))
+            << c.page;
+        StorePageTabs();
+        EXPECT_EQ(Settings.Page, QString::fromLatin1(c.stored));
+        EXPECT_EQ(f.SaveCount, 1);
+        const QString stored = Settings.Page;
+        TShellFixture again;
+        Settings.Page = stored;
+        ApplyPageTabs();
+        EXPECT_EQ(VisibleCaptions(*again.Window), c.visibleInOrder) << c.stored;
+    }
+}
+
+TEST(PageTabs, AShortPageTextLeavesTheOtherTabsAsTheyAre)
+{
+    TShellFixture f;
+    f.Window->cmdHauptLeisteNewsreaderClick();
+    Settings.Page = QStringLiteral("0-");
+    ApplyPageTabs();
+    EXPECT_TRUE(f.Window->IsTabVisible(f.Window->TabSheet8));
+}
+
+TEST(PageTabs, ShowingAClosedTabPutsItLastAndStoresTheLayout)
+{
+    TShellFixture f;
+    f.Window->cmdHauptLeisteDownloadClick();
+    EXPECT_EQ(f.Window->PageControl1->currentWidget(), f.Window->TabSheet5);
+    EXPECT_EQ(f.Window->PageControl1->indexOf(f.Window->TabSheet5), 7);
+    EXPECT_EQ(Settings.Page, QStringLiteral("0--7----"));
+    f.Window->cmdHauptLeisteNewsreaderClick();
+    EXPECT_EQ(Settings.Page, QStringLiteral("0--6--7-"));
+
+    // Closing hides it and activates Community; the Page text follows at the next store.
+    f.Window->PageControl1CloseBtnClick(f.Window->PageControl1->indexOf(f.Window->TabSheet5));
+    EXPECT_FALSE(f.Window->IsTabVisible(f.Window->TabSheet5));
+    EXPECT_EQ(f.Window->PageControl1->currentWidget(), f.Window->TabSheet1);
+    EXPECT_EQ(Settings.Page, QStringLiteral("0--6--7-"));
+    StorePageTabs();
+    EXPECT_EQ(Settings.Page, QStringLiteral("0-----7-"));
+
+    // A visible tab is only activated, not moved.
+    f.Window->Protokolleinblenden1Click();
+    const int at = f.Window->PageControl1->indexOf(f.Window->TabSheet3);
+    f.Window->cmdHauptLeisteCommunityClick();
+    f.Window->Protokolleinblenden1Click();
+    EXPECT_EQ(f.Window->PageControl1->indexOf(f.Window->TabSheet3), at);
+}
+
+TEST(PageTabs, CommunityHasNoCloseButtonAndCannotBeClosed)
+{
+    TShellFixture f;
+    QTabBar* bar = f.Window->PageControl1->tabBar();
+    EXPECT_EQ(bar->tabButton(0, QTabBar::RightSide), nullptr);
+    EXPECT_NE(bar->tabButton(1, QTabBar::RightSide), nullptr);
+    f.Window->PageControl1CloseBtnClick(0);
+    EXPECT_TRUE(f.Window->IsTabVisible(f.Window->TabSheet1));
+}
+
+TEST(Mode, SimpleModeHidesTheCheckAndPoolAdministrationButtons)
+{
+    TShellFixture f;
+    f.Window->show();
+    int loads = 0;
+    f.Window->Hooks.LoadSettings = [&] { ++loads; };
+    const char* names[] = {
+        "cmdPoolhinzufuegenNZB", "cmdNZBUpload",   "ToolButton14", "cmdBewertungSchreibenNZB",
+        "cmdBewertungLesenNZB",  "cmdQeuePruefen", "ToolButton8"};
+    f.Window->cmdHauptLeisteDownloadClick();
+    f.Window->cmdHauptLeisteSucheClick();
+    f.Window->TabSheet6->sPageControl2->setCurrentIndex(1);
+    ApplyMode(QStringLiteral("0"));
+    for (const char* name : names) {
+        QWidget* w = f.Window->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_FALSE(Shown(w)) << name;
+    }
+    ApplyMode(QStringLiteral("1"));
+    for (const char* name : names) {
+        QWidget* w = f.Window->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_TRUE(Shown(w)) << name;
+    }
+    ApplyMode(QStringLiteral("2"));
+    EXPECT_TRUE(Shown(f.Window->TabSheet5->cmdQeuePruefen));
+    EXPECT_EQ(loads, 2);
+}
+
+TEST(ControlSets, StartUpOrderLeavesAbortOffAndPoolListOn)
+{
+    TShellFixture f;
+    DisableAllControls();
+    EXPECT_FALSE(f.Window->TabSheet5->cmdXMLDownload->isEnabled());
+    EXPECT_FALSE(f.Window->TabSheet3->txtLog->isEnabled());
+    EXPECT_TRUE(f.Window->cmdHauptLeisteEinstellungen->isEnabled());
+    EXPECT_TRUE(f.Window->TabSheet6->txtNZBPoolSuche->isEnabled());
+    EnableTransferControls();
+    EnableLogControls();
+    EnablePoolListButton();
+    EXPECT_FALSE(f.Window->TabSheet5->cmdXMLAbort->isEnabled());
+    EXPECT_TRUE(f.Window->TabSheet6->cmdPoolSuchenNZB->isEnabled());
+    EXPECT_FALSE(f.Window->TabSheet6->cmdClearNZB->isEnabled());
+    EXPECT_TRUE(f.Window->TabSheet5->cmdXMLDownload->isEnabled());
+    EXPECT_TRUE(f.Window->TabSheet3->txtAusgabeLeitung[20]->isEnabled());
+}
+
+TEST(ControlSets, ParRarButtonFollowsTheSetting)
+{
+    TShellFixture f;
+    DisableTransferControls();
+    EXPECT_FALSE(f.Window->TabSheet5->cmdRarandRar->isEnabled());
+    EXPECT_FALSE(f.Window->cmdHauptLeisteEinstellungen->isEnabled());
+    Settings.ParNRar = QStringLiteral("0");
+    EnableTransferControls();
+    EXPECT_FALSE(f.Window->TabSheet5->cmdRarandRar->isEnabled());
+    EXPECT_TRUE(f.Window->cmdHauptLeisteEinstellungen->isEnabled());
+    Settings.ParNRar = QStringLiteral("1");
+    EnableTransferControls();
+    EXPECT_TRUE(f.Window->TabSheet5->cmdRarandRar->isEnabled());
+}
+
+TEST(Language, ItemStoresTheNumberAtOnceAndUnknownValuesChangeNothing)
+{
+    TShellFixture f;
+    f.Window->LanguageItemClick(1);
+    EXPECT_EQ(Settings.Sprache, QStringLiteral("1"));
+    EXPECT_EQ(f.SaveCount, 1);
+    EXPECT_TRUE(f.Window->LanguageItems[1]->isChecked());
+    EXPECT_EQ(f.Window->cmdHauptLeisteDownload->text(), QStringLiteral("Transfer list"));
+    Settings.Sprache = QStringLiteral("7");
+    ApplyLanguage();
+    EXPECT_TRUE(f.Window->LanguageItems[1]->isChecked());
+    EXPECT_EQ(f.Window->cmdHauptLeisteDownload->text(), QStringLiteral("Transfer list"));
+    f.Window->LanguageItemClick(0);
+    EXPECT_EQ(f.Window->cmdHauptLeisteDownload->text(), QStringLiteral("Transferliste"));
+    EXPECT_EQ(LanguageCode(QStringLiteral("4")), QStringLiteral("PLK"));
+    EXPECT_EQ(LanguageCode(QStringLiteral("7")), QString());
+}
+
+TEST(Help, TheActiveTabChoosesItsHelpFile)
+{
+    TShellFixture f;
+    struct Case {
+        QWidget* tab;
+        int inner;
+        QString file;
+    };
+    TfrmMain& w = *f.Window;
+    const Case cases[] = {
+        {w.TabSheet1, -1, "Help/Hilfe Community.pdf"},
+        {w.TabSheet2, -1, "Help/Hilfe Ticketsystem.pdf"},
+        {w.TabSheet3, -1, ""},
+        {w.TabSheet5, -1, "Help/Hilfe Downloadcenter.pdf"},
+        {w.TabSheet6, 0, "Help/Hilfe Suchmaschine.pdf"},
+        {w.TabSheet6, 1, "Help/Hilfe NZB-Pool.pdf"},
+        {w.TabSheet6, 2, ""},
+        {w.TabSheet7, -1, "Help/Hilfe Suchmaschine.pdf"},
+        {w.TabSheet8, -1, ""},
+        {w.TabSheet9, -1, ""},
+    };
+    for (const Case& c : cases) {
+        w.ShowMainTab(c.tab);
+        if (c.inner >= 0)
+            w.TabSheet6->sPageControl2->setCurrentIndex(c.inner);
+        f.Opened.clear();
+        w.cmdHauptLeisteHilfeClick();
+        if (c.file.isEmpty())
+            EXPECT_TRUE(f.Opened.isEmpty()) << c.tab->objectName().toStdString();
+        else
+            EXPECT_EQ(f.Opened, QStringList{ProgramFolder() + c.file});
+    }
+}
+
+TEST(Window, BoundsBelowTheMinimumAreStoredAsTheMinimum)
+{
+    TShellFixture f;
+    f.Window->setMinimumSize(100, 100);
+    f.Window->show();
+    f.Window->resize(700, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Settings.FormWidth, 850);
+    EXPECT_EQ(Settings.FormHeight, 550);
+    f.Window->resize(1000, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Settings.FormWidth, 1000);
+    EXPECT_EQ(Settings.FormHeight, 700);
+}
+
+TEST(LogSurface, StatusAndLogsReachThePanelAndTheMemos)
+{
+    TShellFixture f;
+    ShowStatus(QStringLiteral("Verbinde zum System..."));
+    EXPECT_EQ(f.Window->stbStatus->PanelText(7), QStringLiteral("Verbinde zum System..."));
+    EXPECT_EQ(f.Window->MemoLineCount(MainLogChannel), 1);
+    EXPECT_TRUE(f.Window->MemoLines(MainLogChannel)
+                    .first()
+                    .endsWith(QStringLiteral(" Verbinde zum System...")));
+    ShowStatus(QString());
+    EXPECT_EQ(f.Window->stbStatus->PanelText(7), QString());
+    Settings.Logs = QStringLiteral("0");
+    AppendLineLog(7, QStringLiteral("Zeile sieben"));
+    EXPECT_EQ(f.Window->MemoLines(7), QStringList{QStringLiteral("Zeile sieben")});
+    EXPECT_EQ(f.Window->MemoLineCount(8), 0);
+    f.Window->ClearMemo(7);
+    EXPECT_EQ(f.Window->MemoLineCount(7), 0);
+}
+
+TEST(ExplorerColumns, RestoreNeedsTheSameNumberOfColumns)
+{
+    TShellFixture f;
+    QHeaderView* header = f.Window->TabSheet5->VirtualExplorerListview1->header();
+    header->setStretchLastSection(false);
+    header->resizeSection(0, 333);
+    SaveExplorerColumnWidths();
+    ASSERT_EQ(ExplorerColumnWidths.size(), header->count());
+    header->resizeSection(0, 120);
+    RestoreExplorerColumnWidths();
+    EXPECT_EQ(header->sectionSize(0), 333);
+    ExplorerColumnWidths.append(50);
+    header->resizeSection(0, 120);
+    RestoreExplorerColumnWidths();
+    EXPECT_EQ(header->sectionSize(0), 120);
+    ExplorerColumnWidths.clear();
+}
+
+TEST(Tray, WithoutATrayMinimisingNeverHidesTheWindow)
+{
+    TShellFixture f;
+    Settings.Tray = QStringLiteral("1");
+    f.Window->show();
+    f.Window->showMinimized();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        GTEST_SKIP() << "this desktop offers a tray";
+    EXPECT_FALSE(f.Window->isHidden());
+    EXPECT_FALSE(f.Window->CoolTrayIcon1->isVisible());
+    // The tray menu's restore brings it back and marks the restore for the next show.
+    TrayRestoreFlag = 0;
+    f.Window->ShowWindow1Click();
+    EXPECT_EQ(TrayRestoreFlag, 1);
+    EXPECT_FALSE(f.Window->isMinimized());
+    TrayRestoreFlag = 0;
+}

@@ -1,0 +1,355 @@
+// The transfer tab: drag-and-drop and moves, sorting, the selection by name, deleting, status
+// and folder changes, the pop-up menu's rules, keys and drawing classes.
+#include "core/DateTimeFormat.h"
+#include "core/TransferStatus.h"
+#include "shell/MainWindowState.h"
+#include "shell/TMainStatusBar.h"
+#include "shell/TTransferItemDelegate.h"
+#include "shell/TTransferListModel.h"
+#include "shell/TTransferListView.h"
+#include "shell/TTransferTab.h"
+#include "tests/shell/ShellFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Items "0".."9" in that order.
+void TenItems(TShellFixture& f)
+{
+    for (int i = 0; i < 10; ++i)
+        f.AddItem(QString::number(i));
+}
+
+QString Order(const TShellFixture& f)
+{
+    return f.Names().join(QString());
+}
+
+} // namespace
+
+TEST(TransferDrop, MovesTheSelectionAsOneBlock)
+{
+    struct Case {
+        QList<int> selected;
+        int target;
+        const char* order;
+        QList<int> selectedAfter;
+    };
+    const Case cases[] = {
+        {{5, 6}, 2, "0156234789", {2, 3}},  // onto a row above: before it
+        {{2, 3}, 7, "0145672389", {6, 7}},  // onto a row below: after it
+        {{2, 5}, 8, "0134678259", {7, 8}},  // after the former row 8's item
+        {{2, 3}, 3, "0123456789", {2, 3}},  // onto a selected row: nothing
+        {{2, 3}, -1, "0123456789", {2, 3}}, // beside the rows: nothing
+    };
+    for (const Case& c : cases) {
+        TShellFixture f;
+        TenItems(f);
+        f.SelectRows(c.selected);
+        f.Window->TabSheet5->DropSelectionOnRow(c.target);
+        EXPECT_EQ(Order(f), QString::fromLatin1(c.order)) << c.order;
+        EXPECT_EQ(f.Window->TabSheet5->txtXMLAusgabe->SelectedRows(), c.selectedAfter) << c.order;
+    }
+}
+
+TEST(TransferDrop, EdgesSetTheScrollDirectionAndTheTimerScrollsAPage)
+{
+    struct Case {
+        int y;
+        int direction;
+    };
+    for (const Case c :
+         {Case{0, -1}, Case{14, -1}, Case{15, 0}, Case{285, 0}, Case{286, 1}, Case{299, 1}})
+        EXPECT_EQ(TTransferListView::EdgeDirection(c.y, 300), c.direction) << c.y;
+
+    TShellFixture f;
+    f.AddItems(300);
+    f.Window->resize(1157, 770);
+    f.Window->ShowMainTab(f.Window->TabSheet5);
+    f.Window->show();
+    TTransferTab& t = *f.Window->TabSheet5;
+    QScrollBar* bar = t.txtXMLAusgabe->verticalScrollBar();
+    DragScrollDirection = 1;
+    t.tmrScrollenTimer();
+    const int down = bar->value();
+    EXPECT_GT(down, 0);
+    DragScrollDirection = 0;
+    t.tmrScrollenTimer();
+    EXPECT_EQ(bar->value(), down);
+    DragScrollDirection = -1;
+    t.tmrScrollenTimer();
+    EXPECT_LT(bar->value(), down);
+    DragScrollDirection = 0;
+
+    // A drag from elsewhere is refused.
+    QMimeData mime;
+    mime.setData(TTransferListModel::DragMimeType(), "rows");
+    QDragMoveEvent move(QPoint(40, 3), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t.txtXMLAusgabe->viewport(), &move);
+    EXPECT_FALSE(move.isAccepted());
+}
+
+TEST(TransferMove, TopAndBottomKeepTheSelectedItemsInOrder)
+{
+    TShellFixture f;
+    TenItems(f);
+    f.SelectRows({3, 5, 8});
+    f.Window->TabSheet5->MoveSelectedToTop();
+    EXPECT_EQ(Order(f), QStringLiteral("3580124679"));
+    EXPECT_EQ(f.Window->TabSheet5->txtXMLAusgabe->SelectedRows(), (QList<int>{0, 1, 2}));
+    f.Window->TabSheet5->MoveSelectedToBottom();
+    EXPECT_EQ(Order(f), QStringLiteral("0124679358"));
+    EXPECT_EQ(f.Window->TabSheet5->txtXMLAusgabe->SelectedRows(), (QList<int>{7, 8, 9}));
+}
+
+TEST(TransferSort, EachHeaderClickFlipsTheSharedDirection)
+{
+    TShellFixture f;
+    TransferClickDescending = false;
+    for (const char* name : {"b", "c", "a"})
+        f.AddItem(QString::fromLatin1(name));
+    f.List.Item(0)->Group1 = QStringLiteral("g2");
+    f.List.Item(1)->Group1 = QStringLiteral("g3");
+    f.List.Item(2)->Group1 = QStringLiteral("g1");
+    QHeaderView* header = f.Window->TabSheet5->txtXMLAusgabe->header();
+    f.Window->TabSheet5->txtXMLAusgabeColumnClick(ColName);
+    EXPECT_EQ(Order(f), QStringLiteral("cba"));
+    f.Window->TabSheet5->txtXMLAusgabeColumnClick(ColName);
+    EXPECT_EQ(Order(f), QStringLiteral("abc"));
+    f.Window->TabSheet5->txtXMLAusgabeColumnClick(ColName);
+    EXPECT_EQ(Order(f), QStringLiteral("cba"));
+    // The next column sorts with the flag flipped back: ascending by group.
+    emit header->sectionClicked(ColGroup);
+    EXPECT_EQ(Order(f), QStringLiteral("abc"));
+    EXPECT_FALSE(TransferClickDescending);
+}
+
+TEST(TransferSort, TheSelectedItemsStaySelectedByName)
+{
+    TShellFixture f;
+    TransferClickDescending = false;
+    TenItems(f);
+    f.SelectRows({1, 2, 7});
+    f.Window->TabSheet5->txtXMLAusgabeColumnClick(ColName);
+    EXPECT_EQ(Order(f), QStringLiteral("9876543210"));
+    EXPECT_EQ(f.Window->TabSheet5->txtXMLAusgabe->SelectedRows(), (QList<int>{2, 7, 8}));
+    EXPECT_EQ(f.List.SelectionCount(), 3);
+}
+
+TEST(TransferSort, ADateThatIsNoDateLeavesTheOrderAndReportsTheError)
+{
+    TShellFixture f;
+    TenItems(f);
+    f.List.Item(4)->NZBDate = QStringLiteral("kein Datum");
+    Settings.DebugModus = QStringLiteral("1");
+    f.Window->TabSheet5->txtXMLAusgabeColumnClick(ColNZBDate);
+    EXPECT_EQ(Order(f), QStringLiteral("0123456789"));
+    const QStringList errors = f.Window->MemoLines(ErrorLogChannel);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Fehler Debug LOG : In der Klasse "
+                                                  "TTransferListView ist der folgende Fehler")));
+}
+
+TEST(TransferDelete, TheRunningItemIsNeverDeleted)
+{
+    TShellFixture f;
+    TenItems(f);
+    f.List.Item(3)->Status = StatusStarting;
+    f.SelectRows({2, 3, 4});
+    QString asked;
+    f.Window->TabSheet5->Confirm = [&](const QString& q) {
+        asked = q;
+        return true;
+    };
+    f.Window->TabSheet5->DeleteSelectedTransfers();
+    EXPECT_EQ(asked, QStringLiteral("Möchten Sie die Auswahl wirklich löschen ?"));
+    EXPECT_EQ(Order(f), QStringLiteral("01356789"));
+    EXPECT_EQ(f.Window->TabSheet5->Model->rowCount(), 8);
+    EXPECT_EQ(f.Window->stbStatus->prbGesamtDownload->maximum(), 8);
+}
+
+TEST(TransferDelete, NoAnswerNoDeleteAndTheDeleteKeyAsks)
+{
+    TShellFixture f;
+    TenItems(f);
+    f.SelectRows({0});
+    int asked = 0;
+    f.Window->TabSheet5->Confirm = [&](const QString&) {
+        ++asked;
+        return false;
+    };
+    QTest::keyClick(f.Window->TabSheet5->txtXMLAusgabe, Qt::Key_Delete);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(f.List.Count(), 10);
+}
+
+TEST(TransferKeys, CtrlASelectsAllAndCtrlDEmptiesTheSelection)
+{
+    TShellFixture f;
+    TenItems(f);
+    TTransferListView* view = f.Window->TabSheet5->txtXMLAusgabe;
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f.List.SelectionCount(), 10);
+    QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(f.List.SelectionCount(), 0);
+    EXPECT_TRUE(view->SelectedRows().isEmpty());
+}
+
+TEST(TransferStatus, SelectedStatusSparesTheRunningItemAndDeselects)
+{
+    TShellFixture f;
+    TenItems(f);
+    f.List.Item(1)->Status = StatusStarting;
+    f.SelectRows({0, 1, 2});
+    f.Window->TabSheet5->SetSelectedTransferStatus(StatusDisabled);
+    EXPECT_EQ(f.List.Item(0)->Status, StatusDisabled);
+    EXPECT_EQ(f.List.Item(1)->Status, StatusStarting);
+    EXPECT_EQ(f.List.Item(2)->Status, StatusDisabled);
+    EXPECT_EQ(f.List.Item(3)->Status, StatusWaiting);
+    EXPECT_EQ(f.List.SelectionCount(), 0);
+}
+
+TEST(TransferRename, GroupNameOrTheEnteredFolderTrimmed)
+{
+    TShellFixture f;
+    TenItems(f);
+    f.SelectRows({1, 2});
+    f.Window->TabSheet5->RenameSelectedTargets(0);
+    EXPECT_EQ(f.List.Item(1)->Directory, QStringLiteral("alt.binaries.test"));
+    EXPECT_EQ(f.List.Item(3)->Directory, QStringLiteral("Test"));
+    f.SelectRows({4, 5});
+    QString proposed;
+    f.Window->TabSheet5->AskDirectoryName = [&](QString& name) {
+        proposed = name;
+        name = QStringLiteral("  Urlaub 2009  ");
+        return true;
+    };
+    f.Window->TabSheet5->RenameSelectedTargets(1);
+    EXPECT_EQ(proposed, QStringLiteral("Test"));
+    EXPECT_EQ(f.List.Item(4)->Directory, QStringLiteral("Urlaub 2009"));
+    EXPECT_EQ(f.List.Item(5)->Directory, QStringLiteral("Urlaub 2009"));
+    f.SelectRows({6});
+    f.Window->TabSheet5->AskDirectoryName = [](QString& name) {
+        name = QStringLiteral("Anders");
+        return false;
+    };
+    f.Window->TabSheet5->RenameSelectedTargets(1);
+    EXPECT_EQ(f.List.Item(6)->Directory, QStringLiteral("Test"));
+}
+
+TEST(TransferMenu, EnableRulesWithoutSelectionWithSelectionAndDuringARun)
+{
+    TShellFixture f;
+    TenItems(f);
+    TTransferTab& t = *f.Window->TabSheet5;
+    t.pmDMKopfMenuPopup();
+    for (QAction* a : {t.mnuSpeichernUnter->menuAction(), t.mnuStatusAendern->menuAction(),
+                       t.mnuAuftragSpeichern, t.mnuAuftragLoeschen->menuAction(),
+                       t.mnuDownloadStarten, t.mnuPruefungStarten, t.mnuDownloadAbbrechen,
+                       t.mnuAuftragMarkieren, t.mnuAuftragVerschieben->menuAction()})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(t.mnuNZBLaden->isEnabled());
+
+    f.SelectRows({2});
+    t.pmDMKopfMenuPopup();
+    EXPECT_FALSE(t.mnuDownloadAbbrechen->isEnabled());
+    for (QAction* a :
+         {t.mnuAuftragLaden, t.mnuAllesLoeschen, t.mnuDownloadStarten, t.mnuPruefungStarten,
+          t.mnuAlleWarte, t.mnuAlleDeaktiviert, t.mnuAuftragSpeichern, t.mnuAuftragMarkieren})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+
+    f.List.Item(7)->Status = StatusStarting;
+    t.pmDMKopfMenuPopup();
+    EXPECT_TRUE(t.mnuDownloadAbbrechen->isEnabled());
+    for (QAction* a : {t.mnuAuftragLaden, t.mnuAllesLoeschen, t.mnuDownloadStarten,
+                       t.mnuPruefungStarten, t.mnuAlleWarte, t.mnuAlleDeaktiviert})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(t.mnuAuswahlWarte->isEnabled());
+}
+
+TEST(TransferToolbar, ClearAbortStartAndShutdownToggle)
+{
+    TShellFixture f;
+    TenItems(f);
+    int autoSaves = 0;
+    int starts = 0;
+    f.Window->Hooks.SaveAutomaticTransferList = [&] { ++autoSaves; };
+    f.Window->Hooks.StartDownload = [&] { ++starts; };
+    TTransferTab& t = *f.Window->TabSheet5;
+    t.mnuAllesLoeschen->trigger();
+    EXPECT_EQ(f.List.Count(), 0);
+    EXPECT_EQ(autoSaves, 0);
+    EXPECT_EQ(f.Window->stbStatus->PanelText(2), QStringLiteral("0 MB"));
+    TenItems(f);
+    t.cmdNZBClear->click();
+    EXPECT_EQ(f.List.Count(), 0);
+    EXPECT_EQ(autoSaves, 1);
+    EXPECT_EQ(t.Model->rowCount(), 0);
+
+    t.cmdXMLAbort->setEnabled(true);
+    t.cmdXMLAbort->click();
+    EXPECT_EQ(f.RunState.DownloadState(), 1);
+    EXPECT_FALSE(t.cmdXMLAbort->isEnabled());
+
+    t.cmdXMLDownloadShut->click();
+    EXPECT_TRUE(f.RunState.Shutdown.load());
+
+    // The start button only arms the one-shot timer; its tick starts the run once.
+    t.cmdXMLDownload->click();
+    EXPECT_TRUE(f.Window->tmrBeginDownload->isActive());
+    f.Window->tmrBeginDownloadTimer();
+    EXPECT_FALSE(f.Window->tmrBeginDownload->isActive());
+    EXPECT_EQ(starts, 1);
+}
+
+TEST(TransferDrawing, DateClassesAndStateColours)
+{
+    const QDate today(2026, 6, 1);
+    struct Case {
+        int daysOld;
+        int cls;
+    };
+    for (const Case c : {Case{0, 1}, Case{549, 1}, Case{550, 2}, Case{551, 2}, Case{599, 2},
+                         Case{600, 3}, Case{601, 3}, Case{-1, 0}}) {
+        EXPECT_EQ(NZBDateClass(FormatShortDate(today.addDays(-c.daysOld)), today), c.cls)
+            << c.daysOld;
+    }
+    EXPECT_EQ(NZBDateClass(QStringLiteral("kein Datum"), today), 1);
+
+    EXPECT_EQ(TTransferItemDelegate::StateFill(StatusWaiting), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(TTransferItemDelegate::StateFill(StatusCheckSucceeded), QColor(0x00, 0x80, 0x00));
+    EXPECT_EQ(TTransferItemDelegate::StateFill(StatusCheckFailed), QColor(0xFF, 0x00, 0x00));
+    EXPECT_FALSE(TTransferItemDelegate::StateFill(StatusStarting).isValid());
+}
+
+TEST(TransferDrawing, TheBarGoesWhenTheRunStops)
+{
+    TShellFixture f;
+    TenItems(f);
+    f.List.Item(2)->Status = StatusStarting;
+    f.List.Item(2)->ProgressMax = 10;
+    f.List.Item(2)->Progress = 5;
+    f.RunState.SetCurrentTransferItem(f.List.Item(2));
+    f.RunState.SetItemInProgress(true);
+    f.Window->resize(1157, 770);
+    f.Window->ShowMainTab(f.Window->TabSheet5);
+    f.Window->show();
+    f.Window->TabSheet5->txtXMLAusgabe->grab();
+    EXPECT_TRUE(f.RunState.ItemInProgress());
+    f.RunState.SetDownloadState(1);
+    f.Window->TabSheet5->txtXMLAusgabe->grab();
+    EXPECT_FALSE(f.RunState.ItemInProgress());
+}
