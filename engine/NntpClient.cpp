@@ -221,11 +221,11 @@ void TNntpClient::Disconnect(bool notify)
     TlsActive = false;
 }
 
-void TNntpClient::DisconnectOrAbort()
+void TNntpClient::DisconnectOrAbort(bool notify)
 {
     std::unique_lock<std::mutex> lock(Session, std::try_to_lock);
     if (lock.owns_lock())
-        Disconnect(true);
+        Disconnect(notify);
     else
         Abort();
 }

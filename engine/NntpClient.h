@@ -128,8 +128,9 @@ public:
     void Abort() { Stream.Abort(); }
     // The lock a thread holds while it talks over the client.
     std::mutex& SessionLock() { return Session; }
-    // Any thread: QUIT and close when nobody is talking over the client, otherwise abort it.
-    void DisconnectOrAbort();
+    // Any thread: close (with QUIT when notify) when nobody is talking over the client,
+    // otherwise abort it, so that two threads never talk over one client at once.
+    void DisconnectOrAbort(bool notify = true);
 
 private:
     int Exchange(const QString& command, const QList<int>& expected);

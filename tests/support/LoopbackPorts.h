@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 class TLoopbackPorts
 {
@@ -17,6 +18,7 @@ public:
         SetTransportAddressHook(
             [this](const std::string& host, uint16_t port) -> std::optional<TTransportAddress> {
                 std::lock_guard<std::mutex> guard(Mutex);
+                Requests.push_back(port);
                 auto it = Map.find({host, port});
                 if (it == Map.end())
                     it = Map.find({std::string(), port});
@@ -39,8 +41,20 @@ public:
     {
         MapHost(std::string(), logicalPort, realPort);
     }
+    // The logical ports asked for, in order.
+    std::vector<uint16_t> Requested()
+    {
+        std::lock_guard<std::mutex> guard(Mutex);
+        return Requests;
+    }
+    void ClearRequested()
+    {
+        std::lock_guard<std::mutex> guard(Mutex);
+        Requests.clear();
+    }
 
 private:
     std::mutex Mutex;
     std::map<std::pair<std::string, uint16_t>, uint16_t> Map;
+    std::vector<uint16_t> Requests;
 };

@@ -350,6 +350,8 @@ void TNntpTestServer::Serve(std::shared_ptr<TConnection> conn)
     std::string line;
     while (!Stopping && c.ReadLine(line)) {
         Log(c.Id, line);
+        if (s.Mute)
+            continue;
         const size_t sp = line.find(' ');
         const std::string verb = Upper(line.substr(0, sp));
         const std::string arg = sp == std::string::npos ? std::string() : line.substr(sp + 1);

@@ -70,6 +70,8 @@ public:
         std::string LimitReply = "502 Too many connections";
         // A 502 ends the session (as real servers do).
         bool CloseAfter502 = true;
+        // Greets, then logs commands and answers none.
+        bool Mute = false;
     };
     void SetSession(const TSession& session);
     // Greetings and AUTHINFO PASS replies taken one per connection before the defaults above.

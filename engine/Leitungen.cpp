@@ -1,0 +1,370 @@
+#include "engine/Leitungen.h"
+
+#include "engine/EngineState.h"
+#include "engine/LineConnections.h"
+#include "engine/Timing.h"
+
+#include "core/LogService.h"
+#include "core/MainThread.h"
+#include "core/Settings.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const QString WaitForPeerText =
+    QStringLiteral("Warte 60 Sekunden auf den Verbindungsabbau der Gegenstelle !");
+const QString TooManyConnectionsText = QStringLiteral("Too many connections");
+const QString NoAccountSharingText = QStringLiteral("No accountsharing");
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TLeitungen", text);
+}
+
+QString ChannelPrefix(int line)
+{
+    return QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
+}
+
+void PumpOnce()
+{
+    if (ILogSurface* surface = LogSurface())
+        surface->ProcessEventsOnce();
+    else if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::processEvents();
+}
+
+bool DebugOn()
+{
+    return Settings.DebugModus == QLatin1String("1");
+}
+
+void SleepMs(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::max(ms, 0)));
+}
+
+bool Connected(const QString& code)
+{
+    return code == QLatin1String("250") || code == QLatin1String("281");
+}
+
+} // namespace
+
+TNNTPThread::TNNTPThread(const QString& mode, const QString& line)
+    : Line(line), Mode(mode), Generation(CurrentRunGeneration())
+{
+}
+
+void TNNTPThread::Execute()
+{
+    if (Mode == ModeStartLeitungen) {
+        try {
+            StartLeitungen();
+        } catch (...) {
+            if (IsCurrentRun(Generation)) {
+                ItemDispatchEnded = false;
+                StopLineWatchdog = true;
+            }
+        }
+    } else if (Mode == ModeRestartLeitungen) {
+        try {
+            RestartLeitungen(Line);
+        } catch (...) {
+            if (IsCurrentRun(Generation))
+                RestartFinished = true;
+        }
+    } else if (Mode == ModeSQLSuche) {
+        try {
+            SQLSuche();
+        } catch (...) {
+            SearchQueryState = 2;
+        }
+    }
+}
+
+void TNNTPThread::SyncLineLog()
+{
+    if (DebugOn())
+        RouteChannelMessage(Message);
+    PumpOnce();
+}
+
+void TNNTPThread::SyncStatus()
+{
+    if (DebugOn()) {
+        const QString text = Message.mid(2);
+        if (!text.isEmpty())
+            AppendMainLog(StampLine(text));
+        if (ILogSurface* surface = LogSurface())
+            surface->SetStatusPanelText(text);
+    }
+    PumpOnce();
+}
+
+void TNNTPThread::Log(const QString& text)
+{
+    Message = text;
+    RunOnMainThread([this] {
+        SyncLineLog();
+        SyncStatus();
+    });
+}
+
+TLeitungen::TLeitungen(const QString& mode, const QString& line,
+                       std::shared_ptr<ISearchQuery> query)
+    : TNNTPThread(mode, line), Query(std::move(query))
+{
+}
+
+std::shared_ptr<const std::atomic<bool>>
+TLeitungen::Create(const QString& mode, const QString& line, std::shared_ptr<ISearchQuery> query)
+{
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<TLeitungen> self(new TLeitungen(mode, line, std::move(query)));
+    ++RunningLineJobs;
+    std::thread(&TLeitungen::Run, std::move(self), done).detach();
+    return done;
+}
+
+void TLeitungen::Run(std::unique_ptr<TLeitungen> self, std::shared_ptr<std::atomic<bool>> done)
+{
+    self->Execute();
+    self.reset();
+    *done = true;
+    --RunningLineJobs;
+}
+
+int TLeitungen::RingPort(int startPort, int retry, int currentPort)
+{
+    // From a TLS port the ring stays on TLS, so that a failed TLS connection never sends the
+    // password in clear on a plain port.
+    struct TRing {
+        int Start, First, Second;
+    };
+    static constexpr TRing ring[] = {
+        {119, 80, 443}, {80, 443, 563}, {443, 563, 443}, {563, 443, 563}};
+    for (const TRing& r : ring) {
+        if (r.Start != startPort)
+            continue;
+        if (retry == 1)
+            return r.First;
+        return currentPort == r.First ? r.Second : currentPort;
+    }
+    return currentPort;
+}
+
+void TLeitungen::SQLSuche()
+{
+    if (!Query)
+        throw std::runtime_error("no query");
+    Query->Open();
+    SearchQueryState = 1;
+}
+
+bool TLeitungen::WatchdogMustEnd() const
+{
+    return IsStopState(DownloadState.load()) || StopLineWatchdog.load() ||
+           !IsCurrentRun(Generation);
+}
+
+bool TLeitungen::WatchdogSleep(int ms) const
+{
+    const TEngineTiming timing = CurrentEngineTiming();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < until) {
+        if (StopLineWatchdog.load() || !IsCurrentRun(Generation))
+            return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              until - std::chrono::steady_clock::now())
+                              .count();
+        SleepMs(static_cast<int>(std::min<long long>(left, timing.StopPollMs)));
+    }
+    return !StopLineWatchdog.load() && IsCurrentRun(Generation);
+}
+
+void TLeitungen::WaitForRestart(int line,
+                                const std::shared_ptr<const std::atomic<bool>>& done) const
+{
+    const TEngineTiming timing = CurrentEngineTiming();
+    while (!done->load()) {
+        // A stop must not wait for a connect or read time-out of the job.
+        if (WatchdogMustEnd()) {
+            if (TNntpClientPtr client = LineConnection(line))
+                client->Abort();
+        }
+        SleepMs(std::min(timing.RestartPollMs, timing.StopPollMs));
+    }
+}
+
+void TLeitungen::StartLeitungen()
+{
+    if (!IsCurrentRun(Generation))
+        return;
+    const TEngineTiming timing = CurrentEngineTiming();
+    StopLineWatchdog = false;
+    WatchdogRunning = true;
+    struct TRunning {
+        uint64_t Generation;
+        ~TRunning()
+        {
+            if (IsCurrentRun(Generation))
+                WatchdogRunning = false;
+        }
+    } running{Generation};
+    for (;;) {
+        if (!WatchdogSleep(timing.WatchdogRoundDelayMs))
+            return;
+        while (!ItemDispatchEnded.load()) {
+            if (!WatchdogSleep(timing.WatchdogPassDelayMs))
+                return;
+            bool passEnded = false;
+            for (int n = 1; n <= MaxLines && !passEnded; ++n) {
+                if (LineConnection(n) && LineReconnectFlags[n].load() == 1) {
+                    RestartFinished = false;
+                    WaitForRestart(n, TLeitungen::Create(ModeRestartLeitungen, QString::number(n)));
+                }
+                if (!IsCurrentRun(Generation))
+                    return;
+                if (n < MaxLines) {
+                    if (IsStopState(DownloadState.load()) || StopLineWatchdog.load())
+                        return;
+                    passEnded = ItemDispatchEnded.load();
+                } else {
+                    bool allFlagged = true;
+                    for (int m = 1; m <= MaxLines; ++m)
+                        allFlagged = allFlagged && LineReconnectFlags[m].load() == 1;
+                    if (allFlagged) {
+                        DownloadState = DownloadNoLineConnected;
+                        return;
+                    }
+                }
+            }
+            if (passEnded)
+                break;
+        }
+        WatchdogRoundDone = 1;
+        if (StopLineWatchdog.load())
+            return;
+    }
+}
+
+QString TLeitungen::ConnectionText(int line) const
+{
+    return Tr("Verbindung %1 zum Usenet System fehlgeschlagen. ").arg(line) + Tr("Port: ") +
+           QString::number(EnginePort.load());
+}
+
+bool TLeitungen::TryConnect(int line)
+{
+    LastCode.clear();
+    LastText.clear();
+    if (!IsCurrentRun(Generation))
+        return false;
+    const std::shared_ptr<const TEngineRunSettings> settings = RunSettings();
+    TNntpClientPtr client = CreateLineConnection(line);
+    std::lock_guard<std::mutex> session(client->SessionLock());
+    client->Username = settings->Username;
+    client->Password = settings->Password;
+    client->Host = settings->HostName;
+    client->ClearLastReply();
+    try {
+        client->Connect();
+    } catch (...) {
+        // Judged by the last reply alone.
+    }
+    LastCode = client->LastReplyCode();
+    LastText = client->LastReplyTextBlock();
+    return Connected(LastCode);
+}
+
+void TLeitungen::RestartLeitungen(const QString& lineText)
+{
+    bool ok = false;
+    const int n = lineText.toInt(&ok, 10);
+    if (ok && n >= 1 && n <= MaxLines && IsCurrentRun(Generation)) {
+        const QString prefix = ChannelPrefix(n);
+        const TEngineTiming timing = CurrentEngineTiming();
+        const QString portSSL = RunSettings()->PortSSL;
+        auto retryMessage = [&] {
+            Log(prefix + ConnectionText(n) + Tr(", Versuche erneute Verbindung ! (") + LastCode +
+                QStringLiteral(") ") + LastText);
+        };
+        auto failed = [&] {
+            LineReconnectFlags[n] = 1;
+            Log(prefix + ConnectionText(n) + Tr(", Verbindung kann nicht hergestellt werden ! (") +
+                LastCode + QStringLiteral(") ") + LastText);
+        };
+        auto succeeded = [&] {
+            Log(prefix + Tr("Verbindung %1 zum Usenet System hergestellt. ").arg(n) + Tr("Port: ") +
+                QString::number(EnginePort.load()) + QStringLiteral(", (") + LastCode +
+                QStringLiteral(") ") + LastText);
+            LineReconnectFlags[n] = 0;
+        };
+        auto stopped = [&] {
+            return IsStopState(DownloadState.load()) || !IsCurrentRun(Generation);
+        };
+
+        Log(prefix + Tr("Verbinden zum Usenet Server %1...").arg(n));
+        const int startPort = EnginePort.load();
+        bool connected = TryConnect(n);
+        bool retry = !connected;
+        if (connected) {
+            succeeded();
+        } else {
+            retryMessage();
+            if (LastCode == QLatin1String("502")) {
+                if (LastText.startsWith(TooManyConnectionsText) ||
+                    LastText.startsWith(NoAccountSharingText)) {
+                    Log(prefix + WaitForPeerText);
+                    for (int i = 0; i < timing.BusyWaitSteps && retry; ++i) {
+                        if (stopped()) {
+                            LineReconnectFlags[n] = 1;
+                            retry = false;
+                        } else {
+                            SleepMs(timing.BusyWaitStepMs);
+                        }
+                    }
+                } else {
+                    failed();
+                    retry = false;
+                }
+            }
+        }
+        if (retry) {
+            for (int k = 1; k <= 2 && !connected; ++k) {
+                if (stopped()) {
+                    LineReconnectFlags[n] = 1;
+                    retry = false;
+                    break;
+                }
+                const int port = portSSL == QLatin1String("0")
+                                     ? RingPort(startPort, k, EnginePort.load())
+                                     : startPort;
+                if (port != EnginePort.load()) {
+                    EnginePort = port;
+                    // The next save of the settings stores the rotated port.
+                    PostToMainThread([port] { Settings.Port = port; });
+                }
+                connected = TryConnect(n);
+                if (!connected)
+                    retryMessage();
+            }
+            if (retry) {
+                if (connected)
+                    succeeded();
+                else
+                    failed();
+            }
+        }
+    }
+    Message.clear();
+    RunOnMainThread([this] { SyncStatus(); });
+    if (IsCurrentRun(Generation))
+        RestartFinished = true;
+}

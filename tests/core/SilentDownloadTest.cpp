@@ -1,0 +1,129 @@
+#include "core/SilentDownload.h"
+#include "core/NzbImport.h"
+#include "core/Settings.h"
+#include "core/TTransferListe.h"
+#include "core/TransferListFile.h"
+#include "core/TransferListFileCommands.h"
+#include "tests/core/TransferListFileFakes.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Nzb(const QString& subject)
+{
+    return QStringLiteral("<nzb><file subject=\"%1\"><segments><segment number=\"1\" "
+                          "bytes=\"5\">%1@x</segment></segments></file></nzb>")
+        .arg(subject)
+        .toUtf8();
+}
+
+class SilentDownloadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Settings = TSettings();
+        ASSERT_TRUE(Dir.isValid());
+        Watch = Dir.filePath("watch");
+        Done = Watch + "/erledigt";
+        ASSERT_TRUE(QDir().mkpath(Done));
+        Settings.Verzeichnis = Watch;
+    }
+    void TearDown() override { Settings = TSettings(); }
+
+    QString InWatch(const QString& name) const { return Watch + "/" + name; }
+    QString InDone(const QString& name) const { return Done + "/" + name; }
+
+    QTemporaryDir Dir;
+    QString Watch;
+    QString Done;
+    TCapturingLogSurface Log;
+    TFakeDialogs Dialogs;
+    TFakeWindow Window;
+    TTransferListe List;
+    TTransferListFile File{List, Window};
+    TTransferListFileCommands Commands{List, File, Dialogs, Window, Window};
+    TNzbImport Import{List, Dialogs, Window, Window};
+    TSilentDownload Silent{Import, Commands};
+};
+
+TEST_F(SilentDownloadTest, ImportsNzbAndTransferListFilesAndMovesThemAway)
+{
+    testfiles::WriteBytes(InWatch("serie.nzb"), Nzb("aus nzb"));
+    testfiles::WriteBytes(InWatch("GROSS.NZB"), Nzb("aus grossem nzb"));
+    testfiles::WriteBytes(InWatch("notiz.txt"), "bleibt");
+    testfiles::WriteBytes(InWatch("nzb"), "ohne Endung");
+    {
+        TTransferListe other;
+        auto* item = new TTransferListeItem;
+        item->Name = "aus mrv";
+        item->Status = "Warte auf Download";
+        item->Parts = "1";
+        other.Add(item);
+        TTransferListFile(other, Window).SaveTransferList(InWatch("auftrag.Mrv"));
+    }
+    testfiles::WriteBytes(InDone("serie.nzb"), "eine ältere Datei");
+    const QByteArray nzbBytes = testfiles::ReadBytes(InWatch("serie.nzb"));
+
+    Silent.ScanSilentDownloadFolder();
+
+    QStringList names;
+    for (int i = 0; i < List.Count(); ++i)
+        names << List[i]->Name;
+    names.sort();
+    EXPECT_EQ(names, QStringList({"aus grossem nzb", "aus mrv", "aus nzb"}));
+    EXPECT_EQ(QDir(Watch).entryList(QDir::Files, QDir::Name), QStringList({"notiz.txt", "nzb"}));
+    EXPECT_EQ(QDir(Done).entryList(QDir::Files, QDir::Name),
+              QStringList({"GROSS.NZB", "auftrag.Mrv", "serie.nzb"}));
+    EXPECT_EQ(testfiles::ReadBytes(InDone("serie.nzb")), nzbBytes);
+}
+
+TEST_F(SilentDownloadTest, AFileIsKeptWhenItsCopyCannotBeMade)
+{
+    ASSERT_TRUE(QDir(Done).removeRecursively());
+    Settings.DebugModus = "1";
+    testfiles::WriteBytes(InWatch("a.nzb"), Nzb("a"));
+    Silent.ScanSilentDownloadFolder();
+    EXPECT_EQ(List.Count(), 1);
+    EXPECT_TRUE(QFile::exists(InWatch("a.nzb")));
+    ASSERT_EQ(Log.ErrorLogLines.size(), 1);
+    EXPECT_TRUE(Log.ErrorLogLines[0].contains(InWatch("a.nzb")));
+
+    // The next tick imports nothing twice.
+    Silent.ScanSilentDownloadFolder();
+    EXPECT_EQ(List.Count(), 1);
+}
+
+TEST_F(SilentDownloadTest, NothingHappensWithoutAFolderOrDuringAnImport)
+{
+    testfiles::WriteBytes(InWatch("a.nzb"), Nzb("a"));
+    Settings.Verzeichnis.clear();
+    Silent.ScanSilentDownloadFolder();
+    EXPECT_EQ(List.Count(), 0);
+
+    // A tick that comes while an import pumps events leaves the folder to the next tick.
+    Settings.Verzeichnis = Watch;
+    testfiles::WriteBytes(InWatch("b.nzb"), Nzb("b"));
+    const QString outside = Dir.filePath("hand.nzb");
+    testfiles::WriteBytes(outside, Nzb("hand"));
+    bool ticked = false;
+    Window.OnSetBusyCursor = [&] {
+        if (!ticked) {
+            ticked = true;
+            Silent.ScanSilentDownloadFolder();
+            EXPECT_TRUE(QFile::exists(InWatch("a.nzb")));
+        }
+    };
+    Import.ImportNZBFiles(outside);
+    EXPECT_EQ(List.Count(), 1);
+    Window.OnSetBusyCursor = nullptr;
+    Silent.ScanSilentDownloadFolder();
+    EXPECT_EQ(List.Count(), 3);
+}
+
+} // namespace

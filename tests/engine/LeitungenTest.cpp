@@ -1,0 +1,279 @@
+// The reconnect watchdog and the reconnection of one line: login, port ring, the wait when the
+// server reports too many connections, stop handling and run generations; the "SQLSuche" job.
+#include "engine/Leitungen.h"
+#include "tests/engine/EngineTestFixture.h"
+
+namespace {
+
+uint16_t ClosedPort()
+{
+    TNntpTestServer probe;
+    probe.Start();
+    const uint16_t port = probe.PlainPort();
+    probe.Stop();
+    return port;
+}
+
+class LeitungenTest : public EngineTest
+{
+protected:
+    // Runs one line's reconnect job to its end.
+    void Restart(int line)
+    {
+        auto done = TLeitungen::Create(ModeRestartLeitungen, QString::number(line));
+        ASSERT_TRUE(WaitFor([&] { return done->load(); }));
+    }
+    void RefuseAllPorts()
+    {
+        const uint16_t closed = ClosedPort();
+        for (uint16_t p : {119, 80, 443, 563})
+            Ports.Set(p, closed);
+    }
+};
+
+TEST(LeitungenPortRing, RetriesFollowTheRingAndTlsStaysTls)
+{
+    struct TCase {
+        int Start, First, Second;
+    };
+    const TCase cases[] = {
+        {119, 80, 443}, {80, 443, 563}, {443, 563, 443}, {563, 443, 563}, {8119, 8119, 8119}};
+    for (const TCase& c : cases) {
+        const int first = TLeitungen::RingPort(c.Start, 1, c.Start);
+        EXPECT_EQ(first, c.First) << c.Start;
+        EXPECT_EQ(TLeitungen::RingPort(c.Start, 2, first), c.Second) << c.Start;
+    }
+    // Retry 2 moves on only from the port retry 1 set.
+    EXPECT_EQ(TLeitungen::RingPort(119, 2, 119), 119);
+}
+
+TEST_F(LeitungenTest, SuccessfulLoginClearsTheFlagAndLogs)
+{
+    CreateLineConnection(1);
+    Restart(1);
+    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
+    ASSERT_TRUE(LineConnection(1));
+    EXPECT_TRUE(LineConnection(1)->Connected());
+    EXPECT_EQ(
+        Surface.Texts(1),
+        (QStringList{QStringLiteral("Verbinden zum Usenet Server 1..."),
+                     QStringLiteral("Verbindung 1 zum Usenet System hergestellt. Port: 119, (281) "
+                                    "Authentication accepted\r\n")}));
+    EXPECT_TRUE(Surface.Status.isEmpty()) << "the final step empties the status panel";
+}
+
+TEST_F(LeitungenTest, LineTwelveUsesItsOwnChannelAndNumber)
+{
+    Restart(12);
+    EXPECT_EQ(LineReconnectFlags[12].load(), 0);
+    ASSERT_FALSE(Surface.Texts(12).isEmpty());
+    EXPECT_EQ(Surface.Texts(12).first(), QStringLiteral("Verbinden zum Usenet Server 12..."));
+    EXPECT_TRUE(Surface.Texts(1).isEmpty());
+}
+
+struct TRingCase {
+    const char* Name;
+    int Start;
+    const char* PortSSL;
+    std::vector<uint16_t> Attempts;
+};
+
+class LeitungenRingTest : public LeitungenTest, public ::testing::WithParamInterface<TRingCase>
+{
+};
+
+TEST_P(LeitungenRingTest, EveryAttemptFailsOnTheNextPortOfTheRing)
+{
+    Settings.PortSSL = QString::fromLatin1(GetParam().PortSSL);
+    StartRun(GetParam().Start);
+    RefuseAllPorts();
+    Ports.ClearRequested();
+    Restart(1);
+    EXPECT_EQ(Ports.Requested(), GetParam().Attempts);
+    EXPECT_EQ(LineReconnectFlags[1].load(), 1);
+    const QStringList texts = Surface.Texts(1);
+    EXPECT_EQ(texts.filter(QStringLiteral("Versuche erneute Verbindung ! ()")).size(), 3);
+    ASSERT_EQ(texts.filter(QStringLiteral("Verbindung kann nicht hergestellt werden ! ()")).size(),
+              1);
+    EXPECT_EQ(EnginePort.load(), GetParam().Attempts.back());
+    // The rotation reaches the settings, so the next save stores it.
+    WaitFor([&] { return Settings.Port == GetParam().Attempts.back(); }, 2000);
+    EXPECT_EQ(Settings.Port, GetParam().Attempts.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ring, LeitungenRingTest,
+    ::testing::Values(TRingCase{"From119", 119, "0", {119, 80, 443}},
+                      TRingCase{"From80", 80, "0", {80, 443, 563}},
+                      TRingCase{"From443StaysOnTls", 443, "0", {443, 563, 443}},
+                      TRingCase{"From563StaysOnTls", 563, "0", {563, 443, 563}},
+                      TRingCase{"FixedPort", 443, "1", {443, 443, 443}}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+TEST_F(LeitungenTest, RetryOnTheNextPortSucceeds)
+{
+    Ports.Set(119, ClosedPort());
+    Restart(1);
+    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
+    EXPECT_EQ(EnginePort.load(), 80);
+    const QStringList texts = Surface.Texts(1);
+    EXPECT_TRUE(texts.last().startsWith(
+        QStringLiteral("Verbindung 1 zum Usenet System hergestellt. Port: 80, (281)")));
+}
+
+class LeitungenBusyTest : public LeitungenTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(LeitungenBusyTest, BusyServerIsWaitedForThenRetriedOnTheRing)
+{
+    Server.QueuePassReply(GetParam());
+    Restart(1);
+    const QStringList texts = Surface.Texts(1);
+    ASSERT_GE(texts.size(), 4);
+    EXPECT_TRUE(texts[1].startsWith(
+        QStringLiteral("Verbindung 1 zum Usenet System fehlgeschlagen. Port: 119, "
+                       "Versuche erneute Verbindung ! (502) ")));
+    EXPECT_EQ(texts[2],
+              QStringLiteral("Warte 60 Sekunden auf den Verbindungsabbau der Gegenstelle !"));
+    EXPECT_TRUE(texts[3].startsWith(
+        QStringLiteral("Verbindung 1 zum Usenet System hergestellt. Port: 80")));
+    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LeitungenBusyTest,
+                         ::testing::Values("502 Too many connections",
+                                           "502 No accountsharing allowed"));
+
+TEST_F(LeitungenTest, Other502GivesUpAtOnce)
+{
+    Server.QueuePassReply("502 Access denied");
+    Restart(1);
+    EXPECT_EQ(Server.ConnectionsAccepted(), 1);
+    EXPECT_EQ(LineReconnectFlags[1].load(), 1);
+    const QStringList texts = Surface.Texts(1);
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_TRUE(texts[2].contains(
+        QStringLiteral("Verbindung kann nicht hergestellt werden ! (502) Access denied")));
+}
+
+TEST_F(LeitungenTest, StopDuringTheBusyWaitEndsTheJobWithoutAnotherAttempt)
+{
+    TEngineTiming t = CurrentEngineTiming();
+    t.BusyWaitStepMs = 5;
+    t.BusyWaitSteps = 100000; // far longer than the test may take
+    SetEngineTiming(t);
+    Server.QueuePassReply("502 Too many connections");
+    auto done = TLeitungen::Create(ModeRestartLeitungen, QStringLiteral("1"));
+    ASSERT_TRUE(WaitFor([&] { return Surface.Texts(1).size() >= 3; }));
+    DownloadState = DownloadStopRequested;
+    ASSERT_TRUE(WaitFor([&] { return done->load(); }, 5000));
+    EXPECT_EQ(LineReconnectFlags[1].load(), 1);
+    EXPECT_EQ(Server.ConnectionsAccepted(), 1);
+}
+
+TEST_F(LeitungenTest, WatchdogConnectsTheUsedLinesOneAtATime)
+{
+    for (int n = 1; n <= 3; ++n)
+        CreateLineConnection(n);
+    TLeitungen::Create(ModeStartLeitungen);
+    ASSERT_TRUE(WaitFor([] {
+        return LineReconnectFlags[1] == 0 && LineReconnectFlags[2] == 0 &&
+               LineReconnectFlags[3] == 0;
+    }));
+    for (int n = 4; n <= MaxLines; ++n)
+        EXPECT_EQ(LineReconnectFlags[n].load(), 1) << n;
+    // Each session's login is over before the next connection begins.
+    const std::vector<std::string> log = Server.Commands();
+    std::vector<std::string> order;
+    for (const std::string& l : log) {
+        const std::string id = l.substr(0, l.find(':'));
+        if (order.empty() || order.back() != id)
+            order.push_back(id);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(WatchdogRoundDone.load(), 0);
+    ItemDispatchEnded = true;
+    EXPECT_TRUE(WaitFor([] { return WatchdogRoundDone.load() == 1; }));
+    StopLineWatchdog = true;
+    EXPECT_TRUE(WaitFor([] { return !WatchdogRunning.load() && RunningLineJobs.load() == 0; }));
+}
+
+TEST_F(LeitungenTest, WatchdogGivesUpWhenNoUsedLineConnects)
+{
+    RefuseAllPorts();
+    for (int n = 1; n <= 3; ++n)
+        CreateLineConnection(n);
+    TLeitungen::Create(ModeStartLeitungen);
+    ASSERT_TRUE(WaitFor([] { return DownloadState.load() == DownloadNoLineConnected; }));
+    EXPECT_TRUE(WaitFor([] { return !WatchdogRunning.load() && RunningLineJobs.load() == 0; }));
+}
+
+TEST_F(LeitungenTest, StopWhileALineConnectsAbortsTheAttempt)
+{
+    // The server greets but never answers MODE READER: only the abort can end the attempt soon.
+    TEngineTiming t = CurrentEngineTiming();
+    t.ReadTimeoutMs = 60000;
+    SetEngineTiming(t);
+    TNntpTestServer mute;
+    TNntpTestServer::TSession s;
+    s.Mute = true;
+    mute.SetSession(s);
+    mute.Start();
+    Ports.Set(119, mute.PlainPort());
+    CreateLineConnection(1);
+    TLeitungen::Create(ModeStartLeitungen);
+    ASSERT_TRUE(WaitFor([&] { return mute.CommandLines().size() >= 1; }));
+    DownloadState = DownloadStopRequested;
+    EXPECT_TRUE(
+        WaitFor([] { return !WatchdogRunning.load() && RunningLineJobs.load() == 0; }, 5000));
+    EXPECT_EQ(LineReconnectFlags[1].load(), 1);
+}
+
+TEST_F(LeitungenTest, WatchdogOfAnEarlierRunTouchesNothing)
+{
+    CreateLineConnection(1);
+    TLeitungen::Create(ModeStartLeitungen);
+    ASSERT_TRUE(WaitFor([] { return WatchdogRunning.load(); }));
+    StartRun(119); // a new run begins; the old watchdog must end on its own
+    ItemDispatchEnded = true;
+    EXPECT_TRUE(WaitFor([] { return RunningLineJobs.load() == 0; }));
+    EXPECT_EQ(WatchdogRoundDone.load(), 0);
+    EXPECT_EQ(DownloadState.load(), DownloadRunning);
+}
+
+TEST_F(LeitungenTest, WithoutDebugModeNothingIsLogged)
+{
+    Settings.DebugModus = QStringLiteral("0");
+    Restart(1);
+    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
+    EXPECT_TRUE(Surface.Memos.isEmpty());
+}
+
+class TFakeQuery : public ISearchQuery
+{
+public:
+    explicit TFakeQuery(bool fail) : Fail(fail) {}
+    void Open() override
+    {
+        if (Fail)
+            throw std::runtime_error("database unreachable");
+    }
+    bool Fail;
+};
+
+TEST_F(LeitungenTest, SearchJobReportsTheQueryOutcome)
+{
+    const std::pair<std::shared_ptr<ISearchQuery>, int> cases[] = {
+        {std::make_shared<TFakeQuery>(false), 1},
+        {std::make_shared<TFakeQuery>(true), 2},
+        {nullptr, 2}};
+    for (const auto& [query, state] : cases) {
+        SearchQueryState = 0;
+        auto done = TLeitungen::Create(ModeSQLSuche, {}, query);
+        ASSERT_TRUE(WaitFor([&] { return done->load(); }));
+        EXPECT_EQ(SearchQueryState.load(), state);
+    }
+}
+
+} // namespace

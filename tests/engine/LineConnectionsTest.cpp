@@ -1,0 +1,117 @@
+// The objects of a download line: TLS by port, the line range, disconnecting and freeing, and
+// that a client in use by another thread is aborted rather than talked over.
+#include "tests/engine/EngineTestFixture.h"
+
+namespace {
+
+class LineConnectionsTest : public EngineTest
+{
+};
+
+TEST_F(LineConnectionsTest, PortDecidesAboutTls)
+{
+    const std::pair<int, TUseTLS> cases[] = {{443, TUseTLS::utUseImplicitTLS},
+                                             {563, TUseTLS::utUseImplicitTLS},
+                                             {119, TUseTLS::utNoTLSSupport},
+                                             {80, TUseTLS::utNoTLSSupport}};
+    for (const auto& [port, tls] : cases) {
+        EnginePort = port;
+        TNntpClientPtr c = CreateLineConnection(3);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->Port, port);
+        EXPECT_EQ(c->UseTLS(), tls) << port;
+        EXPECT_TRUE(c->ForceAuth);
+        EXPECT_EQ(LineConnection(3), c);
+        EXPECT_TRUE(LineMessage(3));
+    }
+}
+
+TEST_F(LineConnectionsTest, LinesOutsideTheRangeChangeNothing)
+{
+    for (int n : {0, 21}) {
+        EXPECT_FALSE(CreateLineConnection(n));
+        EXPECT_FALSE(LineConnection(n));
+    }
+}
+
+TEST_F(LineConnectionsTest, DisconnectAllFlagsOnlyLinesWithAClient)
+{
+    for (int n = 1; n <= MaxLines; ++n)
+        LineReconnectFlags[n] = 0;
+    for (int n = 1; n <= 4; ++n)
+        CreateLineConnection(n);
+    DisconnectAllLines();
+    for (int n = 1; n <= MaxLines; ++n)
+        EXPECT_EQ(LineReconnectFlags[n].load(), n <= 4 ? 1 : 0) << n;
+}
+
+TEST_F(LineConnectionsTest, DisconnectSendsQuitAndFreeingTwiceIsHarmless)
+{
+    TNntpClientPtr c = CreateLineConnection(1);
+    c->Host = TestHost;
+    c->Username = QStringLiteral("testuser");
+    c->Password = QStringLiteral("testpass");
+    c->Connect();
+    DisconnectAllLines();
+    EXPECT_EQ(Server.CommandLines().back(), "QUIT");
+    FreeAllLineConnections();
+    FreeAllLineConnections();
+    for (int n = 1; n <= MaxLines; ++n)
+        EXPECT_FALSE(LineConnection(n));
+}
+
+TEST_F(LineConnectionsTest, ClientInUseIsAbortedNotTalkedOver)
+{
+    Server.AddArticle("<busy@test>", "x\r\n");
+    Server.AddFault("<busy@test>", "BODY", 0, {TNntpFault::Kind::NoReply, "", 0, 0, 60000});
+    TEngineTiming t = CurrentEngineTiming();
+    t.ReadTimeoutMs = 60000;
+    SetEngineTiming(t);
+    TNntpClientPtr c = CreateLineConnection(1);
+    c->Host = TestHost;
+    c->Username = QStringLiteral("testuser");
+    c->Password = QStringLiteral("testpass");
+    c->Connect();
+    std::atomic<bool> failed{false};
+    std::thread worker([&] {
+        std::lock_guard<std::mutex> session(c->SessionLock());
+        TNntpMessage m;
+        try {
+            c->FetchBodyById(QStringLiteral("<busy@test>"), m);
+        } catch (const ETransportError&) {
+            failed = true;
+        }
+    });
+    ASSERT_TRUE(WaitFor([&] { return Server.Attempts("<busy@test>", "BODY") == 1; }));
+    CreateLineConnection(1); // the old client is in use: it must be aborted, not sent QUIT
+    worker.join();
+    EXPECT_TRUE(failed.load());
+    EXPECT_EQ(Server.CommandLines().back(), "BODY <busy@test>");
+    EXPECT_NE(LineConnection(1), c);
+}
+
+TEST_F(LineConnectionsTest, WorkEventsKeepTheLineByteCount)
+{
+    std::string body;
+    for (int i = 0; i < 2000; ++i)
+        body += "some line of the article body " + std::to_string(i) + "\r\n";
+    Server.AddArticle("<count@test>", body);
+    TNntpClientPtr c = CreateLineConnection(2);
+    c->Host = TestHost;
+    c->Username = QStringLiteral("testuser");
+    c->Password = QStringLiteral("testpass");
+    std::vector<int> seen;
+    auto inner = c->OnWork;
+    c->OnWork = [&](int64_t bytes) {
+        inner(bytes);
+        seen.push_back(LineWorkCounts[2].load());
+    };
+    c->Connect();
+    TNntpMessage m;
+    ASSERT_TRUE(c->FetchBodyById(QStringLiteral("<count@test>"), m));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_GT(seen.back(), 0);
+    EXPECT_EQ(LineWorkCounts[2].load(), 0) << "the end of the transfer sets it back";
+}
+
+} // namespace
