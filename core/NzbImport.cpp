@@ -156,9 +156,6 @@ void TNzbImport::ImportFile(const QString& path, const QString& shownName, const
     try {
         ScanNzbDocument(*data);
     } catch (const TNzbImportError&) {
-        ImportTransferItem.reset();
-        ImportSegmentCount = 0;
-        ImportByteTotal = 0;
         ShowLoadFailure(shownName);
     }
 }
@@ -180,8 +177,15 @@ void TNzbImport::ShowNewItems()
 void TNzbImport::ScanNzbDocument(const QByteArray& data)
 {
     const QString document = TXmlScanner::DecodeDocument(data);
-    TXmlScanner::Scan(document, *this);
-    // A file element that the document never closed is not added.
+    // A file element that the document never closed, or whose scan broke off, is not added.
+    try {
+        TXmlScanner::Scan(document, *this);
+    } catch (...) {
+        ImportTransferItem.reset();
+        ImportSegmentCount = 0;
+        ImportByteTotal = 0;
+        throw;
+    }
     ImportTransferItem.reset();
 }
 
