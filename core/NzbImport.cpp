@@ -8,28 +8,17 @@
 #include "core/NzbParRule.h"
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
+#include "core/Tpf0FileIo.h"
 #include "core/TransferStatus.h"
 #include "core/TransferWindowHost.h"
 #include "core/XmlScanner.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 
 namespace {
-
-// The event loop runs at least this often while a document is scanned.
-constexpr qint64 PumpIntervalMs = 40;
-
-bool ReadWholeFile(const QString& path, QByteArray& data)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    data = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
 
 // Unix seconds to a date by whole days, no time zone; today when the text is not a number.
 QString DateTextFor(const QString& value)
@@ -92,10 +81,7 @@ void TNzbImport::ImportNZBFiles(const QString& path)
         return;
     }
     Importing = true;
-    struct TDone {
-        bool& Flag;
-        ~TDone() { Flag = false; }
-    } done{Importing};
+    const auto done = qScopeGuard([this] { Importing = false; });
     request.ReadOk = !path.isEmpty() && ReadWholeFile(path, request.Data);
     Run(request);
     while (!Held.empty()) {

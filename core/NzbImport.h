@@ -69,6 +69,9 @@ public:
     qint64 ImportByteTotal = 0;
     std::unique_ptr<TTransferListeItem> ImportTransferItem;
 
+    // The event loop runs at least this often while a document is scanned (tests shrink it).
+    qint64 PumpIntervalMs = 40;
+
 private:
     struct TRequest {
         QString Path; // empty: the open dialog

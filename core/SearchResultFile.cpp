@@ -5,12 +5,12 @@
 #include "core/Helpers.h"
 #include "core/SearchResultViewHost.h"
 #include "core/Settings.h"
+#include "core/Tpf0FileIo.h"
 #include "core/Tpf0Reader.h"
 #include "core/Tpf0Writer.h"
 #include "core/TransferWindowHost.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QScopeGuard>
 
 #include <exception>
 #include <stdexcept>
@@ -58,25 +58,21 @@ QByteArray TSearchResultFile::SerializeSearchResults() const
 
 void TSearchResultFile::SaveSearchResults(const QString& path)
 {
-    const QByteArray bytes = SerializeSearchResults();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!ReplaceFileContents(path, SerializeSearchResults()))
         throw std::runtime_error("Suchaufträge können nicht gespeichert werden: " +
                                  path.toStdString());
 }
 
 void TSearchResultFile::LoadSearchResults(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray data;
+    if (!ReadWholeFile(path, data)) {
         View.ClearSearchResultView();
         View.SetSearchResultColumnCaption(TitleColumn, tr("Titel"));
         SearchResults.clear();
         View.SetSearchResultRowCount(0);
         throw std::runtime_error("Suchaufträge können nicht geladen werden: " + path.toStdString());
     }
-    const QByteArray data = file.readAll();
-    file.close();
     LoadSearchResultsData(path, data);
 }
 
@@ -86,17 +82,13 @@ void TSearchResultFile::LoadSearchResultsData(const QString& path, const QByteAr
     View.SetSearchResultColumnCaption(TitleColumn, tr("Titel"));
     SearchResults.clear();
     // The view's count always equals the rows, also when the file turns out to be damaged.
-    struct TShowRows {
-        TSearchResultFile& Owner;
-        bool Loaded = false;
-        ~TShowRows()
-        {
-            Owner.View.SetSearchResultRowCount(int(Owner.SearchResults.size()));
-            if (Loaded)
-                Owner.View.SetSearchResultColumnCaption(
-                    TitleColumn, tr("%1 Titel").arg(Owner.SearchResults.size()));
-        }
-    } show{*this};
+    bool loaded = false;
+    const auto show = qScopeGuard([this, &loaded] {
+        View.SetSearchResultRowCount(int(SearchResults.size()));
+        if (loaded)
+            View.SetSearchResultColumnCaption(TitleColumn,
+                                              tr("%1 Titel").arg(SearchResults.size()));
+    });
     TTpf0Reader reader(data);
     reader.ReadSignature();
     if (reader.ReadIdent() != SearchResultIdent) {
@@ -105,7 +97,7 @@ void TSearchResultFile::LoadSearchResultsData(const QString& path, const QByteAr
                                    .arg(path));
         return;
     }
-    show.Loaded = true;
+    loaded = true;
     reader.ReadListBegin();
     while (!reader.EndOfList()) {
         TSuchenZeile row;
@@ -150,14 +142,9 @@ void TSearchResultFile::SaveSearchResultsAs()
     Controls.DisableIndexSearchControls();
     Settings.MRVPfad = ExtractFolderPart(chosen);
     Window.SaveSettings();
-    struct TRestore {
-        IControlSetHost& Controls;
-        ITransferWindowHost& Window;
-        ~TRestore()
-        {
-            Controls.EnableIndexSearchControls();
-            Window.SetBusyCursor(false);
-        }
-    } restore{Controls, Window};
+    const auto restore = qScopeGuard([this] {
+        Controls.EnableIndexSearchControls();
+        Window.SetBusyCursor(false);
+    });
     SaveSearchResults(chosen);
 }

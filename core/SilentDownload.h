@@ -23,7 +23,7 @@ public:
     void ScanSilentDownloadFolder();
 
 private:
-    bool MoveToDone(const QString& folder, const QString& path, const QString& name);
+    bool CopyToDone(const QString& folder, const QString& path, const QString& name);
 
     TNzbImport& Import;
     TTransferListFileCommands& TransferFiles;

@@ -4,14 +4,13 @@
 #include "core/NzbParRule.h"
 #include "core/TTransferListe.h"
 #include "core/TextUtil.h"
+#include "core/Tpf0FileIo.h"
 #include "core/Tpf0Reader.h"
 #include "core/Tpf0Writer.h"
 #include "core/TransferStatus.h"
 #include "core/TransferWindowHost.h"
 
-#include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 
 #include <memory>
@@ -129,9 +128,7 @@ QByteArray TTransferListFile::SerializeTransferList() const
 
 void TTransferListFile::SaveTransferList(const QString& path)
 {
-    const QByteArray bytes = SerializeTransferList();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!ReplaceFileContents(path, SerializeTransferList()))
         throw std::runtime_error("Transferliste kann nicht gespeichert werden: " +
                                  path.toStdString());
 }
@@ -139,15 +136,13 @@ void TTransferListFile::SaveTransferList(const QString& path)
 void TTransferListFile::LoadTransferList(const QString& path)
 {
     TViewUpdateGuard guard(Window, List);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray data;
+    if (!ReadWholeFile(path, data)) {
         ShowStatus(tr("Beim Laden der Datei %1 ist ein Fehler aufgetreten.").arg(path));
         ShowStatus(tr("Transferliste kann nicht gefüllt werden !"));
         ShowStatus(QString());
         return;
     }
-    const QByteArray data = file.readAll();
-    file.close();
     ReadData(path, data);
 }
 
@@ -241,11 +236,10 @@ void TTransferListFile::Read822(const QString& path, TTpf0Reader& reader)
     }
     reader.ReadListEnd();
 
-    QFile companionFile(CompanionPath(path));
-    if (!companionFile.open(QIODevice::ReadOnly))
+    QByteArray companionData;
+    if (!ReadWholeFile(CompanionPath(path), companionData))
         throw TTpf0Error("Begleitdatei fehlt");
-    TTpf0Reader companion(companionFile.readAll());
-    companionFile.close();
+    TTpf0Reader companion(companionData);
     companion.ReadSignature();
     if (companion.ReadIdent() != TransferListIdent822) {
         ShowOutdatedFormat(path);

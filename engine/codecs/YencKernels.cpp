@@ -2,12 +2,35 @@
 
 #include <immintrin.h>
 
+#include <cstring>
+
 namespace {
 
 // Bytes that are not plain data: CR and LF are skipped, "=" starts an escape.
-constexpr bool IsSpecial(std::uint8_t c)
+struct TSpecialTable {
+    bool Is[256];
+    constexpr TSpecialTable() : Is()
+    {
+        Is[std::uint8_t('=')] = Is[std::uint8_t('\r')] = Is[std::uint8_t('\n')] = true;
+    }
+};
+constexpr TSpecialTable SpecialTable;
+
+constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+constexpr std::uint64_t High = 0x8080808080808080ULL;
+constexpr std::uint64_t Bias42 = Ones * 42;
+
+constexpr std::uint64_t ZeroBytes(std::uint64_t v)
 {
-    return c == '=' || c == '\r' || c == '\n';
+    return (v - Ones) & ~v & High;
+}
+
+// The top bit of each byte that is "=", CR or LF; bytes above the first such byte may be
+// flagged falsely.
+constexpr std::uint64_t SpecialBytes(std::uint64_t x)
+{
+    return ZeroBytes(x ^ (Ones * '=')) | ZeroBytes(x ^ (Ones * '\r')) |
+           ZeroBytes(x ^ (Ones * '\n'));
 }
 
 // For every 8-bit keep mask, the pshufb indices that pack the kept bytes of an 8-byte group to
@@ -40,37 +63,64 @@ constexpr TCompactTable CompactTable;
 TYencRun YencDecodeScalar(const std::uint8_t* src, std::size_t length, std::uint8_t* dst,
                           bool& escape)
 {
+    // Held in locals: stores through dst could alias the caller's flag and would force a
+    // reload per byte.
+    bool esc = escape;
     std::uint8_t* d = dst;
     std::size_t i = 0;
     while (i < length) {
-        const std::uint8_t c = src[i];
-        if (!escape) {
-            if (!IsSpecial(c)) [[likely]] {
-                *d++ = std::uint8_t(c - 42);
-            } else if (c == '=') {
-                escape = true;
+        if (!esc) {
+            // Eight plain bytes at a time while none of them is special.
+            // The lowest flagged byte is exact, so the plain bytes before it are written too (dst
+            // has slack for the whole word).
+            while (i + 8 <= length) {
+                std::uint64_t x;
+                std::memcpy(&x, src + i, 8);
+                const std::uint64_t out = ((x | High) - Bias42) ^ ((x ^ ~Bias42) & High);
+                std::memcpy(d, &out, 8);
+                const std::uint64_t special = SpecialBytes(x);
+                if (special != 0) {
+                    const unsigned plain = unsigned(__builtin_ctzll(special)) >> 3;
+                    d += plain;
+                    i += plain;
+                    break;
+                }
+                d += 8;
+                i += 8;
             }
+            while (i < length && !SpecialTable.Is[src[i]]) {
+                *d++ = std::uint8_t(src[i] - 42);
+                ++i;
+            }
+            if (i == length)
+                break;
+            esc = src[i] == '=';
             ++i;
             continue;
         }
+        const std::uint8_t c = src[i];
         // The byte after an "=": line ends in between are skipped and keep the escape.
         if (c == '\r' || c == '\n') {
             ++i;
             continue;
         }
-        escape = false;
-        if (c == 'y')
+        esc = false;
+        if (c == 'y') {
+            escape = false;
             return {i, std::size_t(d - dst), true};
+        }
         *d++ = std::uint8_t(c - 106);
         ++i;
     }
+    escape = esc;
     return {length, std::size_t(d - dst), false};
 }
 
 __attribute__((target("sse2"))) TYencRun YencDecodeSse2(const std::uint8_t* src,
                                                         std::size_t length, std::uint8_t* dst,
-                                                        bool& escape)
+                                                        bool& escapeIo)
 {
+    bool escape = escapeIo;
     const __m128i cEq = _mm_set1_epi8('=');
     const __m128i cCr = _mm_set1_epi8('\r');
     const __m128i cLf = _mm_set1_epi8('\n');
@@ -97,8 +147,10 @@ __attribute__((target("sse2"))) TYencRun YencDecodeSse2(const std::uint8_t* src,
             // A keyword, an escaped "=" or a line end after "=": the reference handles the chunk.
             const TYencRun r = YencDecodeScalar(src + i, 16, d, escape);
             d += r.Produced;
-            if (r.Keyword)
+            if (r.Keyword) {
+                escapeIo = escape;
                 return {i + r.Consumed, std::size_t(d - dst), true};
+            }
             i += 16;
             continue;
         }
@@ -115,25 +167,39 @@ __attribute__((target("sse2"))) TYencRun YencDecodeSse2(const std::uint8_t* src,
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out);
             d += 16;
         } else {
-            alignas(16) std::uint8_t tmp[16];
-            _mm_store_si128(reinterpret_cast<__m128i*>(tmp), out);
-            std::size_t k = 0;
-            for (unsigned j = 0; j < 16; ++j) {
-                d[k] = tmp[j];
-                k += (keep >> j) & 1u;
+            // Few bytes go per chunk (a line end, an escape): close each gap in a 64-bit word,
+            // from the highest one down.
+            const std::uint64_t words[2] = {
+                std::uint64_t(_mm_cvtsi128_si64(out)),
+                std::uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(out, out)))};
+            for (int h = 0; h < 2; ++h) {
+                std::uint64_t w = words[h];
+                unsigned drop = ~(keep >> (8 * h)) & 0xFFu;
+                unsigned kept = 8;
+                while (drop != 0) {
+                    const unsigned k = 31u - unsigned(__builtin_clz(drop));
+                    const std::uint64_t low = k == 0 ? 0 : (~std::uint64_t(0) >> (64 - 8 * k));
+                    w = (w & low) | ((w >> 8) & ~low);
+                    drop &= ~(1u << k);
+                    --kept;
+                }
+                std::memcpy(d, &w, 8);
+                d += kept;
             }
-            d += k;
         }
         i += 16;
     }
     const TYencRun r = YencDecodeScalar(src + i, length - i, d, escape);
+    escapeIo = escape;
     return {i + r.Consumed, std::size_t(d - dst) + r.Produced, r.Keyword};
 }
 
 __attribute__((target("avx2,popcnt"))) TYencRun YencDecodeAvx2(const std::uint8_t* src,
                                                                std::size_t length,
-                                                               std::uint8_t* dst, bool& escape)
+                                                               std::uint8_t* dst,
+                                                               bool& escapeIo)
 {
+    bool escape = escapeIo;
     const __m256i cEq = _mm256_set1_epi8('=');
     const __m256i cCr = _mm256_set1_epi8('\r');
     const __m256i cLf = _mm256_set1_epi8('\n');
@@ -162,8 +228,10 @@ __attribute__((target("avx2,popcnt"))) TYencRun YencDecodeAvx2(const std::uint8_
         if (esc & (eq | crlf | y)) {
             const TYencRun r = YencDecodeScalar(src + i, 32, d, escape);
             d += r.Produced;
-            if (r.Keyword)
+            if (r.Keyword) {
+                escapeIo = escape;
                 return {i + r.Consumed, std::size_t(d - dst), true};
+            }
             i += 32;
             continue;
         }
@@ -206,6 +274,7 @@ __attribute__((target("avx2,popcnt"))) TYencRun YencDecodeAvx2(const std::uint8_
         i += 32;
     }
     const TYencRun r = YencDecodeScalar(src + i, length - i, d, escape);
+    escapeIo = escape;
     return {i + r.Consumed, std::size_t(d - dst) + r.Produced, r.Keyword};
 }
 

@@ -6,6 +6,7 @@
 #include "tests/core/TransferListFileFakes.h"
 #include "tests/support/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,28 +44,9 @@ QByteArray Nzb(const QByteArray& files)
            files + "</nzb>\n";
 }
 
-class NzbImportTest : public ::testing::Test
+class NzbImportTest : public TFileTestBase
 {
 protected:
-    void SetUp() override
-    {
-        Settings = TSettings();
-        ASSERT_TRUE(Dir.isValid());
-    }
-    void TearDown() override { Settings = TSettings(); }
-
-    QString Write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = Dir.filePath(name);
-        testfiles::WriteBytes(path, bytes);
-        return path;
-    }
-
-    QTemporaryDir Dir;
-    TCapturingLogSurface Log;
-    TFakeDialogs Dialogs;
-    TFakeWindow Window;
-    TTransferListe List;
     TNzbImport Import{List, Dialogs, Window, Window};
 };
 
@@ -291,6 +273,32 @@ TEST_F(NzbImportTest, ADocumentInAnotherEncodingKeepsItsCharacters)
     ASSERT_EQ(List.Count(), 1);
     EXPECT_EQ(List[0]->Name, "Müller");
     EXPECT_EQ(List[0]->Group1, "alt.ä");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NzbImportTest, TheEventLoopRunsDuringTheScanAndAHandOverWaits)
+{
+    const QString first =
+        Write("erste.nzb", Nzb(FileElement("eins", Segment("1@x") + Segment("2@x"))));
+    const QString second = Write("zweite.nzb", Nzb(FileElement("zwei", Segment("3@x"))));
+    Import.PumpIntervalMs = 0;
+    bool ranDuringImport = false;
+    // A hand-over queued before the import is delivered by the import's own event pumping.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&] {
+            ranDuringImport = Import.IsImporting();
+            Import.ImportNZBFiles(second);
+        },
+        Qt::QueuedConnection);
+    Import.ImportNZBFiles(first);
+    EXPECT_TRUE(ranDuringImport);
+    ASSERT_EQ(List.Count(), 2);
+    EXPECT_EQ(List[0]->Segments, QStringList({"1@x", "2@x"}));
+    EXPECT_EQ(List[1]->Name, "zwei");
 }
 
 } // namespace

@@ -22,30 +22,22 @@ QByteArray Nzb(const QString& subject)
         .toUtf8();
 }
 
-class SilentDownloadTest : public ::testing::Test
+class SilentDownloadTest : public TFileTestBase
 {
 protected:
     void SetUp() override
     {
-        Settings = TSettings();
-        ASSERT_TRUE(Dir.isValid());
+        TFileTestBase::SetUp();
         Watch = Dir.filePath("watch");
         Done = Watch + "/erledigt";
         ASSERT_TRUE(QDir().mkpath(Done));
         Settings.Verzeichnis = Watch;
     }
-    void TearDown() override { Settings = TSettings(); }
-
     QString InWatch(const QString& name) const { return Watch + "/" + name; }
     QString InDone(const QString& name) const { return Done + "/" + name; }
 
-    QTemporaryDir Dir;
     QString Watch;
     QString Done;
-    TCapturingLogSurface Log;
-    TFakeDialogs Dialogs;
-    TFakeWindow Window;
-    TTransferListe List;
     TTransferListFile File{List, Window};
     TTransferListFileCommands Commands{List, File, Dialogs, Window, Window};
     TNzbImport Import{List, Dialogs, Window, Window};

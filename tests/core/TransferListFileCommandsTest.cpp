@@ -12,16 +12,14 @@
 
 namespace {
 
-class TransferListFileCommandsTest : public ::testing::Test
+class TransferListFileCommandsTest : public TFileTestBase
 {
 protected:
     void SetUp() override
     {
-        Settings = TSettings();
-        ASSERT_TRUE(Dir.isValid());
+        TFileTestBase::SetUp();
         Settings.MRVPfad = Dir.path() + "/";
     }
-    void TearDown() override { Settings = TSettings(); }
 
     void AddItem(const QString& name, const QString& status = StatusWaiting)
     {
@@ -47,11 +45,6 @@ protected:
         return path;
     }
 
-    QTemporaryDir Dir;
-    TCapturingLogSurface Log;
-    TFakeDialogs Dialogs;
-    TFakeWindow Window;
-    TTransferListe List;
     TTransferListFile File{List, Window};
     TTransferListFileCommands Commands{List, File, Dialogs, Window, Window};
 };

@@ -189,3 +189,36 @@ public:
     QStringList MemoLines(int) const override { return {}; }
     void ProcessEventsOnce() override {}
 };
+
+#include "core/Settings.h"
+#include "core/TTransferListe.h"
+#include "tests/support/TestFiles.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The common frame of the file and import tests: default settings, a temporary folder, the
+// captured logs, the fake hosts and an empty list.
+class TFileTestBase : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Settings = TSettings();
+        ASSERT_TRUE(Dir.isValid());
+    }
+    void TearDown() override { Settings = TSettings(); }
+
+    QString PathOf(const QString& name) const { return Dir.filePath(name); }
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        testfiles::WriteBytes(PathOf(name), bytes);
+        return PathOf(name);
+    }
+
+    QTemporaryDir Dir;
+    TCapturingLogSurface Log;
+    TFakeDialogs Dialogs;
+    TFakeWindow Window;
+    TTransferListe List;
+};

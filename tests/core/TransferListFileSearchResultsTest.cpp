@@ -25,19 +25,9 @@ QStringList Fields(const TSuchenZeile& r)
             r.FileGroups, r.Subject, r.GroupId, r.Cid,   r.Poster};
 }
 
-class TransferListFileSearchResultsTest : public ::testing::Test
+class TransferListFileSearchResultsTest : public TFileTestBase
 {
 protected:
-    void SetUp() override
-    {
-        Settings = TSettings();
-        ASSERT_TRUE(Dir.isValid());
-    }
-    void TearDown() override { Settings = TSettings(); }
-
-    QTemporaryDir Dir;
-    TFakeDialogs Dialogs;
-    TFakeWindow Window;
     TMyArrayOne Results;
     TSearchResultFile File{Results, Window, Dialogs, Window, Window};
 };

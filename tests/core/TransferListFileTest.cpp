@@ -44,22 +44,9 @@ QStringList ItemTexts(const TTransferListeItem& item)
             item.Directory, item.Parts, item.Size,   item.NZBDate};
 }
 
-class TransferListFileTest : public ::testing::Test
+class TransferListFileTest : public TFileTestBase
 {
 protected:
-    void SetUp() override
-    {
-        Settings = TSettings();
-        ASSERT_TRUE(Dir.isValid());
-    }
-    void TearDown() override { Settings = TSettings(); }
-
-    QString PathOf(const QString& name) const { return Dir.filePath(name); }
-
-    QTemporaryDir Dir;
-    TCapturingLogSurface Log;
-    TFakeWindow Window;
-    TTransferListe List;
     TTransferListFile File{List, Window};
 };
 

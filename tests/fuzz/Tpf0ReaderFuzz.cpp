@@ -21,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     static const QString mainPath =
         QDir::tempPath() + QStringLiteral("/mv-fuzz-%1.mrv").arg(getpid());
     static const QString companionPath = mainPath.left(mainPath.size() - 3) + "mrx";
+    static const bool cleanup = [] {
+        std::atexit([] { QFile::remove(companionPath); });
+        return true;
+    }();
+    (void)cleanup;
 
     const QByteArray input(reinterpret_cast<const char*>(bytes), qsizetype(size));
     const qsizetype marker = input.indexOf("MRX:");

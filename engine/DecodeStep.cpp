@@ -1,0 +1,310 @@
+#include "engine/DecodeStep.h"
+
+#include "core/Helpers.h"
+#include "core/LogService.h"
+#include "core/Settings.h"
+#include "core/TTransferListeItem.h"
+#include "core/TransferStatus.h"
+#include "engine/IDecodeEvents.h"
+#include "engine/codecs/TUUConverter.h"
+#include "engine/codecs/TyDecoder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <memory>
+#include <stdexcept>
+
+TyDecoder* yDecoderDL = nullptr;
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("DecodeStep", text);
+}
+
+std::string NativePath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString ExceptionText(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+// The text reaches the main log and the status panel is cleared again.
+void Report(const QString& text)
+{
+    ShowStatus(text);
+    ShowStatus(QString());
+}
+
+void SetStatus(TTransferListeItem& item, const QString& status, IDecodeEvents& events)
+{
+    item.Status = status;
+    events.RepaintItem(item);
+    events.ProcessEventsOnce();
+}
+
+QByteArray ReadCacheFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot open file \"" + NativePath(path) + "\". " +
+                                 f.errorString().toStdString());
+    QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw std::runtime_error("Read error on file \"" + NativePath(path) + "\". " +
+                                 f.errorString().toStdString());
+    return data;
+}
+
+// A failed deletion is of no consequence: the cache folder is emptied at program exit.
+void DeleteFiles(const QStringList& files)
+{
+    for (const QString& file : files)
+        QFile::remove(file);
+}
+
+QString DownloadFolder()
+{
+    QString d = Settings.Download;
+    while (d.size() > 1 && d.endsWith(QLatin1Char('/')))
+        d.chop(1);
+    return d;
+}
+
+// A name from an NZB or transfer-list file as one folder name: without separators and control
+// characters; "", "." and ".." give none.
+QString OneComponent(QString name, qsizetype maxLength)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 32 ||
+            c.unicode() == 127)
+            continue;
+        out.append(c);
+    }
+    if (out.size() > maxLength)
+        out.truncate(maxLength);
+    out = out.trimmed();
+    if (out == QLatin1String(".") || out == QLatin1String(".."))
+        return {};
+    return out;
+}
+
+bool LiesInside(const QString& folder, const QString& root)
+{
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonicalRoot.isEmpty() || canonical.isEmpty())
+        return false;
+    const QString prefix =
+        canonicalRoot.endsWith(QLatin1Char('/')) ? canonicalRoot : canonicalRoot + QLatin1Char('/');
+    return canonical.startsWith(prefix);
+}
+
+QString TryFolder(const QString& root, const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    const QString path = root + QLatin1Char('/') + name;
+    if (!QDir().mkpath(path) || !QFileInfo(path).isDir() || !LiesInside(path, root))
+        return {};
+    return path;
+}
+
+void DecodeYEnc(TTransferListeItem& item, IDecodeEvents& events, const QStringList& cacheFiles)
+{
+    auto decoder = std::make_unique<TyDecoder>();
+    yDecoderDL = decoder.get();
+    struct TReset {
+        ~TReset() { yDecoderDL = nullptr; }
+    } reset;
+    decoder->SetDecodeToInputFolder(false);
+    decoder->OnStartPart = [&item, &events](TyDecoder& sender, const std::string& filename,
+                                            std::int64_t partNo) {
+        events.yDecoderDLStartPart(sender, item, filename, partNo);
+    };
+    decoder->OnDoneDecode = [&item, &events](TyDecoder& sender, const std::string& filename,
+                                             std::int64_t filesize, bool corrupt, bool complete) {
+        events.yDecoderDLDoneDecode(sender, item, filename, filesize, corrupt, complete);
+    };
+    for (const QString& file : cacheFiles)
+        decoder->InputFileList().push_back(NativePath(file));
+
+    item.Progress = 0;
+    item.ProgressMax = int(cacheFiles.size());
+    decoder->SetOutputPath(NativePath(BuildGroupFolder(item.Directory, item.Group1)));
+    events.ProcessEventsOnce();
+    try {
+        decoder->SetActive(true);
+    } catch (const std::exception& e) {
+        Report(Tr("Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! "
+                  "Fehlermeldung : %1")
+                   .arg(ExceptionText(e)));
+        SetStatus(item, StatusDecodeFailed, events);
+    }
+    decoder->InputFileList().clear();
+    decoder.reset();
+    yDecoderDL = nullptr;
+    DeleteFiles(cacheFiles);
+}
+
+void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
+                  const QStringList& cacheFiles, const QString& joinFile)
+{
+    // Their content is in the join file now.
+    DeleteFiles(cacheFiles);
+    item.ProgressMax = 100;
+    item.Progress = 0;
+    {
+        TUUConverter converter;
+        converter.OnProgress = [&item, &events](int percent) {
+            events.QuvelUUEProgress(item, percent);
+        };
+        converter.InputFile = NativePath(joinFile);
+        converter.OutputDir = NativePath(BuildGroupFolder(item.Directory, item.Group1));
+        converter.Algorithm =
+            kind == EncodingUU ? TAlgorithm::uudecode : TAlgorithm::base64decode;
+        converter.Headers = true;
+        converter.FileMode = 664;
+        converter.UnixCRLF = TUnixCRLF::CRLF;
+        try {
+            converter.SetActive(true);
+        } catch (const std::exception& e) {
+            const QString text =
+                kind == EncodingUU
+                    ? Tr("Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt "
+                         "werden ! Fehlermeldung : %1")
+                    : Tr("Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt "
+                         "werden ! Fehlermeldung : %1");
+            Report(text.arg(ExceptionText(e)));
+            SetStatus(item, StatusDecodeFailed, events);
+        }
+    }
+    item.Progress = 0;
+    events.ProcessEventsOnce();
+    QFile::remove(joinFile);
+}
+
+} // namespace
+
+QString CacheFileOf(const QString& messageId)
+{
+    return Settings.Cache + QLatin1Char('/') + StripInvalidFileChars(messageId);
+}
+
+int DetectEncoding(const QByteArray& stream)
+{
+    if (StreamContainsText(stream, QByteArrayLiteral("=ybegin")))
+        return EncodingYEnc;
+    if (StreamContainsText(stream, QByteArrayLiteral("begin 644")) ||
+        StreamContainsText(stream, QByteArrayLiteral("begin 664")) ||
+        StreamContainsText(stream, QByteArrayLiteral("begin 666")))
+        return EncodingUU;
+    if (StreamContainsText(stream, QByteArrayLiteral("begin-base64")))
+        return EncodingBase64;
+    return EncodingNone;
+}
+
+void AppendBodyToFile(const QByteArray& body, const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw std::runtime_error("Cannot open file \"" + NativePath(fileName) + "\". " +
+                                 f.errorString().toStdString());
+    QByteArray out;
+    out.reserve(body.size() + body.size() / 32 + 2);
+    const char* p = body.constData();
+    const char* end = p + body.size();
+    while (p < end) {
+        const char* e = p;
+        while (e < end && *e != '\r' && *e != '\n')
+            ++e;
+        out.append(p, e - p);
+        out.append("\r\n", 2);
+        if (e < end && *e == '\r' && e + 1 < end && e[1] == '\n')
+            p = e + 2;
+        else
+            p = e + 1;
+    }
+    if (f.write(out) != out.size() || !f.flush())
+        throw std::runtime_error("Write error on file \"" + NativePath(fileName) + "\". " +
+                                 f.errorString().toStdString());
+}
+
+QString BuildGroupFolder(const QString& directory, const QString& group)
+{
+    const QString d = DownloadFolder();
+    const qsizetype length = d.size();
+    // A long download folder takes the output itself. (Cutting it to 150 characters, as the
+    // old limit of the path length did, would name a folder outside it.)
+    if (length > 140)
+        return d.trimmed();
+    const qsizetype room = 150 - length;
+    QString result = TryFolder(d, OneComponent(directory, room));
+    if (result.isEmpty())
+        result = TryFolder(d, OneComponent(group, room));
+    if (result.isEmpty())
+        result = d;
+    return result.trimmed();
+}
+
+void DecodeDownloadedItem(TTransferListeItem& item, IDecodeEvents& events)
+{
+    SetStatus(item, StatusDecoding, events);
+
+    int kind = EncodingNone;
+    for (const QString& id : item.Segments) {
+        const QString path = CacheFileOf(id);
+        if (!QFileInfo(path).isFile())
+            continue;
+        kind = DetectEncoding(ReadCacheFile(path));
+        if (kind != EncodingNone)
+            break;
+    }
+    if (kind == EncodingNone) {
+        Report(Tr("Cryptalgorythmus konnte nicht ermittelt werden..."));
+        SetStatus(item, StatusDecodeFailed, events);
+        return;
+    }
+
+    QStringList cacheFiles;
+    const QString joinFile = Settings.Cache + QLatin1Char('/') + JoinFileName;
+    const bool joined = kind != EncodingYEnc;
+    QFile::remove(joinFile);
+    if (joined) {
+        // A join file left over from an interrupted step must not become part of this output.
+        if (QFileInfo::exists(joinFile)) {
+            QFile stale(joinFile);
+            if (!stale.resize(0))
+                throw std::runtime_error("Cannot create file \"" + NativePath(joinFile) +
+                                         "\". " + stale.errorString().toStdString());
+        }
+    }
+    for (const QString& id : item.Segments) {
+        const QString path = CacheFileOf(id);
+        if (!QFileInfo(path).isFile())
+            continue;
+        cacheFiles.append(path);
+        if (joined)
+            AppendBodyToFile(ReadCacheFile(path), joinFile);
+    }
+
+    if (kind == EncodingYEnc)
+        DecodeYEnc(item, events, cacheFiles);
+    else
+        DecodeJoined(item, events, kind, cacheFiles, joinFile);
+
+    if (item.Status == StatusDecodeFailed)
+        return;
+    Report(Tr("Datei erfolgreich Decodiert..."));
+    SetStatus(item, StatusSucceeded, events);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The decode step: turns the cache files of a finished transfer item (one raw article body per
+// segment) into the item's output file in a folder under the download folder, deletes the cache
+// files and sets the item's final status. Main thread only; the decoders run synchronously
+// inside it and their events arrive through IDecodeEvents.
+#include <QByteArray>
+#include <QString>
+
+class IDecodeEvents;
+class TTransferListeItem;
+class TyDecoder;
+
+// Encoding kinds of DetectEncoding.
+constexpr int EncodingNone = 0;
+constexpr int EncodingYEnc = 1;
+constexpr int EncodingUU = 2;
+constexpr int EncodingBase64 = 3;
+
+// The join file of UU and Base64 items, in the cache folder.
+inline const QString JoinFileName = QStringLiteral("Decotmp.tmp");
+
+// The yEnc decoder of the running step, for the main window's decoder handlers; null outside.
+extern TyDecoder* yDecoderDL;
+
+// Decodes the item's cache files and leaves its Status at "Download erfolgreich" or
+// "Decodieren fehlgeschlagen". Decoder failures are reported and handled inside; any other
+// failure (a cache file or the join file that cannot be read or written) throws
+// std::runtime_error, which the caller reports before it sets "Decodieren fehlgeschlagen".
+void DecodeDownloadedItem(TTransferListeItem& item, IDecodeEvents& events);
+
+// 1 yEnc ("=ybegin"), 2 UU ("begin 644", "begin 664", "begin 666"), 3 Base64 ("begin-base64"),
+// tested in this order anywhere in the data, case significant; 0 when none is found.
+int DetectEncoding(const QByteArray& stream);
+
+// Appends the lines of an article body to the file, each ended by CR LF (CR, LF and CR LF all
+// end a line in the body), creating the file when it does not exist. Throws std::runtime_error
+// when the file cannot be opened or written.
+void AppendBodyToFile(const QByteArray& body, const QString& fileName);
+
+// The output folder for an item under the download folder, created when needed: the item's
+// directory, else its group, else the download folder itself. Both names come from outside and
+// are reduced to one path component; a folder that does not lie inside the download folder is
+// not used.
+QString BuildGroupFolder(const QString& directory, const QString& group);
+
+// The cache file of a segment: the cache folder and the message-id without the characters that
+// cannot stand in a file name.
+QString CacheFileOf(const QString& messageId);

@@ -1,0 +1,14 @@
+#pragma once
+// The cache files of the article workers: one file per article in the cache folder, named by
+// StripInvalidFileChars of its message-id.
+#include <QByteArray>
+#include <QString>
+
+// The file's path in the folder, or "" when the name is not one plain path component.
+QString CacheFilePath(const QString& cacheFolder, const QString& cacheFileName);
+// An article counts as downloaded when a regular file of its name exists.
+bool CacheFileExists(const QString& cacheFolder, const QString& cacheFileName);
+// Writes the bytes under a temporary name in the cache folder and renames it into place, so a
+// partial file never carries an article's name. Returns false when anything fails.
+bool WriteCacheFile(const QString& cacheFolder, const QString& cacheFileName,
+                    const QByteArray& bytes);

@@ -1,0 +1,59 @@
+#pragma once
+// The article worker: fetches one segment of the current item over one line (HEAD, then BODY
+// in a download run), stores the raw body as the article's cache file and reports back through
+// the item's work list, the line's values, DownloadState and log messages. One thread per
+// article; at most one per line; it ends and frees itself.
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class TTransferListeItem;
+struct TEngineRunSettings;
+
+// Mode of a worker.
+constexpr int DownloadModeDownload = 0;
+constexpr int DownloadModeCheck = 1;
+
+class TDownloadThread
+{
+public:
+    // Starts the worker. The dispatcher has set LineBusyFlags[line], added 1 to
+    // LineThreadCounts[line], made the segment's work entry "Aktiv" and found no cache file.
+    // item is the item being worked on (CurrentTransferItem when null); it must outlive the
+    // worker.
+    static void Create(const QString& msgId, const QString& group1, const QString& group2,
+                       const QString& group3, const QString& cacheFileName, int line, int mode,
+                       TTransferListeItem* item = nullptr);
+
+    ~TDownloadThread();
+    TDownloadThread(const TDownloadThread&) = delete;
+    TDownloadThread& operator=(const TDownloadThread&) = delete;
+
+    QString MsgId;
+    QString Group1;
+    QString Group2;
+    QString Group3;
+    QString CacheFileName;
+    int Line = 0;
+    int Mode = DownloadModeDownload;
+    QString Message;
+
+private:
+    TDownloadThread() = default;
+    void Execute();
+    void DownloadArticle();
+    // Routes Message on the main thread and waits for it.
+    void SyncLineLog();
+    void Log(const QString& text);
+    bool Current() const;
+    // The segment counts as done / goes back to pending (at most MaxSegmentGiveBacks times).
+    void Done();
+    void Back();
+    void LineFault();
+    QString LinePrefix() const;
+
+    uint64_t Generation = 0;
+    TTransferListeItem* Item = nullptr;
+    std::shared_ptr<const TEngineRunSettings> RunValues;
+};

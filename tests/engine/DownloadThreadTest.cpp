@@ -1,0 +1,387 @@
+// The article worker against the test server: every outcome it can reach, its log lines, the
+// cache file, and what a worker of an earlier run may not touch. The reply classification.
+#include "engine/DownloadThread.h"
+#include "engine/DownloadCache.h"
+#include "engine/ReplyClass.h"
+#include "tests/engine/EngineTestFixture.h"
+
+#include "core/Helpers.h"
+#include "core/TTransferListeItem.h"
+#include "core/TransferStatus.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class DownloadThreadTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        ASSERT_TRUE(Cache.isValid());
+        CacheFolder = Cache.path();
+        StartRun(119);
+    }
+
+    void ConnectLine(int line)
+    {
+        TNntpClientPtr c = CreateLineConnection(line);
+        c->Host = TestHost;
+        c->Username = QStringLiteral("testuser");
+        c->Password = QStringLiteral("testpass");
+        c->Connect();
+        LineReconnectFlags[line] = 0;
+    }
+
+    // Hands the segment to the line as the dispatcher does and waits for the worker to end.
+    void Work(const QString& msgId, int line = 1, int mode = DownloadModeDownload, bool wait = true)
+    {
+        if (Item.SegmentCount() == 0) {
+            Item.AddSegment(msgId);
+            Item.BuildSegmentWork();
+        }
+        Item.ReplaceSegmentWork(msgId, WorkActive);
+        LineBusyFlags[line] = true;
+        ++LineThreadCounts[line];
+        TDownloadThread::Create(msgId, QStringLiteral("alt.test"), {}, {},
+                                StripInvalidFileChars(msgId), line, mode, &Item);
+        if (wait) {
+            ASSERT_TRUE(WaitFor([] { return RunningArticleWorkers.load() == 0; }));
+        }
+    }
+
+    QString Entry() const { return Item.SegmentWorkSnapshot().value(0); }
+    QByteArray CacheBytes(const QString& msgId) const
+    {
+        QFile f(QDir(CacheFolder).filePath(StripInvalidFileChars(msgId)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList CacheEntries() const
+    {
+        return QDir(CacheFolder).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    QTemporaryDir Cache;
+    TTransferListeItem Item;
+};
+
+TEST_F(DownloadThreadTest, StoredBodyFinishesTheSegmentAndFreesTheLine)
+{
+    Server.AddArticle("<ok@test>", "=ybegin line\r\n..dotted\r\n\xe4\xf6\r\n");
+    ConnectLine(1);
+    Work(QStringLiteral("<ok@test>"));
+    EXPECT_EQ(Entry(), WorkDone);
+    EXPECT_FALSE(LineBusyFlags[1].load());
+    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
+    EXPECT_EQ(LineThreadCounts[1].load(), 0);
+    EXPECT_EQ(DownloadState.load(), DownloadRunning);
+    EXPECT_EQ(CacheBytes(QStringLiteral("<ok@test>")),
+              QByteArray("=ybegin line\r\n..dotted\r\n\xe4\xf6\r\n"));
+    EXPECT_EQ(CacheEntries(), QStringList{QStringLiteral("ok@test")})
+        << "no temporary file is left";
+    EXPECT_EQ(
+        Surface.Texts(1),
+        (QStringList{
+            QStringLiteral("Download von <ok@test> auf Leitung 1 wird gestartet ..."),
+            QStringLiteral("Folgender Status ist aufgetreten (Artikelprüfung) : 221"),
+            QStringLiteral(
+                "Artikelprüfung erfolgreich. Status : 221. Ihr Download wird angefordert !"),
+            QStringLiteral("Folgender Status ist aufgetreten (Artikeldownload) : 222"),
+            QStringLiteral(
+                "Artikeldownload erfolgreich. Status : 222. Ihr Download wurde abgeschlossen !"),
+            QStringLiteral("Artikel ok@test wird im Cache gespeichert !"),
+        }));
+}
+
+TEST_F(DownloadThreadTest, CheckRunAsksHeadOnly)
+{
+    Server.AddArticle("<there@test>", "x\r\n");
+    ConnectLine(7);
+    Work(QStringLiteral("<there@test>"), 7, DownloadModeCheck);
+    EXPECT_EQ(Entry(), WorkDone);
+    EXPECT_FALSE(LineBusyFlags[7].load());
+    EXPECT_EQ(Server.Attempts("<there@test>", "BODY"), 0);
+    EXPECT_TRUE(CacheEntries().isEmpty());
+    EXPECT_EQ(Surface.Texts(7).value(0),
+              QStringLiteral("Prüfung von <there@test> auf Leitung 7 wird gestartet..."));
+    EXPECT_EQ(
+        Surface.Texts(7).value(2),
+        QStringLiteral(
+            "Artikelprüfung erfolgreich. Status : 221. Ihr Download könnte angefordert werden !"));
+}
+
+TEST_F(DownloadThreadTest, MissingArticleIsDoneWithoutFile)
+{
+    ConnectLine(1);
+    Work(QStringLiteral("<gone@test>"));
+    EXPECT_EQ(Entry(), WorkDone);
+    EXPECT_FALSE(LineBusyFlags[1].load());
+    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
+    EXPECT_TRUE(CacheEntries().isEmpty());
+    const QStringList texts = Surface.Texts(1);
+    EXPECT_TRUE(
+        texts.contains(QStringLiteral("Folgender Status ist aufgetreten (Artikelprüfung) : 430")));
+    EXPECT_TRUE(
+        texts.contains(QStringLiteral("Prüfung von <gone@test> auf Leitung 1 fehlgeschlagen. "
+                                      "Rückmeldung: 430 No such article\r\n")));
+}
+
+TEST_F(DownloadThreadTest, MissingInACheckRunIsCounted)
+{
+    ConnectLine(1);
+    Work(QStringLiteral("<gone@test>"), 1, DownloadModeCheck);
+    EXPECT_EQ(Entry(), WorkDone);
+    EXPECT_EQ(LineMissingCounts[1].load(), 1);
+    EXPECT_TRUE(Surface.Texts(1).contains(
+        QStringLiteral("Artikelprüfung nicht erfolgreich. Status : 430.")));
+}
+
+TEST_F(DownloadThreadTest, BodyMissingAfterHeadIsDone)
+{
+    Server.AddArticle("<half@test>", "x\r\n");
+    Server.AddFault("<half@test>", "BODY", 1, {TNntpFault::Kind::Reply, "430 No such article"});
+    ConnectLine(1);
+    Work(QStringLiteral("<half@test>"));
+    EXPECT_EQ(Entry(), WorkDone);
+    EXPECT_FALSE(LineBusyFlags[1].load());
+    EXPECT_TRUE(Surface.Texts(1).contains(
+        QStringLiteral("Download von <half@test> auf Leitung 1 fehlgeschlagen. Rückmeldung: 430 No "
+                       "such article\r\n")));
+}
+
+struct TFaultCase {
+    const char* Name;
+    const char* Command;
+    TNntpFault Fault;
+    int Mode;
+};
+
+class DownloadLineFaultTest : public DownloadThreadTest,
+                              public ::testing::WithParamInterface<TFaultCase>
+{
+};
+
+TEST_P(DownloadLineFaultTest, LineFaultGivesTheSegmentBackAndFlagsTheLine)
+{
+    TEngineTiming t = CurrentEngineTiming();
+    t.ReadTimeoutMs = 300;
+    SetEngineTiming(t);
+    Server.AddArticle("<bad@test>", std::string(20000, 'y') + "\r\n");
+    Server.AddFault("<bad@test>", GetParam().Command, 1, GetParam().Fault);
+    ConnectLine(1);
+    Work(QStringLiteral("<bad@test>"), 1, GetParam().Mode);
+    EXPECT_EQ(Entry(), QStringLiteral("<bad@test>"));
+    EXPECT_FALSE(LineBusyFlags[1].load());
+    EXPECT_EQ(LineReconnectFlags[1].load(), 1);
+    EXPECT_EQ(LineThreadCounts[1].load(), 0);
+    EXPECT_EQ(LineMissingCounts[1].load(), 0);
+    EXPECT_TRUE(CacheEntries().isEmpty()) << "a body cut short is never stored";
+    EXPECT_EQ(Surface.Texts(ErrorLogChannel).size(), 2);
+    EXPECT_TRUE(
+        Surface.Texts(ErrorLogChannel)
+            .value(1)
+            .startsWith(QStringLiteral("Die Leitung 1 wird getrennt und neu verbunden...")));
+    EXPECT_TRUE(Surface.Texts(1).contains(
+        QStringLiteral("Eine Leitungsstörung ist aufgetreten. Verbinde die Leitung neu und starte "
+                       "Download wieder ...")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DownloadLineFaultTest,
+    ::testing::Values(
+        TFaultCase{"HeadTimesOut", "HEAD", {TNntpFault::Kind::NoReply, "", 0, 0, 5000}, 0},
+        TFaultCase{
+            "HeadTimesOutInACheckRun", "HEAD", {TNntpFault::Kind::NoReply, "", 0, 0, 5000}, 1},
+        TFaultCase{"HeadClosed", "HEAD", {TNntpFault::Kind::Close, ""}, 0},
+        TFaultCase{
+            "HeadAnswered502", "HEAD", {TNntpFault::Kind::Reply, "502 Download limit reached"}, 0},
+        TFaultCase{"BodyClosedMidway", "BODY", {TNntpFault::Kind::PartialClose, "", 5000}, 0},
+        TFaultCase{
+            "BodyStallsMidway", "BODY", {TNntpFault::Kind::PartialStall, "", 5000, 0, 5000}, 0},
+        TFaultCase{"BodyNoReply", "BODY", {TNntpFault::Kind::NoReply, "", 0, 0, 5000}, 0}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+TEST_F(DownloadThreadTest, ALineWithoutClientEndsTheWorkerThroughItsGuard)
+{
+    Work(QStringLiteral("<noclient@test>"), 4);
+    EXPECT_EQ(Entry(), QStringLiteral("<noclient@test>"));
+    EXPECT_EQ(LineReconnectFlags[4].load(), 1);
+    EXPECT_FALSE(LineBusyFlags[4].load());
+    EXPECT_EQ(LineThreadCounts[4].load(), 0);
+    ASSERT_EQ(Surface.Texts(ErrorLogChannel).size(), 1);
+    EXPECT_TRUE(
+        Surface.Texts(ErrorLogChannel)
+            .first()
+            .startsWith(QStringLiteral(
+                "Downloadinstanz wurde auf Leitung 4 abgebrochen wegen folgendem Fehler : ")));
+}
+
+class DownloadStopTest : public DownloadThreadTest,
+                         public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(DownloadStopTest, StopSeenAfterTheCommandKeepsTheLineBusy)
+{
+    const std::string command = GetParam();
+    Server.AddArticle("<slow@test>", std::string(2000, 'z') + "\r\n");
+    Server.AddFault("<slow@test>", command, 1,
+                    {TNntpFault::Kind::Trickle, "", command == "HEAD" ? 5u : 200u, 20});
+    ConnectLine(1);
+    Work(QStringLiteral("<slow@test>"), 1, DownloadModeDownload, false);
+    ASSERT_TRUE(WaitFor([&] { return Server.Attempts("<slow@test>", command) == 1; }));
+    DownloadState = DownloadStopRequested;
+    ASSERT_TRUE(WaitFor([] { return RunningArticleWorkers.load() == 0; }));
+    EXPECT_EQ(Entry(), WorkDone);
+    EXPECT_TRUE(LineBusyFlags[1].load());
+    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
+    EXPECT_EQ(Server.Attempts("<slow@test>", "BODY"), command == "HEAD" ? 0 : 1);
+    EXPECT_TRUE(Surface.Texts(1).contains(
+        QStringLiteral("Der Download wurde abgebrochen auf Leitung 1...")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, DownloadStopTest, ::testing::Values("HEAD", "BODY"));
+
+TEST_F(DownloadThreadTest, BlankBodyWritesNoFile)
+{
+    Server.AddArticle("<blank@test>", "\r\n \r\n\t\r\n");
+    ConnectLine(1);
+    Work(QStringLiteral("<blank@test>"));
+    EXPECT_EQ(Entry(), WorkDone);
+    EXPECT_TRUE(CacheEntries().isEmpty());
+    EXPECT_EQ(LineSpeeds[1].load(), 0.0);
+}
+
+TEST_F(DownloadThreadTest, ExistingCacheFileIsReplaced)
+{
+    Server.AddArticle("<again@test>", "new body\r\n");
+    QFile old(QDir(CacheFolder).filePath(QStringLiteral("again@test")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old and much longer content\r\n");
+    old.close();
+    ConnectLine(1);
+    Work(QStringLiteral("<again@test>"));
+    EXPECT_EQ(CacheBytes(QStringLiteral("<again@test>")), QByteArray("new body\r\n"));
+    EXPECT_GT(LineSpeeds[1].load(), 0.0);
+}
+
+TEST_F(DownloadThreadTest, NameThatIsNoFileNameIsLoggedAndDone)
+{
+    Server.AddArticle("<..>", "body\r\n");
+    ConnectLine(1);
+    Work(QStringLiteral("<..>"));
+    EXPECT_EQ(Entry(), WorkDone);
+    EXPECT_TRUE(CacheEntries().isEmpty());
+    EXPECT_TRUE(QDir(CacheFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(Surface.Texts(1).contains(
+        QStringLiteral("Datei konnte aufgrund eines Fehlers im Dateinamen (ungültiges Zeichen) "
+                       "nicht gespeichert werden.")));
+}
+
+TEST_F(DownloadThreadTest, SegmentGivenBackThreeTimesCountsAsMissing)
+{
+    Server.AddArticle("<flaky@test>", "x\r\n");
+    Server.AddFault("<flaky@test>", "BODY", 0, {TNntpFault::Kind::Close, ""});
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        ConnectLine(1);
+        Work(QStringLiteral("<flaky@test>"));
+        EXPECT_EQ(Entry(), attempt < 3 ? QStringLiteral("<flaky@test>") : WorkDone) << attempt;
+    }
+    EXPECT_TRUE(Surface.Texts(ErrorLogChannel)
+                    .last()
+                    .contains(QStringLiteral("3-mal zurückgegeben und gilt als fehlend")));
+}
+
+TEST_F(DownloadThreadTest, WorkerOfAnEarlierRunTouchesNothing)
+{
+    Server.AddArticle("<old@test>", std::string(2000, 'o') + "\r\n");
+    Server.AddFault("<old@test>", "BODY", 1, {TNntpFault::Kind::Trickle, "", 200, 20});
+    ConnectLine(1);
+    Work(QStringLiteral("<old@test>"), 1, DownloadModeDownload, false);
+    ASSERT_TRUE(WaitFor([&] { return Server.Attempts("<old@test>", "BODY") == 1; }));
+    StartRun(119); // the next run resets the line values
+    LineBusyFlags[1] = true;
+    LineThreadCounts[1] = 1;
+    ASSERT_TRUE(WaitFor([] { return RunningArticleWorkers.load() == 0; }));
+    EXPECT_EQ(Entry(), WorkActive);
+    EXPECT_TRUE(LineBusyFlags[1].load());
+    EXPECT_EQ(LineThreadCounts[1].load(), 1);
+    EXPECT_EQ(LineSpeeds[1].load(), 0.0);
+}
+
+TEST_F(DownloadThreadTest, ThreadCountNeverGoesBelowZero)
+{
+    ConnectLine(1);
+    Item.AddSegment(QStringLiteral("<gone@test>"));
+    Item.BuildSegmentWork();
+    Item.ReplaceSegmentWork(QStringLiteral("<gone@test>"), WorkActive);
+    TDownloadThread::Create(QStringLiteral("<gone@test>"), {}, {}, {}, QStringLiteral("gone@test"),
+                            1, DownloadModeDownload, &Item);
+    ASSERT_TRUE(WaitFor([] { return RunningArticleWorkers.load() == 0; }));
+    EXPECT_EQ(LineThreadCounts[1].load(), 0);
+}
+
+TEST(ReplyClass, TableOfCodes)
+{
+    const QStringList limitHosts{QStringLiteral("news.own.test"),
+                                 QStringLiteral("news.resellera.test")};
+    struct TCase {
+        const char* Code;
+        const char* Host;
+        int Class;
+    };
+    const TCase cases[] = {
+        {"", "x", 4},
+        {"100", "x", 4},
+        {"199", "x", 4},
+        {"200", "x", 4},
+        {"281", "x", 4},
+        {"288", "x", 4},
+        {"220", "x", 10},
+        {"221", "x", 10},
+        {"222", "x", 10},
+        {"340", "x", 4},
+        {"381", "x", 4},
+        {"480", "x", 4},
+        {"450", "x", 4},
+        {"400", "x", 3},
+        {"437", "x", 3},
+        {"421", "x", 5},
+        {"423", "x", 5},
+        {"430", "x", 5},
+        {"500", "x", 3},
+        {"503", "x", 3},
+        {"502", "news.own.test", 3},
+        {"502", "news.resellera.test", 3},
+        {"502", "NEWS.OWN.TEST", 99},
+        {"502", "news.resellerc.test", 99},
+        {"999", "x", 0},
+        {"451", "x", 0},
+        {"22", "x", 0},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(
+            ClassifyReply(QString::fromLatin1(c.Code), QString::fromLatin1(c.Host), limitHosts),
+            c.Class)
+            << c.Code << " " << c.Host;
+}
+
+TEST(DownloadCacheNames, OnlyPlainNamesInsideTheFolder)
+{
+    QTemporaryDir dir;
+    for (const char* bad : {"", ".", ".."})
+        EXPECT_TRUE(CacheFilePath(dir.path(), QString::fromLatin1(bad)).isEmpty()) << bad;
+    EXPECT_EQ(CacheFilePath(dir.path(), QStringLiteral("a@b")),
+              dir.path() + QStringLiteral("/a@b"));
+    EXPECT_FALSE(CacheFileExists(dir.path(), QStringLiteral("a@b")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder@b")));
+    EXPECT_FALSE(CacheFileExists(dir.path(), QStringLiteral("folder@b")))
+        << "a folder is no cache file";
+    ASSERT_TRUE(WriteCacheFile(dir.path(), QStringLiteral("a@b"), "x"));
+    EXPECT_TRUE(CacheFileExists(dir.path(), QStringLiteral("a@b")));
+}
+
+} // namespace
