@@ -21,7 +21,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QElapsedTimer>
+#include <QObject>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -267,6 +270,40 @@ protected:
             n += c.rfind(prefix, 0) == 0 ? 1 : 0;
         return n;
     }
+    // Runs action once, on the main thread inside the run's event processing, as soon as the
+    // condition holds (polled every millisecond; given up after maxMs).
+    void WhenDuringRun(std::function<bool()> condition, std::function<void()> action,
+                       int maxMs = 20000)
+    {
+        auto* timer = new QTimer(&TimerOwner);
+        auto started = std::make_shared<QElapsedTimer>();
+        started->start();
+        QObject::connect(timer, &QTimer::timeout, timer, [=] {
+            if (condition()) {
+                timer->stop();
+                action();
+            } else if (started->elapsed() > maxMs) {
+                timer->stop();
+            }
+        });
+        timer->start(1);
+    }
+    // Sessions in the order they sent their first command, each with its command lines.
+    std::vector<std::vector<std::string>> Sessions() const
+    {
+        std::map<int, std::vector<std::string>> byId;
+        std::vector<int> order;
+        for (const std::string& l : Server.Commands()) {
+            const int id = std::stoi(l.substr(0, l.find(':')));
+            if (!byId.count(id))
+                order.push_back(id);
+            byId[id].push_back(l.substr(l.find(':') + 1));
+        }
+        std::vector<std::vector<std::string>> out;
+        for (int id : order)
+            out.push_back(byId[id]);
+        return out;
+    }
     // The main log's texts without their date and time.
     QStringList MainLog() const { return Surface.Texts(MainLogChannel); }
 
@@ -276,4 +313,5 @@ protected:
     TFakeRunHost Host{Surface};
     TRunController Runs{List, Host};
     std::map<std::string, std::string> Bodies;
+    QObject TimerOwner;
 };
