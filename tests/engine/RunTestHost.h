@@ -19,9 +19,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -256,6 +256,21 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray::fromStdString(Bodies[id]));
     }
+
+public:
+    // A plain item of one segment with the status.
+    void AddItem(const QString& status)
+    {
+        auto item = std::make_unique<TTransferListeItem>();
+        item->Name = QStringLiteral("item %1").arg(List.Count());
+        item->Status = status;
+        item->Parts = QStringLiteral("1");
+        item->Size = QStringLiteral("1000");
+        item->AddSegment(QStringLiteral("one@run.test"));
+        List.Add(std::move(item));
+    }
+
+protected:
     QStringList Statuses() const
     {
         QStringList out;
