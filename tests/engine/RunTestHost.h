@@ -57,7 +57,12 @@ public:
     int GaugeMinimum() const override { return GaugeMin; }
     int GaugeMaximum() const override { return GaugeMax; }
     int GaugePosition() const override { return GaugePos; }
-    void RepaintTransferRow(int) override { ++RowRepaints; }
+    void RepaintTransferRow(int) override
+    {
+        ++RowRepaints;
+        if (OnRepaint)
+            OnRepaint();
+    }
     void BeginTransferViewUpdate() override {}
     void EndTransferViewUpdate() override {}
     void SetTransferViewRowCount(int count) override { RowCount = count; }
@@ -117,6 +122,7 @@ public:
     int RowCount = -1;
     QStringList Informations, Warnings, Questions, Calls, OpenedFolders;
     std::function<void(const QString&)> OnInformation;
+    std::function<void()> OnRepaint;
     bool AnswerYes = false;
     QString TrayHint;
     bool TrayCycling = false, AppIconTimer = false, ForcedTimer = false, AbortEnabled = false;
