@@ -1,6 +1,6 @@
-// Decoder throughput: the yEnc inner loops on a 768,000-byte article (scalar, SSE2, AVX2), the
-// whole yEnc decoder on article files, CRC-32, UU and Base64, and the whole decode step of a
-// 1 GiB item from 1,400 cache files. Byte rates count the encoded input.
+// Decoder throughput: the yEnc inner loops on a 768,000-byte article (scalar, SSE2, SSSE3, AVX2),
+// the whole yEnc decoder on article files, CRC-32, UU and Base64, and the whole decode step of a 1
+// GiB item from 1,400 cache files. Byte rates count the encoded input.
 #include "core/Settings.h"
 #include "core/TTransferListeItem.h"
 #include "engine/DecodeStep.h"
@@ -55,6 +55,7 @@ void YencKernel(benchmark::State& state, TYencKernel kernel)
 }
 BENCHMARK_CAPTURE(YencKernel, scalar, TYencKernel::Scalar);
 BENCHMARK_CAPTURE(YencKernel, sse2, TYencKernel::Sse2);
+BENCHMARK_CAPTURE(YencKernel, ssse3, TYencKernel::Ssse3);
 BENCHMARK_CAPTURE(YencKernel, avx2, TYencKernel::Avx2);
 
 void Crc32(benchmark::State& state)

@@ -4,6 +4,43 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <memory>
+
+// Qt hands a blocking queued call over through its own semaphore, which the ThreadSanitizer
+// build cannot see (Qt is not instrumented). The hand-over is announced to it here, so that the
+// sanitizer knows what Qt guarantees: the work sees everything the caller did before the call,
+// and the caller sees everything the work did.
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* addr);
+extern "C" void __tsan_release(void* addr);
+#define MV_SYNC_ACQUIRE(p) __tsan_acquire(p)
+#define MV_SYNC_RELEASE(p) __tsan_release(p)
+#else
+#define MV_SYNC_ACQUIRE(p) ((void)(p))
+#define MV_SYNC_RELEASE(p) ((void)(p))
+#endif
+
+namespace {
+
+char ForwardKey;
+
+// Released when Qt moves the call into its own storage: the work then sees the call's data and
+// everything the caller did before.
+struct TReleaseOnMove {
+    TReleaseOnMove() = default;
+    TReleaseOnMove(TReleaseOnMove&&) noexcept { MV_SYNC_RELEASE(&ForwardKey); }
+    TReleaseOnMove(const TReleaseOnMove&) { MV_SYNC_RELEASE(&ForwardKey); }
+};
+
+// Destroyed with Qt's copy of the call on the calling thread: from there on the caller sees
+// what the work did, including the work's last touch of that copy.
+struct TAcquireOnDestroy {
+    void* Key;
+    ~TAcquireOnDestroy() { MV_SYNC_ACQUIRE(Key); }
+};
+
+} // namespace
+
 bool IsMainThread()
 {
     QCoreApplication* app = QCoreApplication::instance();
@@ -16,7 +53,23 @@ void RunOnMainThread(const std::function<void()>& work)
         work();
         return;
     }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), work, Qt::BlockingQueuedConnection);
+    char key = 0;
+    struct TCall {
+        const std::function<void()>* Work;
+        char* Key;
+        std::shared_ptr<TAcquireOnDestroy> Guard;
+        TReleaseOnMove Last; // declared last: released after the other members are in place
+    };
+    TCall call{&work, &key, std::make_shared<TAcquireOnDestroy>(TAcquireOnDestroy{&key}), {}};
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [call = std::move(call)] {
+            MV_SYNC_ACQUIRE(&ForwardKey);
+            (*call.Work)();
+            MV_SYNC_RELEASE(call.Key);
+        },
+        Qt::BlockingQueuedConnection);
+    MV_SYNC_ACQUIRE(&key);
 }
 
 void PostToMainThread(std::function<void()> work)
@@ -26,5 +79,15 @@ void PostToMainThread(std::function<void()> work)
         work();
         return;
     }
-    QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+    struct TPost {
+        std::function<void()> Work;
+        TReleaseOnMove Last;
+    };
+    QMetaObject::invokeMethod(
+        app,
+        [post = TPost{std::move(work), {}}] {
+            MV_SYNC_ACQUIRE(&ForwardKey);
+            post.Work();
+        },
+        Qt::QueuedConnection);
 }

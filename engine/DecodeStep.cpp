@@ -171,8 +171,7 @@ void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
         };
         converter.InputFile = NativePath(joinFile);
         converter.OutputDir = NativePath(BuildGroupFolder(item.Directory, item.Group1));
-        converter.Algorithm =
-            kind == EncodingUU ? TAlgorithm::uudecode : TAlgorithm::base64decode;
+        converter.Algorithm = kind == EncodingUU ? TAlgorithm::uudecode : TAlgorithm::base64decode;
         converter.Headers = true;
         converter.FileMode = 664;
         converter.UnixCRLF = TUnixCRLF::CRLF;
@@ -285,8 +284,8 @@ void DecodeDownloadedItem(TTransferListeItem& item, IDecodeEvents& events)
         if (QFileInfo::exists(joinFile)) {
             QFile stale(joinFile);
             if (!stale.resize(0))
-                throw std::runtime_error("Cannot create file \"" + NativePath(joinFile) +
-                                         "\". " + stale.errorString().toStdString());
+                throw std::runtime_error("Cannot create file \"" + NativePath(joinFile) + "\". " +
+                                         stale.errorString().toStdString());
         }
     }
     for (const QString& id : item.Segments) {

@@ -14,14 +14,12 @@ constexpr std::uint8_t NoValue = 0xFF;
 
 bool IsEncoder(TAlgorithm a)
 {
-    return a == TAlgorithm::uuencode || a == TAlgorithm::xxencode ||
-           a == TAlgorithm::base64encode;
+    return a == TAlgorithm::uuencode || a == TAlgorithm::xxencode || a == TAlgorithm::base64encode;
 }
 
 bool IsDecoder(TAlgorithm a)
 {
-    return a == TAlgorithm::uudecode || a == TAlgorithm::xxdecode ||
-           a == TAlgorithm::base64decode;
+    return a == TAlgorithm::uudecode || a == TAlgorithm::xxdecode || a == TAlgorithm::base64decode;
 }
 
 struct TDecodeTables {

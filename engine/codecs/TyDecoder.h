@@ -42,8 +42,8 @@ public:
     using TyDecNotice = std::function<void(TyDecoder& sender, const std::string& msg)>;
     using TOnDebugMessage = std::function<void(const std::string& msg)>;
     using TyDecDoneDecodeEvent =
-        std::function<void(TyDecoder& sender, const std::string& filename,
-                           std::int64_t filesize, bool corrupt, bool complete)>;
+        std::function<void(TyDecoder& sender, const std::string& filename, std::int64_t filesize,
+                           bool corrupt, bool complete)>;
     using TyDecStartPartEvent =
         std::function<void(TyDecoder& sender, const std::string& filename, std::int64_t partNo)>;
     using TyDecDonePartEvent = std::function<void(TyDecoder& sender, const std::string& filename,

@@ -116,11 +116,30 @@ TYencRun YencDecodeScalar(const std::uint8_t* src, std::size_t length, std::uint
     return {length, std::size_t(d - dst), false};
 }
 
-__attribute__((target("sse2"))) TYencRun YencDecodeSse2(const std::uint8_t* src,
-                                                        std::size_t length, std::uint8_t* dst,
-                                                        bool& escapeIo)
+namespace {
+
+// One vector's worth of input through the scalar loop; true when a keyword ended the run, with
+// result filled in.
+inline bool ScalarChunk(const std::uint8_t* src, std::size_t i, std::size_t width,
+                        const std::uint8_t* dst, std::uint8_t*& d, bool& escape, bool& escapeIo,
+                        TYencRun& result)
+{
+    const TYencRun r = YencDecodeScalar(src + i, width, d, escape);
+    d += r.Produced;
+    if (!r.Keyword)
+        return false;
+    escapeIo = escape;
+    result = {i + r.Consumed, std::size_t(d - dst), true};
+    return true;
+}
+
+} // namespace
+
+__attribute__((target("sse2"))) TYencRun YencDecodeSse2(const std::uint8_t* src, std::size_t length,
+                                                        std::uint8_t* dst, bool& escapeIo)
 {
     bool escape = escapeIo;
+    TYencRun result;
     const __m128i cEq = _mm_set1_epi8('=');
     const __m128i cCr = _mm_set1_epi8('\r');
     const __m128i cLf = _mm_set1_epi8('\n');
@@ -144,13 +163,9 @@ __attribute__((target("sse2"))) TYencRun YencDecodeSse2(const std::uint8_t* src,
         const unsigned esc = ((eq << 1) | unsigned(escape)) & 0xFFFFu;
         const unsigned y = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cY)));
         if (esc & (eq | crlf | y)) {
-            // A keyword, an escaped "=" or a line end after "=": the reference handles the chunk.
-            const TYencRun r = YencDecodeScalar(src + i, 16, d, escape);
-            d += r.Produced;
-            if (r.Keyword) {
-                escapeIo = escape;
-                return {i + r.Consumed, std::size_t(d - dst), true};
-            }
+            // A keyword, an escaped "=" or a line end after "=": the scalar loop takes the chunk.
+            if (ScalarChunk(src, i, 16, dst, d, escape, escapeIo, result))
+                return result;
             i += 16;
             continue;
         }
@@ -194,12 +209,68 @@ __attribute__((target("sse2"))) TYencRun YencDecodeSse2(const std::uint8_t* src,
     return {i + r.Consumed, std::size_t(d - dst) + r.Produced, r.Keyword};
 }
 
-__attribute__((target("avx2,popcnt"))) TYencRun YencDecodeAvx2(const std::uint8_t* src,
-                                                               std::size_t length,
-                                                               std::uint8_t* dst,
-                                                               bool& escapeIo)
+// As the SSE2 loop, but the bytes that go are squeezed out with pshufb, without branches.
+__attribute__((target("ssse3,popcnt"))) TYencRun
+YencDecodeSsse3(const std::uint8_t* src, std::size_t length, std::uint8_t* dst, bool& escapeIo)
 {
     bool escape = escapeIo;
+    TYencRun result;
+    const __m128i cEq = _mm_set1_epi8('=');
+    const __m128i cCr = _mm_set1_epi8('\r');
+    const __m128i cLf = _mm_set1_epi8('\n');
+    const __m128i cY = _mm_set1_epi8('y');
+    const __m128i c42 = _mm_set1_epi8(42);
+    const __m128i c64 = _mm_set1_epi8(64);
+    const __m128i bits = _mm_set1_epi64x(0x8040201008040201LL);
+    const __m128i spread = _mm_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1);
+    const __m128i upper8 = _mm_set1_epi8(8);
+    std::uint8_t* d = dst;
+    std::size_t i = 0;
+    while (i + 16 <= length) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const unsigned eq = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cEq)));
+        const unsigned crlf = unsigned(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cCr), _mm_cmpeq_epi8(v, cLf))));
+        if ((eq | crlf | unsigned(escape)) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_sub_epi8(v, c42));
+            d += 16;
+            i += 16;
+            continue;
+        }
+        const unsigned esc = ((eq << 1) | unsigned(escape)) & 0xFFFFu;
+        const unsigned y = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cY)));
+        if (esc & (eq | crlf | y)) {
+            if (ScalarChunk(src, i, 16, dst, d, escape, escapeIo, result))
+                return result;
+            i += 16;
+            continue;
+        }
+        escape = (eq >> 15) & 1u;
+        const __m128i m = _mm_shuffle_epi8(_mm_cvtsi32_si128(int(esc)), spread);
+        const __m128i escBytes = _mm_cmpeq_epi8(_mm_and_si128(m, bits), bits);
+        const __m128i out = _mm_sub_epi8(_mm_sub_epi8(v, c42), _mm_and_si128(escBytes, c64));
+        const unsigned keep = ~(eq | crlf) & 0xFFFFu;
+        const unsigned m0 = keep & 0xFFu, m1 = keep >> 8;
+        const __m128i i0 =
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m0]));
+        const __m128i i1 = _mm_add_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m1])), upper8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(out, i0));
+        d += CompactTable.Counts[m0];
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(out, i1));
+        d += CompactTable.Counts[m1];
+        i += 16;
+    }
+    const TYencRun r = YencDecodeScalar(src + i, length - i, d, escape);
+    escapeIo = escape;
+    return {i + r.Consumed, std::size_t(d - dst) + r.Produced, r.Keyword};
+}
+
+__attribute__((target("avx2,popcnt"))) TYencRun
+YencDecodeAvx2(const std::uint8_t* src, std::size_t length, std::uint8_t* dst, bool& escapeIo)
+{
+    bool escape = escapeIo;
+    TYencRun result;
     const __m256i cEq = _mm256_set1_epi8('=');
     const __m256i cCr = _mm256_set1_epi8('\r');
     const __m256i cLf = _mm256_set1_epi8('\n');
@@ -207,8 +278,8 @@ __attribute__((target("avx2,popcnt"))) TYencRun YencDecodeAvx2(const std::uint8_
     const __m256i c42 = _mm256_set1_epi8(42);
     const __m256i c64 = _mm256_set1_epi8(64);
     const __m256i bits = _mm256_set1_epi64x(0x8040201008040201LL);
-    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2,
-                                            2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
+                                            2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
     const __m128i upper8 = _mm_set1_epi8(8);
     std::uint8_t* d = dst;
     std::size_t i = 0;
@@ -226,12 +297,8 @@ __attribute__((target("avx2,popcnt"))) TYencRun YencDecodeAvx2(const std::uint8_
         const std::uint32_t esc = (eq << 1) | std::uint32_t(escape);
         const std::uint32_t y = std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, cY)));
         if (esc & (eq | crlf | y)) {
-            const TYencRun r = YencDecodeScalar(src + i, 32, d, escape);
-            d += r.Produced;
-            if (r.Keyword) {
-                escapeIo = escape;
-                return {i + r.Consumed, std::size_t(d - dst), true};
-            }
+            if (ScalarChunk(src, i, 32, dst, d, escape, escapeIo, result))
+                return result;
             i += 32;
             continue;
         }
@@ -251,13 +318,13 @@ __attribute__((target("avx2,popcnt"))) TYencRun YencDecodeAvx2(const std::uint8_
             const __m128i lane1 = _mm256_extracti128_si256(out, 1);
             const unsigned m0 = keep & 0xFFu, m1 = (keep >> 8) & 0xFFu;
             const unsigned m2 = (keep >> 16) & 0xFFu, m3 = keep >> 24;
-            const __m128i i0 = _mm_loadl_epi64(
-                reinterpret_cast<const __m128i*>(&CompactTable.Indices[m0]));
+            const __m128i i0 =
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m0]));
             const __m128i i1 = _mm_add_epi8(
                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m1])),
                 upper8);
-            const __m128i i2 = _mm_loadl_epi64(
-                reinterpret_cast<const __m128i*>(&CompactTable.Indices[m2]));
+            const __m128i i2 =
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m2]));
             const __m128i i3 = _mm_add_epi8(
                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m3])),
                 upper8);
@@ -286,6 +353,8 @@ bool YencKernelAvailable(TYencKernel kernel)
         return true;
     case TYencKernel::Sse2:
         return __builtin_cpu_supports("sse2");
+    case TYencKernel::Ssse3:
+        return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
     case TYencKernel::Avx2:
         return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
     }
@@ -296,6 +365,8 @@ TYencKernel BestYencKernel()
 {
     if (YencKernelAvailable(TYencKernel::Avx2))
         return TYencKernel::Avx2;
+    if (YencKernelAvailable(TYencKernel::Ssse3))
+        return TYencKernel::Ssse3;
     if (YencKernelAvailable(TYencKernel::Sse2))
         return TYencKernel::Sse2;
     return TYencKernel::Scalar;
@@ -310,6 +381,8 @@ TYencDecodeFunction YencDecodeFunctionFor(TYencKernel kernel)
     switch (kernel) {
     case TYencKernel::Sse2:
         return &YencDecodeSse2;
+    case TYencKernel::Ssse3:
+        return &YencDecodeSsse3;
     case TYencKernel::Avx2:
         return &YencDecodeAvx2;
     default:
@@ -326,6 +399,8 @@ const char* YencKernelName(TYencKernel kernel)
         return "scalar";
     case TYencKernel::Sse2:
         return "sse2";
+    case TYencKernel::Ssse3:
+        return "ssse3";
     case TYencKernel::Avx2:
         return "avx2";
     }

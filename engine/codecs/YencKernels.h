@@ -1,12 +1,12 @@
 #pragma once
 // The inner loop of the yEnc decoder: turns a run of encoded data bytes into decoded bytes until
 // a keyword line begins or the input is used up. Three implementations with the same results:
-// the scalar one is the reference, the SSE2 and AVX2 ones handle the long runs of plain bytes
-// between line ends and escapes a vector at a time.
+// the scalar one is the reference, the SSE2, SSSE3 and AVX2 ones handle the long runs of plain
+// bytes between line ends and escapes a vector at a time.
 #include <cstddef>
 #include <cstdint>
 
-enum class TYencKernel { Auto, Scalar, Sse2, Avx2 };
+enum class TYencKernel { Auto, Scalar, Sse2, Ssse3, Avx2 };
 
 struct TYencRun {
     // Input bytes used. With Keyword set, src[Consumed] is the "y" of an "=y" (its "=" may have
@@ -28,6 +28,8 @@ TYencRun YencDecodeScalar(const std::uint8_t* src, std::size_t length, std::uint
                           bool& escape);
 TYencRun YencDecodeSse2(const std::uint8_t* src, std::size_t length, std::uint8_t* dst,
                         bool& escape);
+TYencRun YencDecodeSsse3(const std::uint8_t* src, std::size_t length, std::uint8_t* dst,
+                         bool& escape);
 TYencRun YencDecodeAvx2(const std::uint8_t* src, std::size_t length, std::uint8_t* dst,
                         bool& escape);
 
@@ -37,5 +39,5 @@ bool YencKernelAvailable(TYencKernel kernel);
 TYencKernel BestYencKernel();
 // The function of a kernel (Auto: the fastest); the scalar one when the kernel is not available.
 TYencDecodeFunction YencDecodeFunctionFor(TYencKernel kernel);
-// "scalar", "sse2", "avx2".
+// "scalar", "sse2", "ssse3", "avx2".
 const char* YencKernelName(TYencKernel kernel);

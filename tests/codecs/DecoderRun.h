@@ -2,6 +2,7 @@
 // Runs a TyDecoder over input files and records everything it reports: events, trace texts,
 // notices, the results it leaves behind and the output files' bytes.
 #include "engine/codecs/TyDecoder.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,23 +36,19 @@ struct TRecord {
 
 inline void WriteFile(const QString& path, const std::string& bytes)
 {
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes.data(), qint64(bytes.size()));
+    testfiles::WriteBytes(path, QByteArray(bytes.data(), qsizetype(bytes.size())));
 }
 
 inline std::string ReadFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!QFile::exists(path))
         return "<missing>";
-    const QByteArray all = f.readAll();
-    return std::string(all.constData(), std::size_t(all.size()));
+    return testfiles::ReadBytes(path).toStdString();
 }
 
 // Decodes the inputs into outDir with the kernel; stopOnDone mimics the decode step's handler.
 inline TRecord RunDecoder(const std::vector<std::string>& inputs, const QString& outDir,
-                   TYencKernel kernel, bool stopOnDone = false, bool withTrace = true)
+                          TYencKernel kernel, bool stopOnDone = false, bool withTrace = true)
 {
     TRecord r;
     TyDecoder d;
@@ -88,9 +85,9 @@ inline TRecord RunDecoder(const std::vector<std::string>& inputs, const QString&
     r.FileCorrupt = d.FileCorrupt();
     r.MultiPart = d.MultiPart();
     r.Filename = d.Filename();
-    const std::int64_t values[8] = {d.TotalParts(),    d.PartNo(),        d.PartCRC32(),
-                                    d.FileCRC32(),     d.CalcPartCRC32(), d.CalcFileCRC32(),
-                                    d.PartSize(),      d.FileSize()};
+    const std::int64_t values[8] = {d.TotalParts(), d.PartNo(),        d.PartCRC32(),
+                                    d.FileCRC32(),  d.CalcPartCRC32(), d.CalcFileCRC32(),
+                                    d.PartSize(),   d.FileSize()};
     std::copy(std::begin(values), std::end(values), std::begin(r.Values));
     return r;
 }
@@ -99,7 +96,7 @@ inline TRecord RunDecoder(const std::vector<std::string>& inputs, const QString&
 inline std::vector<TYencKernel> Kernels()
 {
     std::vector<TYencKernel> kernels{TYencKernel::Scalar};
-    for (const TYencKernel k : {TYencKernel::Sse2, TYencKernel::Avx2}) {
+    for (const TYencKernel k : {TYencKernel::Sse2, TYencKernel::Ssse3, TYencKernel::Avx2}) {
         if (YencKernelAvailable(k))
             kernels.push_back(k);
     }

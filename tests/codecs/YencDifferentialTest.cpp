@@ -24,11 +24,37 @@ struct TKernelResult {
 TKernelResult RunKernel(TYencKernel kernel, const std::string& in, bool escape)
 {
     std::string out(in.size() + YencKernelSlack, '\0');
-    const TYencRun r = YencDecodeFunctionFor(kernel)(
-        reinterpret_cast<const std::uint8_t*>(in.data()), in.size(),
-        reinterpret_cast<std::uint8_t*>(out.data()), escape);
+    const TYencRun r =
+        YencDecodeFunctionFor(kernel)(reinterpret_cast<const std::uint8_t*>(in.data()), in.size(),
+                                      reinterpret_cast<std::uint8_t*>(out.data()), escape);
     out.resize(r.Produced);
     return {r, escape, out};
+}
+
+// The decoding rule one byte at a time, as plain as it can be written; the kernels (the
+// word-at-a-time scalar one included) must agree with it.
+TKernelResult Naive(const std::string& in, bool escape)
+{
+    TKernelResult r{{in.size(), 0, false}, escape, {}};
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const std::uint8_t c = std::uint8_t(in[i]);
+        if (c == '\r' || c == '\n')
+            continue;
+        if (r.Escape) {
+            r.Escape = false;
+            if (c == 'y') {
+                r.Run = {i, r.Bytes.size(), true};
+                return r;
+            }
+            r.Bytes += char(std::uint8_t(c - 106));
+        } else if (c == '=') {
+            r.Escape = true;
+        } else {
+            r.Bytes += char(std::uint8_t(c - 42));
+        }
+    }
+    r.Run.Produced = r.Bytes.size();
+    return r;
 }
 
 // Random text drawn mostly from the bytes that matter to the decoder.
@@ -43,9 +69,9 @@ std::string SpecialHeavy(std::mt19937& rng, std::size_t n)
     return s;
 }
 
-void ExpectSameAsScalar(const std::string& in, bool escape, const std::string& what)
+void ExpectSameAsReference(const std::string& in, bool escape, const std::string& what)
 {
-    const TKernelResult ref = RunKernel(TYencKernel::Scalar, in, escape);
+    const TKernelResult ref = Naive(in, escape);
     for (const TYencKernel k : Kernels()) {
         const TKernelResult got = RunKernel(k, in, escape);
         ASSERT_EQ(got.Run.Consumed, ref.Run.Consumed) << YencKernelName(k) << " " << what;
@@ -118,8 +144,8 @@ TEST(YencKernels, RandomInputsMatchTheReference)
     for (int round = 0; round < 3000; ++round) {
         const std::size_t n = rng() % 300;
         const std::string in = round % 2 ? SpecialHeavy(rng, n) : RandomBytes(n, rng());
-        ExpectSameAsScalar(in, false, "round " + std::to_string(round));
-        ExpectSameAsScalar(in, true, "round " + std::to_string(round) + " escaped");
+        ExpectSameAsReference(in, false, "round " + std::to_string(round));
+        ExpectSameAsReference(in, true, "round " + std::to_string(round) + " escaped");
     }
 }
 
@@ -131,8 +157,8 @@ TEST(YencKernels, CraftedRunsMatchTheReference)
         std::string in;
     } cases[] = {
         {"escape over line end", plain + "=\r\n}" + plain},
-        {"escape at every vector edge", std::string(15, 'a') + "=}" + std::string(14, 'b') +
-                                            "=}" + std::string(31, 'c') + "=}" + plain},
+        {"escape at every vector edge", std::string(15, 'a') + "=}" + std::string(14, 'b') + "=}" +
+                                            std::string(31, 'c') + "=}" + plain},
         {"escaped equals", plain + "==" + plain},
         {"escaped y ends the run", plain + "=ybegin"},
         {"y after line end inside escape", plain + "=\r\ny" + plain},
@@ -143,7 +169,7 @@ TEST(YencKernels, CraftedRunsMatchTheReference)
     };
     for (const auto& c : cases) {
         for (std::size_t shift = 0; shift < 40; ++shift)
-            ExpectSameAsScalar(std::string(shift, 'x') + c.in, false, c.what);
+            ExpectSameAsReference(std::string(shift, 'x') + c.in, false, c.what);
     }
 }
 
@@ -200,14 +226,13 @@ TEST_F(YencDifferential, CraftedInputsDecodeAlikeOnEveryPath)
         {"escape partner first in block", placeAt(article, escapeAt, Block - 2), data, "", done},
         {"=y split over blocks", placeAt(article, article.rfind("=yend"), Block - 1), data, "",
          done},
-        {"keyword line over blocks", placeAt(article, article.rfind("=yend"), Block - 9), data,
-         "", done},
+        {"keyword line over blocks", placeAt(article, article.rfind("=yend"), Block - 9), data, "",
+         done},
         {"ybegin split over blocks", placeAt(article, 0, Block - 1), data, "", done},
         {"escapes across lines", lineBreakEscapes, data, "", done},
         {"missing =yend", noEnd, data, "Missing end-of-encoded-data marker", ""},
         {"bad crc", badCrc, data, "Bad CRC", doneBad},
-        {"lines beginning with a dot", dots, data.substr(0, 500000), "",
-         "done big.bin 500000 0 1"},
+        {"lines beginning with a dot", dots, data.substr(0, 500000), "", "done big.bin 500000 0 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,9 +260,15 @@ TEST_F(YencDifferential, RandomArticlesWithNoiseDecodeAlike)
         for (int k = 0; k < 5; ++k) {
             const std::size_t at = rng() % art.size();
             switch (rng() % 3) {
-            case 0: art[at] = char(rng()); break;
-            case 1: art.erase(at, 1); break;
-            default: art.insert(at, "=y"); break;
+            case 0:
+                art[at] = char(rng());
+                break;
+            case 1:
+                art.erase(at, 1);
+                break;
+            default:
+                art.insert(at, "=y");
+                break;
             }
         }
         RunAll({Input("in", art)}, "r.bin");

@@ -12,8 +12,7 @@ namespace yenctest {
 
 inline std::uint32_t Crc(const std::string& data)
 {
-    return std::uint32_t(
-        crc32(0L, reinterpret_cast<const Bytef*>(data.data()), uInt(data.size())));
+    return std::uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(data.data()), uInt(data.size())));
 }
 
 inline std::string Hex(std::uint32_t v)
@@ -71,25 +70,35 @@ inline std::string SinglePart(const std::string& data, const std::string& name,
            " crc32=" + Hex(Crc(data)) + "\r\n";
 }
 
+// One part of a file: the piece's bytes at the 0-based offset begin of a file of fileSize bytes;
+// fileCrc (the whole file's CRC) is written when given.
+inline std::string PartAt(const std::string& piece, const std::string& name, int part, int total,
+                          std::uint64_t begin, std::uint64_t fileSize,
+                          const std::string& fileCrc = std::string(), const TOptions& options = {})
+{
+    std::string out = "=ybegin part=" + std::to_string(part) + " total=" + std::to_string(total) +
+                      " line=" + std::to_string(options.LineLength) +
+                      " size=" + std::to_string(fileSize) + " name=" + name + "\r\n";
+    out += "=ypart begin=" + std::to_string(begin + 1) +
+           " end=" + std::to_string(begin + piece.size()) + "\r\n";
+    out += EncodeLines(piece, options);
+    out += "=yend size=" + std::to_string(piece.size()) + " part=" + std::to_string(part) +
+           " pcrc32=" + Hex(Crc(piece));
+    if (!fileCrc.empty())
+        out += " crc32=" + fileCrc;
+    out += "\r\n";
+    return out;
+}
+
 // Part number (from 1) of a file cut into parts of partSize bytes.
 inline std::string Part(const std::string& data, const std::string& name, int part,
                         std::size_t partSize, const TOptions& options = {})
 {
     const std::size_t total = (data.size() + partSize - 1) / partSize;
     const std::size_t begin = std::size_t(part - 1) * partSize;
-    const std::string piece = data.substr(begin, partSize);
-    std::string out = "=ybegin part=" + std::to_string(part) + " total=" + std::to_string(total) +
-                      " line=" + std::to_string(options.LineLength) +
-                      " size=" + std::to_string(data.size()) + " name=" + name + "\r\n";
-    out += "=ypart begin=" + std::to_string(begin + 1) +
-           " end=" + std::to_string(begin + piece.size()) + "\r\n";
-    out += EncodeLines(piece, options);
-    out += "=yend size=" + std::to_string(piece.size()) + " part=" + std::to_string(part) +
-           " pcrc32=" + Hex(Crc(piece));
-    if (std::size_t(part) == total)
-        out += " crc32=" + Hex(Crc(data));
-    out += "\r\n";
-    return out;
+    const bool last = std::size_t(part) == total;
+    return PartAt(data.substr(begin, partSize), name, part, int(total), begin, data.size(),
+                  last ? Hex(Crc(data)) : std::string(), options);
 }
 
 inline int PartCount(std::size_t size, std::size_t partSize)

@@ -1,0 +1,292 @@
+#include "tests/codecs/DecoderRun.h"
+#include "tests/codecs/YencTestEncoder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+using namespace decoderrun;
+using namespace yenctest;
+
+namespace {
+
+class YDecoder : public ::testing::Test
+{
+protected:
+    QTemporaryDir Temp;
+    QString Out;
+
+    void SetUp() override
+    {
+        Out = Temp.filePath("out");
+        QDir().mkpath(Out);
+    }
+    std::string Input(const QString& name, const std::string& bytes) const
+    {
+        WriteFile(Temp.filePath(name), bytes);
+        return Temp.filePath(name).toStdString();
+    }
+    // The part files of the data cut into parts of partSize bytes, in part order.
+    std::vector<std::string> PartFiles(const std::string& data, const std::string& name,
+                                       std::size_t partSize)
+    {
+        std::vector<std::string> files;
+        for (int p = 1; p <= PartCount(data.size(), partSize); ++p)
+            files.push_back(Input(QString("%1.%2").arg(QString::fromStdString(name)).arg(p),
+                                  Part(data, name, p, partSize)));
+        return files;
+    }
+    TRecord Decode(const std::vector<std::string>& inputs, bool stopOnDone = false)
+    {
+        return RunDecoder(inputs, Out, TYencKernel::Auto, stopOnDone, false);
+    }
+    std::string Output(const QString& name) const { return ReadFile(Out + "/" + name); }
+};
+
+std::vector<std::string> Only(const std::vector<std::string>& events, const std::string& kind)
+{
+    std::vector<std::string> out;
+    for (const std::string& e : events) {
+        if (e.rfind(kind + " ", 0) == 0)
+            out.push_back(e);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(YDecoderKeyword, ParsesKeywordLines)
+{
+    const struct {
+        const char* line;
+        int kind;
+        std::int64_t part, total, lineLen, size, begin, end, crc, pcrc;
+        const char* name;
+    } cases[] = {
+        {"ybegin part=1 total=3 line=128 size=300 name= a b.bin ", 1, 1, 3, 128, 300, -1, -1, -1,
+         -1, "a b.bin"},
+        {"ypart begin=1 end=100", 3, -1, -1, -1, -1, 1, 100, -1, -1, ""},
+        {"yend size=100 part=1 pcrc32=DEADBEEF crc32=ffffffff", 2, 1, -1, -1, 100, -1, -1,
+         0xffffffffLL, 0xdeadbeefLL, ""},
+        {"ybegin line=128 size=3000000000 name=big", 1, -1, -1, 128, 3000000000LL, -1, -1, -1, -1,
+         "big"},
+        {"yend size=x12 crc32=xyz =5 junk Size=7", 2, -1, -1, -1, -1, -1, -1, -1, -1, ""},
+        {"ybegin line=x size=12z", 0, -1, -1, -1, -1, -1, -1, -1, -1, ""},
+        {"yfoo size=1", 0, -1, -1, -1, -1, -1, -1, -1, -1, ""},
+        {"yend", 0, -1, -1, -1, -1, -1, -1, -1, -1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const TKeyword k = TyDecoder::ParseKeyword(c.line);
+        EXPECT_EQ(k.Kind, c.kind);
+        if (c.kind == 0)
+            continue;
+        EXPECT_EQ(k.Part, c.part);
+        EXPECT_EQ(k.Total, c.total);
+        EXPECT_EQ(k.Line, c.lineLen);
+        EXPECT_EQ(k.Size, c.size);
+        EXPECT_EQ(k.Begin, c.begin);
+        EXPECT_EQ(k.End, c.end);
+        EXPECT_EQ(k.Crc32, c.crc);
+        EXPECT_EQ(k.PCrc32, c.pcrc);
+        EXPECT_EQ(k.Name, c.name);
+    }
+    std::vector<std::string> traces;
+    TyDecoder::ParseKeyword("ybegin junk", [&](const std::string& m) { traces.push_back(m); });
+    EXPECT_EQ(traces, std::vector<std::string>{"Invalid ybegin line: ybegin junk"});
+}
+
+TEST(YDecoderKeyword, CleanFileNameKeepsOneBareName)
+{
+    EXPECT_EQ(TyDecoder::CleanFileName("  a*b?c:d\\e/f|g<h>i\"j.txt \r"), "abcdefghij.txt");
+    EXPECT_EQ(TyDecoder::CleanFileName("../../etc/passwd"), "....etcpasswd");
+    EXPECT_EQ(TyDecoder::CleanFileName(std::string("x\x01\x1f\xffy", 5)), "xy");
+    const std::string longName = std::string(120, 'n') + ".part01.rar";
+    EXPECT_EQ(TyDecoder::CleanFileName(longName), longName.substr(longName.size() - 100));
+}
+
+TEST_F(YDecoder, SinglePartDecodesExactly)
+{
+    const std::string data = RandomBytes(50000, 1);
+    const TRecord r = Decode({Input("a", "Some text\r\n" + SinglePart(data, "single.bin"))});
+    EXPECT_TRUE(r.Error.empty()) << r.Error;
+    EXPECT_TRUE(Output("single.bin") == data);
+    EXPECT_EQ(Only(r.Events, "done"), std::vector<std::string>{"done single.bin 50000 0 1"});
+    EXPECT_EQ(r.OutputFileName, (Out + "/single.bin").toStdString());
+    EXPECT_FALSE(r.FileCorrupt);
+    EXPECT_EQ(r.Values[3], std::int64_t(Crc(data))); // FileCRC32
+    EXPECT_EQ(r.Values[5], std::int64_t(Crc(data))); // CalcFileCRC32
+}
+
+TEST_F(YDecoder, MultiPartInAnyOrder)
+{
+    const std::string data = RandomBytes(250000, 2);
+    std::vector<std::string> files = PartFiles(data, "multi.bin", 60000);
+    std::mt19937 rng(3);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QFile::remove(Out + "/multi.bin");
+        if (round == 1)
+            std::shuffle(files.begin(), files.end(), rng);
+        const TRecord r = Decode(files);
+        EXPECT_TRUE(Output("multi.bin") == data);
+        EXPECT_EQ(Only(r.Events, "start").size(), 5u);
+        EXPECT_EQ(Only(r.Events, "part").size(), 5u);
+        EXPECT_EQ(Only(r.Events, "done"), std::vector<std::string>{"done multi.bin 250000 0 1"});
+    }
+}
+
+TEST_F(YDecoder, MissingPartIsReportedIncompleteAtTheFinish)
+{
+    const std::string data = RandomBytes(200000, 4);
+    std::vector<std::string> files = PartFiles(data, "gap.bin", 50000);
+    files.erase(files.begin() + 1);
+    const TRecord r = Decode(files);
+    EXPECT_EQ(Only(r.Events, "done"), std::vector<std::string>{"done gap.bin 200000 0 0"});
+    const std::string out = Output("gap.bin");
+    ASSERT_EQ(out.size(), data.size());
+    EXPECT_TRUE(out.substr(0, 50000) == data.substr(0, 50000));
+    EXPECT_EQ(out.substr(50000, 50000), std::string(50000, '\0'));
+    EXPECT_TRUE(out.substr(100000) == data.substr(100000));
+}
+
+TEST_F(YDecoder, DoneHandlerThatEmptiesTheListStopsTheRun)
+{
+    const std::string data = RandomBytes(100000, 5);
+    std::vector<std::string> files = PartFiles(data, "first.bin", 50000);
+    files.push_back(Input("later", SinglePart(RandomBytes(100, 6), "later.bin")));
+    const TRecord r = Decode(files, true);
+    EXPECT_TRUE(Output("first.bin") == data);
+    EXPECT_EQ(Output("later.bin"), "<missing>");
+}
+
+TEST_F(YDecoder, BadPartCrcMarksPartAndFileCorrupt)
+{
+    const std::string data = RandomBytes(100000, 7);
+    std::vector<std::string> files = PartFiles(data, "bad.bin", 50000);
+    std::string first = ReadFile(QString::fromStdString(files[0]));
+    first.replace(first.find("pcrc32=") + 7, 8, "00000000");
+    WriteFile(QString::fromStdString(files[0]), first);
+    const TRecord r = Decode(files);
+    EXPECT_EQ(Only(r.Events, "part"),
+              (std::vector<std::string>{"part bad.bin 1 1", "part bad.bin 2 0"}));
+    EXPECT_EQ(Only(r.Events, "done"), std::vector<std::string>{"done bad.bin 100000 1 1"});
+    EXPECT_TRUE(Output("bad.bin") == data);
+}
+
+TEST_F(YDecoder, MissingEndMarkerIsCorruptWithoutDoneEvent)
+{
+    const std::string art = SinglePart(RandomBytes(1000, 8), "cut.bin");
+    const TRecord r = Decode({Input("a", art.substr(0, art.find("=yend")))});
+    EXPECT_TRUE(r.FileCorrupt);
+    EXPECT_EQ(r.CorruptReason, "Missing end-of-encoded-data marker");
+    EXPECT_TRUE(Only(r.Events, "done").empty());
+}
+
+TEST_F(YDecoder, InputWithoutYencDataGivesOnlyTheNotice)
+{
+    const std::string file = Input("plain", "Hello\r\nno data here\r\n");
+    const TRecord r = Decode({file});
+    EXPECT_EQ(Only(r.Events, "notice"),
+              std::vector<std::string>{"notice No yEncoded data found in input file: " + file});
+    EXPECT_TRUE(Decode({}).Events.empty());
+}
+
+TEST_F(YDecoder, FailuresRaiseTheirTexts)
+{
+    const std::string missing = Temp.filePath("nothere").toStdString();
+    EXPECT_EQ(Decode({missing}).Error, "Input file not found: " + missing);
+    TyDecoder d;
+    d.SetOutputPath(Temp.filePath("no/such/folder").toStdString());
+    d.InputFileList() = {Input("a", SinglePart("abc", "x.bin"))};
+    try {
+        d.SetActive(true);
+        ADD_FAILURE() << "no exception";
+    } catch (const EyDecoder& e) {
+        EXPECT_EQ(std::string(e.what()), "Could not create output file: " +
+                                             Temp.filePath("no/such/folder/x.bin").toStdString());
+    }
+    EXPECT_FALSE(d.Active());
+    EXPECT_EQ(Decode({Input("dots", SinglePart("abc", ".."))}).Error,
+              "Could not create output file: " + (Out + "/..").toStdString());
+}
+
+TEST_F(YDecoder, AbortFromProgressEndsWithoutDoneEvents)
+{
+    TyDecoder d;
+    d.SetOutputPath(Out.toStdString());
+    d.InputFileList() = PartFiles(RandomBytes(100000, 9), "ab.bin", 50000);
+    int done = 0;
+    d.OnDoneDecode = [&](TyDecoder&, const std::string&, std::int64_t, bool, bool) { ++done; };
+    d.OnProgress = [](TyDecoder&, int, bool& abort) { abort = true; };
+    d.SetActive(true);
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(d.Active());
+}
+
+TEST_F(YDecoder, ShorterNewFileLosesTheOldTail)
+{
+    WriteFile(Out + "/same.bin", std::string(5000, 'o'));
+    const std::string data = RandomBytes(1000, 10);
+    Decode({Input("a", SinglePart(data, "same.bin"))});
+    EXPECT_TRUE(Output("same.bin") == data);
+
+    WriteFile(Out + "/parts.bin", std::string(500000, 'o'));
+    const std::string multi = RandomBytes(100000, 11);
+    Decode(PartFiles(multi, "parts.bin", 30000));
+    EXPECT_TRUE(Output("parts.bin") == multi);
+}
+
+TEST_F(YDecoder, PartsFromSeveralRunsLandAtTheirOffsets)
+{
+    const std::string data = RandomBytes(90000, 12);
+    const std::vector<std::string> files = PartFiles(data, "split.bin", 30000);
+    Decode({files[2]});
+    Decode({files[0], files[1]});
+    EXPECT_TRUE(Output("split.bin") == data);
+}
+
+TEST_F(YDecoder, NamesFromHeadersStayInsideTheOutputFolder)
+{
+    Decode({Input("a", SinglePart("abc", "../../escape.bin"))});
+    EXPECT_EQ(Output("....escape.bin"), "abc");
+    EXPECT_FALSE(QFile::exists(Temp.filePath("escape.bin")));
+}
+
+TEST_F(YDecoder, DecodeToInputFolderWritesBesideTheInput)
+{
+    QDir().mkpath(Temp.filePath("in"));
+    TyDecoder d;
+    d.SetDecodeToInputFolder(true);
+    d.InputFileList() = {Input("in/a", SinglePart("xyz", "beside.bin"))};
+    d.SetActive(true);
+    EXPECT_EQ(ReadFile(Temp.filePath("in/beside.bin")), "xyz");
+}
+
+TEST_F(YDecoder, OffsetsPastFourGigabytesAreSixtyFourBit)
+{
+    // The gap before the last part stays sparse, so nothing near 4 GiB is written.
+    const std::uint64_t size = 4'300'000'000ULL;
+    const std::string head = RandomBytes(1000, 13);
+    const std::string tail = RandomBytes(777, 14);
+    const std::uint64_t tailAt = size - tail.size();
+    const std::string p1 = PartAt(head, "huge.bin", 1, 3, 0, size);
+    const std::string p3 = PartAt(tail, "huge.bin", 3, 3, tailAt, size);
+    const TRecord r = Decode({Input("p3", p3), Input("p1", p1)});
+    EXPECT_TRUE(r.Error.empty()) << r.Error;
+    const std::string path = (Out + "/huge.bin").toStdString();
+    EXPECT_EQ(std::filesystem::file_size(path), size);
+    std::ifstream in(path, std::ios::binary);
+    std::string got(tail.size(), '\0');
+    in.seekg(std::streamoff(tailAt));
+    in.read(got.data(), std::streamsize(got.size()));
+    EXPECT_TRUE(got == tail);
+    std::string start(head.size(), '\0');
+    in.seekg(0);
+    in.read(start.data(), std::streamsize(start.size()));
+    EXPECT_TRUE(start == head);
+    EXPECT_EQ(Only(r.Events, "done"), std::vector<std::string>{"done huge.bin 4300000000 0 0"});
+    EXPECT_EQ(r.Values[6], std::int64_t(head.size())); // PartSize of the last part read
+}

@@ -1,0 +1,402 @@
+#include "engine/DecodeStep.h"
+#include "core/LogService.h"
+#include "core/Settings.h"
+#include "core/TTransferListeItem.h"
+#include "core/TransferStatus.h"
+#include "engine/IDecodeEvents.h"
+#include "engine/codecs/TUUConverter.h"
+#include "engine/codecs/TyDecoder.h"
+#include "tests/codecs/YencTestEncoder.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+using testfiles::ReadBytes;
+using testfiles::WriteBytes;
+
+namespace {
+
+// The main window's decoder handlers, as the transfer tab does them, plus a record.
+class TFakeDecodeEvents : public IDecodeEvents
+{
+public:
+    QStringList Statuses;
+    int Repaints = 0;
+    int Pumps = 0;
+    int StartedParts = 0;
+    int MaxProgress = 0;
+    std::vector<std::string> Done;
+    bool SawDecoder = false;
+
+    void RepaintItem(TTransferListeItem& item) override
+    {
+        ++Repaints;
+        if (Statuses.isEmpty() || Statuses.back() != item.Status)
+            Statuses << item.Status;
+    }
+    void ProcessEventsOnce() override { ++Pumps; }
+    void yDecoderDLStartPart(TyDecoder& decoder, TTransferListeItem& item, const std::string&,
+                             std::int64_t) override
+    {
+        SawDecoder = SawDecoder || &decoder == yDecoderDL;
+        ++StartedParts;
+        ++item.Progress;
+        MaxProgress = std::max(MaxProgress, item.Progress.load());
+        RepaintItem(item);
+        ProcessEventsOnce();
+    }
+    void yDecoderDLDoneDecode(TyDecoder& decoder, TTransferListeItem& item,
+                              const std::string& filename, std::int64_t filesize, bool corrupt,
+                              bool complete) override
+    {
+        Done.push_back(filename + " " + std::to_string(filesize) + " " + std::to_string(corrupt) +
+                       " " + std::to_string(complete));
+        item.Progress = 0;
+        decoder.InputFileList().clear();
+        ProcessEventsOnce();
+    }
+    void QuvelUUEProgress(TTransferListeItem& item, int percent) override
+    {
+        item.Progress = percent;
+        MaxProgress = std::max(MaxProgress, percent);
+    }
+};
+
+// Catches what reaches the main log.
+class TLogCapture : public ILogSurface
+{
+public:
+    QStringList Main;
+    void SetStatusPanelText(const QString&) override {}
+    int MemoLineCount(int) const override { return 0; }
+    void ClearMemo(int) override {}
+    void AppendMemoLine(int channel, const QString& line) override
+    {
+        if (channel == MainLogChannel)
+            Main << line;
+    }
+    QStringList MemoLines(int) const override { return {}; }
+    void ProcessEventsOnce() override {}
+    bool Logged(const QString& text) const
+    {
+        return std::any_of(Main.begin(), Main.end(),
+                           [&](const QString& l) { return l.endsWith(QLatin1Char(' ') + text); });
+    }
+};
+
+QByteArray Bytes(const std::string& s)
+{
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+class DecodeStep : public ::testing::Test
+{
+protected:
+    QTemporaryDir Temp;
+    TTransferListeItem Item;
+    TFakeDecodeEvents Events;
+    TLogCapture Log;
+    QString SavedCache, SavedDownload;
+
+    void SetUp() override
+    {
+        SavedCache = Settings.Cache;
+        SavedDownload = Settings.Download;
+        Settings.Cache = Temp.filePath("cache");
+        Settings.Download = Temp.filePath("download");
+        QDir().mkpath(Settings.Cache);
+        QDir().mkpath(Settings.Download);
+        Item.Name = "item";
+        Item.Directory = "Sammlung";
+        Item.Group1 = "alt.binaries.test";
+        Item.Status = StatusStarting;
+        SetLogSurface(&Log);
+    }
+    void TearDown() override
+    {
+        SetLogSurface(nullptr);
+        Settings.Cache = SavedCache;
+        Settings.Download = SavedDownload;
+    }
+    // Adds a segment; a null body leaves it without a cache file (the server had no article).
+    void AddSegment(const std::string* body)
+    {
+        const QString id = QString("<seg%1.%2@test>").arg(Item.Segments.size()).arg(NextId());
+        Item.Segments.append(id);
+        if (body != nullptr)
+            WriteBytes(CacheFileOf(id), Bytes(*body));
+    }
+    static int NextId()
+    {
+        static std::mt19937 rng(1);
+        return int(rng() % 100000);
+    }
+    QString OutputOf(const QString& name) const { return Settings.Download + "/Sammlung/" + name; }
+    QStringList CacheFiles() const { return QDir(Settings.Cache).entryList(QDir::Files); }
+    void Decode() { DecodeDownloadedItem(Item, Events); }
+};
+
+std::vector<std::string> YencParts(const std::string& data, std::size_t partSize)
+{
+    std::vector<std::string> parts;
+    for (int p = 1; p <= yenctest::PartCount(data.size(), partSize); ++p)
+        parts.push_back(yenctest::Part(data, "film.mkv", p, partSize));
+    return parts;
+}
+
+// Own UU or Base64 text of the data, cut into bodies of about lines lines each.
+std::vector<std::string> TextBodies(TAlgorithm encoder, const std::string& data, int lines)
+{
+    TUUConverter c;
+    c.Algorithm = encoder;
+    std::string text = c.Encode(data, "archiv.zip");
+    // Posting programs write the mode with three digits, as the encoding detection expects.
+    if (text.rfind("begin 0644", 0) == 0)
+        text.replace(0, 10, "begin 644");
+    std::vector<std::string> bodies(1);
+    int count = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t nl = text.find('\n', at);
+        bodies.back() += text.substr(at, nl + 1 - at);
+        at = nl + 1;
+        if (++count % lines == 0 && at < text.size())
+            bodies.emplace_back();
+    }
+    return bodies;
+}
+
+} // namespace
+
+TEST(DecodeStepDetect, FindsTheEncodingAnywhere)
+{
+    const struct {
+        const char* text;
+        int kind;
+    } cases[] = {
+        {"x\r\n=ybegin line=128 size=1 name=a\r\nbegin 644 a", EncodingYEnc},
+        {"text begin 664 a", EncodingUU},
+        {"begin 666 a", EncodingUU},
+        {"begin 644", EncodingUU},
+        {"begin 600 a", EncodingNone},
+        {"BEGIN 644 a", EncodingNone},
+        {"=yBegin", EncodingNone},
+        {"begin-base64 644 a", EncodingBase64},
+        {"", EncodingNone},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DetectEncoding(QByteArray(c.text)), c.kind) << c.text;
+}
+
+TEST_F(DecodeStep, AppendBodyToFileEndsEveryLineWithCrLf)
+{
+    const QString file = Temp.filePath("join");
+    AppendBodyToFile("a\rb\nc\r\nd", file);
+    AppendBodyToFile("e\r\n\r\nf\n", file);
+    AppendBodyToFile("", file);
+    EXPECT_EQ(ReadBytes(file), QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\n\r\nf\r\n"));
+    EXPECT_THROW(AppendBodyToFile("x", Temp.filePath("no/such/join")), std::runtime_error);
+}
+
+TEST_F(DecodeStep, MultiPartYencInOrderAndShuffled)
+{
+    const std::string data = yenctest::RandomBytes(400000, 1);
+    for (const bool shuffled : {false, true}) {
+        SCOPED_TRACE(shuffled);
+        Item.Segments.clear();
+        Events = TFakeDecodeEvents();
+        QFile::remove(OutputOf("film.mkv"));
+        std::vector<std::string> parts = YencParts(data, 100000);
+        if (shuffled)
+            std::shuffle(parts.begin(), parts.end(), std::mt19937(7));
+        const std::string noise = "Nur Text, keine Daten.\r\n";
+        AddSegment(&noise);
+        for (const std::string& p : parts)
+            AddSegment(&p);
+        Decode();
+        EXPECT_EQ(Item.Status, StatusSucceeded);
+        EXPECT_EQ(Events.Statuses, QStringList({StatusDecoding, StatusSucceeded}));
+        EXPECT_TRUE(ReadBytes(OutputOf("film.mkv")) == Bytes(data));
+        EXPECT_TRUE(CacheFiles().isEmpty());
+        EXPECT_EQ(Item.ProgressMax, 5);
+        EXPECT_EQ(Events.StartedParts, 4);
+        EXPECT_EQ(Events.MaxProgress, 4);
+        EXPECT_EQ(Item.Progress, 0);
+        EXPECT_TRUE(Events.SawDecoder);
+        EXPECT_EQ(yDecoderDL, nullptr);
+        EXPECT_EQ(Events.Done, std::vector<std::string>{"film.mkv 400000 0 1"});
+        EXPECT_TRUE(Log.Logged("Datei erfolgreich Decodiert..."));
+    }
+}
+
+TEST_F(DecodeStep, YencWithAMissingArticleStillSucceeds)
+{
+    const std::string data = yenctest::RandomBytes(300000, 2);
+    const std::vector<std::string> parts = YencParts(data, 100000);
+    AddSegment(&parts[0]);
+    AddSegment(nullptr);
+    AddSegment(&parts[2]);
+    Decode();
+    EXPECT_EQ(Item.Status, StatusSucceeded);
+    const QByteArray out = ReadBytes(OutputOf("film.mkv"));
+    ASSERT_EQ(out.size(), qsizetype(data.size()));
+    EXPECT_TRUE(out.left(100000) == Bytes(data.substr(0, 100000)));
+    EXPECT_TRUE(out.mid(100000, 100000) == QByteArray(100000, '\0'));
+    EXPECT_TRUE(out.mid(200000) == Bytes(data.substr(200000)));
+    EXPECT_EQ(Events.Done, std::vector<std::string>{"film.mkv 300000 0 0"});
+    EXPECT_TRUE(CacheFiles().isEmpty());
+}
+
+TEST_F(DecodeStep, SinglePartYencWithBadCrcSucceeds)
+{
+    const std::string data = yenctest::RandomBytes(5000, 3);
+    std::string article = yenctest::SinglePart(data, "bild.jpg");
+    article.replace(article.rfind("crc32=") + 6, 8, "00000000");
+    AddSegment(&article);
+    Decode();
+    EXPECT_EQ(Item.Status, StatusSucceeded);
+    EXPECT_TRUE(ReadBytes(OutputOf("bild.jpg")) == Bytes(data));
+    EXPECT_EQ(Events.Done, std::vector<std::string>{"bild.jpg 5000 1 1"});
+}
+
+TEST_F(DecodeStep, UUAndBase64BodiesAreJoinedAndConverted)
+{
+    const std::string data = yenctest::RandomBytes(20000, 4);
+    const struct {
+        TAlgorithm encoder;
+        const char* what;
+    } kinds[] = {{TAlgorithm::uuencode, "uu"}, {TAlgorithm::base64encode, "base64"}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.what);
+        Item.Segments.clear();
+        Events = TFakeDecodeEvents();
+        QFile::remove(OutputOf("archiv.zip"));
+        // A stale join file from an interrupted step must not reach the output.
+        WriteBytes(Settings.Cache + "/" + JoinFileName,
+                   "begin 644 alt.bin\r\nM" + QByteArray(60, 'A') + "\r\n");
+        const std::vector<std::string> bodies = TextBodies(k.encoder, data, 100);
+        for (const std::string& b : bodies)
+            AddSegment(&b);
+        ASSERT_GE(bodies.size(), 3u);
+        Decode();
+        EXPECT_EQ(Item.Status, StatusSucceeded);
+        EXPECT_TRUE(ReadBytes(OutputOf("archiv.zip")) == Bytes(data));
+        EXPECT_FALSE(QFile::exists(OutputOf("alt.bin")));
+        EXPECT_TRUE(CacheFiles().isEmpty()) << CacheFiles().join(",").toStdString();
+        EXPECT_EQ(Item.ProgressMax, 100);
+        EXPECT_EQ(Events.MaxProgress, 100);
+        EXPECT_EQ(Item.Progress, 0);
+    }
+}
+
+TEST_F(DecodeStep, UnrecognisedItemKeepsItsCacheFiles)
+{
+    const std::string text = "Hallo\r\nbegin 600 nichts\r\n";
+    AddSegment(&text);
+    AddSegment(nullptr);
+    AddSegment(&text);
+    Decode();
+    EXPECT_EQ(Item.Status, StatusDecodeFailed);
+    EXPECT_EQ(Events.Statuses, QStringList({StatusDecoding, StatusDecodeFailed}));
+    EXPECT_TRUE(Log.Logged("Cryptalgorythmus konnte nicht ermittelt werden..."));
+    EXPECT_EQ(CacheFiles().size(), 2);
+
+    TTransferListeItem empty;
+    AddSegment(nullptr);
+    DecodeDownloadedItem(empty, Events);
+    EXPECT_EQ(empty.Status, StatusDecodeFailed);
+}
+
+TEST_F(DecodeStep, DecoderFailuresFailTheItemAndDropTheCache)
+{
+    const struct {
+        std::string body;
+        QString text;
+    } cases[] = {
+        // An output name that cannot be a file.
+        {yenctest::SinglePart("abc", ".."),
+         "Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! "
+         "Fehlermeldung : Could not create output file: "},
+        // No name in the header: the output would be the folder itself.
+        {"begin 644 \r\n#0V%T\r\nend\r\n",
+         "Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt werden ! "
+         "Fehlermeldung : "},
+        {"begin-base64 644 \r\nQUJD\r\nend\r\n",
+         "Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt werden ! "
+         "Fehlermeldung : "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        Item.Segments.clear();
+        AddSegment(&c.body);
+        Decode();
+        EXPECT_EQ(Item.Status, StatusDecodeFailed);
+        EXPECT_TRUE(Log.Main.join("\n").contains(c.text));
+        EXPECT_TRUE(CacheFiles().isEmpty());
+    }
+}
+
+TEST_F(DecodeStep, TraversalNamesWriteNothingOutsideTheDownloadFolder)
+{
+    Item.Directory = "../../x";
+    Item.Group1 = "../../x";
+    const std::string article = yenctest::SinglePart("inhalt", "../../y.bin");
+    AddSegment(&article);
+    Decode();
+    EXPECT_EQ(Item.Status, StatusSucceeded);
+    QStringList outside;
+    QDirIterator it(Temp.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path != Settings.Download && !path.startsWith(Settings.Download + "/") &&
+            !path.startsWith(Settings.Cache))
+            outside << path;
+    }
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(",").toStdString();
+    QDirIterator all(Settings.Download, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                     QDirIterator::Subdirectories);
+    QStringList inside;
+    while (all.hasNext())
+        inside << all.next();
+    EXPECT_EQ(ReadBytes(Settings.Download + "/....x/....y.bin"), QByteArray("inhalt"))
+        << inside.join(",").toStdString();
+}
+
+TEST_F(DecodeStep, BuildGroupFolderChoosesInsideTheDownloadFolder)
+{
+    const QString d = Settings.Download;
+    EXPECT_EQ(BuildGroupFolder("Filme", "alt.bin"), d + "/Filme");
+    EXPECT_TRUE(QFileInfo(d + "/Filme").isDir());
+    EXPECT_EQ(BuildGroupFolder(" Urlaub 2009 ", "g"), d + "/Urlaub 2009");
+    EXPECT_TRUE(QFileInfo(d + "/Urlaub 2009").isDir());
+    EXPECT_EQ(BuildGroupFolder("", "alt.bin"), d + "/alt.bin");
+    EXPECT_EQ(BuildGroupFolder("..", "."), d);
+    EXPECT_EQ(BuildGroupFolder("/", "a/b\\c\x01"), d + "/abc");
+    // A folder that leads out of the download folder is passed over.
+    QDir().mkpath(Temp.filePath("elsewhere"));
+    QFile::link(Temp.filePath("elsewhere"), d + "/link");
+    EXPECT_EQ(BuildGroupFolder("link", "grp"), d + "/grp");
+    // A name that makes the path longer than 150 characters is cut.
+    const QString longName(200, QLatin1Char('n'));
+    EXPECT_EQ(BuildGroupFolder(longName, "g"), d + "/" + longName.left(150 - d.size()));
+    // A file where the folder would be is no folder.
+    WriteBytes(d + "/busy", "x");
+    EXPECT_EQ(BuildGroupFolder("busy", "grp"), d + "/grp");
+}
+
+TEST_F(DecodeStep, LongDownloadFolderTakesTheOutputItself)
+{
+    Settings.Download = Temp.filePath(QString(150, QLatin1Char('d')));
+    QDir().mkpath(Settings.Download);
+    ASSERT_GT(Settings.Download.size(), 140);
+    EXPECT_EQ(BuildGroupFolder("Filme", "g"), Settings.Download);
+    EXPECT_FALSE(QFileInfo::exists(Settings.Download + "/Filme"));
+}
