@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -46,6 +47,31 @@ template <typename F> bool SlicedWait(int ms, F mustEnd)
 
 const QString CrLf = QStringLiteral("\r\n");
 
+// Both monitors: the stop flag cleared before the thread runs (a stop asked for before it has
+// started still ends it), the thread counted while it lives.
+void StartMonitorThread(std::function<void()> body, std::atomic<bool>& stopFlag)
+{
+    stopFlag = false;
+    ++RunningMonitors;
+    std::thread([body = std::move(body)]() mutable {
+        body();
+        body = nullptr;
+        --RunningMonitors;
+    }).detach();
+}
+
+// Any failure of a monitor's work ends the thread with its stop flag set.
+void RunMonitorWork(const std::function<void()>& work, std::atomic<bool>& stopFlag,
+                    uint64_t generation)
+{
+    try {
+        work();
+    } catch (...) {
+        if (IsCurrentRun(generation))
+            stopFlag = true;
+    }
+}
+
 } // namespace
 
 QString ClearedSpeedPanelText()
@@ -69,23 +95,13 @@ bool TPDownThread::Current() const
 
 void TPDownThread::Start(std::unique_ptr<TPDownThread> self)
 {
-    StopConnectionCheck = false;
-    ++RunningMonitors;
-    std::thread([thread = std::move(self)]() mutable {
-        thread->Execute();
-        thread.reset();
-        --RunningMonitors;
-    }).detach();
+    std::shared_ptr<TPDownThread> thread(std::move(self));
+    StartMonitorThread([thread] { thread->Execute(); }, StopConnectionCheck);
 }
 
 void TPDownThread::Execute()
 {
-    try {
-        Work();
-    } catch (...) {
-        if (Current())
-            StopConnectionCheck = true;
-    }
+    RunMonitorWork([this] { Work(); }, StopConnectionCheck, Generation);
 }
 
 void TPDownThread::SyncMainLog()
@@ -164,23 +180,13 @@ bool TZeitThread::Current() const
 
 void TZeitThread::Start(std::unique_ptr<TZeitThread> self)
 {
-    StopTimeCalculation = false;
-    ++RunningMonitors;
-    std::thread([thread = std::move(self)]() mutable {
-        thread->Execute();
-        thread.reset();
-        --RunningMonitors;
-    }).detach();
+    std::shared_ptr<TZeitThread> thread(std::move(self));
+    StartMonitorThread([thread] { thread->Execute(); }, StopTimeCalculation);
 }
 
 void TZeitThread::Execute()
 {
-    try {
-        Work();
-    } catch (...) {
-        if (Current())
-            StopTimeCalculation = true;
-    }
+    RunMonitorWork([this] { Work(); }, StopTimeCalculation, Generation);
 }
 
 QString TZeitThread::FormatSpeedText(double kbPerSecond)

@@ -35,15 +35,6 @@ protected:
         CurrentTransferItem = raw;
         return *raw;
     }
-    void ConnectLine(int line)
-    {
-        TNntpClientPtr c = CreateLineConnection(line);
-        c->Host = TestHost;
-        c->Username = QStringLiteral("testuser");
-        c->Password = QStringLiteral("testpass");
-        c->Connect();
-        LineReconnectFlags[line] = 0;
-    }
     bool Finished()
     {
         return WaitFor([] { return DispatcherFinished.load() == 1; }, 20000);

@@ -79,11 +79,7 @@ TEST_F(RunMonitorsTest, DisplayShowsLinesSpeedAndRemainingTime)
 TEST_F(RunMonitorsTest, StandingTransferDropsAllLines)
 {
     for (int n : {1, 2}) {
-        TNntpClientPtr c = CreateLineConnection(n);
-        c->Host = TestHost;
-        c->Username = QStringLiteral("testuser");
-        c->Password = QStringLiteral("testpass");
-        c->Connect();
+        ConnectLine(n);
         LineThreadCounts[n] = 1;
     }
     ActiveLineCount = 2;

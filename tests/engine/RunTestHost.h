@@ -1,12 +1,12 @@
 #pragma once
-// The common ground of the run tests: a fake main window (IRunHost and the hosts of the NZB
-// import), a download world in a temporary folder (download and cache folders, provider.ini
-// with the test CA), files turned into yEnc articles on the test server with an NZB of them, and
-// bounded waits. Every box the run shows is answered at once and recorded.
+// The common ground of the run tests: the fake main window, a download world in a temporary folder
+// (download and cache folders, provider.ini with the test CA), files turned into yEnc articles on
+// the test server with an NZB of them, and bounded waits. Every box the run shows is answered at
+// once and recorded.
 #include "engine/DiskSpace.h"
-#include "engine/IRunHost.h"
 #include "engine/RunController.h"
 #include "tests/engine/EngineTestFixture.h"
+#include "tests/engine/RunFakeHost.h"
 #include "tests/support/YEncTestEncoder.h"
 
 #include "core/ControlSetHost.h"
@@ -30,105 +30,6 @@
 #include <map>
 #include <random>
 #include <string>
-
-class TFakeRunHost : public IRunHost,
-                     public IFileDialogHost,
-                     public IControlSetHost,
-                     public ITransferWindowHost
-{
-public:
-    explicit TFakeRunHost(TCapturingLogSurface& surface) : Surface(surface) {}
-
-    // IRunHost
-    void SetStatusPanelText(int panel, const QString& text) override
-    {
-        if (panel == 7)
-            Surface.Status = text;
-        Panels[panel] = text;
-    }
-    QString StatusPanelText(int panel) const override
-    {
-        return panel == 7 ? Surface.Status : Panels.value(panel);
-    }
-    void RepaintStatusBar() override {}
-    void SetGaugeMinimum(int v) override { GaugeMin = v; }
-    void SetGaugeMaximum(int v) override { GaugeMax = v; }
-    void SetGaugePosition(int v) override { GaugePos = v; }
-    int GaugeMinimum() const override { return GaugeMin; }
-    int GaugeMaximum() const override { return GaugeMax; }
-    int GaugePosition() const override { return GaugePos; }
-    void RepaintTransferRow(int) override
-    {
-        ++RowRepaints;
-        if (OnRepaint)
-            OnRepaint();
-    }
-    void BeginTransferViewUpdate() override {}
-    void EndTransferViewUpdate() override {}
-    void SetTransferViewRowCount(int count) override { RowCount = count; }
-    void ShowInformation(const QString& text) override
-    {
-        Informations << text;
-        if (OnInformation)
-            OnInformation(text);
-    }
-    void ShowWarning(const QString& text) override { Warnings << text; }
-    bool AskOpenDownloadFolder(const QString& caption, const QString& text) override
-    {
-        Questions << caption + QLatin1Char('|') + text;
-        return AnswerYes;
-    }
-    void SetTrayHint(const QString& text) override { TrayHint = text; }
-    void HideTrayHint() override {}
-    void SetTrayIconCycling(bool on) override { TrayCycling = on; }
-    void SetAppIconTimerActive(bool on) override { AppIconTimer = on; }
-    void SetApplicationIconImage(int index) override { AppIcon = index; }
-    void SetForcedDisconnectTimerActive(bool on) override
-    {
-        ForcedTimer = on;
-        if (on)
-            ++ForcedTimerStarts;
-    }
-    void SetAbortButtonEnabled(bool on) override { AbortEnabled = on; }
-    void SetParRarButtonEnabled(bool on) override { ParRarEnabled = on; }
-    void SetLoginFieldsEnabled(bool on) override { LoginEnabled = on; }
-    void DisableTransferControls() override { TransferControls = false; }
-    void EnableTransferControls() override { TransferControls = true; }
-    void QueryAccountStatus() override { ++AccountQueries; }
-    QStringList ProviderLimitHosts() const override { return {}; }
-    void AutoSaveTransferList() override { Calls << QStringLiteral("AutoSave"); }
-    void SaveAutomaticTransferList() override { Calls << QStringLiteral("SaveAutomatic"); }
-    void ShutdownComputer() override { ++Shutdowns; }
-    void OpenFolderInFileManager(const QString& folder) override { OpenedFolders << folder; }
-    void ProcessEventsOnce() override { QCoreApplication::processEvents(); }
-
-    // Hosts of the NZB import.
-    QStringList ExecuteOpenDialog(const TFileDialogRequest&) override { return {}; }
-    QString ExecuteSaveDialog(const TFileDialogRequest&) override { return {}; }
-    void DisableIndexSearchControls() override {}
-    void EnableIndexSearchControls() override {}
-    bool IsDownloadStartEnabled() const override { return true; }
-    void SetBusyCursor(bool) override {}
-    void SetDiskSpaceTimerActive(bool) override {}
-    void StartBeginDownloadTimer() override {}
-    void UpdateDownloadStatusText() override {}
-    void CheckDiskSpace() override {}
-    void SaveSettings() override {}
-
-    TCapturingLogSurface& Surface;
-    QMap<int, QString> Panels;
-    int GaugeMin = 0, GaugeMax = 0, GaugePos = 0;
-    int RowRepaints = 0;
-    int RowCount = -1;
-    QStringList Informations, Warnings, Questions, Calls, OpenedFolders;
-    std::function<void(const QString&)> OnInformation;
-    std::function<void()> OnRepaint;
-    bool AnswerYes = false;
-    QString TrayHint;
-    bool TrayCycling = false, AppIconTimer = false, ForcedTimer = false, AbortEnabled = false;
-    bool ParRarEnabled = false, LoginEnabled = true, TransferControls = true;
-    int AppIcon = -1, ForcedTimerStarts = 0, AccountQueries = 0, Shutdowns = 0;
-};
 
 // One file of a test NZB: its name, its bytes and the message-ids of its parts.
 struct TTestFile {
@@ -264,6 +165,16 @@ protected:
     }
 
 public:
+    // Connects and logs in the line's client as the watchdog would, and marks it usable.
+    void ConnectLine(int line)
+    {
+        TNntpClientPtr c = CreateLineConnection(line);
+        c->Host = TestHost;
+        c->Username = QStringLiteral("testuser");
+        c->Password = QStringLiteral("testpass");
+        c->Connect();
+        LineReconnectFlags[line] = 0;
+    }
     // A plain item of one segment with the status.
     void AddItem(const QString& status)
     {
@@ -331,7 +242,7 @@ protected:
     QTemporaryDir Root;
     QString SavedProgramFolder;
     TTransferListe List;
-    TFakeRunHost Host{Surface};
+    TFakeRunHost Host{&Surface.Status};
     TRunController Runs{List, Host};
     std::map<std::string, std::string> Bodies;
     QObject TimerOwner;
