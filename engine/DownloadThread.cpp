@@ -167,9 +167,15 @@ void TDownloadThread::DownloadArticle()
         if (Current())
             LineBusyFlags[Line] = false;
     };
-    auto stopRun = [&] {
+    auto endRun = [&](int cls) {
+        Log(ch + (cls == ReplyClassLimit
+                      ? QStringLiteral("Ihr Downloadlimit ist erschöpft. Beende den Download !")
+                      : QStringLiteral(
+                            "Dieser Status ist unbekannt. Bitte dringend der Administration den "
+                            "Status mitteilen. Beende den Download !")));
         if (Current())
             DownloadState = DownloadStopRequested;
+        Done();
     };
     auto reconnectLater = [&] {
         Log(ch + QStringLiteral("Leitung ") + number +
@@ -189,22 +195,31 @@ void TDownloadThread::DownloadArticle()
                     : QStringLiteral("Download von ") + MsgId + onLine +
                           QStringLiteral(" wird gestartet ...")));
 
-    // 2. HEAD.
-    message->Clear();
-    client->ClearLastReply();
-    bool fault = false;
-    try {
-        client->FetchHeadById(MsgId, *message);
-    } catch (const std::exception& e) {
-        Log(ErrorChannel + QStringLiteral("Information: Die Prüfung") + onLine +
-            QStringLiteral(" wurde abgebrochen wegen folgendem Status : ") +
-            QString::fromLocal8Bit(e.what()) + QStringLiteral(" NNTP Status: ") +
-            client->LastReplyCode());
-        Log(ErrorChannel + QStringLiteral("Die Leitung ") + number +
-            QStringLiteral(" wird getrennt und neu verbunden..."));
+    // 2. HEAD (and 6. BODY): a failure is logged on the error channel and is a line fault,
+    // also after BODY's 222 line, so that a body cut short is never stored.
+    const auto fetchFails = [&](bool body) {
+        message->Clear();
         client->ClearLastReply();
-        fault = true;
-    }
+        try {
+            if (body)
+                client->FetchBodyById(MsgId, *message);
+            else
+                client->FetchHeadById(MsgId, *message);
+            return false;
+        } catch (const std::exception& e) {
+            Log(ErrorChannel + QStringLiteral("Information: ") +
+                (body ? QStringLiteral("Der Download") : QStringLiteral("Die Prüfung")) + onLine +
+                QStringLiteral(" wurde abgebrochen wegen folgendem Status : ") +
+                QString::fromLocal8Bit(e.what()) + QStringLiteral(" NNTP Status: ") +
+                client->LastReplyCode());
+            Log(ErrorChannel + QStringLiteral("Die Leitung ") + number +
+                QStringLiteral(" wird getrennt und neu verbunden..."));
+            client->ClearLastReply();
+            message->Clear();
+            return true;
+        }
+    };
+    bool fault = fetchFails(false);
 
     // 3. A stop seen after HEAD.
     if (stopped()) {
@@ -228,73 +243,53 @@ void TDownloadThread::DownloadArticle()
             ++LineMissingCounts[Line];
     }
 
-    // 5. By class.
-    const auto checkFailed = [&] {
-        Log(ch + QStringLiteral("Prüfung von ") + MsgId + onLine +
-            QStringLiteral(" fehlgeschlagen. Rückmeldung: ") + client->LastReplyCode() +
-            QLatin1Char(' ') + client->LastReplyTextBlock());
+    // 5. By class (the switch below serves step 9 too).
+    // "Prüfung von ..." after HEAD, "Download von ..." after BODY.
+    const auto replyFailed = [&](const QString& what) {
+        Log(ch + what + MsgId + onLine + QStringLiteral(" fehlgeschlagen. Rückmeldung: ") +
+            client->LastReplyCode() + QLatin1Char(' ') + client->LastReplyTextBlock());
     };
-    int cls = ClassifyReply(code, host, limitHosts);
-    if (code == QLatin1String("222") || fault)
-        cls = ReplyClassLineFault;
-    switch (cls) {
-    case ReplyClassLineFault:
-        LineFault();
+    // Every class but "received" ends the article; true when it did.
+    const auto endsArticle = [&](const char* wrongCode, const QString& what) {
+        int cls = ClassifyReply(code, host, limitHosts);
+        if (code == QLatin1String(wrongCode) || fault)
+            cls = ReplyClassLineFault;
+        switch (cls) {
+        case ReplyClassReceived:
+            return false;
+        case ReplyClassLineFault:
+            LineFault();
+            return true;
+        case ReplyClassLineError:
+            replyFailed(what);
+            reconnectLater();
+            return true;
+        case ReplyClassMissing:
+            replyFailed(what);
+            setBusyFree();
+            Done();
+            return true;
+        default: // unrecognised reply or download limit
+            endRun(cls);
+            return true;
+        }
+    };
+    if (endsArticle("222", QStringLiteral("Prüfung von ")))
         return;
-    case ReplyClassLineError:
-        checkFailed();
-        reconnectLater();
-        return;
-    case ReplyClassMissing:
-        checkFailed();
+    if (check) {
         setBusyFree();
         Done();
         return;
-    case ReplyClassReceived:
-        if (check) {
-            setBusyFree();
-            Done();
-            return;
-        }
-        if (DownloadState.load() == DownloadStopRequested) {
-            Done();
-            return;
-        }
-        break;
-    case ReplyClassLimit:
-        Log(ch + QStringLiteral("Ihr Downloadlimit ist erschöpft. Beende den Download !"));
-        stopRun();
-        Done();
-        return;
-    default:
-        Log(ch + QStringLiteral("Dieser Status ist unbekannt. Bitte dringend der Administration "
-                                "den Status mitteilen. "
-                                "Beende den Download !"));
-        stopRun();
+    }
+    if (DownloadState.load() == DownloadStopRequested) {
         Done();
         return;
     }
 
     // 6. BODY.
     qint64 bytes = 0;
-    message->Clear();
-    client->ClearLastReply();
-    fault = false;
     const auto start = std::chrono::steady_clock::now();
-    try {
-        client->FetchBodyById(MsgId, *message);
-    } catch (const std::exception& e) {
-        Log(ErrorChannel + QStringLiteral("Information: Der Download") + onLine +
-            QStringLiteral(" wurde abgebrochen wegen folgendem Status : ") +
-            QString::fromLocal8Bit(e.what()) + QStringLiteral(" NNTP Status: ") +
-            client->LastReplyCode());
-        // Also after the 222 line: a body cut short is never stored.
-        Log(ErrorChannel + QStringLiteral("Die Leitung ") + number +
-            QStringLiteral(" wird getrennt und neu verbunden..."));
-        client->ClearLastReply();
-        message->Clear();
-        fault = true;
-    }
+    fault = fetchFails(true);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -331,42 +326,9 @@ void TDownloadThread::DownloadArticle()
     }
 
     // 9. By class.
-    cls = ClassifyReply(code, host, limitHosts);
-    if (code == QLatin1String("221") || fault)
-        cls = ReplyClassLineFault;
-    switch (cls) {
-    case ReplyClassLineFault:
-        LineFault();
+    if (endsArticle("221", QStringLiteral("Download von ")))
         return;
-    case ReplyClassLineError:
-        Log(ch + QStringLiteral("Download von ") + MsgId + onLine +
-            QStringLiteral(" fehlgeschlagen. Rückmeldung: ") + code + QLatin1Char(' ') +
-            client->LastReplyTextBlock());
-        reconnectLater();
-        return;
-    case ReplyClassMissing:
-        Log(ch + QStringLiteral("Download von ") + MsgId + onLine +
-            QStringLiteral(" fehlgeschlagen. Rückmeldung: ") + code + QLatin1Char(' ') +
-            client->LastReplyTextBlock());
+    if (DownloadState.load() != DownloadStopRequested)
         setBusyFree();
-        Done();
-        return;
-    case ReplyClassReceived:
-        if (DownloadState.load() != DownloadStopRequested)
-            setBusyFree();
-        Done();
-        return;
-    case ReplyClassLimit:
-        Log(ch + QStringLiteral("Ihr Downloadlimit ist erschöpft. Beende den Download !"));
-        stopRun();
-        Done();
-        return;
-    default:
-        Log(ch + QStringLiteral("Dieser Status ist unbekannt. Bitte dringend der Administration "
-                                "den Status mitteilen. "
-                                "Beende den Download !"));
-        stopRun();
-        Done();
-        return;
-    }
+    Done();
 }

@@ -127,6 +127,8 @@ TLeitungen::Create(const QString& mode, const QString& line, std::shared_ptr<ISe
 {
     auto done = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<TLeitungen> self(new TLeitungen(mode, line, std::move(query)));
+    if (mode == ModeStartLeitungen)
+        WatchdogRunning = true; // at once, so that a run polling right after the start sees it
     ++RunningLineJobs;
     std::thread(&TLeitungen::Run, std::move(self), done).detach();
     return done;
@@ -138,6 +140,12 @@ void TLeitungen::Run(std::unique_ptr<TLeitungen> self, std::shared_ptr<std::atom
     self.reset();
     *done = true;
     --RunningLineJobs;
+}
+
+bool WatchdogRoundEnded()
+{
+    return WatchdogRoundDone.load() == 1 || IsStopState(DownloadState.load()) ||
+           StopLineWatchdog.load() || !WatchdogRunning.load();
 }
 
 int TLeitungen::RingPort(int startPort, int retry, int currentPort)
@@ -204,11 +212,7 @@ void TLeitungen::WaitForRestart(int line,
 
 void TLeitungen::StartLeitungen()
 {
-    if (!IsCurrentRun(Generation))
-        return;
     const TEngineTiming timing = CurrentEngineTiming();
-    StopLineWatchdog = false;
-    WatchdogRunning = true;
     struct TRunning {
         uint64_t Generation;
         ~TRunning()
@@ -217,6 +221,9 @@ void TLeitungen::StartLeitungen()
                 WatchdogRunning = false;
         }
     } running{Generation};
+    if (!IsCurrentRun(Generation))
+        return;
+    StopLineWatchdog = false;
     for (;;) {
         if (!WatchdogSleep(timing.WatchdogRoundDelayMs))
             return;

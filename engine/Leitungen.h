@@ -17,6 +17,10 @@ public:
     virtual void Open() = 0;
 };
 
+// For the run's wait after an item: the watchdog has reported its round, or the run stops, or
+// the watchdog has ended (then nobody would report the round any more).
+bool WatchdogRoundEnded();
+
 inline const QString ModeStartLeitungen = QStringLiteral("StartLeitungen");
 inline const QString ModeRestartLeitungen = QStringLiteral("RestartLeitungen");
 inline const QString ModeSQLSuche = QStringLiteral("SQLSuche");

@@ -176,18 +176,16 @@ void TNntpClient::Connect()
     TlsActive = false;
     Stream.Connect(options);
     TlsActive = options.Tls;
-    try {
+    // A failed session start closes without QUIT (the session start itself said goodbye).
+    ClosingOnFailure(false, [this] {
         GreetingCode = ReadReply();
         OpenSession();
-    } catch (...) {
-        Disconnect(false);
-        throw;
-    }
+    });
 }
 
 void TNntpClient::OpenSession()
 {
-    try {
+    ClosingOnFailure(true, [this] {
         if (GreetingCode == 502)
             throw ENntpConnectionRefused(502, QString::fromLatin1(ConnectionRefusedText));
         if (Mode == TModeType::mtReader)
@@ -198,8 +196,15 @@ void TNntpClient::OpenSession()
         NegotiateStartTls();
         if (ForceAuth)
             Authenticate();
+    });
+}
+
+void TNntpClient::ClosingOnFailure(bool notify, const std::function<void()>& step)
+{
+    try {
+        step();
     } catch (...) {
-        Disconnect(true);
+        Disconnect(notify);
         throw;
     }
 }
@@ -305,17 +310,17 @@ void TNntpClient::SendOverviewCommand(const QString& range)
 void TNntpClient::FetchOverview(const QString& range, QStringList& lines)
 {
     SendOverviewCommand(range);
-    std::vector<std::string> raw;
-    WorkBegin();
-    Stream.ReadDotLines(raw);
-    WorkEnd(0);
-    for (const std::string& l : raw)
-        lines.append(Latin1(l));
+    ReadTextBlock(lines);
 }
 
 void TNntpClient::ListGroups(QStringList& lines)
 {
     SendCommand(QStringLiteral("LIST"), {215});
+    ReadTextBlock(lines);
+}
+
+void TNntpClient::ReadTextBlock(QStringList& lines)
+{
     std::vector<std::string> raw;
     WorkBegin();
     Stream.ReadDotLines(raw);

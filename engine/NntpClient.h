@@ -136,6 +136,10 @@ private:
     int Exchange(const QString& command, const QList<int>& expected);
     int ReadReply();
     void CheckReply(const QList<int>& expected) const;
+    // Runs the step; when it raises, closes the connection (with QUIT when notify) and raises
+    // again.
+    void ClosingOnFailure(bool notify, const std::function<void()>& step);
+    void ReadTextBlock(QStringList& lines);
     void WorkBegin();
     void WorkEnd(int64_t bytes);
 

@@ -398,4 +398,6 @@ void TTransport::ReadDotBlock(QByteArray& out, const std::function<void(int64_t)
         dst[used++] = '\n';
     }
     out.resize(used);
+    if (progress)
+        progress(std::max<int64_t>(received, used)); // also when the block came with the reply line
 }

@@ -193,8 +193,10 @@ TEST_F(LeitungenTest, WatchdogConnectsTheUsedLinesOneAtATime)
     }
     EXPECT_EQ(order, (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(WatchdogRoundDone.load(), 0);
+    EXPECT_FALSE(WatchdogRoundEnded());
     ItemDispatchEnded = true;
     EXPECT_TRUE(WaitFor([] { return WatchdogRoundDone.load() == 1; }));
+    EXPECT_TRUE(WatchdogRoundEnded());
     StopLineWatchdog = true;
     EXPECT_TRUE(WaitFor([] { return !WatchdogRunning.load() && RunningLineJobs.load() == 0; }));
 }
@@ -207,6 +209,44 @@ TEST_F(LeitungenTest, WatchdogGivesUpWhenNoUsedLineConnects)
     TLeitungen::Create(ModeStartLeitungen);
     ASSERT_TRUE(WaitFor([] { return DownloadState.load() == DownloadNoLineConnected; }));
     EXPECT_TRUE(WaitFor([] { return !WatchdogRunning.load() && RunningLineJobs.load() == 0; }));
+    EXPECT_EQ(WatchdogRoundDone.load(), 0);
+    EXPECT_TRUE(WatchdogRoundEnded()) << "a run waiting for the round must not wait for ever";
+}
+
+TEST_F(LeitungenTest, UntrustedTlsServerNeverSeesTheLoginAndTheRingStaysOnTls)
+{
+    TNntpTestServer untrusted;
+    untrusted.Start(true, TTestCertKind::Untrusted);
+    Ports.Set(443, untrusted.TlsPort());
+    Ports.Set(563, untrusted.TlsPort());
+    StartRun(443);
+    Ports.ClearRequested();
+    Restart(1);
+    EXPECT_EQ(Ports.Requested(), (std::vector<uint16_t>{443, 563, 443}));
+    EXPECT_EQ(LineReconnectFlags[1].load(), 1);
+    EXPECT_EQ(untrusted.ConnectionsAccepted(), 3);
+    EXPECT_TRUE(untrusted.CommandLines().empty())
+        << "no command before the certificate check passed";
+    EXPECT_TRUE(Server.CommandLines().empty()) << "the plain ports are never tried";
+}
+
+TEST_F(LeitungenTest, ConnectionLimitMakesTheExtraLineWait)
+{
+    TNntpTestServer::TSession s;
+    s.MaxConnections = 2;
+    Server.SetSession(s);
+    for (int n = 1; n <= 3; ++n)
+        CreateLineConnection(n);
+    TLeitungen::Create(ModeStartLeitungen);
+    ASSERT_TRUE(WaitFor([] { return LineReconnectFlags[1] == 0 && LineReconnectFlags[2] == 0; }));
+    ASSERT_TRUE(WaitFor([&] {
+        return Surface.Texts(3).contains(
+            QStringLiteral("Warte 60 Sekunden auf den Verbindungsabbau der Gegenstelle !"));
+    }));
+    StopLineWatchdog = true;
+    ASSERT_TRUE(WaitFor([] { return !WatchdogRunning.load() && RunningLineJobs.load() == 0; }));
+    EXPECT_EQ(LineReconnectFlags[3].load(), 1);
+    EXPECT_TRUE(Surface.Texts(3)[1].contains(QStringLiteral("(502) Too many connections")));
 }
 
 TEST_F(LeitungenTest, StopWhileALineConnectsAbortsTheAttempt)

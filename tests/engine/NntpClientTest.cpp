@@ -413,3 +413,19 @@ TEST(NntpClientConnect, RefusedPortRaisesTransportError)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NntpClientTest, LineLongerThanTheReadBufferArrivesWhole)
+{
+    StartServer();
+    const std::string body = std::string(700000, 'L') + "\r\nshort\r\n";
+    Server.AddArticle("<long@test>", body);
+    auto c = Client();
+    c->Connect();
+    TNntpMessage m;
+    ASSERT_TRUE(c->FetchBodyById(QStringLiteral("<long@test>"), m));
+    EXPECT_EQ(m.Body.toStdString(), body);
+}
+
+} // namespace
