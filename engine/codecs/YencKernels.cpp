@@ -209,8 +209,25 @@ __attribute__((target("sse2"))) TYencRun YencDecodeSse2(const std::uint8_t* src,
     return {i + r.Consumed, std::size_t(d - dst) + r.Produced, r.Keyword};
 }
 
+// Stores the bytes of out whose bit in keep (16 bits) is set, packed, at d; returns the end.
+// Inlined into the SSSE3 and AVX2 loops (both have pshufb).
+__attribute__((target("ssse3"), always_inline)) inline std::uint8_t*
+CompactStore16(__m128i out, unsigned keep, std::uint8_t* d)
+{
+    const unsigned m0 = keep & 0xFFu, m1 = (keep >> 8) & 0xFFu;
+    const __m128i i0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m0]));
+    // Indices of dropped bytes have their top bit set; adding 8 keeps it set.
+    const __m128i i1 =
+        _mm_add_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m1])),
+                     _mm_set1_epi8(8));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(out, i0));
+    d += CompactTable.Counts[m0];
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(out, i1));
+    return d + CompactTable.Counts[m1];
+}
+
 // As the SSE2 loop, but the bytes that go are squeezed out with pshufb, without branches.
-__attribute__((target("ssse3,popcnt"))) TYencRun
+__attribute__((target("ssse3"))) TYencRun
 YencDecodeSsse3(const std::uint8_t* src, std::size_t length, std::uint8_t* dst, bool& escapeIo)
 {
     bool escape = escapeIo;
@@ -223,7 +240,6 @@ YencDecodeSsse3(const std::uint8_t* src, std::size_t length, std::uint8_t* dst, 
     const __m128i c64 = _mm_set1_epi8(64);
     const __m128i bits = _mm_set1_epi64x(0x8040201008040201LL);
     const __m128i spread = _mm_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1);
-    const __m128i upper8 = _mm_set1_epi8(8);
     std::uint8_t* d = dst;
     std::size_t i = 0;
     while (i + 16 <= length) {
@@ -249,16 +265,7 @@ YencDecodeSsse3(const std::uint8_t* src, std::size_t length, std::uint8_t* dst, 
         const __m128i m = _mm_shuffle_epi8(_mm_cvtsi32_si128(int(esc)), spread);
         const __m128i escBytes = _mm_cmpeq_epi8(_mm_and_si128(m, bits), bits);
         const __m128i out = _mm_sub_epi8(_mm_sub_epi8(v, c42), _mm_and_si128(escBytes, c64));
-        const unsigned keep = ~(eq | crlf) & 0xFFFFu;
-        const unsigned m0 = keep & 0xFFu, m1 = keep >> 8;
-        const __m128i i0 =
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m0]));
-        const __m128i i1 = _mm_add_epi8(
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m1])), upper8);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(out, i0));
-        d += CompactTable.Counts[m0];
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(out, i1));
-        d += CompactTable.Counts[m1];
+        d = CompactStore16(out, ~(eq | crlf) & 0xFFFFu, d);
         i += 16;
     }
     const TYencRun r = YencDecodeScalar(src + i, length - i, d, escape);
@@ -266,8 +273,8 @@ YencDecodeSsse3(const std::uint8_t* src, std::size_t length, std::uint8_t* dst, 
     return {i + r.Consumed, std::size_t(d - dst) + r.Produced, r.Keyword};
 }
 
-__attribute__((target("avx2,popcnt"))) TYencRun
-YencDecodeAvx2(const std::uint8_t* src, std::size_t length, std::uint8_t* dst, bool& escapeIo)
+__attribute__((target("avx2"))) TYencRun YencDecodeAvx2(const std::uint8_t* src, std::size_t length,
+                                                        std::uint8_t* dst, bool& escapeIo)
 {
     bool escape = escapeIo;
     TYencRun result;
@@ -280,7 +287,6 @@ YencDecodeAvx2(const std::uint8_t* src, std::size_t length, std::uint8_t* dst, b
     const __m256i bits = _mm256_set1_epi64x(0x8040201008040201LL);
     const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
                                             2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
-    const __m128i upper8 = _mm_set1_epi8(8);
     std::uint8_t* d = dst;
     std::size_t i = 0;
     while (i + 32 <= length) {
@@ -314,29 +320,8 @@ YencDecodeAvx2(const std::uint8_t* src, std::size_t length, std::uint8_t* dst, b
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), out);
             d += 32;
         } else {
-            const __m128i lane0 = _mm256_castsi256_si128(out);
-            const __m128i lane1 = _mm256_extracti128_si256(out, 1);
-            const unsigned m0 = keep & 0xFFu, m1 = (keep >> 8) & 0xFFu;
-            const unsigned m2 = (keep >> 16) & 0xFFu, m3 = keep >> 24;
-            const __m128i i0 =
-                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m0]));
-            const __m128i i1 = _mm_add_epi8(
-                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m1])),
-                upper8);
-            const __m128i i2 =
-                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m2]));
-            const __m128i i3 = _mm_add_epi8(
-                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&CompactTable.Indices[m3])),
-                upper8);
-            // Indices of dropped bytes have their top bit set; adding 8 keeps it set.
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(lane0, i0));
-            d += CompactTable.Counts[m0];
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(lane0, i1));
-            d += CompactTable.Counts[m1];
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(lane1, i2));
-            d += CompactTable.Counts[m2];
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(lane1, i3));
-            d += CompactTable.Counts[m3];
+            d = CompactStore16(_mm256_castsi256_si128(out), keep & 0xFFFFu, d);
+            d = CompactStore16(_mm256_extracti128_si256(out, 1), keep >> 16, d);
         }
         i += 32;
     }
@@ -354,9 +339,9 @@ bool YencKernelAvailable(TYencKernel kernel)
     case TYencKernel::Sse2:
         return __builtin_cpu_supports("sse2");
     case TYencKernel::Ssse3:
-        return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
+        return __builtin_cpu_supports("ssse3");
     case TYencKernel::Avx2:
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+        return __builtin_cpu_supports("avx2");
     }
     return false;
 }
