@@ -124,3 +124,8 @@ int CountSegmentGiveBack(uint64_t generation, const TTransferListeItem* item,
 void ResetSegmentGiveBacks();
 // A segment given back this often counts as missing.
 constexpr int MaxSegmentGiveBacks = 3;
+
+// Dispatcher and monitor threads that are still running, of any run; only they change these.
+// A new run starts only when every thread of the previous one has ended.
+inline std::atomic<int> RunningDispatchers{0};
+inline std::atomic<int> RunningMonitors{0};

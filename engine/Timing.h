@@ -16,6 +16,27 @@ struct TEngineTiming {
     int BusyWaitSteps = 600;
     // How often a long sleep looks at the stop states.
     int StopPollMs = 100;
+
+    // Segment dispatcher: the pause of each pass, and the step of the wait for the workers of
+    // a stopped item.
+    int DispatchPassMs = 10;
+    int DispatchStopWaitMs = 500;
+    // Run controller: the poll while an item is dispatched, and while it waits for the
+    // watchdog to leave its pass.
+    int RunPollMs = 10;
+    int RunWatchdogPollMs = 30;
+    // Main-window timers the runs drive: the forced disconnect and reconnect between items,
+    // the disk-space check and the one-shot download start.
+    int ForcedDisconnectIntervalMs = 50 * 60 * 1000;
+    int DiskSpaceCheckMs = 5000;
+    int BeginDownloadDelayMs = 500;
+    // Connection-loss monitor: idle steps between two tests, and the window in which a line's
+    // running transfer must move.
+    int ConnectionCheckIdleSteps = 240;
+    int ConnectionCheckStepMs = 1000;
+    int ConnectionCheckWindowMs = 20000;
+    // Speed and remaining-time display: one cycle.
+    int TimeCalculationCycleMs = 2000;
 };
 
 // A copy of the values in force.

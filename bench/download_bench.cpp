@@ -1,0 +1,214 @@
+// A whole download run over loopback: a 1 GiB NZB (about 1,400 articles of 750 KB in eight
+// files) from the NNTP test server, run as a process of its own so that its article store is
+// not counted, with 20 lines, plain and TLS. Reports the whole run's wall time, MB/s from the
+// first HEAD to the last "Download erfolgreich" and over the whole run, CPU seconds per GB of
+// the downloading process and its peak memory. Goal on the development machine: at least
+// 400 MB/s plain, peak memory under 300 MB.
+#include "engine/DiskSpace.h"
+#include "engine/EngineState.h"
+#include "engine/IRunHost.h"
+#include "engine/RunController.h"
+#include "engine/Transport.h"
+#include "tests/engine/RunFakeHost.h"
+
+#include "core/DeploymentSettings.h"
+#include "core/LogService.h"
+#include "core/NzbImport.h"
+#include "core/ProgramPaths.h"
+#include "core/Settings.h"
+#include "core/TTransferListe.h"
+#include "core/TransferStatus.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int FileCount = 8;
+constexpr qint64 TotalBytes = qint64(1) << 30;
+constexpr int SegmentBytes = 768000;
+
+// Notes when the first article worker starts (its first line log), and keeps no lines.
+class TFirstHeadSurface : public ILogSurface
+{
+public:
+    void SetStatusPanelText(const QString&) override {}
+    int MemoLineCount(int) const override { return 0; }
+    void ClearMemo(int) override {}
+    void AppendMemoLine(int channel, const QString& line) override
+    {
+        if (channel >= 1 && channel <= MaxLines && FirstHeadNs < 0 && line.contains(StartedText))
+            FirstHeadNs = Clock.nsecsElapsed();
+    }
+    QStringList MemoLines(int) const override { return {}; }
+    void ProcessEventsOnce() override { QCoreApplication::processEvents(); }
+
+    QElapsedTimer Clock;
+    qint64 FirstHeadNs = -1;
+    const QString StartedText = QStringLiteral(" wird gestartet ...");
+};
+
+// The test server as a process of its own, serving a folder of random files.
+struct TWorld {
+    QTemporaryDir Root;
+    QProcess Server;
+    uint16_t PlainPort = 0;
+    uint16_t TlsPort = 0;
+    QString Nzb;
+    QString Error;
+
+    TWorld()
+    {
+        const QString files = Root.filePath(QStringLiteral("files"));
+        QDir().mkpath(files);
+        std::mt19937_64 rng(7);
+        std::vector<uint64_t> chunk(1 << 17);
+        for (int f = 0; f < FileCount; ++f) {
+            QFile out(files + QStringLiteral("/bench%1.bin").arg(f + 1));
+            out.open(QIODevice::WriteOnly);
+            for (qint64 left = TotalBytes / FileCount; left > 0;) {
+                for (uint64_t& v : chunk)
+                    v = rng();
+                const qint64 n = std::min<qint64>(left, qint64(chunk.size() * 8));
+                out.write(reinterpret_cast<const char*>(chunk.data()), n);
+                left -= n;
+            }
+        }
+        Nzb = Root.filePath(QStringLiteral("Bench.nzb"));
+        const QString program = QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/../tests/support/mv_nntp_testserver");
+        const QString ca = Root.filePath(QStringLiteral("ca.pem"));
+        Server.start(program, {QStringLiteral("--folder"), files, QStringLiteral("--nzb"), Nzb,
+                               QStringLiteral("--segment-size"), QString::number(SegmentBytes),
+                               QStringLiteral("--tls"), QStringLiteral("--ca-out"), ca});
+        if (!Server.waitForStarted(10000) || !Server.waitForReadyRead(120000)) {
+            Error = QStringLiteral("test server did not start: ") + program;
+            return;
+        }
+        const QString line = QString::fromLatin1(Server.readLine()).trimmed();
+        PlainPort =
+            uint16_t(line.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('='), 1).toUInt());
+        TlsPort =
+            uint16_t(line.section(QLatin1Char(' '), 1, 1).section(QLatin1Char('='), 1).toUInt());
+        QDir().mkpath(Root.filePath(QStringLiteral("Program")));
+        QFile ini(Root.filePath(QStringLiteral("Program/provider.ini")));
+        ini.open(QIODevice::WriteOnly);
+        ini.write("[NewsServer]\nCAFile=\"" + ca.toUtf8() + "\"\n");
+        ini.close();
+        SetProgramFolder(Root.filePath(QStringLiteral("Program")) + QLatin1Char('/'));
+        ReloadDeploymentSettings();
+        const uint16_t plain = PlainPort, tls = TlsPort;
+        SetTransportAddressHook(
+            [plain, tls](const std::string&, uint16_t port) -> std::optional<TTransportAddress> {
+                return TTransportAddress{"127.0.0.1", port == 563 || port == 443 ? tls : plain};
+            });
+    }
+    ~TWorld()
+    {
+        SetTransportAddressHook({});
+        Server.closeWriteChannel();
+        if (!Server.waitForFinished(10000))
+            Server.kill();
+    }
+};
+
+TWorld& World()
+{
+    static TWorld* world = new TWorld;
+    return *world;
+}
+
+double CpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void WholeDownloadRun(benchmark::State& state, bool tls)
+{
+    TWorld& world = World();
+    if (!world.Error.isEmpty()) {
+        state.SkipWithError(world.Error.toStdString().c_str());
+        return;
+    }
+    Settings.HostName = QStringLiteral("news.test.invalid");
+    Settings.Username = QStringLiteral("testuser");
+    Settings.Password = QStringLiteral("testpass");
+    Settings.Port = tls ? 563 : 119;
+    Settings.PortSSL = tls ? QStringLiteral("1") : QStringLiteral("0");
+    Settings.TarifLeitungen = 20;
+    Settings.DownloadCenter = QStringLiteral("0");
+    Settings.DebugModus = QStringLiteral("0");
+    Settings.Logs = QStringLiteral("0");
+    const QString run = world.Root.filePath(tls ? QStringLiteral("tls") : QStringLiteral("plain"));
+    Settings.Download = run + QStringLiteral("/Download");
+    Settings.Cache = run + QStringLiteral("/Cache");
+    for (auto _ : state) {
+        TFakeRunHost host;
+        TFirstHeadSurface surface;
+        SetLogSurface(&surface);
+        TTransferListe list;
+        TNzbImport import(list, host, host, host);
+        import.ImportNZBFiles(world.Nzb);
+        TRunController runs(list, host);
+        const double cpuBefore = CpuSeconds();
+        surface.Clock.start();
+        runs.StartDownload(0);
+        const qint64 endNs = surface.Clock.nsecsElapsed();
+        SetLogSurface(nullptr);
+        const double seconds = double(endNs) / 1e9;
+        const double fromFirstHead = double(endNs - surface.FirstHeadNs) / 1e9;
+        const double cpu = CpuSeconds() - cpuBefore;
+        int succeeded = 0;
+        for (int i = 0; i < list.Count(); ++i)
+            succeeded += list.Item(i)->Status == StatusSucceeded ? 1 : 0;
+        if (succeeded != FileCount || !host.Informations.isEmpty() || !host.Warnings.isEmpty()) {
+            state.SkipWithError("the run did not decode every file");
+            return;
+        }
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        const double gb = double(TotalBytes) / 1e9;
+        state.counters["wall_s"] = seconds;
+        state.counters["MB_per_s"] = double(TotalBytes) / 1e6 / fromFirstHead;
+        state.counters["MB_per_s_whole"] = double(TotalBytes) / 1e6 / seconds;
+        state.counters["cpu_s_per_GB"] = cpu / gb;
+        state.counters["peak_rss_MB"] = double(u.ru_maxrss) / 1024.0;
+        while (TRunController::EngineThreadsAlive())
+            QCoreApplication::processEvents();
+        QDir(run).removeRecursively();
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(WholeDownloadRun, plain, false)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(WholeDownloadRun, tls, true)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

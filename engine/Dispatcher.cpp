@@ -1,0 +1,201 @@
+#include "engine/Dispatcher.h"
+
+#include "engine/DownloadCache.h"
+#include "engine/DownloadThread.h"
+#include "engine/EngineState.h"
+#include "engine/IRunHost.h"
+#include "engine/Timing.h"
+
+#include "core/Helpers.h"
+#include "core/LogService.h"
+#include "core/MainThread.h"
+#include "core/TTransferListe.h"
+#include "core/TTransferListeItem.h"
+#include "core/TransferStatus.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+const QString DispatcherFailedText =
+    QStringLiteral("00DownloadDispatcherInstanz wurde abgebrochen wegen folgendem Fehler : ");
+
+} // namespace
+
+TDispatcherThread::TDispatcherThread(int mode, TTransferListe& list, IRunHost& host)
+    : Mode(mode), Generation(CurrentRunGeneration()), Item(CurrentTransferItem.load()), List(list),
+      Host(host), RunValues(RunSettings())
+{
+}
+
+TDispatcherThread::~TDispatcherThread() = default;
+
+bool TDispatcherThread::Current() const
+{
+    return IsCurrentRun(Generation);
+}
+
+void TDispatcherThread::Start(std::unique_ptr<TDispatcherThread> self)
+{
+    ++RunningDispatchers;
+    std::thread([thread = std::move(self)]() mutable {
+        thread->Execute();
+        thread.reset();
+        --RunningDispatchers;
+    }).detach();
+}
+
+void TDispatcherThread::Execute()
+{
+    try {
+        DispatchSegments(Mode);
+        if (Current())
+            ActiveLineCount = 0;
+    } catch (const std::exception& e) {
+        if (!Current())
+            return;
+        SegmentsDoneFlag = true;
+        DispatchAborted = 1;
+        DispatcherFinished = 1;
+        Message = DispatcherFailedText + QString::fromLocal8Bit(e.what());
+        RunOnMainThread([this] { SyncErrorLog(); });
+    } catch (...) {
+        if (!Current())
+            return;
+        SegmentsDoneFlag = true;
+        DispatchAborted = 1;
+        DispatcherFinished = 1;
+        Message = DispatcherFailedText;
+        RunOnMainThread([this] { SyncErrorLog(); });
+    }
+}
+
+void TDispatcherThread::RepaintItemRow()
+{
+    const int index = List.IndexOf(Item);
+    if (index >= 0)
+        Host.RepaintTransferRow(index);
+}
+
+void TDispatcherThread::UpdateItemProgress()
+{
+    // The item may have left the list meanwhile; then it is not touched.
+    if (!Current() || Item == nullptr || List.IndexOf(Item) < 0)
+        return;
+    const int done = DoneSegmentCount.load();
+    if (Item->GetProgress() != done) {
+        Item->SetProgress(done);
+        RepaintItemRow();
+    }
+}
+
+void TDispatcherThread::ResetItemState()
+{
+    if (Item == nullptr || List.IndexOf(Item) < 0)
+        return;
+    Item->Status = StatusWaiting;
+    Item->SetProgress(0);
+    List.UpdatePendingSizeSnapshot();
+    RepaintItemRow();
+}
+
+void TDispatcherThread::SyncErrorLog()
+{
+    const QString text = Message.mid(2);
+    if (!text.isEmpty())
+        WriteErrorLog(text);
+    Host.ProcessEventsOnce();
+}
+
+void TDispatcherDownload::Create(int mode, TTransferListe& list, IRunHost& host)
+{
+    Start(std::unique_ptr<TDispatcherThread>(new TDispatcherDownload(mode, list, host)));
+}
+
+bool TDispatcherDownload::SleepMs(int ms) const
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms > 0 ? ms : 0));
+    return Current();
+}
+
+void TDispatcherDownload::WaitForWorkers()
+{
+    const TEngineTiming timing = CurrentEngineTiming();
+    while (ActiveLineCount.load() != 0) {
+        if (!SleepMs(timing.DispatchStopWaitMs))
+            return;
+        ActiveLineCount = SumLineThreadCounts();
+    }
+}
+
+void TDispatcherDownload::ScanLines(int mode)
+{
+    TTransferListeItem& item = *Item;
+    for (int n = 1; n <= MaxLines; ++n) {
+        if (!LineConnection(n) || LineBusyFlags[n].load() || LineReconnectFlags[n].load() != 0)
+            continue;
+        LineBusyFlags[n] = true;
+        const QString messageId = item.NextPendingSegment();
+        if (messageId.isEmpty()) {
+            // The lines after this one wait for the next pass.
+            LineSpeeds[n] = 0.0;
+            LineBusyFlags[n] = false;
+            return;
+        }
+        ++LineThreadCounts[n];
+        item.ReplaceSegmentWork(messageId, WorkActive);
+        const QString cacheName = StripInvalidFileChars(messageId);
+        if (CacheFileExists(RunValues->Cache, cacheName)) {
+            // Already downloaded: no server is asked, and the pass ends here.
+            item.ReplaceSegmentWork(WorkActive, WorkDone);
+            LineSpeeds[n] = 0.0;
+            DecrementLineThreadCount(n);
+            LineBusyFlags[n] = false;
+            return;
+        }
+        TDownloadThread::Create(messageId, item.Group1, item.Group2, item.Group3, cacheName, n,
+                                mode, Item);
+    }
+}
+
+void TDispatcherDownload::DispatchSegments(int mode)
+{
+    if (!Current())
+        return;
+    if (Item == nullptr)
+        throw std::runtime_error("Kein Downloadauftrag.");
+    const TEngineTiming timing = CurrentEngineTiming();
+    SegmentsDoneFlag = false;
+    Item->BuildSegmentWork();
+    // The loop ends on the item's own state rather than on SegmentsDoneFlag alone, which a stop
+    // also sets: a stop always takes the path that waits for the workers and resets the item.
+    bool done = false;
+    while (!done) {
+        if (!SleepMs(timing.DispatchPassMs))
+            return;
+        if (IsStopState(DownloadState.load())) {
+            WaitForWorkers();
+            if (!Current())
+                return;
+            RunOnMainThread([this] { ResetItemState(); });
+            break;
+        }
+        ScanLines(mode);
+        ActiveLineCount = SumLineThreadCounts();
+        done = Item->AllSegmentsFinished();
+        SegmentsDoneFlag = done;
+        DoneSegmentCount = Item->FinishedSegmentCount();
+        RunOnMainThread([this] { UpdateItemProgress(); });
+        if (ConnectionLostFlag.load() == 1) {
+            ConnectionLostFlag = 0;
+            DispatchAborted = 1;
+            break;
+        }
+    }
+    if (!Current())
+        return;
+    SegmentsDoneFlag = true;
+    DispatcherFinished = 1;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The segment dispatcher: hands the segments of one transfer item to the free, connected lines
+// and starts their article workers, counts segments found in the cache as done, and publishes
+// the item's progress after each pass. One thread per item of a run; it ends and frees itself.
+//
+// The thread belongs to the run and the item it was started for: once a newer run has begun it
+// leaves the engine state alone and ends.
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class IRunHost;
+class TTransferListe;
+class TTransferListeItem;
+struct TEngineRunSettings;
+
+class TDispatcherThread
+{
+public:
+    virtual ~TDispatcherThread();
+    TDispatcherThread(const TDispatcherThread&) = delete;
+    TDispatcherThread& operator=(const TDispatcherThread&) = delete;
+
+    // 0 download run, 1 check run; handed unchanged to every article worker.
+    int Mode = 0;
+    // The error-log message, with its channel prefix "00".
+    QString Message;
+
+protected:
+    TDispatcherThread(int mode, TTransferListe& list, IRunHost& host);
+    void Execute();
+    virtual void DispatchSegments(int mode) = 0;
+
+    // Main-thread steps; the dispatcher waits until each has run.
+    void UpdateItemProgress();
+    void ResetItemState();
+    void SyncErrorLog();
+
+    // True while this thread's run is the current one.
+    bool Current() const;
+    static void Start(std::unique_ptr<TDispatcherThread> self);
+
+    uint64_t Generation = 0;
+    TTransferListeItem* Item = nullptr;
+    TTransferListe& List;
+    IRunHost& Host;
+    std::shared_ptr<const TEngineRunSettings> RunValues;
+
+private:
+    void RepaintItemRow();
+};
+
+class TDispatcherDownload : public TDispatcherThread
+{
+public:
+    // Starts the dispatcher of CurrentTransferItem at once; the caller keeps no reference.
+    // The run has set DispatcherFinished and DispatchAborted to 0 before.
+    static void Create(int mode, TTransferListe& list, IRunHost& host);
+
+protected:
+    void DispatchSegments(int mode) override;
+
+private:
+    using TDispatcherThread::TDispatcherThread;
+    // One scan of the lines 1..20.
+    void ScanLines(int mode);
+    // Waits for the running workers of a stopped item.
+    void WaitForWorkers();
+    bool SleepMs(int ms) const;
+};

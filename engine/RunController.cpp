@@ -1,0 +1,669 @@
+#include "engine/RunController.h"
+
+#include "engine/DecodeStep.h"
+#include "engine/DiskSpace.h"
+#include "engine/Dispatcher.h"
+#include "engine/EngineState.h"
+#include "engine/IRunHost.h"
+#include "engine/Leitungen.h"
+#include "engine/LineConnections.h"
+#include "engine/RunControllerDecodeEvents.h"
+#include "engine/RunMonitors.h"
+#include "engine/Timing.h"
+
+#include "core/Helpers.h"
+#include "core/LogService.h"
+#include "core/Settings.h"
+#include "core/TTransferListe.h"
+#include "core/TTransferListeItem.h"
+#include "core/TransferStatus.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QLocale>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr qint64 MinimumFreeMegabytes = 100;
+constexpr int StoppedIconImage = 4;
+const QString TrayHintIdle = QStringLiteral("Morvantigrade");
+
+// The run's flag while it is in progress, also through an exception.
+struct TRunningGuard {
+    bool& Flag;
+    explicit TRunningGuard(bool& flag) : Flag(flag) { Flag = true; }
+    ~TRunningGuard() { Flag = false; }
+};
+
+bool AllLinesFlagged()
+{
+    for (int n = 1; n <= MaxLines; ++n) {
+        if (LineReconnectFlags[n].load() != 1)
+            return false;
+    }
+    return true;
+}
+
+QString WithoutTrailingSeparator(QString folder)
+{
+    while (folder.size() > 1 &&
+           (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
+        folder.chop(1);
+    return folder;
+}
+
+} // namespace
+
+TRunController::TRunController(TTransferListe& list, IRunHost& host) : List(list), Host(host) {}
+
+TRunController::~TRunController() = default;
+
+bool TRunController::EngineThreadsAlive()
+{
+    return RunningDispatchers.load() > 0 || RunningMonitors.load() > 0 ||
+           RunningLineJobs.load() > 0 || RunningArticleWorkers.load() > 0;
+}
+
+void TRunController::WaitWithEvents(int ms)
+{
+    // The event loop serves events for the whole pause, so the workers' synchronised log and
+    // progress calls are answered at once instead of once per poll.
+    if (QCoreApplication::instance() == nullptr) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void TRunController::Report(const QString& text)
+{
+    ShowStatus(text);
+    ShowStatus(QString());
+}
+
+void TRunController::RepaintRow(const TTransferListeItem* item)
+{
+    const int index = item != nullptr ? List.IndexOf(item) : -1;
+    if (index >= 0)
+        Host.RepaintTransferRow(index);
+}
+
+QString TRunController::PendingPartsText() const
+{
+    try {
+        return List.PendingPartsText();
+    } catch (const std::exception&) {
+        // A part count that is not a number counts nothing rather than ending the run.
+        return QStringLiteral("0");
+    }
+}
+
+QString TRunController::FormatMegabytes(double bytes) const
+{
+    return QLocale().toString(bytes / 1024.0 / 1024.0, 'f', 0) + QStringLiteral(" MB");
+}
+
+// ---- display ----------------------------------------------------------------------------------
+
+void TRunController::UpdateDownloadStatusText()
+{
+    List.UpdatePendingSizeSnapshot();
+    Host.SetStatusPanelText(2, FormatMegabytes(List.PendingSize()));
+    if (CheckRunFlag.load() == 1) {
+        CheckStatisticsText = tr("Prüfen: ") + PendingPartsText() + tr(" / Fehler: ") +
+                              QString::number(CheckMissingTotal.load()) + tr(" / Gesamt: ") +
+                              CheckTotalPartsText;
+        Host.SetTrayHint(tr("Anzahl Prüfung Gesamt :") + CheckStatisticsText);
+    }
+    Host.ProcessEventsOnce();
+}
+
+void TRunController::ResetDownloadDisplay()
+{
+    Host.SetGaugePosition(0);
+    CheckMissingTotal = 0;
+    Host.SetStatusPanelText(2, QStringLiteral("0 MB"));
+    Host.SetStatusPanelText(3, ClearedSpeedPanelText());
+    Host.SetStatusPanelText(5, ClearedTimePanelText());
+    Host.SetTrayHint(TrayHintIdle);
+}
+
+void TRunController::ResetLineCounters()
+{
+    for (int n = 1; n <= MaxLines; ++n) {
+        LineSpeeds[n] = 0.0;
+        LineReconnectFlags[n] = 1;
+        LineBusyFlags[n] = false;
+        LineThreadCounts[n] = 0;
+    }
+    ActiveLineCount = 0;
+    Host.ProcessEventsOnce();
+}
+
+void TRunController::ResetLineMissingCounters()
+{
+    for (int n = 1; n <= MaxLines; ++n)
+        LineMissingCounts[n] = 0;
+}
+
+void TRunController::StartTrayAnimation()
+{
+    Host.SetAppIconTimerActive(true);
+    Host.SetTrayIconCycling(true);
+}
+
+void TRunController::StopTrayAnimation()
+{
+    Host.SetAppIconTimerActive(false);
+    Host.SetTrayIconCycling(false);
+    Host.SetApplicationIconImage(StoppedIconImage);
+}
+
+void TRunController::RemoveDownloadedItems()
+{
+    // The current item is freed when it leaves the list; nobody may reach it afterwards.
+    TTransferListeItem* current = CurrentTransferItem.load();
+    const bool currentLeaves =
+        current != nullptr && List.IndexOf(current) >= 0 && current->Status == StatusSucceeded;
+    Host.BeginTransferViewUpdate();
+    List.RemoveDownloaded();
+    Host.SetTransferViewRowCount(List.Count());
+    Host.EndTransferViewUpdate();
+    if (currentLeaves)
+        CurrentTransferItem = nullptr;
+}
+
+void TRunController::UpdateGaugeAfterItems()
+{
+    if (Settings.DownloadCenter == QLatin1String("0")) {
+        Host.SetGaugePosition(List.FinishedCount());
+    } else {
+        RemoveDownloadedItems();
+        Host.SetGaugePosition(Host.GaugeMaximum() - List.PendingCount());
+    }
+}
+
+// ---- disk space -------------------------------------------------------------------------------
+
+void TRunController::CheckDiskSpace()
+{
+    const QString download = WithoutTrailingSeparator(Settings.Download);
+    const QString cache = WithoutTrailingSeparator(Settings.Cache);
+    struct TFolder {
+        QString Path;
+        QString MissingText;
+        QString FullText;
+    };
+    const TFolder folders[] = {
+        {download, tr("Achtung !!!! Das Download Verzeichnis existiert nicht !"),
+         tr("Es steht kein Festplattenplatz im Downloadverzeichnis zur Verfügung !")},
+        {cache, tr("Achtung !!!! Das Cache Verzeichnis existiert nicht !"),
+         tr("Es steht kein Festplattenplatz im Cacheverzeichnis zur Verfügung !")},
+    };
+    for (const TFolder& folder : folders) {
+        const bool shown = Host.StatusPanelText(7) == folder.MissingText;
+        if (!FolderExists(folder.Path)) {
+            if (!shown) {
+                ShowStatus(folder.MissingText);
+                return;
+            }
+        } else if (shown) {
+            ShowStatus(QString());
+        }
+    }
+
+    const qint64 downloadFree = FreeDiskBytes(download) / 1024 / 1024;
+    const qint64 cacheFree = FreeDiskBytes(cache) / 1024 / 1024;
+    const bool runOn = CurrentTransferItem.load() != nullptr || Running;
+    const qint64 freeMegabytes[] = {downloadFree, cacheFree};
+    for (int i = 0; i < 2; ++i) {
+        if (freeMegabytes[i] > MinimumFreeMegabytes || !runOn)
+            continue;
+        DownloadState = DownloadStopRequested;
+        Host.SetAbortButtonEnabled(false);
+        if (DiskFullFlag.load() == 0) {
+            ShowStatus(folders[i].FullText);
+            DiskFullFlag = 1;
+        }
+    }
+    if (downloadFree > MinimumFreeMegabytes && cacheFree > MinimumFreeMegabytes)
+        DiskFullFlag = 0;
+
+    Host.SetStatusPanelText(4, tr("Aufträge : ") + QString::number(List.PendingCount()));
+    Host.SetGaugeMaximum(List.EnabledCount() + List.DoneCount.load());
+    Host.SetStatusPanelText(6, tr("Frei : ") + QLocale().toString(downloadFree) +
+                                   QStringLiteral(" MB"));
+    Host.RepaintStatusBar();
+    UpdateDownloadStatusText();
+    Host.ProcessEventsOnce();
+}
+
+// ---- run start --------------------------------------------------------------------------------
+
+void TRunController::StartDownload(int mode)
+{
+    Run(mode, false);
+}
+
+void TRunController::StartDownloadCheck(int mode)
+{
+    Run(mode, true);
+}
+
+bool TRunController::CheckPreconditions(bool check)
+{
+    if (List.Count() == 0) {
+        Host.ShowInformation(tr("Kein Downloadauftrag vorhanden."));
+        return false;
+    }
+    if (!check)
+        Host.AutoSaveTransferList();
+    if (!List.HasWaiting()) {
+        Host.ShowInformation(tr("Kein wartender Downloadauftrag vorhanden."));
+        return false;
+    }
+    const QString download = WithoutTrailingSeparator(Settings.Download);
+    if (download.isEmpty()) {
+        Host.ShowInformation(tr("Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein "
+                                "Verzeichnis wählen !"));
+        return false;
+    }
+    if (!FolderExists(download) && !QDir().mkpath(download)) {
+        Host.ShowInformation(tr("Das Download Verzeichnis konnte nicht angelegt werden !"));
+        return false;
+    }
+    const QString cache = WithoutTrailingSeparator(Settings.Cache);
+    if (cache.isEmpty() || (!FolderExists(cache) && !QDir().mkpath(cache))) {
+        Host.ShowInformation(tr("Das Cache Verzeichnis konnte nicht angelegt werden !"));
+        return false;
+    }
+    return true;
+}
+
+void TRunController::StartEngineThreads()
+{
+    TPDownThread::Create<TDownloadPruef>(Host);
+    TZeitThread::Create<TBeginZeitRechnung>(List, Host);
+    WatchdogDone = TLeitungen::Create(ModeStartLeitungen);
+}
+
+void TRunController::AbortLinesAndWaitForWorkers()
+{
+    // No worker of the aborted dispatch may still use a client when it is freed, nor take 1
+    // off a count that the line setup has reset.
+    for (int n = 1; n <= MaxLines; ++n) {
+        if (TNntpClientPtr client = LineConnection(n))
+            client->Abort();
+    }
+    const int poll = CurrentEngineTiming().RunPollMs;
+    while (RunningArticleWorkers.load() > 0 || RunningDispatchers.load() > 0)
+        WaitWithEvents(poll);
+}
+
+void TRunController::SetUpLines(bool check)
+{
+    FreeAllLineConnections();
+    const int lines = qBound(1, RunSettings()->TarifLeitungen, MaxLines);
+    for (int n = 1; n <= lines; ++n) {
+        try {
+            CreateLineConnection(n);
+        } catch (...) {
+            // The line stays flagged and is not used in this run.
+        }
+    }
+    Host.DisableTransferControls();
+    Host.SetLoginFieldsEnabled(false);
+    Host.QueryAccountStatus();
+    Host.SetForcedDisconnectTimerActive(false);
+    Host.SetForcedDisconnectTimerActive(true);
+    Report(check ? tr("Beginne mit dem Prüfen der ausgewählten Dateien...")
+                 : tr("Beginne mit dem Download der ausgewählten Dateien..."));
+    ResetLineCounters();
+    StartTrayAnimation();
+    Host.SetGaugeMinimum(0);
+    Host.SetGaugeMaximum(List.EnabledCount() + List.DoneCount.load());
+    UpdateGaugeAfterItems();
+    if (!check) {
+        if (Settings.ParNRar == QLatin1String("1"))
+            Host.SetParRarButtonEnabled(true);
+        CheckRunFlag = 0;
+    } else {
+        CheckTotalPartsText = PendingPartsText();
+        CheckRunFlag = 1;
+        CheckStatisticsText.clear();
+    }
+}
+
+void TRunController::Run(int mode, bool check)
+{
+    // The start timer may fire inside a run's event processing.
+    if (Running)
+        return;
+    TRunningGuard guard(Running);
+
+    // Threads of a stopped run finish their current step first; none of them may meet the new
+    // run's clients and counters.
+    const int poll = CurrentEngineTiming().RunPollMs;
+    while (EngineThreadsAlive())
+        WaitWithEvents(poll);
+
+    if (!CheckPreconditions(check))
+        return;
+
+    Host.SetAbortButtonEnabled(true);
+    ConnectionLostFlag = 0;
+    CheckMissingTotal = 0;
+    DownloadState = DownloadRunning;
+    ForcedDisconnectRequest = 0;
+    List.DoneCount = 0;
+
+    TEngineRunSettings runSettings = RunSettingsFromProgram();
+    runSettings.LimitHosts = Host.ProviderLimitHosts();
+    BeginEngineRun(runSettings, Settings.Port);
+    StartEngineThreads();
+    SetUpLines(check);
+
+    for (;;) {
+        UpdateDownloadStatusText();
+        const int index = List.NextToDownload();
+        TTransferListeItem* item = List.Count() > 0 ? List.Item(index) : nullptr;
+        CurrentTransferItem = item;
+        if (item != nullptr && (item->Status == StatusWaiting || item->Status == StatusStarting)) {
+            TItemEnd end = DispatchItem(*item, mode, check);
+            if (end == TItemEnd::Done)
+                end = WaitForWatchdog(check);
+            if (end == TItemEnd::Ended)
+                return;
+            if (end == TItemEnd::Restart) {
+                AbortLinesAndWaitForWorkers();
+                SetUpLines(check);
+                continue;
+            }
+            if (AllLinesFlagged()) {
+                StopDownload(StopReasonNoConnection);
+                return;
+            }
+            ++List.DoneCount;
+            if (check)
+                JudgeItem(*item);
+            else
+                DecodeItem(*item);
+        }
+        ForcedReconnect();
+        if (!List.HasWaiting())
+            break;
+    }
+    if (check)
+        FinishCheckRun();
+    else
+        FinishDownloadRun();
+}
+
+// ---- one item ---------------------------------------------------------------------------------
+
+TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, int mode,
+                                                      bool check)
+{
+    item.Status = StatusStarting;
+    RepaintRow(&item);
+    ItemInProgress = true;
+    try {
+        item.InitProgressMax();
+    } catch (const std::exception&) {
+        item.SetProgressMax(item.SegmentCount());
+    }
+    ResetLineMissingCounters();
+    DispatchAborted = 0;
+    Host.ProcessEventsOnce();
+    ItemDispatchEnded = false;
+    DispatcherFinished = 0;
+
+    TDispatcherDownload::Create(mode, List, Host);
+    Report((check ? tr("Beginne mit dem Prüfen der Datei ")
+                  : tr("Beginne mit dem Download der Datei ")) +
+           item.Name + QStringLiteral("..."));
+
+    const int poll = CurrentEngineTiming().RunPollMs;
+    while (DispatcherFinished.load() == 0) {
+        WaitWithEvents(poll);
+        const int state = DownloadState.load();
+        if (IsStopState(state)) {
+            ItemDispatchEnded = true;
+            EndEarly(state, check);
+            return TItemEnd::Ended;
+        }
+        if (DispatchAborted.load() == 1) {
+            ItemDispatchEnded = true;
+            return TItemEnd::Restart;
+        }
+    }
+    ItemDispatchEnded = true;
+    if (DispatchAborted.load() == 1)
+        return TItemEnd::Restart;
+    const int state = DownloadState.load();
+    if (IsStopState(state)) {
+        EndEarly(state, check);
+        return TItemEnd::Ended;
+    }
+    return TItemEnd::Done;
+}
+
+TRunController::TItemEnd TRunController::WaitForWatchdog(bool check)
+{
+    // The watchdog leaves its pass once the dispatch has ended. When it has ended instead (a
+    // failure of its own, or no line left), nobody would answer: the wait ends on a stop state
+    // or when the watchdog thread is gone.
+    const int poll = CurrentEngineTiming().RunWatchdogPollMs;
+    WatchdogRoundDone = 0;
+    while (WatchdogRoundDone.load() == 0) {
+        WaitWithEvents(poll);
+        const int state = DownloadState.load();
+        if (IsStopState(state)) {
+            EndEarly(state, check);
+            return TItemEnd::Ended;
+        }
+        if (!WatchdogDone || WatchdogDone->load())
+            break;
+    }
+    return TItemEnd::Done;
+}
+
+void TRunController::EndEarly(int state, bool check)
+{
+    if (state == DownloadStandbyRequested)
+        SuspendForStandby();
+    else if (state == DownloadNoLineConnected)
+        StopDownload(StopReasonNoConnection);
+    else
+        StopDownload(check ? StopReasonCheck : StopReasonDownload);
+}
+
+void TRunController::DecodeItem(TTransferListeItem& item)
+{
+    Report(tr("Beginne mit Decodieren der Datei ") + item.Name + QStringLiteral("..."));
+    TRunControllerDecodeEvents events(List, Host);
+    try {
+        DecodeDownloadedItem(item, events);
+    } catch (const std::exception& e) {
+        Report(tr("Ein Fehler ist aufgetreten. Datei konnte nicht decodiert werden ! Fehlermeldung "
+                  ": ") +
+               QString::fromLocal8Bit(e.what()));
+        item.Status = StatusDecodeFailed;
+        RepaintRow(&item);
+        Host.ProcessEventsOnce();
+    }
+    ItemInProgress = false;
+    UpdateGaugeAfterItems();
+    Host.ProcessEventsOnce();
+}
+
+void TRunController::JudgeItem(TTransferListeItem& item)
+{
+    int missing = 0;
+    for (int n = 1; n <= MaxLines; ++n)
+        missing += LineMissingCounts[n].load();
+    if (missing > 0) {
+        Report(tr("Datei ") + item.Name + tr(" ist nicht vollständig vorhanden..."));
+        item.Status = StatusCheckFailed;
+    } else {
+        Report(tr("Datei ") + item.Name + tr(" ist vollständig vorhanden..."));
+        item.Status = StatusCheckSucceeded;
+    }
+    RepaintRow(&item);
+    ItemInProgress = false;
+    Host.SetGaugePosition(List.FinishedCount());
+    CheckMissingTotal += missing;
+}
+
+void TRunController::ForcedReconnect()
+{
+    if (ForcedDisconnectRequest.load() != 1)
+        return;
+    ForcedDisconnectRequest = 0;
+    DisconnectAllLines();
+    Host.QueryAccountStatus();
+    Host.ProcessEventsOnce();
+    Host.SetForcedDisconnectTimerActive(true);
+}
+
+// ---- run end ----------------------------------------------------------------------------------
+
+void TRunController::StopEngineThreads()
+{
+    StopLineWatchdog = true;
+    StopConnectionCheck = true;
+    StopTimeCalculation = true;
+}
+
+void TRunController::FinishDownloadRun()
+{
+    Host.SaveAutomaticTransferList();
+    Host.SetForcedDisconnectTimerActive(false);
+    Host.SetLoginFieldsEnabled(true);
+    Host.SetAbortButtonEnabled(false);
+    StopEngineThreads();
+    Host.SetGaugePosition(0);
+    TTransferListeItem* current = CurrentTransferItem.load();
+    if (current != nullptr && List.IndexOf(current) >= 0) {
+        current->SetProgress(0);
+        RepaintRow(current);
+    }
+    StopTrayAnimation();
+    ResetLineMissingCounters();
+    ResetDownloadDisplay();
+    Host.EnableTransferControls();
+    if (List.Count() == 0) {
+        Host.BeginTransferViewUpdate();
+        List.Clear();
+        Host.SetTransferViewRowCount(0);
+        Host.EndTransferViewUpdate();
+    }
+    if (ShutdownAfterDownload.load() == 0) {
+        const QString question = tr("Fertig mit dem Download der Dateien. Möchten Sie nun das "
+                                    "Downloadverzeichnis direkt öffnen ?");
+        Report(question);
+        if (Host.AskOpenDownloadFolder(tr("Download beendet..."), question))
+            Host.OpenFolderInFileManager(WithoutTrailingSeparator(Settings.Download));
+    } else {
+        Host.ShutdownComputer();
+        ShowStatus(QString());
+    }
+    CurrentTransferItem = nullptr;
+}
+
+void TRunController::FinishCheckRun()
+{
+    Host.SetForcedDisconnectTimerActive(false);
+    Host.SetLoginFieldsEnabled(true);
+    Host.SetAbortButtonEnabled(false);
+    StopEngineThreads();
+    Host.SetGaugePosition(0);
+    if (TTransferListeItem* current = CurrentTransferItem.load())
+        current->SetProgress(0);
+    StopTrayAnimation();
+    ResetLineMissingCounters();
+    const int missingTotal = CheckMissingTotal.load();
+    ResetDownloadDisplay();
+    ShowStatus(tr("Fertig mit dem Prüfen der Dateien..."));
+    CheckStatisticsText = tr("Prüfen: ") + PendingPartsText() + tr(" / Fehler: ") +
+                          QString::number(missingTotal) + tr(" / Gesamt: ") + CheckTotalPartsText;
+    Report(CheckStatisticsText);
+    Host.ShowInformation(CheckStatisticsText);
+    Host.BeginTransferViewUpdate();
+    List.ResetChecked();
+    Host.SetTransferViewRowCount(List.Count());
+    Host.EndTransferViewUpdate();
+    List.UpdatePendingSizeSnapshot();
+    Host.SetStatusPanelText(2, FormatMegabytes(List.PendingSize()));
+    CurrentTransferItem = nullptr;
+    Host.EnableTransferControls();
+}
+
+void TRunController::StopDownload(int reason)
+{
+    DownloadState = DownloadStopRequested;
+    StopEngineThreads();
+    SegmentsDoneFlag = true;
+    Host.SetForcedDisconnectTimerActive(false);
+    StopTrayAnimation();
+    ResetDownloadDisplay();
+    Host.SetAbortButtonEnabled(false);
+    Host.SetLoginFieldsEnabled(true);
+    if (reason == StopReasonDownload) {
+        TTransferListeItem* current = CurrentTransferItem.load();
+        if (current != nullptr && List.IndexOf(current) >= 0) {
+            current->Status = StatusWaiting;
+            current->SetProgress(0);
+            List.UpdatePendingSizeSnapshot();
+            RepaintRow(current);
+        }
+        if (DiskFullFlag.load() == 1) {
+            const QString text =
+                tr("Der Download wurde abgebrochen da der Festplattenplatz erschöpft ist !");
+            ShowStatus(text);
+            Host.ShowWarning(text);
+        } else {
+            const QString text = tr("Der Dateitransfer wurde unterbrochen. Er kann aber jederzeit "
+                                    "fortgesetzt werden. Einfach den Download erneut starten...");
+            ShowStatus(text);
+            Host.ShowInformation(text);
+        }
+    } else if (reason == StopReasonCheck) {
+        CheckRunFlag = 0;
+        UpdateDownloadStatusText();
+        const QString text =
+            tr("Die Dateiprüfung wurde unterbrochen. Sie kann aber jederzeit fortgesetzt werden.");
+        ShowStatus(text);
+        Host.ShowInformation(text);
+    } else if (reason == StopReasonNoConnection) {
+        const QString text =
+            tr("Es konnte keine Verbindung zu den Usenetservern hergestellt werden. "
+               "Der Download wurde abgebrochen !");
+        ShowStatus(text);
+        Host.ShowInformation(text);
+    }
+    Host.EnableTransferControls();
+    ShowStatus(QString());
+}
+
+void TRunController::SuspendForStandby()
+{
+    StopTrayAnimation();
+    Host.SetAbortButtonEnabled(false);
+    StopEngineThreads();
+    SegmentsDoneFlag = true;
+    Host.SetGaugePosition(0);
+    TTransferListeItem* current = CurrentTransferItem.load();
+    if (current != nullptr && List.IndexOf(current) >= 0)
+        current->SetProgress(0);
+    ResetDownloadDisplay();
+    ResetLineMissingCounters();
+    Host.EnableTransferControls();
+    Report(tr("Der Rechner geht in den Standby Betrieb. Download wird unterbrochen !"));
+}

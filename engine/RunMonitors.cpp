@@ -1,0 +1,268 @@
+#include "engine/RunMonitors.h"
+
+#include "engine/EngineState.h"
+#include "engine/IRunHost.h"
+#include "engine/Timing.h"
+
+#include "core/LogService.h"
+#include "core/MainThread.h"
+#include "core/TTransferListe.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <thread>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("RunMonitors", text);
+}
+
+void SleepMs(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::max(ms, 0)));
+}
+
+// Sleeps ms in slices of at most the stop poll; false as soon as mustEnd says so.
+template <typename F> bool SlicedWait(int ms, F mustEnd)
+{
+    const int slice = std::max(1, CurrentEngineTiming().StopPollMs);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!mustEnd()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              until - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0)
+            return true;
+        SleepMs(static_cast<int>(std::min<long long>(left, slice)));
+    }
+    return false;
+}
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// Both monitors: the stop flag cleared before the thread runs (a stop asked for before it has
+// started still ends it), the thread counted while it lives.
+void StartMonitorThread(std::function<void()> body, std::atomic<bool>& stopFlag)
+{
+    stopFlag = false;
+    ++RunningMonitors;
+    std::thread([body = std::move(body)]() mutable {
+        body();
+        body = nullptr;
+        --RunningMonitors;
+    }).detach();
+}
+
+// Any failure of a monitor's work ends the thread with its stop flag set.
+void RunMonitorWork(const std::function<void()>& work, std::atomic<bool>& stopFlag,
+                    uint64_t generation)
+{
+    try {
+        work();
+    } catch (...) {
+        if (IsCurrentRun(generation))
+            stopFlag = true;
+    }
+}
+
+} // namespace
+
+QString ClearedSpeedPanelText()
+{
+    return QStringLiteral("(0 L) 0.00 KB/s");
+}
+
+QString ClearedTimePanelText()
+{
+    return Tr("0 Std. 0 min.");
+}
+
+// ---- connection-loss check -------------------------------------------------------------------
+
+TPDownThread::TPDownThread(IRunHost& host) : Host(host), Generation(CurrentRunGeneration()) {}
+
+bool TPDownThread::Current() const
+{
+    return IsCurrentRun(Generation);
+}
+
+void TPDownThread::Start(std::unique_ptr<TPDownThread> self)
+{
+    std::shared_ptr<TPDownThread> thread(std::move(self));
+    StartMonitorThread([thread] { thread->Execute(); }, StopConnectionCheck);
+}
+
+void TPDownThread::Execute()
+{
+    RunMonitorWork([this] { Work(); }, StopConnectionCheck, Generation);
+}
+
+void TPDownThread::SyncMainLog()
+{
+    AppendMainLog(StampLine(Message));
+    Host.ProcessEventsOnce();
+}
+
+void TPDownThread::DropAllLines()
+{
+    for (int n = 1; n <= MaxLines; ++n) {
+        if (TNntpClientPtr client = LineConnection(n)) {
+            // A client that a worker is using is aborted instead, so two threads never talk
+            // over one client; the worker's command then fails as a line fault.
+            try {
+                client->DisconnectOrAbort(true);
+            } catch (...) {
+            }
+        }
+        LineThreadCounts[n] = 0;
+    }
+    ActiveLineCount = 0;
+}
+
+bool TDownloadPruef::MustEnd() const
+{
+    return StopConnectionCheck.load() || !Current();
+}
+
+bool TDownloadPruef::Wait(int ms) const
+{
+    return SlicedWait(ms, [this] { return MustEnd(); });
+}
+
+void TDownloadPruef::CheckConnections()
+{
+    const TEngineTiming timing = CurrentEngineTiming();
+    while (!MustEnd()) {
+        for (int i = 0; i < timing.ConnectionCheckIdleSteps; ++i) {
+            if (!Wait(timing.ConnectionCheckStepMs))
+                break;
+        }
+        for (int n = 1; n <= MaxLines && !MustEnd(); ++n) {
+            if (!LineConnection(n) || LineWorkCounts[n].load() == 0)
+                continue;
+            const int before = LineWorkCounts[n].load();
+            if (!Wait(timing.ConnectionCheckWindowMs))
+                break;
+            if (LineWorkCounts[n].load() != before)
+                continue;
+            Message = Tr("Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch "
+                         "Zwangstrennung). Deshalb müssen alle Leitungen neu verbunden werden...");
+            RunOnMainThread([this] { SyncMainLog(); });
+            if (!Current())
+                return;
+            DropAllLines();
+            ConnectionLostFlag = 1;
+            break;
+        }
+    }
+    if (Current())
+        StopConnectionCheck = true;
+}
+
+// ---- speed and remaining-time display --------------------------------------------------------
+
+TZeitThread::TZeitThread(TTransferListe& list, IRunHost& host)
+    : List(list), Host(host), Generation(CurrentRunGeneration())
+{
+}
+
+bool TZeitThread::Current() const
+{
+    return IsCurrentRun(Generation);
+}
+
+void TZeitThread::Start(std::unique_ptr<TZeitThread> self)
+{
+    std::shared_ptr<TZeitThread> thread(std::move(self));
+    StartMonitorThread([thread] { thread->Execute(); }, StopTimeCalculation);
+}
+
+void TZeitThread::Execute()
+{
+    RunMonitorWork([this] { Work(); }, StopTimeCalculation, Generation);
+}
+
+QString TZeitThread::FormatSpeedText(double kbPerSecond)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return QStringLiteral("ca. ") + locale.toString(kbPerSecond, 'f', 1) + QStringLiteral(" KB/s");
+}
+
+QString TZeitThread::FormatTimeText(double pendingBytes, double kbPerSecond)
+{
+    qint64 hours = 0;
+    qint64 rest = 0;
+    const double minutes = std::round(pendingBytes / 1024.0 / kbPerSecond / 60.0);
+    if (std::isfinite(minutes) && std::fabs(minutes) < 9.0e15) {
+        const auto whole = static_cast<qint64>(minutes);
+        hours = whole / 60;
+        rest = whole - hours * 60;
+    }
+    return Tr("ca. %1 Std. %2 min.").arg(hours).arg(rest);
+}
+
+void TZeitThread::ShowTimes()
+{
+    if (!Current())
+        return;
+    const QString lines =
+        QStringLiteral("(") + QString::number(ActiveLineCount.load()) + QStringLiteral(" L) ");
+    if (CheckRunFlag.load() == 0) {
+        Host.SetStatusPanelText(5, TimeText);
+        Host.SetStatusPanelText(3, lines + SpeedText);
+    } else {
+        Host.SetStatusPanelText(5, ClearedTimePanelText());
+        Host.SetStatusPanelText(3, lines + SpeedText);
+    }
+    const int min = Host.GaugeMinimum();
+    const int max = Host.GaugeMaximum();
+    const int percent =
+        max > min ? int((qint64(Host.GaugePosition()) - min) * 100 / (qint64(max) - min)) : 0;
+    Host.SetTrayHint(Tr("Status :") + QLatin1Char(' ') + QString::number(percent) + Tr(" Prozent") +
+                     CrLf + Tr("Gesamtgröße :") + QLatin1Char(' ') + Host.StatusPanelText(2) +
+                     CrLf + Tr("Speed :") + QLatin1Char(' ') + Host.StatusPanelText(3) + CrLf +
+                     Tr("Restzeit :") + QLatin1Char(' ') + Host.StatusPanelText(5));
+    Host.HideTrayHint();
+    Host.ProcessEventsOnce();
+}
+
+void TZeitThread::ClearTimes()
+{
+    if (!Current())
+        return;
+    Host.SetStatusPanelText(3, ClearedSpeedPanelText());
+    Host.SetStatusPanelText(5, ClearedTimePanelText());
+}
+
+bool TBeginZeitRechnung::Wait(int ms) const
+{
+    return SlicedWait(ms, [this] { return StopTimeCalculation.load() || !Current(); });
+}
+
+void TBeginZeitRechnung::CalculateTimes()
+{
+    const TEngineTiming timing = CurrentEngineTiming();
+    while (Wait(timing.TimeCalculationCycleMs)) {
+        double speed = 0.0;
+        for (int n = 1; n <= MaxLines; ++n)
+            speed += LineSpeeds[n].load();
+        SpeedText = FormatSpeedText(speed);
+        // Published by the main thread; the list itself is not read from here.
+        const double pending = List.PendingSizeSnapshot();
+        if (CheckRunFlag.load() != 0) {
+            RunOnMainThread([this] { ShowTimes(); });
+        } else if (speed > 0) {
+            TimeText = FormatTimeText(pending, speed);
+            RunOnMainThread([this] { ShowTimes(); });
+        }
+    }
+    RunOnMainThread([this] { ClearTimes(); });
+}

@@ -1,0 +1,154 @@
+// The segment dispatcher on its own: cached segments, hand-out order, a stop while workers run,
+// a lost connection, a failure, and a dispatcher of an earlier run.
+#include "engine/Dispatcher.h"
+#include "tests/engine/RunTestHost.h"
+
+#include "core/Helpers.h"
+#include "core/TransferStatus.h"
+
+namespace {
+
+class DispatcherTest : public RunTest
+{
+protected:
+    void SetUp() override
+    {
+        RunTest::SetUp();
+        QDir().mkpath(Settings.Cache);
+        StartRun(119);
+        DispatcherFinished = 0;
+        DispatchAborted = 0;
+        ConnectionLostFlag = 0;
+    }
+
+    TTransferListeItem& MakeItem(const std::vector<std::string>& ids)
+    {
+        auto item = std::make_unique<TTransferListeItem>();
+        item->Name = QStringLiteral("dispatch");
+        item->Status = StatusStarting;
+        item->Parts = QString::number(ids.size());
+        item->Group1 = QStringLiteral("alt.test");
+        for (const std::string& id : ids)
+            item->AddSegment(QString::fromStdString(id));
+        TTransferListeItem* raw = item.get();
+        List.Add(std::move(item));
+        CurrentTransferItem = raw;
+        return *raw;
+    }
+    bool Finished()
+    {
+        return WaitFor([] { return DispatcherFinished.load() == 1; }, 20000);
+    }
+};
+
+TEST_F(DispatcherTest, EmptyItemEndsAtOnce)
+{
+    TTransferListeItem& item = MakeItem({});
+    TDispatcherDownload::Create(0, List, Host);
+    ASSERT_TRUE(Finished());
+    EXPECT_EQ(DispatchAborted.load(), 0);
+    EXPECT_EQ(item.Status, StatusStarting) << "the run decodes or judges it";
+    EXPECT_EQ(RunningArticleWorkers.load(), 0);
+}
+
+TEST_F(DispatcherTest, CachedSegmentsNeedNoServer)
+{
+    std::vector<std::string> ids;
+    for (int i = 0; i < 6; ++i) {
+        ids.push_back("c" + std::to_string(i) + "@run.test");
+        Bodies[ids.back()] = "cached\r\n";
+        PutInCache(ids.back());
+    }
+    TTransferListeItem& item = MakeItem(ids);
+    for (int n = 1; n <= 3; ++n) {
+        CreateLineConnection(n); // created, never connected: a cache hit starts no worker
+        LineReconnectFlags[n] = 0;
+    }
+    TDispatcherDownload::Create(0, List, Host);
+    ASSERT_TRUE(Finished());
+    EXPECT_TRUE(item.AllSegmentsFinished());
+    EXPECT_EQ(item.GetProgress(), 6);
+    EXPECT_EQ(Server.ConnectionsAccepted(), 0);
+    EXPECT_EQ(LineThreadCounts[1].load(), 0);
+    EXPECT_FALSE(LineBusyFlags[1].load());
+}
+
+TEST_F(DispatcherTest, LowerFreeLineGetsTheOnlySegment)
+{
+    Server.AddArticle("<only@run.test>", "=ybegin x\r\n");
+    TTransferListeItem& item = MakeItem({"only@run.test"});
+    ConnectLine(5);
+    ConnectLine(2);
+    TDispatcherDownload::Create(0, List, Host);
+    ASSERT_TRUE(Finished());
+    EXPECT_TRUE(item.AllSegmentsFinished());
+    EXPECT_EQ(Surface.Texts(2).value(0),
+              QStringLiteral("Download von only@run.test auf Leitung 2 wird gestartet ..."));
+    EXPECT_TRUE(Surface.Texts(5).isEmpty());
+}
+
+TEST_F(DispatcherTest, StopPutsTheItemBackOnlyAfterItsWorkersEnded)
+{
+    std::vector<std::string> ids;
+    for (int i = 0; i < 6; ++i) {
+        ids.push_back("s" + std::to_string(i) + "@run.test");
+        Server.AddArticle("<" + ids.back() + ">", std::string(4000, 'y') + "\r\n");
+        Server.AddFault("<" + ids.back() + ">", "BODY", 1,
+                        {TNntpFault::Kind::Trickle, "", 400, 15});
+    }
+    TTransferListeItem& item = MakeItem(ids);
+    for (int n = 1; n <= 3; ++n)
+        ConnectLine(n);
+    int workersAtReset = -1;
+    Host.OnRepaint = [&] {
+        if (item.Status == StatusWaiting && workersAtReset < 0)
+            workersAtReset = RunningArticleWorkers.load();
+    };
+    TDispatcherDownload::Create(0, List, Host);
+    ASSERT_TRUE(WaitFor([this] { return CommandCount("BODY") >= 3; }));
+    DownloadState = DownloadStopRequested;
+    ASSERT_TRUE(Finished());
+    EXPECT_EQ(item.Status, StatusWaiting);
+    EXPECT_EQ(item.GetProgress(), 0);
+    EXPECT_EQ(workersAtReset, 0);
+    EXPECT_EQ(CommandCount("BODY"), 3) << "no BODY after the stop";
+    EXPECT_EQ(DispatchAborted.load(), 0);
+}
+
+TEST_F(DispatcherTest, LostConnectionAbortsTheDispatch)
+{
+    TTransferListeItem& item = MakeItem({"never@run.test"});
+    ConnectionLostFlag = 1;
+    TDispatcherDownload::Create(0, List, Host);
+    ASSERT_TRUE(Finished());
+    EXPECT_EQ(DispatchAborted.load(), 1);
+    EXPECT_EQ(ConnectionLostFlag.load(), 0) << "taken over";
+    EXPECT_EQ(item.Status, StatusStarting);
+}
+
+TEST_F(DispatcherTest, FailureIsLoggedAndAbortsTheDispatch)
+{
+    CurrentTransferItem = nullptr;
+    TDispatcherDownload::Create(0, List, Host);
+    ASSERT_TRUE(Finished());
+    EXPECT_EQ(DispatchAborted.load(), 1);
+    EXPECT_EQ(Surface.Texts(ErrorLogChannel),
+              QStringList{QStringLiteral(
+                  "DownloadDispatcherInstanz wurde abgebrochen wegen folgendem Fehler : "
+                  "Kein Downloadauftrag.")});
+}
+
+TEST_F(DispatcherTest, DispatcherOfAnEarlierRunTouchesNothing)
+{
+    Server.AddArticle("<late@run.test>", "x\r\n");
+    TTransferListeItem& item = MakeItem({"late@run.test"});
+    ConnectLine(1);
+    TDispatcherDownload::Create(0, List, Host);
+    StartRun(119); // a newer run begins before the dispatcher's first pass
+    ASSERT_TRUE(WaitFor([] { return RunningDispatchers.load() == 0; }));
+    EXPECT_EQ(DispatcherFinished.load(), 0);
+    EXPECT_EQ(item.GetProgress(), 0);
+    EXPECT_EQ(Server.Attempts("<late@run.test>", "HEAD"), 0);
+}
+
+} // namespace

@@ -1,0 +1,413 @@
+// Whole download runs against the test server: an NZB in, decoded files out at
+// Download/<NZB name>/<file name>, byte for byte; resume from the cache, missing articles, line
+// faults and the ways a run ends early; the server's command log shows the session order.
+#include "tests/engine/RunTestHost.h"
+
+#include "core/TransferStatus.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+TEST_F(RunTest, ThreeItemsOnFourLinesAreDecodedByteForByte)
+{
+    const TTestFile a = AddFile("alpha.bin", 40000, 6000, "a");
+    const TTestFile b = AddFile("beta.bin", 25000, 6000, "b");
+    const TTestFile c = AddFile("gamma.bin", 9000, 6000, "c");
+    ImportNzb(QStringLiteral("Drei Dateien.nzb"), {a, b, c});
+    ASSERT_EQ(List.Count(), 3);
+
+    Runs.StartDownload(0);
+
+    EXPECT_EQ(Statuses(), QStringList(3, StatusSucceeded));
+    for (const TTestFile* f : {&a, &b, &c})
+        ExpectDecoded(QStringLiteral("Drei Dateien"), *f);
+    EXPECT_TRUE(QDir(Settings.Cache).entryList(QDir::Files).isEmpty()) << "cache files are gone";
+    EXPECT_EQ(Host.Calls,
+              (QStringList{QStringLiteral("AutoSave"), QStringLiteral("SaveAutomatic")}));
+    EXPECT_EQ(Host.Questions, QStringList{QStringLiteral(
+                                  "Download beendet...|Fertig mit dem Download der Dateien. "
+                                  "Möchten Sie nun das Downloadverzeichnis direkt öffnen ?")});
+    EXPECT_TRUE(Host.Informations.isEmpty())
+        << Host.Informations.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(CurrentTransferItem.load(), nullptr);
+    EXPECT_EQ(Host.Panels.value(3), QStringLiteral("(0 L) 0.00 KB/s"));
+    EXPECT_EQ(Host.Panels.value(5), QStringLiteral("0 Std. 0 min."));
+    EXPECT_EQ(Host.TrayHint, QStringLiteral("Morvantigrade"));
+    EXPECT_FALSE(Host.AbortEnabled);
+    EXPECT_TRUE(Host.LoginEnabled);
+    EXPECT_TRUE(Host.TransferControls);
+    EXPECT_EQ(Host.AppIcon, 4);
+
+    // Every article once, HEAD before BODY; never more sessions than lines, connected one at a
+    // time (each session's login ends before the next session starts).
+    for (const TTestFile* f : {&a, &b, &c}) {
+        for (const std::string& id : f->Ids) {
+            EXPECT_EQ(Server.Attempts("<" + id + ">", "HEAD"), 1) << id;
+            EXPECT_EQ(Server.Attempts("<" + id + ">", "BODY"), 1) << id;
+        }
+    }
+    EXPECT_LE(Server.MaxConcurrentSessions(), 4);
+    EXPECT_LE(Server.ConnectionsAccepted(), 4) << "one session per line, none again";
+    const QStringList log = MainLog();
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("Beginne mit dem Download der ausgewählten Dateien...")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("Beginne mit dem Download der Datei \"alpha.bin\" yEnc (1/7)...")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("Beginne mit Decodieren der Datei \"gamma.bin\" yEnc (1/2)...")));
+}
+
+// Each session: MODE READER, the extension list, AUTHINFO USER then PASS, and only then article
+// commands; a session starts only after the one before it has logged in.
+void ExpectSessionsInOrder(const std::vector<std::string>& commands)
+{
+    std::map<int, std::vector<std::string>> sessions;
+    std::set<int> loggedIn;
+    for (const std::string& l : commands) {
+        const int id = std::stoi(l.substr(0, l.find(':')));
+        const std::string line = l.substr(l.find(':') + 1);
+        if (!sessions.count(id)) {
+            for (const auto& [other, lines] : sessions)
+                EXPECT_TRUE(loggedIn.count(other) || lines.back() == "QUIT")
+                    << "session " << id << " began before session " << other << " logged in";
+        }
+        sessions[id].push_back(line);
+        if (line.rfind("AUTHINFO PASS", 0) == 0)
+            loggedIn.insert(id);
+    }
+    for (const auto& [id, lines] : sessions) {
+        ASSERT_GE(lines.size(), 4u) << id;
+        EXPECT_EQ(lines[0], "MODE READER");
+        EXPECT_EQ(lines[1], "LIST EXTENSIONS");
+        EXPECT_EQ(lines[2].rfind("AUTHINFO USER", 0), 0u);
+        EXPECT_EQ(lines[3].rfind("AUTHINFO PASS", 0), 0u);
+    }
+}
+
+TEST_F(RunTest, CommandLogShowsOneLoginAfterAnother)
+{
+    const TTestFile a = AddFile("order.bin", 30000, 5000, "o");
+    ImportNzb(QStringLiteral("Order.nzb"), {a});
+    Runs.StartDownload(0);
+    ASSERT_EQ(Statuses(), QStringList{StatusSucceeded});
+    ExpectSessionsInOrder(Server.Commands());
+    EXPECT_LE(Server.ConnectionsAccepted(), 4) << "one session per line, none again";
+}
+
+TEST_F(RunTest, ResumeTakesHalfTheArticlesFromTheCache)
+{
+    const TTestFile a = AddFile("resume.bin", 60000, 6000, "r");
+    ImportNzb(QStringLiteral("Resume.nzb"), {a});
+    for (size_t k = 0; k < a.Ids.size(); k += 2)
+        PutInCache(a.Ids[k]);
+
+    Runs.StartDownload(0);
+
+    EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
+    ExpectDecoded(QStringLiteral("Resume"), a);
+    for (size_t k = 0; k < a.Ids.size(); ++k) {
+        const int expected = k % 2 == 0 ? 0 : 1;
+        EXPECT_EQ(Server.Attempts("<" + a.Ids[k] + ">", "HEAD"), expected) << a.Ids[k];
+        EXPECT_EQ(Server.Attempts("<" + a.Ids[k] + ">", "BODY"), expected) << a.Ids[k];
+    }
+}
+
+TEST_F(RunTest, MissingArticlesAreNotAskedAgainAndTheItemStillDecodes)
+{
+    const TTestFile a = AddFile("holes.bin", 30000, 5000, "h");
+    TNntpTestServer::TSession session;
+    Server.SetSession(session);
+    Server.AddFault("<" + a.Ids[1] + ">", "HEAD", 0,
+                    {TNntpFault::Kind::Reply, "430 No such article"});
+    Server.AddFault("<" + a.Ids[3] + ">", "HEAD", 0,
+                    {TNntpFault::Kind::Reply, "430 No such article"});
+    ImportNzb(QStringLiteral("Holes.nzb"), {a});
+
+    Runs.StartDownload(0);
+
+    EXPECT_EQ(Statuses(), QStringList{StatusSucceeded}) << "the decoders' findings do not fail it";
+    EXPECT_TRUE(QFileInfo::exists(OutputPath(QStringLiteral("Holes"), a.Name)));
+    EXPECT_EQ(Server.Attempts("<" + a.Ids[1] + ">", "HEAD"), 1);
+    EXPECT_EQ(Server.Attempts("<" + a.Ids[1] + ">", "BODY"), 0);
+    EXPECT_EQ(Server.Attempts("<" + a.Ids[3] + ">", "BODY"), 0);
+}
+
+TEST_F(RunTest, AllArticlesMissingFailsTheDecode)
+{
+    TTestFile ghost;
+    ghost.Name = "ghost.bin";
+    ghost.Ids = {"g1@run.test", "g2@run.test", "g3@run.test"};
+    for (const std::string& id : ghost.Ids)
+        Bodies[id] = "x";
+    ImportNzb(QStringLiteral("Ghost.nzb"), {ghost});
+
+    Runs.StartDownload(0);
+
+    EXPECT_EQ(Statuses(), QStringList{StatusDecodeFailed});
+    EXPECT_TRUE(
+        MainLog().contains(QStringLiteral("Cryptalgorythmus konnte nicht ermittelt werden...")));
+    for (const std::string& id : ghost.Ids)
+        EXPECT_EQ(Server.Attempts("<" + id + ">", "BODY"), 0);
+}
+
+TEST_F(RunTest, ConnectionLimitWaitsThenRingsThePorts)
+{
+    TNntpTestServer::TSession session;
+    session.MaxConnections = 2;
+    Server.SetSession(session);
+    const TTestFile a = AddFile("limit.bin", 40000, 4000, "l");
+    ImportNzb(QStringLiteral("Limit.nzb"), {a});
+
+    Runs.StartDownload(0);
+
+    EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
+    ExpectDecoded(QStringLiteral("Limit"), a);
+    EXPECT_TRUE(Surface.Texts(3).contains(
+        QStringLiteral("Warte 60 Sekunden auf den Verbindungsabbau der Gegenstelle !")));
+    const std::vector<uint16_t> ports = Ports.Requested();
+    EXPECT_NE(std::find(ports.begin(), ports.end(), 80), ports.end()) << "retry 1 on port 80";
+    EXPECT_NE(std::find(ports.begin(), ports.end(), 443), ports.end()) << "retry 2 on port 443";
+}
+
+TEST_F(RunTest, DeadStartPortMovesOnAlongTheRing)
+{
+    Ports.Set(119, 1);
+    const TTestFile a = AddFile("dead.bin", 20000, 5000, "d");
+    ImportNzb(QStringLiteral("Dead.nzb"), {a});
+
+    Runs.StartDownload(0);
+
+    EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
+    ExpectDecoded(QStringLiteral("Dead"), a);
+    EXPECT_EQ(Settings.Port, 80) << "the rotated port is kept for the next save";
+}
+
+TEST_F(RunTest, TlsOnlyServer)
+{
+    Ports.Set(119, 1);
+    Ports.Set(80, 1);
+    Settings.Port = 563;
+    Settings.PortSSL = QStringLiteral("1");
+    const TTestFile a = AddFile("tls.bin", 30000, 5000, "t");
+    ImportNzb(QStringLiteral("Tls.nzb"), {a});
+
+    Runs.StartDownload(0);
+
+    EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
+    ExpectDecoded(QStringLiteral("Tls"), a);
+    const std::vector<uint16_t> ports = Ports.Requested();
+    EXPECT_TRUE(std::all_of(ports.begin(), ports.end(), [](uint16_t p) { return p == 563; }));
+}
+
+TEST_F(RunTest, BodyDroppedHalfwayIsFetchedAgain)
+{
+    const TTestFile a = AddFile("drop.bin", 30000, 5000, "x");
+    Server.AddFault("<" + a.Ids[2] + ">", "BODY", 1, {TNntpFault::Kind::PartialClose, "", 1000});
+    ImportNzb(QStringLiteral("Drop.nzb"), {a});
+
+    Runs.StartDownload(0);
+
+    EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
+    ExpectDecoded(QStringLiteral("Drop"), a);
+    EXPECT_EQ(Server.Attempts("<" + a.Ids[2] + ">", "BODY"), 2);
+}
+
+TEST_F(RunTest, StalledBodyDropsAllLinesAndStartsTheItemAgain)
+{
+    TEngineTiming t = CurrentEngineTiming();
+    t.ReadTimeoutMs = 15000; // the monitor, not the read time-out, must notice the stall
+    SetEngineTiming(t);
+    // The stall comes after more of the body than one read takes, so the line's byte count has
+    // moved before it stands still.
+    const TTestFile a = AddFile("stall.bin", 2400000, 1200000, "s");
+    TNntpFault stall{TNntpFault::Kind::PartialStall, "", 900000};
+    stall.StallMs = 4000;
+    Server.AddFault("<" + a.Ids[1] + ">", "BODY", 1, stall);
+    ImportNzb(QStringLiteral("Stall.nzb"), {a});
+
+    Runs.StartDownload(0);
+
+    EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
+    ExpectDecoded(QStringLiteral("Stall"), a);
+    const QStringList log = MainLog();
+    EXPECT_TRUE(log.contains(QStringLiteral(
+        "Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch Zwangstrennung). "
+        "Deshalb müssen alle Leitungen neu verbunden werden...")))
+        << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("Beginne mit dem Download der ausgewählten Dateien...")), 2);
+    EXPECT_EQ(
+        log.count(QStringLiteral("Beginne mit dem Download der Datei \"stall.bin\" yEnc (1/2)...")),
+        2)
+        << "the same item again";
+    EXPECT_EQ(Server.Attempts("<" + a.Ids[1] + ">", "BODY"), 2);
+}
+
+TEST_F(RunTest, StopInTheMiddleThenImmediateRestartSucceeds)
+{
+    const TTestFile a = AddFile("stop.bin", 48000, 6000, "q");
+    // Every first BODY trickles, so all four lines are inside a BODY when the stop comes.
+    for (const std::string& id : a.Ids)
+        Server.AddFault("<" + id + ">", "BODY", 1, {TNntpFault::Kind::Trickle, "", 600, 15});
+    ImportNzb(QStringLiteral("Stop.nzb"), {a});
+    int bodiesAtStop = -1;
+    WhenDuringRun([this] { return CommandCount("BODY") >= 4; },
+                  [&] {
+                      bodiesAtStop = CommandCount("BODY");
+                      DownloadState = DownloadStopRequested; // the abort command
+                  });
+
+    Runs.StartDownload(0);
+
+    EXPECT_EQ(bodiesAtStop, 4);
+    EXPECT_EQ(Host.Informations,
+              QStringList{QStringLiteral("Der Dateitransfer wurde unterbrochen. Er kann aber "
+                                         "jederzeit fortgesetzt werden. Einfach den Download "
+                                         "erneut starten...")});
+    EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
+    EXPECT_EQ(List.Item(0)->GetProgress(), 0);
+
+    Runs.StartDownload(0); // at once: it waits for the stopped run's threads itself
+    EXPECT_EQ(CommandCount("BODY") - bodiesAtStop, int(a.Ids.size()))
+        << "no BODY after the stop; the second run fetches every article";
+    EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
+    ExpectDecoded(QStringLiteral("Stop"), a);
+}
+
+TEST_F(RunTest, AllLoginsRefusedStopsTheRunAndTheItemWaitsAgain)
+{
+    TNntpTestServer::TSession session;
+    session.Password = "another";
+    Server.SetSession(session);
+    const TTestFile a = AddFile("refused.bin", 10000, 5000, "n");
+    ImportNzb(QStringLiteral("Refused.nzb"), {a});
+
+    Runs.StartDownload(0);
+    ASSERT_TRUE(WaitFor([] { return !TRunController::EngineThreadsAlive(); }, 20000));
+
+    EXPECT_EQ(Host.Informations,
+              QStringList{QStringLiteral("Es konnte keine Verbindung zu den Usenetservern "
+                                         "hergestellt werden. Der Download wurde abgebrochen !")});
+    EXPECT_EQ(DownloadState.load(), DownloadStopRequested);
+    EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
+    EXPECT_EQ(CommandCount("HEAD"), 0);
+    EXPECT_LE(Server.MaxConcurrentSessions(), 4);
+}
+
+TEST_F(RunTest, DownloadCenterRemovesFinishedItems)
+{
+    Settings.DownloadCenter = QStringLiteral("1");
+    const TTestFile a = AddFile("dc1.bin", 12000, 6000, "e");
+    const TTestFile b = AddFile("dc2.bin", 12000, 6000, "f");
+    ImportNzb(QStringLiteral("Center.nzb"), {a, b});
+    int gaugeAfterFirst = -1;
+    WhenDuringRun([this] { return List.Count() == 1; }, [&] { gaugeAfterFirst = Host.GaugePos; });
+
+    Runs.StartDownload(0);
+
+    EXPECT_EQ(List.Count(), 0);
+    EXPECT_EQ(Host.RowCount, 0);
+    EXPECT_EQ(gaugeAfterFirst, 1) << "maximum 2 minus one pending item";
+    ExpectDecoded(QStringLiteral("Center"), a);
+    ExpectDecoded(QStringLiteral("Center"), b);
+    EXPECT_EQ(CurrentTransferItem.load(), nullptr);
+}
+
+TEST_F(RunTest, LowDiskSpaceStopsTheRun)
+{
+    auto cacheShort = std::make_shared<std::atomic<bool>>(false);
+    const QString cache = Settings.Cache;
+    SetFreeSpaceSource([cacheShort, cache](const QString& folder) {
+        return folder == cache && cacheShort->load() ? qint64(100) * 1024 * 1024
+                                                     : qint64(50) * 1024 * 1024 * 1024;
+    });
+    const TTestFile a = AddFile("full.bin", 48000, 6000, "z");
+    for (const std::string& id : a.Ids)
+        Server.AddFault("<" + id + ">", "BODY", 1, {TNntpFault::Kind::Trickle, "", 600, 10});
+    ImportNzb(QStringLiteral("Full.nzb"), {a});
+    WhenDuringRun([this] { return CommandCount("BODY") >= 1; },
+                  [&] {
+                      cacheShort->store(true);
+                      Runs.CheckDiskSpace(); // the disk-space timer
+                      Runs.CheckDiskSpace(); // a later check while still short
+                  });
+
+    Runs.StartDownload(0);
+
+    const QString full =
+        QStringLiteral("Der Download wurde abgebrochen da der Festplattenplatz erschöpft ist !");
+    EXPECT_EQ(Host.Warnings, QStringList{full});
+    EXPECT_TRUE(Host.Informations.isEmpty());
+    EXPECT_EQ(MainLog().count(QStringLiteral(
+                  "Es steht kein Festplattenplatz im Cacheverzeichnis zur Verfügung !")),
+              1);
+    EXPECT_TRUE(MainLog().contains(full));
+    EXPECT_EQ(DiskFullFlag.load(), 1);
+    EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
+
+    cacheShort->store(false);
+    Runs.CheckDiskSpace();
+    EXPECT_EQ(DiskFullFlag.load(), 0) << "both folders have room again";
+    EXPECT_EQ(Host.Panels.value(6), QStringLiteral("Frei : 51.200 MB"));
+}
+
+TEST_F(RunTest, ForcedReconnectBetweenItems)
+{
+    const TTestFile a = AddFile("first.bin", 12000, 6000, "i");
+    const TTestFile b = AddFile("second.bin", 12000, 6000, "j");
+    ImportNzb(QStringLiteral("Forced.nzb"), {a, b});
+    WhenDuringRun([this] { return CommandCount("BODY") >= 1; },
+                  [] { ForcedDisconnectRequest = 1; }); // the forced-disconnect timer
+
+    Runs.StartDownload(0);
+
+    EXPECT_EQ(Statuses(), QStringList(2, StatusSucceeded));
+    ExpectDecoded(QStringLiteral("Forced"), a);
+    ExpectDecoded(QStringLiteral("Forced"), b);
+    // The first item's sessions end with QUIT; the second item is fetched over new ones.
+    const auto sessions = Sessions();
+    int firstHeads = 0, secondHeads = 0;
+    for (const auto& lines : sessions) {
+        const auto heads = [&lines](const char* tag) {
+            return int(std::count_if(lines.begin(), lines.end(), [tag](const std::string& l) {
+                return l.rfind("HEAD <", 0) == 0 && l.find(tag) != std::string::npos;
+            }));
+        };
+        const int first = heads(".i@"), second = heads(".j@");
+        EXPECT_FALSE(first > 0 && second > 0) << "no session carries both items";
+        if (first > 0) {
+            EXPECT_EQ(lines.back(), "QUIT");
+        }
+        firstHeads += first;
+        secondHeads += second;
+    }
+    EXPECT_EQ(firstHeads, int(a.Ids.size()));
+    EXPECT_EQ(secondHeads, int(b.Ids.size()));
+    EXPECT_EQ(Host.AccountQueries, 2) << "line setup and the forced reconnect";
+}
+
+TEST_F(RunTest, ShutdownToggleShutsDownInsteadOfAsking)
+{
+    ShutdownAfterDownload = 1;
+    const TTestFile a = AddFile("off.bin", 6000, 6000, "k");
+    ImportNzb(QStringLiteral("Off.nzb"), {a});
+    Runs.StartDownload(0);
+    ShutdownAfterDownload = 0;
+    EXPECT_EQ(Host.Shutdowns, 1);
+    EXPECT_TRUE(Host.Questions.isEmpty());
+}
+
+TEST_F(RunTest, YesOpensTheDownloadFolder)
+{
+    Host.AnswerYes = true;
+    const TTestFile a = AddFile("open.bin", 6000, 6000, "m");
+    ImportNzb(QStringLiteral("Open.nzb"), {a});
+    Runs.StartDownload(0);
+    EXPECT_EQ(Host.OpenedFolders, QStringList{Settings.Download});
+}
+
+} // namespace

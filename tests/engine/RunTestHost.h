@@ -1,0 +1,249 @@
+#pragma once
+// The common ground of the run tests: the fake main window, a download world in a temporary folder
+// (download and cache folders, provider.ini with the test CA), files turned into yEnc articles on
+// the test server with an NZB of them, and bounded waits. Every box the run shows is answered at
+// once and recorded.
+#include "engine/DiskSpace.h"
+#include "engine/RunController.h"
+#include "tests/engine/EngineTestFixture.h"
+#include "tests/engine/RunFakeHost.h"
+#include "tests/support/YEncTestEncoder.h"
+
+#include "core/ControlSetHost.h"
+#include "core/DeploymentSettings.h"
+#include "core/FileDialogHost.h"
+#include "core/NzbImport.h"
+#include "core/ProgramPaths.h"
+#include "core/TTransferListe.h"
+#include "core/TransferWindowHost.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+
+// One file of a test NZB: its name, its bytes and the message-ids of its parts.
+struct TTestFile {
+    std::string Name;
+    std::string Data;
+    std::vector<std::string> Ids; // without brackets, as in the NZB
+};
+
+class RunTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        ASSERT_TRUE(Root.isValid());
+        Settings.Download = Root.filePath(QStringLiteral("Download"));
+        Settings.Cache = Root.filePath(QStringLiteral("Cache"));
+        Settings.DownloadCenter = QStringLiteral("0");
+        Settings.TarifLeitungen = 4;
+        Settings.Port = 119;
+        Settings.ParNRar = QStringLiteral("0");
+        CacheFolder = Settings.Cache;
+        SavedProgramFolder = ProgramFolder();
+        const QString program = Root.filePath(QStringLiteral("Program")) + QLatin1Char('/');
+        QDir().mkpath(program);
+        QFile ini(program + QStringLiteral("provider.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[NewsServer]\nCAFile=\"" + QByteArray::fromStdString(TestPki().CaFilePath) +
+                  "\"\n");
+        ini.close();
+        SetProgramFolder(program);
+        ReloadDeploymentSettings();
+        SetFreeSpaceSource([](const QString&) { return qint64(50) * 1024 * 1024 * 1024; });
+
+        TEngineTiming t = CurrentEngineTiming();
+        t.DispatchPassMs = 2;
+        t.DispatchStopWaitMs = 5;
+        t.RunPollMs = 2;
+        t.RunWatchdogPollMs = 3;
+        t.ConnectionCheckIdleSteps = 1;
+        t.ConnectionCheckStepMs = 20;
+        t.ConnectionCheckWindowMs = 400;
+        t.TimeCalculationCycleMs = 20;
+        t.StopPollMs = 2;
+        SetEngineTiming(t);
+    }
+
+    void TearDown() override
+    {
+        // Every thread of the runs has ended before the next test (or the fixture) goes.
+        StopConnectionCheck = true;
+        StopTimeCalculation = true;
+        EXPECT_TRUE(WaitFor([] { return !TRunController::EngineThreadsAlive(); }, 20000));
+        SetFreeSpaceSource({});
+        SetProgramFolder(SavedProgramFolder);
+        ReloadDeploymentSettings();
+        CurrentTransferItem = nullptr;
+        EngineTest::TearDown();
+    }
+
+    // A file of pseudo-random bytes cut into yEnc articles on the server.
+    TTestFile AddFile(const std::string& name, size_t size, size_t partSize, const std::string& tag)
+    {
+        TTestFile f;
+        f.Name = name;
+        std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(name)));
+        f.Data.resize(size);
+        for (char& c : f.Data)
+            c = static_cast<char>(rng());
+        const auto parts = YEncEncodeParts(name, f.Data, partSize);
+        for (size_t k = 0; k < parts.size(); ++k) {
+            const std::string id = "p" + std::to_string(k + 1) + "." + tag + "@run.test";
+            f.Ids.push_back(id);
+            Server.AddArticle("<" + id + ">", parts[k].Body);
+            Bodies[id] = parts[k].Body;
+        }
+        return f;
+    }
+
+    // Writes the NZB of the files into the root folder and imports it; returns its path.
+    QString ImportNzb(const QString& fileName, const std::vector<TTestFile>& files)
+    {
+        std::string nzb = "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\n"
+                          "<nzb xmlns=\"http://www.newzbin.com/DTD/2003/nzb\">\n";
+        for (const TTestFile& f : files) {
+            nzb += " <file poster=\"test@example.invalid\" date=\"1700000000\" subject=\"&quot;" +
+                   f.Name + "&quot; yEnc (1/" + std::to_string(f.Ids.size()) + ")\">\n" +
+                   "  <groups><group>alt.binaries.test</group></groups>\n  <segments>\n";
+            for (size_t k = 0; k < f.Ids.size(); ++k)
+                nzb += "   <segment bytes=\"" + std::to_string(Bodies[f.Ids[k]].size()) +
+                       "\" number=\"" + std::to_string(k + 1) + "\">" + f.Ids[k] + "</segment>\n";
+            nzb += "  </segments>\n </file>\n";
+        }
+        nzb += "</nzb>\n";
+        const QString path = Root.filePath(fileName);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(nzb.data(), qint64(nzb.size()));
+        out.close();
+        TNzbImport import(List, Host, Host, Host);
+        import.ImportNZBFiles(path);
+        return path;
+    }
+
+    // The decoded file at Download/<NZB name>/<file name>.
+    QString OutputPath(const QString& nzbName, const std::string& fileName) const
+    {
+        return Settings.Download + QLatin1Char('/') + nzbName + QLatin1Char('/') +
+               QString::fromStdString(fileName);
+    }
+    static QByteArray Sha256(const QByteArray& data)
+    {
+        return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+    }
+    static QByteArray FileSha256(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? Sha256(f.readAll()) : QByteArray("missing");
+    }
+    void ExpectDecoded(const QString& nzbName, const TTestFile& file)
+    {
+        EXPECT_EQ(FileSha256(OutputPath(nzbName, file.Name)),
+                  Sha256(QByteArray::fromStdString(file.Data)))
+            << file.Name;
+    }
+    // Puts an article's body into the cache as a worker would have stored it.
+    void PutInCache(const std::string& id)
+    {
+        QDir().mkpath(Settings.Cache);
+        QFile f(Settings.Cache + QLatin1Char('/') + QString::fromStdString(id));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(Bodies[id]));
+    }
+
+public:
+    // Connects and logs in the line's client as the watchdog would, and marks it usable.
+    void ConnectLine(int line)
+    {
+        TNntpClientPtr c = CreateLineConnection(line);
+        c->Host = TestHost;
+        c->Username = QStringLiteral("testuser");
+        c->Password = QStringLiteral("testpass");
+        c->Connect();
+        LineReconnectFlags[line] = 0;
+    }
+    // A plain item of one segment with the status.
+    void AddItem(const QString& status)
+    {
+        auto item = std::make_unique<TTransferListeItem>();
+        item->Name = QStringLiteral("item %1").arg(List.Count());
+        item->Status = status;
+        item->Parts = QStringLiteral("1");
+        item->Size = QStringLiteral("1000");
+        item->AddSegment(QStringLiteral("one@run.test"));
+        List.Add(std::move(item));
+    }
+
+protected:
+    QStringList Statuses() const
+    {
+        QStringList out;
+        for (int i = 0; i < List.Count(); ++i)
+            out << List.Item(i)->Status;
+        return out;
+    }
+    int CommandCount(const std::string& prefix) const
+    {
+        int n = 0;
+        for (const std::string& c : Server.CommandLines())
+            n += c.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+    // Runs action once, on the main thread inside the run's event processing, as soon as the
+    // condition holds (polled every millisecond; given up after maxMs).
+    void WhenDuringRun(std::function<bool()> condition, std::function<void()> action,
+                       int maxMs = 20000)
+    {
+        auto* timer = new QTimer(&TimerOwner);
+        auto started = std::make_shared<QElapsedTimer>();
+        started->start();
+        QObject::connect(timer, &QTimer::timeout, timer, [=] {
+            if (condition()) {
+                timer->stop();
+                action();
+            } else if (started->elapsed() > maxMs) {
+                timer->stop();
+            }
+        });
+        timer->start(1);
+    }
+    // Sessions in the order they sent their first command, each with its command lines.
+    std::vector<std::vector<std::string>> Sessions() const
+    {
+        std::map<int, std::vector<std::string>> byId;
+        std::vector<int> order;
+        for (const std::string& l : Server.Commands()) {
+            const int id = std::stoi(l.substr(0, l.find(':')));
+            if (!byId.count(id))
+                order.push_back(id);
+            byId[id].push_back(l.substr(l.find(':') + 1));
+        }
+        std::vector<std::vector<std::string>> out;
+        for (int id : order)
+            out.push_back(byId[id]);
+        return out;
+    }
+    // The main log's texts without their date and time.
+    QStringList MainLog() const { return Surface.Texts(MainLogChannel); }
+
+    QTemporaryDir Root;
+    QString SavedProgramFolder;
+    TTransferListe List;
+    TFakeRunHost Host{&Surface.Status};
+    TRunController Runs{List, Host};
+    std::map<std::string, std::string> Bodies;
+    QObject TimerOwner;
+};
