@@ -57,7 +57,7 @@ protected:
         QDir().mkpath(program);
         QFile ini(program + QStringLiteral("provider.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[NewsServer]\nCAFile=\"" + QByteArray::fromStdString(TestPki().CaFilePath) +
+        ini.write("[NewsServer]\nCaFile=\"" + QByteArray::fromStdString(TestPki().CaFilePath) +
                   "\"\n");
         ini.close();
         SetProgramFolder(program);

@@ -12,7 +12,7 @@ struct TTestCertificate {
 
 struct TTestPki {
     std::string CaCertPem;
-    // The CA certificate as a file, for the deployment setting NewsServer/CAFile.
+    // The CA certificate as a file, for the deployment setting NewsServer/CaFile.
     std::string CaFilePath;
     // Signed by the test CA for TestServerHostNames().
     TTestCertificate Server;
