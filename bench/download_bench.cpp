@@ -1,6 +1,6 @@
-// A whole download run over loopback: a 1 GiB NZB (about 1,400 articles of 750 KB in eight
-// files) from the NNTP test server, run as a process of its own so that its article store is
-// not counted, with 20 lines, plain and TLS. Reports the whole run's wall time, MB/s from the
+// A whole download run over loopback: a 1 GiB NZB (about 1,400 articles of 750 KB, in eight
+// files or in one) from the NNTP test server, run as a process of its own so that its article store
+// is not counted, with 20 lines, plain and TLS. Reports the whole run's wall time, MB/s from the
 // first HEAD to the last "Download erfolgreich" and over the whole run, CPU seconds per GB of
 // the downloading process and its peak memory. Goal on the development machine: at least
 // 400 MB/s plain, peak memory under 300 MB.
@@ -8,6 +8,7 @@
 #include "engine/EngineState.h"
 #include "engine/IRunHost.h"
 #include "engine/RunController.h"
+#include "engine/Timing.h"
 #include "engine/Transport.h"
 #include "tests/engine/RunFakeHost.h"
 
@@ -29,12 +30,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <memory>
 #include <random>
 #include <sys/resource.h>
 
 namespace {
 
-constexpr int FileCount = 8;
 constexpr qint64 TotalBytes = qint64(1) << 30;
 constexpr int SegmentBytes = 768000;
 
@@ -47,6 +49,10 @@ public:
     void ClearMemo(int) override {}
     void AppendMemoLine(int channel, const QString& line) override
     {
+        // MV_BENCH_PHASES=1 prints the run's main-log lines with their times.
+        if (channel == MainLogChannel && PrintPhases)
+            std::fprintf(stderr, "%8.3f %s\n", double(Clock.nsecsElapsed()) / 1e9,
+                         line.section(QLatin1Char(' '), 2).toUtf8().constData());
         if (channel >= 1 && channel <= MaxLines && FirstHeadNs < 0 && line.contains(StartedText))
             FirstHeadNs = Clock.nsecsElapsed();
     }
@@ -55,6 +61,7 @@ public:
 
     QElapsedTimer Clock;
     qint64 FirstHeadNs = -1;
+    const bool PrintPhases = qEnvironmentVariableIsSet("MV_BENCH_PHASES");
     const QString StartedText = QStringLiteral(" wird gestartet ...");
 };
 
@@ -67,7 +74,9 @@ struct TWorld {
     QString Nzb;
     QString Error;
 
-    TWorld()
+    const int FileCount;
+
+    explicit TWorld(int fileCount) : FileCount(fileCount)
     {
         const QString files = Root.filePath(QStringLiteral("files"));
         QDir().mkpath(files);
@@ -122,10 +131,16 @@ struct TWorld {
     }
 };
 
-TWorld& World()
+// One server and one set of files at a time; released before the application object goes.
+std::unique_ptr<TWorld> CurrentWorld;
+
+TWorld& World(int fileCount)
 {
-    static TWorld* world = new TWorld;
-    return *world;
+    if (!CurrentWorld || CurrentWorld->FileCount != fileCount) {
+        CurrentWorld.reset();
+        CurrentWorld = std::make_unique<TWorld>(fileCount);
+    }
+    return *CurrentWorld;
 }
 
 double CpuSeconds()
@@ -136,9 +151,9 @@ double CpuSeconds()
            double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-void WholeDownloadRun(benchmark::State& state, bool tls)
+void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
 {
-    TWorld& world = World();
+    TWorld& world = World(fileCount);
     if (!world.Error.isEmpty()) {
         state.SkipWithError(world.Error.toStdString().c_str());
         return;
@@ -155,6 +170,14 @@ void WholeDownloadRun(benchmark::State& state, bool tls)
     const QString run = world.Root.filePath(tls ? QStringLiteral("tls") : QStringLiteral("plain"));
     Settings.Download = run + QStringLiteral("/Download");
     Settings.Cache = run + QStringLiteral("/Cache");
+    // MV_BENCH_WATCHDOG_MS=N shortens the reconnect watchdog's pauses and polls to N ms, to show
+    // how much of a run they take.
+    if (qEnvironmentVariableIsSet("MV_BENCH_WATCHDOG_MS")) {
+        TEngineTiming t = CurrentEngineTiming();
+        const int ms = qEnvironmentVariableIntValue("MV_BENCH_WATCHDOG_MS");
+        t.WatchdogRoundDelayMs = t.WatchdogPassDelayMs = t.RestartPollMs = t.StopPollMs = ms;
+        SetEngineTiming(t);
+    }
     for (auto _ : state) {
         TFakeRunHost host;
         TFirstHeadSurface surface;
@@ -174,7 +197,7 @@ void WholeDownloadRun(benchmark::State& state, bool tls)
         int succeeded = 0;
         for (int i = 0; i < list.Count(); ++i)
             succeeded += list.Item(i)->Status == StatusSucceeded ? 1 : 0;
-        if (succeeded != FileCount || !host.Informations.isEmpty() || !host.Warnings.isEmpty()) {
+        if (succeeded != fileCount || !host.Informations.isEmpty() || !host.Warnings.isEmpty()) {
             state.SkipWithError("the run did not decode every file");
             return;
         }
@@ -194,11 +217,21 @@ void WholeDownloadRun(benchmark::State& state, bool tls)
 
 } // namespace
 
-BENCHMARK_CAPTURE(WholeDownloadRun, plain, false)
+// Eight items of 128 MiB (every item pays its dispatch start, the wait for the watchdog and its
+// decode), and the same gigabyte as one item.
+BENCHMARK_CAPTURE(WholeDownloadRun, plain_8_files, false, 8)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(WholeDownloadRun, tls, true)
+BENCHMARK_CAPTURE(WholeDownloadRun, tls_8_files, true, 8)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(WholeDownloadRun, plain_1_file, false, 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(WholeDownloadRun, tls_1_file, true, 1)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
@@ -210,5 +243,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    CurrentWorld.reset();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "core/TTransferListeItem.h"
 #include "core/TransferStatus.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -120,6 +121,27 @@ bool TDispatcherDownload::SleepMs(int ms) const
     return Current();
 }
 
+bool TDispatcherDownload::PassPause(int ms, const TBusyLines& busy) const
+{
+    // A line whose worker has ended cuts the pause short, so that it does not idle for the rest
+    // of it. Cache hits leave no busy line behind, so a pass over cached segments keeps the
+    // whole pause.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        if (!Current())
+            return false;
+        for (int n = 1; n <= MaxLines; ++n) {
+            if (busy[size_t(n)] && !LineBusyFlags[n].load())
+                return true;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= until)
+            return true;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            until - now, std::chrono::milliseconds(1)));
+    }
+}
+
 void TDispatcherDownload::WaitForWorkers()
 {
     const TEngineTiming timing = CurrentEngineTiming();
@@ -172,8 +194,9 @@ void TDispatcherDownload::DispatchSegments(int mode)
     // The loop ends on the item's own state rather than on SegmentsDoneFlag alone, which a stop
     // also sets: a stop always takes the path that waits for the workers and resets the item.
     bool done = false;
+    TBusyLines busy{};
     while (!done) {
-        if (!SleepMs(timing.DispatchPassMs))
+        if (!PassPause(timing.DispatchPassMs, busy))
             return;
         if (IsStopState(DownloadState.load())) {
             WaitForWorkers();
@@ -183,6 +206,8 @@ void TDispatcherDownload::DispatchSegments(int mode)
             break;
         }
         ScanLines(mode);
+        for (int n = 1; n <= MaxLines; ++n)
+            busy[size_t(n)] = LineBusyFlags[n].load();
         ActiveLineCount = SumLineThreadCounts();
         done = Item->AllSegmentsFinished();
         SegmentsDoneFlag = done;

@@ -7,6 +7,7 @@
 // leaves the engine state alone and ends.
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -68,4 +69,7 @@ private:
     // Waits for the running workers of a stopped item.
     void WaitForWorkers();
     bool SleepMs(int ms) const;
+    // The pause of a pass; false when a newer run has begun.
+    using TBusyLines = std::array<bool, 21>;
+    bool PassPause(int ms, const TBusyLines& busyAtPassEnd) const;
 };

@@ -290,7 +290,7 @@ void TRunController::StartEngineThreads()
 {
     TPDownThread::Create<TDownloadPruef>(Host);
     TZeitThread::Create<TBeginZeitRechnung>(List, Host);
-    WatchdogDone = TLeitungen::Create(ModeStartLeitungen);
+    TLeitungen::Create(ModeStartLeitungen);
 }
 
 void TRunController::AbortLinesAndWaitForWorkers()
@@ -350,8 +350,12 @@ void TRunController::Run(int mode, bool check)
     // Threads of a stopped run finish their current step first; none of them may meet the new
     // run's clients and counters.
     const int poll = CurrentEngineTiming().RunPollMs;
-    while (EngineThreadsAlive())
+    while (EngineThreadsAlive()) {
+        // No run is on: whatever still runs belongs to an ended run and is told again to end
+        // (a watchdog that started only after the stop cleared its flag itself).
+        StopEngineThreads();
         WaitWithEvents(poll);
+    }
 
     if (!CheckPreconditions(check))
         return;
@@ -457,19 +461,16 @@ TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, 
 TRunController::TItemEnd TRunController::WaitForWatchdog(bool check)
 {
     // The watchdog leaves its pass once the dispatch has ended. When it has ended instead (a
-    // failure of its own, or no line left), nobody would answer: the wait ends on a stop state
-    // or when the watchdog thread is gone.
+    // failure of its own, or no line left), nobody would answer: the wait also ends on a stop
+    // state or when the watchdog is gone.
     const int poll = CurrentEngineTiming().RunWatchdogPollMs;
     WatchdogRoundDone = 0;
-    while (WatchdogRoundDone.load() == 0) {
+    while (!WatchdogRoundEnded())
         WaitWithEvents(poll);
-        const int state = DownloadState.load();
-        if (IsStopState(state)) {
-            EndEarly(state, check);
-            return TItemEnd::Ended;
-        }
-        if (!WatchdogDone || WatchdogDone->load())
-            break;
+    const int state = DownloadState.load();
+    if (IsStopState(state)) {
+        EndEarly(state, check);
+        return TItemEnd::Ended;
     }
     return TItemEnd::Done;
 }

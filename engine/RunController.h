@@ -8,9 +8,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <atomic>
-#include <memory>
-
 class IRunHost;
 class TTransferListe;
 class TTransferListeItem;
@@ -84,5 +81,4 @@ private:
     TTransferListe& List;
     IRunHost& Host;
     bool Running = false;
-    std::shared_ptr<const std::atomic<bool>> WatchdogDone;
 };

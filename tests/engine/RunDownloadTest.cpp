@@ -278,6 +278,20 @@ TEST_F(RunTest, StopInTheMiddleThenImmediateRestartSucceeds)
     ExpectDecoded(QStringLiteral("Stop"), a);
 }
 
+TEST_F(RunTest, StopAtTheVeryStartThenRestartDoesNotWaitForEver)
+{
+    const TTestFile a = AddFile("early.bin", 12000, 6000, "y");
+    ImportNzb(QStringLiteral("Early.nzb"), {a});
+    // The first event the run lets through stops it, before its watchdog may have run at all.
+    WhenDuringRun([] { return true; }, [] { DownloadState = DownloadStopRequested; });
+    Runs.StartDownload(0);
+    EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
+
+    Runs.StartDownload(0);
+    EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
+    ExpectDecoded(QStringLiteral("Early"), a);
+}
+
 TEST_F(RunTest, AllLoginsRefusedStopsTheRunAndTheItemWaitsAgain)
 {
     TNntpTestServer::TSession session;
