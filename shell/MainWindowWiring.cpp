@@ -46,7 +46,10 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
 
     AccountBar.Attach();
     SetAccountPanel(&Adapter);
-    InstanceArguments.SetHandlers({h.ImportNZBFiles, h.OpenTransferListFile});
+    // Through the window's slots, so that whatever fills them later also takes the hand-overs.
+    InstanceArguments.SetHandlers(
+        {[this](const QString& path) { CallHook(Window.Hooks.ImportNZBFiles, path); },
+         [this](const QString& path) { CallHook(Window.Hooks.OpenTransferListFile, path); }});
 }
 
 TMainWindowWiring::~TMainWindowWiring()
