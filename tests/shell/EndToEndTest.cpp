@@ -3,6 +3,7 @@
 // it at its first show, the beginner timer starts the run, and the decoded files must equal the
 // originals byte for byte. Closing afterwards stops the engine and saves "automatic.mrv".
 #include "core/InstanceArguments.h"
+#include "core/LogService.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
@@ -18,6 +19,7 @@
 #include "shell/TfrmMain.h"
 #include "tests/support/NntpTestServer.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestProfile.h"
 #include "tests/support/YEncTestEncoder.h"
 
 #include <QCoreApplication>
@@ -89,6 +91,8 @@ TEST(EndToEnd, CommandLineNzbIsDownloadedAndDecodedWithoutAClick)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    // The store this test fills and clears is the test profile's, never the user's.
+    ASSERT_TRUE(OpenSettingsStore()->fileName().startsWith(testprofile::ConfigHome()));
     const QString root = dir.path();
     const TSettings savedSettings = Settings;
     const TEngineTiming savedTiming = CurrentEngineTiming();
@@ -171,7 +175,11 @@ TEST(EndToEnd, CommandLineNzbIsDownloadedAndDecodedWithoutAClick)
                        !TRunController::EngineThreadsAlive();
             },
             60000);
-        EXPECT_TRUE(ended) << "the run did not end";
+        EXPECT_TRUE(ended) << "the run did not end; questions: "
+                           << questions.join(QLatin1Char('|')).toStdString() << "\nlog: "
+                           << window.MemoLines(MainLogChannel).join(QLatin1Char('\n')).toStdString()
+                           << "\nerrors: "
+                           << window.MemoLines(ErrorLogChannel).join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(disclaimers, 0);
         ASSERT_EQ(list.Count(), int(files.size()));
         for (const TSampleFile& f : files) {

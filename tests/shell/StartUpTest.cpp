@@ -100,6 +100,8 @@ TEST_F(StartUpTest, DisclaimerAnswers)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Answer);
         Settings.Disclaimer = QStringLiteral("no");
+        // The disk check of the case before would make the cache folder again.
+        Window->tmrFestplatte->stop();
         QDir(Settings.Cache).removeRecursively();
         AccountQueries = 0;
         QString shownText;

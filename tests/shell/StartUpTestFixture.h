@@ -14,6 +14,7 @@
 #include "shell/ShutDown.h"
 #include "shell/StartUp.h"
 #include "shell/TfrmMain.h"
+#include "tests/support/TestProfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -29,6 +30,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Dir.isValid());
+        // Naming the test profile links it in: the settings store and the data folder of this
+        // process stay in its temporary home.
+        ASSERT_TRUE(AppDataFolder().startsWith(testprofile::DataHome()));
         SavedSettings = Settings;
         Settings = TSettings();
         InstanceArguments = TInstanceArguments();
