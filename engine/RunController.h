@@ -77,6 +77,8 @@ private:
     QString PendingPartsText() const;
     QString FormatMegabytes(double bytes) const;
     void WaitWithEvents(int ms);
+    // A folder setting without trailing separators.
+    static QString FolderSetting(QString folder);
 
     TTransferListe& List;
     IRunHost& Host;

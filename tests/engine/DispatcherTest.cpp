@@ -131,6 +131,8 @@ TEST_F(DispatcherTest, FailureIsLoggedAndAbortsTheDispatch)
     CurrentTransferItem = nullptr;
     TDispatcherDownload::Create(0, List, Host);
     ASSERT_TRUE(Finished());
+    // The error log is written after the flags, before the thread ends.
+    ASSERT_TRUE(WaitFor([] { return RunningDispatchers.load() == 0; }));
     EXPECT_EQ(DispatchAborted.load(), 1);
     EXPECT_EQ(Surface.Texts(ErrorLogChannel),
               QStringList{QStringLiteral(
