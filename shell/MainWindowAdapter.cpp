@@ -360,12 +360,12 @@ void TMainWindowAdapter::SetProfileGroupVisible(TProfileGroup group, bool visibl
     TfrmMain& w = Window;
     switch (group) {
     case pgMainFeatures:
-        for (QWidget* c : {static_cast<QWidget*>(w.cmdHauptLeisteSuche),
-                           static_cast<QWidget*>(w.cmdHauptLeisteNewsreader),
-                           static_cast<QWidget*>(w.cmdHauptLeisteLinkListe),
-                           static_cast<QWidget*>(w.cmdHauptLeisteExplorer),
-                           w.pnlHauptLeisteUserdaten,
-                           static_cast<QWidget*>(w.TabSheet5->cmdRarandRar)})
+        for (QWidget* c :
+             {static_cast<QWidget*>(w.cmdHauptLeisteSuche),
+              static_cast<QWidget*>(w.cmdHauptLeisteNewsreader),
+              static_cast<QWidget*>(w.cmdHauptLeisteLinkListe),
+              static_cast<QWidget*>(w.cmdHauptLeisteExplorer), w.pnlHauptLeisteUserdaten,
+              static_cast<QWidget*>(w.TabSheet5->cmdRarandRar)})
             SetShown(c, visible);
         break;
     case pgSupportButton:
@@ -373,9 +373,9 @@ void TMainWindowAdapter::SetProfileGroupVisible(TProfileGroup group, bool visibl
         break;
     case pgHelp:
         SetShown(w.cmdHauptLeisteHilfe, visible);
-        for (QAction* a : {w.Hilfe1, w.HilfeKilwoCommunity1, w.HilfeDorvSuchmaschine1,
-                           w.HilfeDorvNZBPoolSuchmaschine1, w.HilfeDorvDownloadManager1,
-                           w.HilfeTicketsystem1})
+        for (QAction* a :
+             {w.Hilfe1, w.HilfeKilwoCommunity1, w.HilfeDorvSuchmaschine1,
+              w.HilfeDorvNZBPoolSuchmaschine1, w.HilfeDorvDownloadManager1, w.HilfeTicketsystem1})
             SetShown(a, visible);
         break;
     case pgCopyright:

@@ -18,9 +18,8 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
       TransferFiles(window.TransferListe, TransferFile, Adapter, Adapter, Adapter),
       Import(window.TransferListe, Adapter, Adapter, Adapter), Silent(Import, TransferFiles),
       Runs(window.TransferListe, Adapter),
-      AccountBar(window.txtHauptLeisteUserdatenUsername,
-                 window.txtHauptLeisteUserdatenUserpasswort, window.txtHauptLeisteUserdatenHost,
-                 Adapter)
+      AccountBar(window.txtHauptLeisteUserdatenUsername, window.txtHauptLeisteUserdatenUserpasswort,
+                 window.txtHauptLeisteUserdatenHost, Adapter)
 {
     TMainWindowHooks& h = Window.Hooks;
     h.LoadSettings = [] { ::LoadSettings(); };

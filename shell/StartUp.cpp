@@ -4,9 +4,9 @@
 #include "core/LogService.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
-#include "core/TransferListFileCommands.h"
 #include "core/TTransferListe.h"
 #include "core/TextUtil.h"
+#include "core/TransferListFileCommands.h"
 #include "engine/EngineState.h"
 #include "engine/ParRarSettingsFile.h"
 #include "engine/ParRarThread.h"
@@ -68,8 +68,7 @@ TStartUpHooks DefaultStartUpHooks()
     hooks.RegisterFileType = [](const QString& extension, const QString& typeName,
                                 const QString& description) {
         return ::RegisterFileType(extension, typeName, description,
-                                  QCoreApplication::applicationFilePath(), QStringLiteral("%1"),
-                                  0);
+                                  QCoreApplication::applicationFilePath(), QStringLiteral("%1"), 0);
     };
     hooks.BeginParRar = [] { return ::BeginParRar(); };
     return hooks;
@@ -303,8 +302,8 @@ void TStartUp::MarkDisabledLineLogs()
         return;
     for (int line = 1; line <= MaxLines; ++line)
         Window.AppendMemoLine(
-            line, tr("Das Protokoll für Leitung %1 ist über die Einstellungen deaktiviert !")
-                      .arg(line));
+            line,
+            tr("Das Protokoll für Leitung %1 ist über die Einstellungen deaktiviert !").arg(line));
 }
 
 void TStartUp::RegisterFileTypes()

@@ -17,8 +17,7 @@ const QString FirstInstallationKey = QStringLiteral("Update/FInstMorva");
 const QString FirstInstallationArgument = QStringLiteral("\"TinyMorva\"");
 } // namespace
 
-TfrmSplash::TfrmSplash(int minimumMs)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+TfrmSplash::TfrmSplash(int minimumMs) : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);

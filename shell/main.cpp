@@ -37,9 +37,8 @@ int RunProgram(TMvApplication& app)
         TInstanceCheck::HandedOver)
         return 0;
     // A hand-over that comes before the window has shown waits in InstanceArguments' queue.
-    instance.SetHandOverHandler([](const QString& handed) {
-        InstanceArguments.ReceiveHandedCommandLine(handed);
-    });
+    instance.SetHandOverHandler(
+        [](const QString& handed) { InstanceArguments.ReceiveHandedCommandLine(handed); });
 
     if (TfrmSplash::StartFirstInstallation([](const QString& program, const QStringList& args) {
             return QProcess::startDetached(program, args);

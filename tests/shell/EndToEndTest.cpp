@@ -57,8 +57,8 @@ std::string ServeSample(TNntpTestServer& server, const std::vector<TSampleFile>&
             const std::string id =
                 "e" + std::to_string(k + 1) + ".f" + std::to_string(fileNo) + "@end.test";
             server.AddArticle("<" + id + ">", parts[k].Body);
-            nzb += "   <segment bytes=\"" + std::to_string(parts[k].Body.size()) +
-                   "\" number=\"" + std::to_string(k + 1) + "\">" + id + "</segment>\n";
+            nzb += "   <segment bytes=\"" + std::to_string(parts[k].Body.size()) + "\" number=\"" +
+                   std::to_string(k + 1) + "\">" + id + "</segment>\n";
         }
         nzb += "  </segments>\n </file>\n";
     }
@@ -175,18 +175,17 @@ TEST(EndToEnd, CommandLineNzbIsDownloadedAndDecodedWithoutAClick)
                        !TRunController::EngineThreadsAlive();
             },
             60000);
-        EXPECT_TRUE(ended) << "the run did not end; questions: "
-                           << questions.join(QLatin1Char('|')).toStdString() << "\nlog: "
-                           << window.MemoLines(MainLogChannel).join(QLatin1Char('\n')).toStdString()
-                           << "\nerrors: "
-                           << window.MemoLines(ErrorLogChannel).join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(ended)
+            << "the run did not end; questions: " << questions.join(QLatin1Char('|')).toStdString()
+            << "\nlog: " << window.MemoLines(MainLogChannel).join(QLatin1Char('\n')).toStdString()
+            << "\nerrors: "
+            << window.MemoLines(ErrorLogChannel).join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(disclaimers, 0);
         ASSERT_EQ(list.Count(), int(files.size()));
         for (const TSampleFile& f : files) {
             const QString decoded =
                 root + QStringLiteral("/Download/Beispiel/") + QString::fromStdString(f.Name);
-            EXPECT_EQ(testfiles::ReadBytes(decoded), QByteArray::fromStdString(f.Data))
-                << f.Name;
+            EXPECT_EQ(testfiles::ReadBytes(decoded), QByteArray::fromStdString(f.Data)) << f.Name;
         }
 
         EXPECT_TRUE(window.close());

@@ -15,9 +15,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QSettings>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -154,9 +154,10 @@ TEST_F(StartUpTest, AFolderThatCannotBeMadeIsReportedAndTheStartGoesOn)
     Settings.Cache = Dir.path() + QStringLiteral("/blocker/Cache");
     MakeStartUp();
     StartUp->FormCreate();
-    EXPECT_TRUE(Window->MemoLines(MainLogChannel)
-                    .join(QLatin1Char('\n'))
-                    .contains(QStringLiteral("Das Cache Verzeichnis konnte nicht angelegt werden !")));
+    EXPECT_TRUE(
+        Window->MemoLines(MainLogChannel)
+            .join(QLatin1Char('\n'))
+            .contains(QStringLiteral("Das Cache Verzeichnis konnte nicht angelegt werden !")));
     EXPECT_TRUE(QFileInfo(Settings.Download).isDir());
     EXPECT_EQ(AccountQueries, 1);
 }

@@ -58,8 +58,7 @@ protected:
                 DisclaimerAnswer();
         };
         Hooks.RefreshAccountInfo = [this] { ++AccountQueries; };
-        Hooks.RegisterFileType = [this](const QString& extension, const QString&,
-                                        const QString&) {
+        Hooks.RegisterFileType = [this](const QString& extension, const QString&, const QString&) {
             FileTypes << extension;
             return true;
         };
