@@ -170,6 +170,10 @@ void TRunController::AbortLinesAndWaitForWorkers()
 void TRunController::SetUpLines(bool check)
 {
     FreeAllLineConnections();
+    // A transfer cut off with its client leaves its byte count behind; standing still, it
+    // would look like a new connection loss to the monitor.
+    for (int n = 1; n <= MaxLines; ++n)
+        LineWorkCounts[n] = 0;
     const int lines = qBound(1, RunSettings()->TarifLeitungen, MaxLines);
     for (int n = 1; n <= lines; ++n) {
         try {
