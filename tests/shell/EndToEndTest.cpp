@@ -87,46 +87,96 @@ bool WaitPumping(const std::function<bool()>& done, int maxMs)
     return true;
 }
 
-TEST(EndToEnd, CommandLineNzbIsDownloadedAndDecodedWithoutAClick)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    // The store this test fills and clears is the test profile's, never the user's.
-    ASSERT_TRUE(OpenSettingsStore()->fileName().startsWith(testprofile::ConfigHome()));
-    const QString root = dir.path();
-    const TSettings savedSettings = Settings;
-    const TEngineTiming savedTiming = CurrentEngineTiming();
-    TEngineTiming timing = savedTiming;
-    timing.ConnectTimeoutMs = 5000;
-    timing.ReadTimeoutMs = 5000;
-    timing.WatchdogRoundDelayMs = 5;
-    timing.WatchdogPassDelayMs = 10;
-    timing.RestartPollMs = 5;
-    timing.BusyWaitStepMs = 2;
-    timing.StopPollMs = 5;
-    timing.BeginDownloadDelayMs = 50;
-    SetEngineTiming(timing);
-
-    TNntpTestServer server;
-    const std::vector<TSampleFile> files = {
-        {"Urlaub.part1.rar", RandomBytes(70000, 1)},
-        {"Urlaub.part2.rar", RandomBytes(33000, 2)},
-        {"Urlaub.par2", RandomBytes(9000, 3)},
-    };
-    const std::string nzb = ServeSample(server, files);
-    server.Start(false);
-    const QString nzbPath = root + QStringLiteral("/Beispiel.nzb");
-    testfiles::WriteBytes(nzbPath, QByteArray::fromStdString(nzb));
-
-    // The profile as a user's settings store holds it; account values stored in the clear.
-    SetProgramFolder(root + QStringLiteral("/program/"));
-    QDir().mkpath(root + QStringLiteral("/program/Daten"));
+// One start of the program over the test's profile, as main() runs it: window, wiring,
+// start-up, close.
+struct TProgramRun {
+    explicit TProgramRun(const QStringList& params, const TStartUpHooks& hooks)
+        : Window(List, RunState), Wiring(Window), StartUp(Window, Wiring, params, hooks),
+          ShutDown(Window, TShutDownTiming{5000, 10000})
     {
+        StartUp.FormCreate();
+        Window.show();
+    }
+    std::string Logs() const
+    {
+        return (QStringLiteral("log: ") + Window.MemoLines(MainLogChannel).join(QLatin1Char('\n')) +
+                QStringLiteral("\nerrors: ") +
+                Window.MemoLines(ErrorLogChannel).join(QLatin1Char('\n')))
+            .toStdString();
+    }
+    TTransferListe List;
+    TEngineRunStateAdapter RunState;
+    TfrmMain Window;
+    TMainWindowWiring Wiring;
+    TStartUp StartUp;
+    TShutDown ShutDown;
+};
+
+class EndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        // The store this test fills and clears is the test profile's, never the user's.
+        ASSERT_TRUE(OpenSettingsStore()->fileName().startsWith(testprofile::ConfigHome()));
+        Root = Dir.path();
+        SavedSettings = Settings;
+        SavedTiming = CurrentEngineTiming();
+        TEngineTiming timing = SavedTiming;
+        timing.ConnectTimeoutMs = 5000;
+        timing.ReadTimeoutMs = 5000;
+        timing.WatchdogRoundDelayMs = 5;
+        timing.WatchdogPassDelayMs = 10;
+        timing.RestartPollMs = 5;
+        timing.BusyWaitStepMs = 2;
+        timing.StopPollMs = 5;
+        timing.BeginDownloadDelayMs = 50;
+        SetEngineTiming(timing);
+        SetProgramFolder(Root + QStringLiteral("/program/"));
+        QDir().mkpath(Root + QStringLiteral("/program/Daten"));
+        SavedQuestion = QuestionBoxHandler();
+        QuestionBoxHandler() = [this](QWidget*, const QString&, const QString& text) {
+            Questions << text;
+            // The end-of-run question and the save-as question are declined; the close is
+            // confirmed.
+            return text == ReallyQuitQuestion;
+        };
+        InstanceArguments = TInstanceArguments();
+        Hooks.ShowDisclaimer = [this] { ++Disclaimers; };
+        Hooks.RefreshAccountInfo = [] {};
+        Hooks.RegisterFileType = [](const QString&, const QString&, const QString&) {
+            return true;
+        };
+    }
+
+    void TearDown() override
+    {
+        QuestionBoxHandler() = SavedQuestion;
+        InstanceArguments = TInstanceArguments();
+        auto store = OpenSettingsStore();
+        store->clear();
+        SyncSettingsStore(*store);
+        Settings = SavedSettings;
+        SetProgramFolder(QString());
+        SetEngineTiming(SavedTiming);
+        DownloadState = DownloadRunning;
+        Server.Stop();
+    }
+
+    // The sample on the server, its NZB beside the profile, and the profile as a user's settings
+    // store holds it (simple mode, account values stored in the clear).
+    QString ServeAndWriteProfile()
+    {
+        const std::string nzb = ServeSample(Server, Files);
+        Server.Start(false);
+        const QString nzbPath = Root + QStringLiteral("/Beispiel.nzb");
+        testfiles::WriteBytes(nzbPath, QByteArray::fromStdString(nzb));
         auto store = OpenSettingsStore();
         store->clear();
         const QList<std::pair<const char*, QString>> values = {
             {"Settings/HostName", QStringLiteral("127.0.0.1")},
-            {"Settings/Port", QString::number(server.PlainPort())},
+            {"Settings/Port", QString::number(Server.PlainPort())},
             {"Settings/PortSSL", QStringLiteral("0")},
             {"Settings/Username", QStringLiteral("testuser")},
             {"Settings/Password", QStringLiteral("testpass")},
@@ -135,77 +185,105 @@ TEST(EndToEnd, CommandLineNzbIsDownloadedAndDecodedWithoutAClick)
             {"Settings/ParNRar", QStringLiteral("0")},
             {"Settings/DownloadCenter", QStringLiteral("0")},
             {"Update/Version", QStringLiteral("0")},
-            {"Verzeichnis/Download", root + QStringLiteral("/Download")},
-            {"Verzeichnis/Cache", root + QStringLiteral("/Cache")},
-            {"Verzeichnis/MRV-Pfad", root + QStringLiteral("/")},
+            {"Verzeichnis/Download", Root + QStringLiteral("/Download")},
+            {"Verzeichnis/Cache", Root + QStringLiteral("/Cache")},
+            {"Verzeichnis/MRV-Pfad", Root + QStringLiteral("/")},
         };
         for (const auto& [key, value] : values)
             store->setValue(QString::fromLatin1(key), value);
         SyncSettingsStore(*store);
+        return nzbPath;
     }
 
-    QStringList questions;
-    const auto savedQuestion = QuestionBoxHandler();
-    QuestionBoxHandler() = [&](QWidget*, const QString&, const QString& text) {
-        questions << text;
-        // The end-of-run question is declined; the close is confirmed.
-        return text == ReallyQuitQuestion;
-    };
-    InstanceArguments = TInstanceArguments();
-
-    TStartUpHooks hooks;
-    int disclaimers = 0;
-    hooks.ShowDisclaimer = [&] { ++disclaimers; };
-    hooks.RefreshAccountInfo = [] {};
-    hooks.RegisterFileType = [](const QString&, const QString&, const QString&) { return true; };
+    bool RunEnded(TProgramRun& run)
     {
-        TTransferListe list;
-        TEngineRunStateAdapter runState;
-        TfrmMain window(list, runState);
-        TMainWindowWiring wiring(window);
-        TStartUp startUp(window, wiring, {nzbPath}, hooks);
-        TShutDown shutDown(window, TShutDownTiming{5000, 10000});
-        startUp.FormCreate();
-        ASSERT_EQ(QuitRequest, QStringLiteral("no"));
-        window.show();
-
-        const bool ended = WaitPumping(
+        return WaitPumping(
             [&] {
-                return !questions.isEmpty() && !wiring.Runs.IsRunning() &&
-                       !TRunController::EngineThreadsAlive();
+                return Questions.contains(DownloadEndQuestionStart, Qt::CaseSensitive) ||
+                       (!run.Wiring.Runs.IsRunning() && !TRunController::EngineThreadsAlive() &&
+                        run.List.Count() > 0 && !run.List.HasWaiting());
             },
             60000);
-        EXPECT_TRUE(ended)
-            << "the run did not end; questions: " << questions.join(QLatin1Char('|')).toStdString()
-            << "\nlog: " << window.MemoLines(MainLogChannel).join(QLatin1Char('\n')).toStdString()
-            << "\nerrors: "
-            << window.MemoLines(ErrorLogChannel).join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(disclaimers, 0);
-        ASSERT_EQ(list.Count(), int(files.size()));
-        for (const TSampleFile& f : files) {
-            const QString decoded =
-                root + QStringLiteral("/Download/Beispiel/") + QString::fromStdString(f.Name);
-            EXPECT_EQ(testfiles::ReadBytes(decoded), QByteArray::fromStdString(f.Data)) << f.Name;
-        }
-
-        EXPECT_TRUE(window.close());
-        shutDown.Finalize();
-        EXPECT_FALSE(TRunController::EngineThreadsAlive());
-        EXPECT_TRUE(QFileInfo::exists(root + QLatin1Char('/') + AutomaticTransferListName));
     }
 
-    QuestionBoxHandler() = savedQuestion;
-    InstanceArguments = TInstanceArguments();
+    void ExpectDecoded(const TSampleFile& f)
     {
-        auto store = OpenSettingsStore();
-        store->clear();
-        SyncSettingsStore(*store);
+        const QString decoded =
+            Root + QStringLiteral("/Download/Beispiel/") + QString::fromStdString(f.Name);
+        EXPECT_EQ(testfiles::ReadBytes(decoded), QByteArray::fromStdString(f.Data)) << f.Name;
     }
-    Settings = savedSettings;
-    SetProgramFolder(QString());
-    SetEngineTiming(savedTiming);
+
+    QTemporaryDir Dir;
+    QString Root;
+    TSettings SavedSettings;
+    TEngineTiming SavedTiming;
+    TNntpTestServer Server;
+    const std::vector<TSampleFile> Files = {
+        {"Urlaub.part1.rar", RandomBytes(70000, 1)},
+        {"Urlaub.part2.rar", RandomBytes(33000, 2)},
+        {"Urlaub.par2", RandomBytes(9000, 3)},
+    };
+    QStringList Questions;
+    std::function<bool(QWidget*, const QString&, const QString&)> SavedQuestion;
+    TStartUpHooks Hooks;
+    int Disclaimers = 0;
+    static inline const QString DownloadEndQuestionStart =
+        QStringLiteral("Fertig mit dem Download der Dateien. Möchten Sie nun das "
+                       "Downloadverzeichnis direkt öffnen ?");
+};
+
+TEST_F(EndToEnd, CommandLineNzbIsDownloadedAndDecodedWithoutAClick)
+{
+    const QString nzbPath = ServeAndWriteProfile();
+    TProgramRun run({nzbPath}, Hooks);
+    ASSERT_EQ(QuitRequest, QStringLiteral("no"));
+    EXPECT_TRUE(RunEnded(run)) << run.Logs();
+    EXPECT_TRUE(WaitPumping([] { return !TRunController::EngineThreadsAlive(); }, 10000));
+    EXPECT_EQ(Disclaimers, 0);
+    ASSERT_EQ(run.List.Count(), int(Files.size()));
+    for (const TSampleFile& f : Files)
+        ExpectDecoded(f);
+
+    EXPECT_TRUE(run.Window.close());
+    run.ShutDown.Finalize();
+    EXPECT_FALSE(TRunController::EngineThreadsAlive());
+    EXPECT_TRUE(QFileInfo::exists(Root + QLatin1Char('/') + AutomaticTransferListName));
+}
+
+// The second file's first body stalls, so the close comes while it downloads: the run stops,
+// "automatic.mrv" keeps the order, and the next start loads it and finishes the download.
+TEST_F(EndToEnd, ClosingDuringADownloadKeepsTheOrderForTheNextStart)
+{
+    TNntpFault stall;
+    stall.Type = TNntpFault::Kind::PartialStall;
+    stall.Bytes = 100;
+    stall.StallMs = 1500;
+    Server.AddFault("<e1.f2@end.test>", "BODY", 1, stall);
+    const QString nzbPath = ServeAndWriteProfile();
+    {
+        TProgramRun run({nzbPath}, Hooks);
+        ASSERT_TRUE(
+            WaitPumping([&] { return Server.Attempts("<e1.f2@end.test>", "BODY") > 0; }, 30000))
+            << run.Logs();
+        EXPECT_TRUE(run.Window.close());
+        EXPECT_TRUE(Questions.contains(ReallyQuitQuestion));
+        EXPECT_TRUE(WaitPumping([&] { return !run.Wiring.Runs.IsRunning(); }, 20000));
+        run.ShutDown.Finalize();
+        EXPECT_FALSE(TRunController::EngineThreadsAlive());
+        EXPECT_EQ(DownloadState.load(), DownloadStopRequested);
+    }
+    ASSERT_TRUE(QFileInfo::exists(Root + QLatin1Char('/') + AutomaticTransferListName));
+
+    Questions.clear();
     DownloadState = DownloadRunning;
-    server.Stop();
+    TProgramRun next({}, Hooks);
+    EXPECT_EQ(next.List.Count(), int(Files.size())) << "reloaded from automatic.mrv";
+    EXPECT_TRUE(RunEnded(next)) << next.Logs();
+    EXPECT_TRUE(WaitPumping([] { return !TRunController::EngineThreadsAlive(); }, 10000));
+    for (const TSampleFile& f : Files)
+        ExpectDecoded(f);
+    EXPECT_TRUE(next.Window.close());
+    next.ShutDown.Finalize();
 }
 
 } // namespace
