@@ -1,13 +1,82 @@
-// Morvantigrade: the program's entry point.
-#include "core/Settings.h"
+// Morvantigrade: the program's entry point. One instance per user: a second start hands its
+// command line to the running one and ends. Then the splash, the main window's start-up, the
+// message loop, the close and the finalisation.
+#include "core/InstanceArguments.h"
 #include "core/TTransferListe.h"
-#include "shell/ControlStates.h"
-#include "shell/TLocalRunState.h"
+#include "platform/SingleInstance.h"
+#include "shell/EngineRunStateAdapter.h"
+#include "shell/MainWindowWiring.h"
+#include "shell/ShutDown.h"
+#include "shell/StartUp.h"
 #include "shell/TMvApplication.h"
-#include "shell/TTransferTab.h"
 #include "shell/TfrmMain.h"
+#include "shell/TfrmSplash.h"
 
-#include <QToolButton>
+#include <QDir>
+#include <QProcess>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+void AllowSplashToClose()
+{
+    try {
+        if (frmSplash != nullptr)
+            frmSplash->AllowClose(true);
+    } catch (...) {
+    }
+}
+
+int RunProgram(TMvApplication& app)
+{
+    TSingleInstance instance;
+    const QStringList arguments = QCoreApplication::arguments();
+    if (instance.CheckSingleInstance(BuildHandedCommandLine(arguments, QDir::currentPath())) ==
+        TInstanceCheck::HandedOver)
+        return 0;
+    // A hand-over that comes before the window has shown waits in InstanceArguments' queue.
+    instance.SetHandOverHandler(
+        [](const QString& handed) { InstanceArguments.ReceiveHandedCommandLine(handed); });
+
+    if (TfrmSplash::StartFirstInstallation([](const QString& program, const QStringList& args) {
+            return QProcess::startDetached(program, args);
+        })) {
+        QThread::msleep(2000);
+        return 0;
+    }
+    auto* splash = new TfrmSplash;
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents();
+
+    QApplication::setApplicationDisplayName(QStringLiteral("Morvantigrade"));
+    TTransferListe transferList;
+    TEngineRunStateAdapter runState;
+    TfrmMain window(transferList, runState);
+    int result = 0;
+    {
+        TMainWindowWiring wiring(window);
+        TStartUp startUp(window, wiring, arguments.mid(1));
+        TShutDown shutDown(window);
+        startUp.FormCreate();
+        if (QuitRequest != QLatin1String("yes")) {
+            CallHook(window.Hooks.UpdateCheck);
+            if (UpdateCloseRequest == 0) {
+                AllowSplashToClose();
+                window.show();
+                result = app.exec();
+            }
+        }
+        AllowSplashToClose();
+        shutDown.Finalize();
+    }
+    instance.ReleaseInstanceWindow();
+    return result;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -15,19 +84,10 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Kilwo Usenet LTD"));
     QApplication::setApplicationName(QStringLiteral("Kilwo Morvantigrad"));
     QApplication::setApplicationDisplayName(QStringLiteral("Morvantigrade"));
-
-    static TTransferListe transferList;
-    static TLocalRunState runState;
-    // The parts of the program that are connected so far; each further part plugs its routines
-    // into these slots (settings store: LoadSettings and SaveSettings of core/Settings.h).
-    TMainWindowHooks hooks;
-
-    TfrmMain window(transferList, runState, std::move(hooks));
-    ApplySkin();
-    ApplyLanguage();
-    ApplyPageTabs();
-    EnableTransferControls();
-    window.TabSheet5->cmdXMLAbort->setEnabled(false);
-    window.show();
-    return app.exec();
+    try {
+        return RunProgram(app);
+    } catch (...) {
+        AllowSplashToClose();
+        return 1;
+    }
 }

@@ -1,0 +1,77 @@
+#include "shell/MainWindowWiring.h"
+
+#include "core/InstanceArguments.h"
+#include "core/Settings.h"
+#include "engine/ParRarButton.h"
+#include "shell/ControlStates.h"
+#include "shell/TSkin.h"
+#include "shell/TTransferTab.h"
+#include "shell/TfrmEinstellungen.h"
+#include "shell/TfrmMain.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+
+TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
+    : Window(window), Adapter(window), TransferFile(window.TransferListe, Adapter),
+      TransferFiles(window.TransferListe, TransferFile, Adapter, Adapter, Adapter),
+      Import(window.TransferListe, Adapter, Adapter, Adapter), Silent(Import, TransferFiles),
+      Runs(window.TransferListe, Adapter),
+      AccountBar(window.txtHauptLeisteUserdatenUsername, window.txtHauptLeisteUserdatenUserpasswort,
+                 window.txtHauptLeisteUserdatenHost, Adapter)
+{
+    TMainWindowHooks& h = Window.Hooks;
+    h.LoadSettings = [] { ::LoadSettings(); };
+    h.SaveSettings = [] { ::SaveSettings(); };
+    h.StartDownload = [this] { Runs.StartDownload(0); };
+    h.StartDownloadCheck = [this] { Runs.StartDownloadCheck(1); };
+    h.CheckDiskSpace = [this] { Runs.CheckDiskSpace(); };
+    h.UpdateDownloadStatusText = [this] { Runs.UpdateDownloadStatusText(); };
+    h.ImportNZBFiles = [this](const QString& path) { Import.ImportNZBFiles(path); };
+    h.OpenTransferListFile = [this](const QString& path) {
+        TransferFiles.OpenTransferListFile(path);
+    };
+    h.SaveTransferListAs = [this] { TransferFiles.SaveTransferListAs(); };
+    h.AutoSaveTransferList = [this] { TransferFiles.AutoSaveTransferList(); };
+    h.SaveAutomaticTransferList = [this] { TransferFiles.SaveAutomaticTransferList(); };
+    h.ScanSilentDownloadFolder = [this] { Silent.ScanSilentDownloadFolder(); };
+    h.RarAndRarClicked = [](bool pressed) { ParRarButtonClicked(pressed, &::SaveSettings); };
+    h.EinstellungenWaehlen = [this] { EinstellungenWaehlen(); };
+    // The top bar's fields are taken over by TAccountBar when a field is left or a host is
+    // picked, not at every keystroke; the change slots stay unconnected.
+    // ConnectWebPages, UpdateCheck and StartUpdater belong to the web tabs and the update check,
+    // which connect them when they are built.
+
+    AccountBar.Attach();
+    SetAccountPanel(&Adapter);
+    // Through the window's slots, so that whatever fills them later also takes the hand-overs.
+    InstanceArguments.SetHandlers(
+        {[this](const QString& path) { CallHook(Window.Hooks.ImportNZBFiles, path); },
+         [this](const QString& path) { CallHook(Window.Hooks.OpenTransferListFile, path); }});
+}
+
+TMainWindowWiring::~TMainWindowWiring()
+{
+    SetAccountPanel(nullptr);
+    InstanceArguments.SetHandlers({});
+    TMainWindowHooks& h = Window.Hooks;
+    const auto open = h.OpenPath;
+    h = TMainWindowHooks{};
+    h.OpenPath = open;
+}
+
+void TMainWindowWiring::EinstellungenWaehlen()
+{
+    TSettingsDialogHooks hooks = DefaultSettingsDialogHooks();
+    hooks.SkinNames = &AvailableSkins;
+    hooks.ApplySkin = &ApplySkin;
+    TfrmEinstellungen dialog(&Window, hooks);
+    dialog.exec();
+    if (SettingsDialogCancelled != 0)
+        return;
+    AccountBar.FillFromSettings();
+    ApplyProviderProfile(Adapter);
+    Window.ApplyTimerSettings();
+    Window.TabSheet5->cmdRarandRar->setEnabled(Settings.ParNRar != QLatin1String("0"));
+}

@@ -1,0 +1,120 @@
+#include "shell/ShutDown.h"
+
+#include "core/FolderCleanup.h"
+#include "core/LogService.h"
+#include "core/Settings.h"
+#include "core/TTransferListe.h"
+#include "engine/EngineState.h"
+#include "engine/LineConnections.h"
+#include "engine/RunController.h"
+#include "shell/ControlStates.h"
+#include "shell/IRunState.h"
+#include "shell/MainWindowAdapter.h"
+#include "shell/TfrmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Lets the event loop run until done() holds or waitMs have passed.
+template <typename F> bool WaitPumping(F done, int waitMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() >= waitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+} // namespace
+
+TShutDown::TShutDown(TfrmMain& window, TShutDownTiming timing) : Window(window), Timing(timing)
+{
+    Window.installEventFilter(this);
+}
+
+TShutDown::~TShutDown()
+{
+    Window.removeEventFilter(this);
+}
+
+bool TShutDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &Window && event->type() == QEvent::Close) {
+        if (!FormCloseQuery()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool TShutDown::FormCloseQuery()
+{
+    if (!Window.isMaximized() && !Window.isMinimized()) {
+        Settings.FormLeft = Window.x();
+        Settings.FormTop = Window.y();
+        Settings.FormWidth = Window.width();
+        Settings.FormHeight = Window.height();
+    }
+    StorePageTabs();
+    CallHook(Window.Hooks.SaveAutomaticTransferList);
+    CallHook(Window.Hooks.SaveSettings);
+
+    // Without the questions the engine is still stopped: no thread may outlive the window.
+    if (ShutdownAfterDownload.load() == 1 || Settings.Disclaimer != QLatin1String("yes")) {
+        Window.tmrFestplatte->stop();
+        StopEngineThreads(Timing.EngineWaitMs);
+        return true;
+    }
+
+    if (!AskQuestion(&Window, QApplication::applicationDisplayName(), ReallyQuitQuestion))
+        return false;
+
+    ShowStatus(StoppingDownloadsText);
+    Window.RunState.SetDownloadState(DownloadStopRequested);
+    WaitPumping(
+        [this] {
+            Window.RunState.SetDownloadState(DownloadStopRequested);
+            return Window.RunState.RecountActiveLines() == 0;
+        },
+        Timing.LineWaitMs);
+
+    if (Window.TransferListe.Count() > 0 &&
+        AskQuestion(&Window, QApplication::applicationDisplayName(), SaveOrderQuestion))
+        CallHook(Window.Hooks.SaveTransferListAs);
+
+    Window.tmrFestplatte->stop();
+    StopEngineThreads(Timing.EngineWaitMs);
+
+    // Only the regular files directly in the cache folder, and never when the folder is the
+    // download folder, holds it or lies in it, or is the home folder or the root.
+    DeleteFilesOfFolder(Settings.Cache, Settings.Download);
+    ShowStatus(QString());
+    return true;
+}
+
+bool TShutDown::StopEngineThreads(int waitMs)
+{
+    DownloadState = DownloadStopRequested;
+    StopConnectionCheck = true;
+    StopTimeCalculation = true;
+    StopLineWatchdog = true;
+    return WaitPumping([] { return !TRunController::EngineThreadsAlive(); }, waitMs);
+}
+
+void TShutDown::Finalize()
+{
+    if (StopEngineThreads(Timing.EngineWaitMs))
+        FreeAllLineConnections();
+}

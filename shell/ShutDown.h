@@ -1,0 +1,47 @@
+#pragma once
+// The close of the main window (FormCloseQuery: window bounds, page tabs, the automatic transfer
+// list and the settings saved, the two questions, the running downloads stopped, the cache
+// emptied) and the program's finalisation after the message loop. Main thread.
+#include <QCoreApplication>
+#include <QObject>
+
+class TfrmMain;
+
+inline const QString ReallyQuitQuestion =
+    QStringLiteral("Möchten Sie den Morvantigrade wirklich verlassen ?");
+inline const QString SaveOrderQuestion =
+    QStringLiteral("Wollen Sie Ihren Downloadauftrag speichern ?");
+inline const QString StoppingDownloadsText =
+    QStringLiteral("Beende alle laufende Downloads. Bitte haben Sie Geduld !");
+
+struct TShutDownTiming {
+    // The close waits this long for the lines to end their downloads.
+    int LineWaitMs = 30000;
+    // The close and the finalisation wait this long for every engine thread to end.
+    int EngineWaitMs = 30000;
+};
+
+class TShutDown : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TShutDown(TfrmMain& window, TShutDownTiming timing = {});
+    ~TShutDown() override;
+
+    // True when the window may close.
+    bool FormCloseQuery();
+    // After the message loop: the engine's threads stopped and awaited, the line connections
+    // freed, the hand-over socket released.
+    void Finalize();
+
+    // Sets every stop flag of the engine and lets the event loop run until all of its threads
+    // have ended or waitMs have passed; true when none is left.
+    static bool StopEngineThreads(int waitMs);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TfrmMain& Window;
+    TShutDownTiming Timing;
+};

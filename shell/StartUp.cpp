@@ -1,0 +1,370 @@
+#include "shell/StartUp.h"
+
+#include "core/InstanceArguments.h"
+#include "core/LogService.h"
+#include "core/ProgramPaths.h"
+#include "core/Settings.h"
+#include "core/TTransferListe.h"
+#include "core/TextUtil.h"
+#include "core/TransferListFileCommands.h"
+#include "engine/EngineState.h"
+#include "engine/ParRarSettingsFile.h"
+#include "engine/ParRarThread.h"
+#include "features/AccountInfo.h"
+#include "features/ProviderProfile.h"
+#include "features/ui/TNewsreaderTab.h"
+#include "features/ui/TSearchTab.h"
+#include "platform/FileTypes.h"
+#include "platform/ProcessTable.h"
+#include "platform/TrayArea.h"
+#include "shell/ControlStates.h"
+#include "shell/MainWindowState.h"
+#include "shell/MainWindowWiring.h"
+#include "shell/TMainStatusBar.h"
+#include "shell/TTransferTab.h"
+#include "shell/TVersionsinfoTab.h"
+#include "shell/TfrmDisclaimer.h"
+#include "shell/TfrmMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+QString QuitRequest = QStringLiteral("no");
+int UpdateCloseRequest = 0;
+QString NewsReaderCacheDir;
+QString UpdaterPath;
+TStruckturdaten NewsServerTable;
+TStruckturdaten SearchFavoritesTable;
+
+namespace {
+
+const QString Yes = QStringLiteral("yes");
+const QString No = QStringLiteral("no");
+const QString HostNameKey = QStringLiteral("Settings/HostName");
+// A companion file below this many 128-byte blocks belongs to an automatic list that was cut off.
+constexpr qint64 MinimumCompanionBlocks = 30;
+constexpr int AutomaticSaveMinimumMs = 20000;
+
+} // namespace
+
+TStartUpHooks DefaultStartUpHooks()
+{
+    TStartUpHooks hooks;
+    hooks.ShowDisclaimer = [] {
+        TfrmLizenz dialog(frmMain);
+        dialog.exec();
+    };
+    hooks.RefreshAccountInfo = [] { ::RefreshAccountInfo(&SaveSettings); };
+    hooks.RegisterFileType = [](const QString& extension, const QString& typeName,
+                                const QString& description) {
+        return ::RegisterFileType(extension, typeName, description,
+                                  QCoreApplication::applicationFilePath(), QStringLiteral("%1"), 0);
+    };
+    hooks.BeginParRar = [] { return ::BeginParRar(); };
+    return hooks;
+}
+
+TStartUp::TStartUp(TfrmMain& window, TMainWindowWiring& wiring, QStringList params,
+                   TStartUpHooks hooks)
+    : Window(window), Wiring(wiring), Params(std::move(params)), Hooks(std::move(hooks))
+{
+    Window.installEventFilter(this);
+}
+
+TStartUp::~TStartUp()
+{
+    Window.removeEventFilter(this);
+}
+
+bool TStartUp::eventFilter(QObject* watched, QEvent* event)
+{
+    // Queued, so that an import's event pumping never runs inside the show event itself.
+    if (watched == &Window && event->type() == QEvent::Show && !event->spontaneous())
+        QMetaObject::invokeMethod(this, &TStartUp::FormShow, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void TStartUp::FormCreate()
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("Morvantigrade"));
+    CallHook(Window.Hooks.LoadSettings);
+    SetRunTimeValues();
+    Window.stbStatus->SetPanelText(3, QStringLiteral("(0 L) 0.00 KB/s"));
+    Window.stbStatus->SetPanelText(5, QStringLiteral("0 Std. 0 min."));
+    MainHelpFile = QStringLiteral("Help/MorvantigradeHilfe.pdf");
+    UpdaterPath = ProgramFolder() + QStringLiteral("Updater");
+    NewsReaderCacheDir = AppDataFolder() + QStringLiteral("/Morvantigrade/CacheReader");
+    LogDir = AppDataFolder() + QStringLiteral("/Morvantigrade/LogDaten");
+    ReplaceVolumeAccountAddress();
+    DeleteLogFiles();
+    ApplySkin();
+
+    ShowDisclaimerWhenDue();
+    if (QuitRequest == Yes)
+        return;
+
+    ApplyAccountPreset();
+    // Only the community tab until the page setting shows the others.
+    const QList<QWidget*> tabs = Window.FixedTabOrder();
+    for (int i = 1; i < tabs.size(); ++i) {
+        const int index = Window.PageControl1->indexOf(tabs[i]);
+        if (index >= 0)
+            Window.PageControl1->setTabVisible(index, false);
+    }
+    Wiring.AccountBar.FillFromSettings();
+    ApplyProviderProfile(Wiring.Adapter);
+    CallHook(Hooks.RefreshAccountInfo);
+    ShowStatus(QStringLiteral("Version : ") + Window.windowTitle());
+    ShowStatus(QString());
+
+    LoadTables();
+    CreateFolders();
+    LoadVersionHistory();
+    ApplyLanguage();
+    if (Window.CoolTrayIcon2 != nullptr && QSystemTrayIcon::isSystemTrayAvailable())
+        Window.CoolTrayIcon2->setVisible(Settings.Kurzhilfe == QLatin1String("0"));
+    CallHook(Window.Hooks.CheckDiskSpace);
+    RestoreAutomaticTransferList();
+    Window.tmrFestplatte->start();
+    Window.TabSheet5->SetExplorerFolder(Settings.Download);
+    if (Window.TabSheet6 != nullptr) {
+        if (Window.TabSheet6->txtIntSuchmaschineAlter->count() > 17)
+            Window.TabSheet6->txtIntSuchmaschineAlter->setCurrentIndex(17);
+        Window.TabSheet6->txtNZBDatum->setDate(QDate::currentDate());
+    }
+    StartParRarTool();
+    RestoreWindowBounds();
+    MarkDisabledLineLogs();
+    RegisterFileTypes();
+    ApplyModeAndPages();
+}
+
+void TStartUp::SetRunTimeValues()
+{
+    AppIconStep = 0;
+    TrayRestoreFlag = 0;
+    SettingsStartPage = 0;
+    UpdateCloseRequest = 0;
+    ShutdownAfterDownload = 0;
+    DiskFullFlag = 0;
+    VolumeAccountFlag = 0;
+    TransferClickDescending = false;
+}
+
+void TStartUp::ReplaceVolumeAccountAddress()
+{
+    const QString host = HostNameForVolumeAddress(Settings.HostName);
+    if (!host.isEmpty())
+        Settings.HostName = host;
+    WriteStoredValue(HostNameKey, Settings.HostName);
+}
+
+void TStartUp::ShowDisclaimerWhenDue()
+{
+    QuitRequest = No;
+    if (Settings.Disclaimer == No)
+        CallHook(Hooks.ShowDisclaimer);
+}
+
+void TStartUp::LoadTables()
+{
+    NewsServerTable.Separator = ';';
+    NewsServerTable.LoadFromFile(NewsReaderCacheDir + QStringLiteral("/NewsServer.lst"));
+    SearchFavoritesTable.Separator = ';';
+    SearchFavoritesTable.LoadFromFile(ProgramFolder() + QStringLiteral("Daten/SucheFav.txt"));
+    if (Window.TabSheet6 != nullptr) {
+        for (int row = 0; row < SearchFavoritesTable.RowCount(); ++row)
+            Window.TabSheet6->txtIntSuchmaschineNewsgroup->addItem(
+                SearchFavoritesTable.GetCell(row, 0));
+    }
+    if (Window.TabSheet8 != nullptr) {
+        Window.TabSheet8->cboNewsServerAuswahl->clear();
+        for (int row = 0; row < NewsServerTable.RowCount(); ++row)
+            Window.TabSheet8->cboNewsServerAuswahl->addItem(NewsServerTable.GetCell(row, 0));
+    }
+}
+
+void TStartUp::CreateFolders()
+{
+    const struct {
+        QString Folder;
+        const char* Message;
+    } folders[] = {
+        {Settings.Cache, "Das Cache Verzeichnis konnte nicht angelegt werden !"},
+        {Settings.Download, "Das Download Verzeichnis konnte nicht angelegt werden !"},
+        {NewsReaderCacheDir,
+         "Das Cache Verzeichnis für den Newsreader konnte nicht angelegt werden !"},
+        {ProgramFolder() + QStringLiteral("Help"),
+         "Das Help Verzeichnis konnte nicht angelegt werden !"},
+        {ProgramFolder() + QStringLiteral("Daten"),
+         "Das Daten Verzeichnis konnte nicht angelegt werden !"},
+        {LogDir, "Das LogDaten Verzeichnis konnte nicht angelegt werden !"},
+    };
+    for (const auto& f : folders) {
+        if (!f.Folder.isEmpty() && QFileInfo(f.Folder).isDir())
+            continue;
+        if (f.Folder.isEmpty() || !QDir().mkpath(f.Folder)) {
+            ShowStatus(QString::fromUtf8(f.Message));
+            ShowStatus(QString());
+        }
+    }
+}
+
+void TStartUp::LoadVersionHistory()
+{
+    QFile history(ProgramFolder() + QStringLiteral("Daten/Histrorie.txt"));
+    if (history.open(QIODevice::ReadOnly))
+        Window.TabSheet9->txtVersionsinfo->setPlainText(QString::fromUtf8(history.readAll()));
+}
+
+void TStartUp::RestoreAutomaticTransferList()
+{
+    const int automatic = IntOrDefault(Settings.Automatic, 0);
+    if (automatic >= 1 && automatic < AutomaticSaveMinimumMs) {
+        Settings.Automatic = QString::number(AutomaticSaveMinimumMs);
+        CallHook(Window.Hooks.SaveSettings);
+    }
+    const QString list = TTransferListFileCommands::AutomaticTransferListPath();
+    const QString companion =
+        QFileInfo(list).absolutePath() + QLatin1Char('/') + AutomaticCompanionName;
+    if (IntOrDefault(Settings.Automatic, 0) <= 0) {
+        Window.timAutomaticSpeichern->stop();
+        QFile::remove(list);
+        QFile::remove(companion);
+        return;
+    }
+    Window.ApplyTimerSettings();
+    if (!QFileInfo::exists(list) || Window.TransferListe.Count() > 0)
+        return;
+    const QFileInfo companionInfo(companion);
+    if (companionInfo.exists() && companionInfo.size() / 128 < MinimumCompanionBlocks) {
+        QFile::remove(list);
+        QFile::remove(companion);
+        return;
+    }
+    // The loader swallows read errors itself; anything else it throws must not stop the start.
+    try {
+        CallHook(Window.Hooks.OpenTransferListFile, list);
+    } catch (const std::exception&) {
+    }
+}
+
+void TStartUp::StartParRarTool()
+{
+    if (Settings.ParNRar != QLatin1String("1"))
+        return;
+    QToolButton* button = Window.TabSheet5->cmdRarandRar;
+    if (Settings.ParNRarPause == QLatin1String("1")) {
+        button->setChecked(false);
+        return;
+    }
+    if (Settings.ParNRarPause != QLatin1String("0"))
+        return;
+    const QString tool = ParRarToolPath();
+    bool startThread = true;
+    if (IsProcessRunning(tool)) {
+        startThread = KillProcess(tool);
+        if (startThread)
+            RefreshTrayArea();
+    }
+    button->setChecked(true);
+    try {
+        WriteParNRarSettingsWhenMissing();
+    } catch (const std::exception&) {
+        // Without its settings file the tool still starts; the button shows the choice.
+    }
+    if (startThread)
+        CallHook(Hooks.BeginParRar);
+}
+
+void TStartUp::RestoreWindowBounds()
+{
+    if (Settings.Maximiert == QLatin1String("1"))
+        Window.setWindowState(Window.windowState() | Qt::WindowMaximized);
+    else
+        Window.setGeometry(Settings.FormLeft, Settings.FormTop, Settings.FormWidth,
+                           Settings.FormHeight);
+}
+
+void TStartUp::MarkDisabledLineLogs()
+{
+    if (Settings.Logs != QLatin1String("1"))
+        return;
+    for (int line = 1; line <= MaxLines; ++line)
+        Window.AppendMemoLine(
+            line,
+            tr("Das Protokoll für Leitung %1 ist über die Einstellungen deaktiviert !").arg(line));
+}
+
+void TStartUp::RegisterFileTypes()
+{
+    if (!Hooks.RegisterFileType)
+        return;
+    try {
+        Hooks.RegisterFileType(QStringLiteral(".nzb"), QStringLiteral("NZB-Datei"),
+                               QStringLiteral("Morvantigrade NZB"));
+        Hooks.RegisterFileType(QStringLiteral(".mrv"), QStringLiteral("MRV-Datei"),
+                               QStringLiteral("Morvantigrade MRV"));
+    } catch (const std::exception&) {
+    }
+}
+
+void TStartUp::ApplyModeAndPages()
+{
+    Window.TabSheet5->cmdRarandRar->setEnabled(Settings.ParNRar != QLatin1String("0"));
+    if (Settings.Modus == QLatin1String("1")) {
+        ApplyMode(Settings.Modus);
+        if (Hooks.ConnectCommunityPage) {
+            ShowStatus(CommunityConnectingText);
+            ShowStatus(Hooks.ConnectCommunityPage()
+                           ? QStringLiteral("Verbunden zur Community...")
+                           : QStringLiteral("Verbindung zur Community fehlgeschlagen !"));
+        }
+    } else if (Settings.Modus == QLatin1String("0")) {
+        ApplyMode(Settings.Modus);
+    }
+    Window.ApplyTimerSettings();
+    if (Hooks.ConnectWebSearchPage) {
+        ShowStatus(WebSearchConnectingText);
+        ShowStatus(Hooks.ConnectWebSearchPage()
+                       ? QStringLiteral("Verbunden zur Suchmaschine...")
+                       : QStringLiteral("Verbindung zur Suchmaschine fehlgeschlagen !"));
+    }
+    DisableAllControls();
+    HideIndexSearchOptions();
+    EnableCommunityControls();
+    EnableWebSearchControls();
+    EnableSupportControls();
+    EnablePoolListButton();
+    EnableTransferControls();
+    EnableLinkListControls();
+    EnableLogControls();
+    EnableIndexSearchControls();
+    EnableNewsreaderControls();
+    Window.TabSheet5->cmdXMLAbort->setEnabled(false);
+}
+
+void TStartUp::FormShow()
+{
+    if (TrayRestoreFlag == 1) {
+        TrayRestoreFlag = 0;
+        return;
+    }
+    if (!CommandLineHandled) {
+        CommandLineHandled = true;
+        InstanceArguments.HandleCommandLineFiles(Params);
+        InstanceArguments.SetMainWindowShown();
+    }
+    if (Settings.Modus == QLatin1String("0"))
+        Window.tmrBeginnerConnect->start();
+}

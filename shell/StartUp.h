@@ -1,0 +1,93 @@
+#pragma once
+// The start of the main program after the main window's creation (FormCreate: settings, the
+// disclaimer, folders, tables, account, profile, language, disk space, the automatic transfer
+// list, the par/rar tool, file types, mode, timers and control sets) and its first show
+// (FormShow: the command-line files and the hand-overs that waited for the window). Main thread.
+#include "core/TStruckturdaten.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TfrmMain;
+class TMainWindowWiring;
+
+// "no" from the disclaimer step on; "yes" when the user declined the disclaimer.
+extern QString QuitRequest;
+// 1 when the update check started the Updater and the program must end.
+extern int UpdateCloseRequest;
+// The newsreader's cache folder (application data + "/Morvantigrade/CacheReader").
+extern QString NewsReaderCacheDir;
+// The Updater program in the program folder.
+extern QString UpdaterPath;
+// The newsreader's server list and the index search's newsgroup favourites.
+extern TStruckturdaten NewsServerTable;
+extern TStruckturdaten SearchFavoritesTable;
+
+inline const QString CommunityConnectingText =
+    QStringLiteral("Versuche die Verbindung zu der Community herzustellen...");
+inline const QString WebSearchConnectingText =
+    QStringLiteral("Versuche die Verbindung zu der Suchmaschine herzustellen...");
+
+// The steps that other parts of the program do for the start-up; tests give their own.
+struct TStartUpHooks {
+    // Shows the disclaimer dialog modally (default: TfrmLizenz).
+    std::function<void()> ShowDisclaimer;
+    // The account query while the splash shows (default: RefreshAccountInfo).
+    std::function<void()> RefreshAccountInfo;
+    // The two file types (default: the platform's RegisterFileType).
+    std::function<bool(const QString& extension, const QString& typeName,
+                       const QString& description)>
+        RegisterFileType;
+    // Starts the par/rar tool's thread (default: BeginParRar).
+    std::function<bool()> BeginParRar;
+    // The community page (normal mode) and the web-search page; the web tabs connect them. Each
+    // returns true when the page opened. Unset, start-up says nothing about them.
+    std::function<bool()> ConnectCommunityPage;
+    std::function<bool()> ConnectWebSearchPage;
+};
+TStartUpHooks DefaultStartUpHooks();
+
+class TStartUp : public QObject
+{
+    Q_OBJECT
+public:
+    // params are the program's parameters without the program path.
+    TStartUp(TfrmMain& window, TMainWindowWiring& wiring, QStringList params,
+             TStartUpHooks hooks = DefaultStartUpHooks());
+    ~TStartUp() override;
+
+    // Everything up to the window's first show; ends after the disclaimer step when the user
+    // declined (QuitRequest "yes").
+    void FormCreate();
+    // The window was shown: the command-line files once, then the hand-overs that waited.
+    void FormShow();
+
+    // Steps of FormCreate that tests call on their own.
+    void CreateFolders();
+    void RestoreAutomaticTransferList();
+    void StartParRarTool();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SetRunTimeValues();
+    void ReplaceVolumeAccountAddress();
+    void ShowDisclaimerWhenDue();
+    void LoadTables();
+    void LoadVersionHistory();
+    void MarkDisabledLineLogs();
+    void RegisterFileTypes();
+    void RestoreWindowBounds();
+    void ApplyModeAndPages();
+
+    TfrmMain& Window;
+    TMainWindowWiring& Wiring;
+    QStringList Params;
+    TStartUpHooks Hooks;
+    bool CommandLineHandled = false;
+};

@@ -1,0 +1,61 @@
+#include "shell/TfrmDisclaimer.h"
+
+#include "core/ProgramPaths.h"
+#include "core/Settings.h"
+#include "shell/StartUp.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmLizenz::TfrmLizenz(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmLizenz"));
+    setWindowTitle(tr("Disclaimer / Vereinbarung"));
+    // No title-bar buttons: the answer comes from the two buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    resize(606, 575);
+    sRichEdit1 = new QPlainTextEdit(this);
+    sRichEdit1->setObjectName(QStringLiteral("sRichEdit1"));
+    sRichEdit1->setReadOnly(true);
+    sRichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cmdEinverstanden = new QPushButton(tr("&Einverstanden"), this);
+    cmdEinverstanden->setObjectName(QStringLiteral("cmdEinverstanden"));
+    cmdAblehnen = new QPushButton(tr("&Ablehnen  und schliessen"), this);
+    cmdAblehnen->setObjectName(QStringLiteral("cmdAblehnen"));
+    auto* strip = new QHBoxLayout;
+    strip->addWidget(cmdEinverstanden);
+    strip->addStretch();
+    strip->addWidget(cmdAblehnen);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(sRichEdit1);
+    layout->addLayout(strip);
+    connect(cmdEinverstanden, &QPushButton::clicked, this, &TfrmLizenz::cmdEinverstandenClick);
+    connect(cmdAblehnen, &QPushButton::clicked, this, &TfrmLizenz::cmdAblehnenClick);
+    FormCreate();
+}
+
+void TfrmLizenz::FormCreate()
+{
+    QFile text(ProgramFolder() + QStringLiteral("Daten/Lizenz.txt"));
+    if (text.open(QIODevice::ReadOnly))
+        sRichEdit1->setPlainText(QString::fromUtf8(text.readAll()));
+}
+
+void TfrmLizenz::cmdEinverstandenClick()
+{
+    QuitRequest = QStringLiteral("no");
+    Settings.Disclaimer = QStringLiteral("yes");
+    SaveSettings();
+    accept();
+}
+
+void TfrmLizenz::cmdAblehnenClick()
+{
+    QuitRequest = QStringLiteral("yes");
+    Settings.Disclaimer = QStringLiteral("no");
+    SaveSettings();
+    reject();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The disclaimer dialog "Disclaimer / Vereinbarung": the licence text of Daten/Lizenz.txt and
+// the two answers. Agreeing stores Disclaimer "yes" for good; declining stores "no" and ends the
+// start; closing it otherwise changes nothing, so it shows again at the next start.
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+class TfrmLizenz : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmLizenz(QWidget* parent = nullptr);
+
+    void cmdEinverstandenClick();
+    void cmdAblehnenClick();
+
+    QPlainTextEdit* sRichEdit1;
+    QPushButton* cmdEinverstanden;
+    QPushButton* cmdAblehnen;
+
+private:
+    void FormCreate();
+};

@@ -1,0 +1,81 @@
+#include "shell/TfrmSplash.h"
+
+#include "core/ProgramPaths.h"
+#include "core/Settings.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTimer>
+
+TfrmSplash* frmSplash = nullptr;
+
+namespace {
+const QString FirstInstallationKey = QStringLiteral("Update/FInstMorva");
+const QString FirstInstallationArgument = QStringLiteral("\"TinyMorva\"");
+} // namespace
+
+TfrmSplash::TfrmSplash(int minimumMs) : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(457, 340);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    tmrSplash = new QTimer(this);
+    tmrSplash->setObjectName(QStringLiteral("tmrSplash"));
+    tmrSplash->setSingleShot(true);
+    tmrSplash->setInterval(minimumMs);
+    connect(tmrSplash, &QTimer::timeout, this, &TfrmSplash::tmrSplashTimer);
+    tmrSplash->start();
+    frmSplash = this;
+}
+
+TfrmSplash::~TfrmSplash()
+{
+    if (frmSplash == this)
+        frmSplash = nullptr;
+}
+
+bool TfrmSplash::StartFirstInstallation(
+    const std::function<bool(const QString&, const QStringList&)>& start)
+{
+    if (ReadStoredValue(FirstInstallationKey, QStringLiteral("1")) != QLatin1String("0"))
+        return false;
+    // The keyword travels in double quotes, as the Updater expects it.
+    if (start)
+        start(ProgramFolder() + QStringLiteral("Updater"), {FirstInstallationArgument});
+    return true;
+}
+
+void TfrmSplash::AllowClose(bool allowed)
+{
+    CloseAllowed = allowed;
+    close();
+}
+
+void TfrmSplash::tmrSplashTimer()
+{
+    tmrSplash->stop();
+    close();
+}
+
+void TfrmSplash::closeEvent(QCloseEvent* event)
+{
+    if (tmrSplash->isActive() || !CloseAllowed) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (frmSplash == this)
+        frmSplash = nullptr;
+}
+
+void TfrmSplash::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QSvgRenderer picture(QStringLiteral(":/images/splash.svg"));
+    picture.render(&painter, rect());
+}

@@ -1,0 +1,289 @@
+// The program's start-up path against the NNTP test server: a profile in simple mode whose
+// server is the test server, an NZB as the command-line file, and no click. The window imports
+// it at its first show, the beginner timer starts the run, and the decoded files must equal the
+// originals byte for byte. Closing afterwards stops the engine and saves "automatic.mrv".
+#include "core/InstanceArguments.h"
+#include "core/LogService.h"
+#include "core/ProgramPaths.h"
+#include "core/Settings.h"
+#include "core/TTransferListe.h"
+#include "core/TransferListFileCommands.h"
+#include "engine/EngineState.h"
+#include "engine/RunController.h"
+#include "engine/Timing.h"
+#include "shell/EngineRunStateAdapter.h"
+#include "shell/MainWindowAdapter.h"
+#include "shell/MainWindowWiring.h"
+#include "shell/ShutDown.h"
+#include "shell/StartUp.h"
+#include "shell/TfrmMain.h"
+#include "tests/support/NntpTestServer.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestProfile.h"
+#include "tests/support/YEncTestEncoder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+struct TSampleFile {
+    std::string Name;
+    std::string Data;
+};
+
+// The files as yEnc articles on the server, and the NZB that names them.
+std::string ServeSample(TNntpTestServer& server, const std::vector<TSampleFile>& files)
+{
+    std::string nzb = "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\n"
+                      "<nzb xmlns=\"http://www.newzbin.com/DTD/2003/nzb\">\n";
+    int fileNo = 0;
+    for (const TSampleFile& f : files) {
+        ++fileNo;
+        const auto parts = YEncEncodeParts(f.Name, f.Data, 20000);
+        nzb += " <file poster=\"test@example.invalid\" date=\"1700000000\" subject=\"&quot;" +
+               f.Name + "&quot; yEnc (1/" + std::to_string(parts.size()) + ")\">\n" +
+               "  <groups><group>alt.binaries.test</group></groups>\n  <segments>\n";
+        for (size_t k = 0; k < parts.size(); ++k) {
+            const std::string id =
+                "e" + std::to_string(k + 1) + ".f" + std::to_string(fileNo) + "@end.test";
+            server.AddArticle("<" + id + ">", parts[k].Body);
+            nzb += "   <segment bytes=\"" + std::to_string(parts[k].Body.size()) + "\" number=\"" +
+                   std::to_string(k + 1) + "\">" + id + "</segment>\n";
+        }
+        nzb += "  </segments>\n </file>\n";
+    }
+    return nzb + "</nzb>\n";
+}
+
+std::string RandomBytes(size_t size, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::string data(size, '\0');
+    for (char& c : data)
+        c = static_cast<char>(rng());
+    return data;
+}
+
+bool WaitPumping(const std::function<bool()>& done, int maxMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > maxMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// One start of the program over the test's profile, as main() runs it: window, wiring,
+// start-up, close.
+struct TProgramRun {
+    explicit TProgramRun(const QStringList& params, const TStartUpHooks& hooks)
+        : Window(List, RunState), Wiring(Window), StartUp(Window, Wiring, params, hooks),
+          ShutDown(Window, TShutDownTiming{5000, 10000})
+    {
+        StartUp.FormCreate();
+        Window.show();
+    }
+    std::string Logs() const
+    {
+        return (QStringLiteral("log: ") + Window.MemoLines(MainLogChannel).join(QLatin1Char('\n')) +
+                QStringLiteral("\nerrors: ") +
+                Window.MemoLines(ErrorLogChannel).join(QLatin1Char('\n')))
+            .toStdString();
+    }
+    TTransferListe List;
+    TEngineRunStateAdapter RunState;
+    TfrmMain Window;
+    TMainWindowWiring Wiring;
+    TStartUp StartUp;
+    TShutDown ShutDown;
+};
+
+class EndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        // The store this test fills and clears is the test profile's, never the user's.
+        ASSERT_TRUE(OpenSettingsStore()->fileName().startsWith(testprofile::ConfigHome()));
+        Root = Dir.path();
+        SavedSettings = Settings;
+        SavedTiming = CurrentEngineTiming();
+        TEngineTiming timing = SavedTiming;
+        timing.ConnectTimeoutMs = 5000;
+        timing.ReadTimeoutMs = 5000;
+        timing.WatchdogRoundDelayMs = 5;
+        timing.WatchdogPassDelayMs = 10;
+        timing.RestartPollMs = 5;
+        timing.BusyWaitStepMs = 2;
+        timing.StopPollMs = 5;
+        timing.BeginDownloadDelayMs = 50;
+        SetEngineTiming(timing);
+        SetProgramFolder(Root + QStringLiteral("/program/"));
+        QDir().mkpath(Root + QStringLiteral("/program/Daten"));
+        SavedQuestion = QuestionBoxHandler();
+        QuestionBoxHandler() = [this](QWidget*, const QString&, const QString& text) {
+            Questions << text;
+            // The end-of-run question and the save-as question are declined; the close is
+            // confirmed.
+            return text == ReallyQuitQuestion;
+        };
+        InstanceArguments = TInstanceArguments();
+        Hooks.ShowDisclaimer = [this] { ++Disclaimers; };
+        Hooks.RefreshAccountInfo = [] {};
+        Hooks.RegisterFileType = [](const QString&, const QString&, const QString&) {
+            return true;
+        };
+    }
+
+    void TearDown() override
+    {
+        QuestionBoxHandler() = SavedQuestion;
+        InstanceArguments = TInstanceArguments();
+        auto store = OpenSettingsStore();
+        store->clear();
+        SyncSettingsStore(*store);
+        Settings = SavedSettings;
+        SetProgramFolder(QString());
+        SetEngineTiming(SavedTiming);
+        DownloadState = DownloadRunning;
+        Server.Stop();
+    }
+
+    // The sample on the server, its NZB beside the profile, and the profile as a user's settings
+    // store holds it (simple mode, account values stored in the clear).
+    QString ServeAndWriteProfile()
+    {
+        const std::string nzb = ServeSample(Server, Files);
+        Server.Start(false);
+        const QString nzbPath = Root + QStringLiteral("/Beispiel.nzb");
+        testfiles::WriteBytes(nzbPath, QByteArray::fromStdString(nzb));
+        auto store = OpenSettingsStore();
+        store->clear();
+        const QList<std::pair<const char*, QString>> values = {
+            {"Settings/HostName", QStringLiteral("127.0.0.1")},
+            {"Settings/Port", QString::number(Server.PlainPort())},
+            {"Settings/PortSSL", QStringLiteral("0")},
+            {"Settings/Username", QStringLiteral("testuser")},
+            {"Settings/Password", QStringLiteral("testpass")},
+            {"Settings/Modus", QStringLiteral("0")},
+            {"Settings/Disclaimer", QStringLiteral("yes")},
+            {"Settings/ParNRar", QStringLiteral("0")},
+            {"Settings/DownloadCenter", QStringLiteral("0")},
+            {"Update/Version", QStringLiteral("0")},
+            {"Verzeichnis/Download", Root + QStringLiteral("/Download")},
+            {"Verzeichnis/Cache", Root + QStringLiteral("/Cache")},
+            {"Verzeichnis/MRV-Pfad", Root + QStringLiteral("/")},
+        };
+        for (const auto& [key, value] : values)
+            store->setValue(QString::fromLatin1(key), value);
+        SyncSettingsStore(*store);
+        return nzbPath;
+    }
+
+    bool RunEnded(TProgramRun& run)
+    {
+        return WaitPumping(
+            [&] {
+                return Questions.contains(DownloadEndQuestionStart, Qt::CaseSensitive) ||
+                       (!run.Wiring.Runs.IsRunning() && !TRunController::EngineThreadsAlive() &&
+                        run.List.Count() > 0 && !run.List.HasWaiting());
+            },
+            60000);
+    }
+
+    void ExpectDecoded(const TSampleFile& f)
+    {
+        const QString decoded =
+            Root + QStringLiteral("/Download/Beispiel/") + QString::fromStdString(f.Name);
+        EXPECT_EQ(testfiles::ReadBytes(decoded), QByteArray::fromStdString(f.Data)) << f.Name;
+    }
+
+    QTemporaryDir Dir;
+    QString Root;
+    TSettings SavedSettings;
+    TEngineTiming SavedTiming;
+    TNntpTestServer Server;
+    const std::vector<TSampleFile> Files = {
+        {"Urlaub.part1.rar", RandomBytes(70000, 1)},
+        {"Urlaub.part2.rar", RandomBytes(33000, 2)},
+        {"Urlaub.par2", RandomBytes(9000, 3)},
+    };
+    QStringList Questions;
+    std::function<bool(QWidget*, const QString&, const QString&)> SavedQuestion;
+    TStartUpHooks Hooks;
+    int Disclaimers = 0;
+    static inline const QString DownloadEndQuestionStart =
+        QStringLiteral("Fertig mit dem Download der Dateien. Möchten Sie nun das "
+                       "Downloadverzeichnis direkt öffnen ?");
+};
+
+TEST_F(EndToEnd, CommandLineNzbIsDownloadedAndDecodedWithoutAClick)
+{
+    const QString nzbPath = ServeAndWriteProfile();
+    TProgramRun run({nzbPath}, Hooks);
+    ASSERT_EQ(QuitRequest, QStringLiteral("no"));
+    EXPECT_TRUE(RunEnded(run)) << run.Logs();
+    EXPECT_TRUE(WaitPumping([] { return !TRunController::EngineThreadsAlive(); }, 10000));
+    EXPECT_EQ(Disclaimers, 0);
+    ASSERT_EQ(run.List.Count(), int(Files.size()));
+    for (const TSampleFile& f : Files)
+        ExpectDecoded(f);
+
+    EXPECT_TRUE(run.Window.close());
+    run.ShutDown.Finalize();
+    EXPECT_FALSE(TRunController::EngineThreadsAlive());
+    EXPECT_TRUE(QFileInfo::exists(Root + QLatin1Char('/') + AutomaticTransferListName));
+}
+
+// The second file's first body stalls, so the close comes while it downloads: the run stops,
+// "automatic.mrv" keeps the order, and the next start loads it and finishes the download.
+TEST_F(EndToEnd, ClosingDuringADownloadKeepsTheOrderForTheNextStart)
+{
+    TNntpFault stall;
+    stall.Type = TNntpFault::Kind::PartialStall;
+    stall.Bytes = 100;
+    stall.StallMs = 1500;
+    Server.AddFault("<e1.f2@end.test>", "BODY", 1, stall);
+    const QString nzbPath = ServeAndWriteProfile();
+    {
+        TProgramRun run({nzbPath}, Hooks);
+        ASSERT_TRUE(
+            WaitPumping([&] { return Server.Attempts("<e1.f2@end.test>", "BODY") > 0; }, 30000))
+            << run.Logs();
+        EXPECT_TRUE(run.Window.close());
+        EXPECT_TRUE(Questions.contains(ReallyQuitQuestion));
+        EXPECT_TRUE(WaitPumping([&] { return !run.Wiring.Runs.IsRunning(); }, 20000));
+        run.ShutDown.Finalize();
+        EXPECT_FALSE(TRunController::EngineThreadsAlive());
+        EXPECT_EQ(DownloadState.load(), DownloadStopRequested);
+    }
+    ASSERT_TRUE(QFileInfo::exists(Root + QLatin1Char('/') + AutomaticTransferListName));
+
+    Questions.clear();
+    DownloadState = DownloadRunning;
+    TProgramRun next({}, Hooks);
+    EXPECT_EQ(next.List.Count(), int(Files.size())) << "reloaded from automatic.mrv";
+    EXPECT_TRUE(RunEnded(next)) << next.Logs();
+    EXPECT_TRUE(WaitPumping([] { return !TRunController::EngineThreadsAlive(); }, 10000));
+    for (const TSampleFile& f : Files)
+        ExpectDecoded(f);
+    EXPECT_TRUE(next.Window.close());
+    next.ShutDown.Finalize();
+}
+
+} // namespace
