@@ -165,6 +165,9 @@ void TRunController::AbortLinesAndWaitForWorkers()
     const int poll = CurrentEngineTiming().RunPollMs;
     while (RunningArticleWorkers.load() > 0 || RunningDispatchers.load() > 0)
         WaitWithEvents(poll);
+    // Segments that the run's own drop took from the lines were not the articles' fault: they
+    // must not count towards giving an article up as missing.
+    ResetSegmentGiveBacks();
 }
 
 void TRunController::SetUpLines(bool check)

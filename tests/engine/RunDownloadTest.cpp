@@ -217,6 +217,28 @@ TEST_F(RunTest, BodyDroppedHalfwayIsFetchedAgain)
     EXPECT_EQ(Server.Attempts("<" + a.Ids[2] + ">", "BODY"), 2);
 }
 
+TEST_F(RunTest, ArticleCutOffByTheRunsOwnDropsIsNeverGivenUp)
+{
+    TEngineTiming t = CurrentEngineTiming();
+    t.ReadTimeoutMs = 15000;
+    t.ConnectionCheckWindowMs = 2000;
+    SetEngineTiming(t);
+    // Three stalls of one article, each ended by the monitor dropping every line: the article
+    // goes back three times, but the run caused it, so the fourth attempt still fetches it.
+    const TTestFile a = AddFile("stall3.bin", 2400000, 1200000, "u");
+    TNntpFault stall{TNntpFault::Kind::PartialStall, "", 900000};
+    stall.StallMs = 6000;
+    for (int attempt = 1; attempt <= 3; ++attempt)
+        Server.AddFault("<" + a.Ids[1] + ">", "BODY", attempt, stall);
+    ImportNzb(QStringLiteral("Stall3.nzb"), {a});
+
+    Runs.StartDownload(0);
+
+    EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
+    ExpectDecoded(QStringLiteral("Stall3"), a);
+    EXPECT_EQ(Server.Attempts("<" + a.Ids[1] + ">", "BODY"), 4);
+}
+
 TEST_F(RunTest, StalledBodyDropsAllLinesAndStartsTheItemAgain)
 {
     TEngineTiming t = CurrentEngineTiming();
