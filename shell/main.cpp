@@ -5,6 +5,7 @@
 #include "core/TTransferListe.h"
 #include "platform/SingleInstance.h"
 #include "shell/EngineRunStateAdapter.h"
+#include "shell/LogindPowerMonitor.h"
 #include "shell/MainWindowWiring.h"
 #include "shell/ShutDown.h"
 #include "shell/StartUp.h"
@@ -55,6 +56,8 @@ int RunProgram(TMvApplication& app)
     TTransferListe transferList;
     TEngineRunStateAdapter runState;
     TfrmMain window(transferList, runState);
+    TLogindPowerMonitor powerMonitor;
+    window.SetPowerMonitor(powerMonitor);
     int result = 0;
     {
         TMainWindowWiring wiring(window);
