@@ -4,6 +4,7 @@
 <context>
     <name>FindListViewItem</name>
     <message>
+        <location filename="../FindListViewItem.cpp" line="13"/>
         <source>Es wurden keine weiteren Ergebnisse gefunden.</source>
         <translation>Nie znaleziono więcej wyników.</translation>
     </message>
@@ -11,6 +12,7 @@
 <context>
     <name>TCommunityTab</name>
     <message>
+        <location filename="../../features/ui/TCommunityTab.cpp" line="40"/>
         <source>Community neu verbinden</source>
         <translation>Połącz ponownie ze społecznością</translation>
     </message>
@@ -18,26 +20,32 @@
 <context>
     <name>TLinkListTab</name>
     <message>
+        <location filename="../../features/ui/TLinkListTab.cpp" line="79"/>
         <source>Links anzeigen</source>
         <translation>Pokaż linki</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TLinkListTab.cpp" line="80"/>
         <source>Favoriten</source>
         <translation>Ulubione</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TLinkListTab.cpp" line="81"/>
         <source>Indexing</source>
         <translation>Indeksowanie</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TLinkListTab.cpp" line="82"/>
         <source>Infoseiten</source>
         <translation>Strony informacyjne</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TLinkListTab.cpp" line="83"/>
         <source>Foren</source>
         <translation>Fora</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TLinkListTab.cpp" line="84"/>
         <source>Suchmaschine</source>
         <translation>Wyszukiwarka</translation>
     </message>
@@ -45,42 +53,52 @@
 <context>
     <name>TLogTab</name>
     <message>
+        <location filename="../TLogTab.cpp" line="123"/>
         <source>Protokoll speichern</source>
         <translation>Zapisz dziennik</translation>
     </message>
     <message>
+        <location filename="../TLogTab.cpp" line="124"/>
         <source>Alle Protokolle in eine Datei speichern</source>
         <translation>Zapisz wszystkie dzienniki w jednym pliku</translation>
     </message>
     <message>
+        <location filename="../TLogTab.cpp" line="125"/>
         <source>Tracert</source>
         <translation>Tracert</translation>
     </message>
     <message>
+        <location filename="../TLogTab.cpp" line="126"/>
         <source>Den Weg zum Newsserver verfolgen</source>
         <translation>Śledź trasę do serwera grup dyskusyjnych</translation>
     </message>
     <message>
+        <location filename="../TLogTab.cpp" line="127"/>
         <source>Allgemeine / Fehler Ausgaben</source>
         <translation>Komunikaty ogólne / błędy</translation>
     </message>
     <message>
+        <location filename="../TLogTab.cpp" line="128"/>
         <source>Leitungsausgaben</source>
         <translation>Komunikaty linii</translation>
     </message>
     <message>
+        <location filename="../TLogTab.cpp" line="130"/>
         <source>Leitung %1</source>
         <translation>Linia %1</translation>
     </message>
     <message>
+        <location filename="../TLogTab.cpp" line="142"/>
         <source>LOG-Files speichern</source>
         <translation>Zapisz pliki dziennika</translation>
     </message>
     <message>
+        <location filename="../TLogTab.cpp" line="144"/>
         <source>Log Files (*.LOG)</source>
         <translation>Pliki dziennika (*.LOG)</translation>
     </message>
     <message>
+        <location filename="../TLogTab.cpp" line="144"/>
         <source>Alle Dateien (*.*)</source>
         <translation>Wszystkie pliki (*.*)</translation>
     </message>
@@ -88,30 +106,37 @@
 <context>
     <name>TMainStatusBar</name>
     <message>
+        <location filename="../TMainStatusBar.cpp" line="60"/>
         <source>Hier wird der aktuelle Tarif oder das verbleibende Restvolumen eines Blockaccounts angezeigt</source>
         <translation>Pokazuje bieżącą taryfę lub pozostały limit konta blokowego</translation>
     </message>
     <message>
+        <location filename="../TMainStatusBar.cpp" line="63"/>
         <source>Hier wird der aktuelle Downloadstatus des gesamten Auftrags angezeigt</source>
         <translation>Pokazuje postęp pobierania całego zlecenia</translation>
     </message>
     <message>
+        <location filename="../TMainStatusBar.cpp" line="66"/>
         <source>Hier wird die Größe des gesamten Downloadauftrages in Megabyte angezeigt</source>
         <translation>Pokazuje rozmiar całego zlecenia pobierania w megabajtach</translation>
     </message>
     <message>
+        <location filename="../TMainStatusBar.cpp" line="67"/>
         <source>Hier werden die benutzten Leitungen in Klammern und die durchschnittliche Downloadgeschwindigkeit in KB/s angezeigt</source>
         <translation>Pokazuje w nawiasie używane linie i średnią prędkość pobierania w KB/s</translation>
     </message>
     <message>
+        <location filename="../TMainStatusBar.cpp" line="70"/>
         <source>Hier werden die verbleibenden Dateien des Downloadauftrages angezeigt</source>
         <translation>Pokazuje pozostałe pliki zlecenia pobierania</translation>
     </message>
     <message>
+        <location filename="../TMainStatusBar.cpp" line="72"/>
         <source>Hier wird die durchschnittliche Restzeit des aktuellen Downloadauftrages angezeigt</source>
         <translation>Pokazuje średni pozostały czas bieżącego zlecenia pobierania</translation>
     </message>
     <message>
+        <location filename="../TMainStatusBar.cpp" line="74"/>
         <source>Hier wird der restliche freie Festplattenspeicher des Downloadordners angezeigt</source>
         <translation>Pokazuje pozostałe wolne miejsce na dysku w folderze pobierania</translation>
     </message>
@@ -119,38 +144,47 @@
 <context>
     <name>TNewsreaderTab</name>
     <message>
+        <location filename="../../features/ui/TNewsreaderTab.cpp" line="67"/>
         <source>Server :</source>
         <translation>Serwer:</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TNewsreaderTab.cpp" line="68"/>
         <source>Filter :</source>
         <translation>Filtr:</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TNewsreaderTab.cpp" line="69"/>
         <source>Filtern</source>
         <translation>Filtruj</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TNewsreaderTab.cpp" line="70"/>
         <source>Neuer Beitrag</source>
         <translation>Nowy post</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TNewsreaderTab.cpp" line="71"/>
         <source>Antworten</source>
         <translation>Odpowiedz</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TNewsreaderTab.cpp" line="72"/>
         <source>Newsgroup</source>
         <translation>Grupa dyskusyjna</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TNewsreaderTab.cpp" line="73"/>
         <source>Betreff</source>
         <translation>Temat</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TNewsreaderTab.cpp" line="73"/>
         <source>Von</source>
         <translation>Od</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TNewsreaderTab.cpp" line="73"/>
         <source>Datum</source>
         <translation>Data</translation>
     </message>
@@ -158,205 +192,264 @@
 <context>
     <name>TSearchTab</name>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="267"/>
         <source>Suchmaschine</source>
         <translation>Wyszukiwarka</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="268"/>
         <source>NZB-Pool Suchmaschine</source>
         <translation>Wyszukiwarka puli NZB</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="269"/>
         <source>Morvantigrade Suchmaschine</source>
         <translation>Wyszukiwarka Morvantigrade</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="270"/>
         <source>Suchmaschine neu verbinden</source>
         <translation>Połącz ponownie z wyszukiwarką</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="271"/>
         <source>NZB-Pools anzeigen</source>
         <translation>Pokaż pule NZB</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="272"/>
         <source>Liste leeren</source>
         <translation>Wyczyść listę</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="273"/>
         <source>Auswahl in die Transferliste übernehmen</source>
         <translation>Dodaj zaznaczenie do listy transferów</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="274"/>
         <source>NZB-Datei in den Pool hochladen</source>
         <translation>Wyślij plik NZB do puli</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="275"/>
         <source>Neuen Pool hinzufügen</source>
         <translation>Dodaj nową pulę</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="276"/>
         <source>Bewertungen lesen</source>
         <translation>Czytaj oceny</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="277"/>
         <source>Bewertung schreiben</source>
         <translation>Wystaw ocenę</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="278"/>
         <source>Pool :</source>
         <translation>Pula:</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="279"/>
         <source>Datum :</source>
         <translation>Data:</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="280"/>
         <source>Tag</source>
         <translation>Dzień</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="281"/>
         <source>Zeitraum</source>
         <translation>Okres</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="282"/>
         <source>Suche :</source>
         <translation>Szukaj:</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="283"/>
+        <location filename="../../features/ui/TSearchTab.cpp" line="296"/>
         <source>Suchen</source>
         <translation>Szukaj</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="284"/>
         <source>Bewertung :</source>
         <translation>Ocena:</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="285"/>
         <source>Datum</source>
         <translation>Data</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="285"/>
         <source>Name</source>
         <translation>Nazwa</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="285"/>
         <source>Größe</source>
         <translation>Rozmiar</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="285"/>
         <source>Bewertung</source>
         <translation>Ocena</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="286"/>
         <source>Neuer Pool</source>
         <translation>Nowa pula</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="287"/>
         <source>Name :</source>
         <translation>Nazwa:</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="288"/>
         <source>Beschreibung :</source>
         <translation>Opis:</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="289"/>
         <source>Host :</source>
         <translation>Host:</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="290"/>
         <source>Port :</source>
         <translation>Port:</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="291"/>
         <source>Verzeichnis :</source>
         <translation>Folder:</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="292"/>
         <source>User :</source>
         <translation>Użytkownik:</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="293"/>
         <source>Pass :</source>
         <translation>Hasło:</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="294"/>
         <source>Suchbegriff :</source>
         <translation>Szukana fraza:</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="295"/>
         <source>Newsgroup :</source>
         <translation>Grupa dyskusyjna:</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="297"/>
         <source>Newsgroups</source>
         <translation>Grupy dyskusyjne</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="298"/>
         <source>Websuche</source>
         <translation>Szukaj w sieci</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="299"/>
         <source>Dateien</source>
         <translation>Pliki</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="300"/>
         <source>Dateigruppen</source>
         <translation>Grupy plików</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="301"/>
         <source>Erweiterte Suche</source>
         <translation>Wyszukiwanie zaawansowane</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="302"/>
         <source>Favorit löschen</source>
         <translation>Usuń ulubione</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="303"/>
         <source>Favoriten</source>
         <translation>Ulubione</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="304"/>
         <source>Alle Newsgroups</source>
         <translation>Wszystkie grupy dyskusyjne</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="305"/>
         <source>Alle Favoriten</source>
         <translation>Wszystkie ulubione</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="306"/>
         <source>Gewählter Favorit</source>
         <translation>Wybrane ulubione</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="307"/>
         <source>Anzeige</source>
         <translation>Widok</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="308"/>
         <source>Dateigröße</source>
         <translation>Rozmiar pliku</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="309"/>
         <source>Größe begrenzen (MB)</source>
         <translation>Ogranicz rozmiar (MB)</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="310"/>
         <source>von</source>
         <translation>od</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="311"/>
         <source>bis</source>
         <translation>do</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TSearchTab.cpp" line="312"/>
         <source>Dateialter</source>
         <translation>Wiek pliku</translation>
     </message>
 </context>
 <context>
+    <name>TStartUp</name>
+    <message>
+        <location filename="../StartUp.cpp" line="306"/>
+        <source>Das Protokoll für Leitung %1 ist über die Einstellungen deaktiviert !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TSupportTab</name>
     <message>
+        <location filename="../../features/ui/TCommunityTab.cpp" line="69"/>
         <source>Support neu verbinden</source>
         <translation>Połącz ponownie z pomocą techniczną</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TCommunityTab.cpp" line="70"/>
         <source>Startseite</source>
         <translation>Strona główna</translation>
     </message>
@@ -364,34 +457,42 @@
 <context>
     <name>TTransferListModel</name>
     <message>
+        <location filename="../TTransferListModel.cpp" line="127"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
+        <location filename="../TTransferListModel.cpp" line="129"/>
         <source>Fortschritt</source>
         <translation>Postęp</translation>
     </message>
     <message>
+        <location filename="../TTransferListModel.cpp" line="131"/>
         <source>Name</source>
         <translation>Nazwa</translation>
     </message>
     <message>
+        <location filename="../TTransferListModel.cpp" line="133"/>
         <source>Gruppe</source>
         <translation>Grupa</translation>
     </message>
     <message>
+        <location filename="../TTransferListModel.cpp" line="135"/>
         <source>Verzeichnis</source>
         <translation>Folder</translation>
     </message>
     <message>
+        <location filename="../TTransferListModel.cpp" line="137"/>
         <source>Teile</source>
         <translation>Części</translation>
     </message>
     <message>
+        <location filename="../TTransferListModel.cpp" line="139"/>
         <source>Größe</source>
         <translation>Rozmiar</translation>
     </message>
     <message>
+        <location filename="../TTransferListModel.cpp" line="141"/>
         <source>Datum des NZB</source>
         <translation>Data NZB</translation>
     </message>
@@ -399,118 +500,149 @@
 <context>
     <name>TTransferTab</name>
     <message>
+        <location filename="../TTransferTab.cpp" line="210"/>
         <source>NZB-Listen laden</source>
         <translation>Wczytaj listy NZB</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="211"/>
+        <location filename="../TTransferTab.cpp" line="223"/>
         <source>Downloadauftrag laden</source>
         <translation>Wczytaj zlecenie pobierania</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="212"/>
+        <location filename="../TTransferTab.cpp" line="224"/>
         <source>Downloadauftrag speichern</source>
         <translation>Zapisz zlecenie pobierania</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="213"/>
         <source>Downloadauftrag löschen</source>
         <translation>Usuń zlecenie pobierania</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="214"/>
         <source>Par und Rar starten und stoppen (Button gedrückt = starten, Button normal = gestoppt)</source>
         <translation>Uruchom i zatrzymaj par i rar (przycisk wciśnięty = uruchom, przycisk zwykły = zatrzymane)</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="216"/>
         <source>Downloadauftrag prüfen</source>
         <translation>Sprawdź zlecenie pobierania</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="217"/>
         <source>Downloadauftrag starten</source>
         <translation>Rozpocznij zlecenie pobierania</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="219"/>
         <source>Nach erfolgreichem Abschluss des Downloadauftrages wird der PC heruntergefahren  (Button gedrückt = herunterfahren, Button normal = nicht herunterfahren)</source>
         <translation>Po pomyślnym zakończeniu zlecenia pobierania komputer zostanie wyłączony (przycisk wciśnięty = wyłącz, przycisk zwykły = nie wyłączaj)</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="221"/>
         <source>Download der Dateien anhalten</source>
         <translation>Zatrzymaj pobieranie plików</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="222"/>
         <source>NZB Datei laden</source>
         <translation>Wczytaj plik NZB</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="225"/>
         <source>Downloadauftrag löschen ...</source>
         <translation>Usuń zlecenie pobierania ...</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="226"/>
         <source>Alles löschen</source>
         <translation>Usuń wszystko</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="227"/>
         <source>Auswahl löschen</source>
         <translation>Usuń zaznaczenie</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="228"/>
         <source>Downloadauftrag markieren</source>
         <translation>Zaznacz zlecenie pobierania</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="229"/>
         <source>Downloadauftrag verschieben ...</source>
         <translation>Przenieś zlecenie pobierania ...</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="230"/>
         <source>nach oben</source>
         <translation>na górę</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="231"/>
         <source>nach unten</source>
         <translation>na dół</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="232"/>
         <source>Download starten</source>
         <translation>Rozpocznij pobieranie</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="233"/>
         <source>Downloadprüfung starten</source>
         <translation>Rozpocznij sprawdzanie pobierania</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="234"/>
         <source>Download abbrechen</source>
         <translation>Przerwij pobieranie</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="235"/>
         <source>Download speichern unter ...</source>
         <translation>Zapisz pobieranie jako ...</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="236"/>
         <source>Gruppenname</source>
         <translation>nazwa grupy</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="237"/>
         <source>neuem Verzeichnis</source>
         <translation>nowy folder</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="238"/>
         <source>Status ändern ...</source>
         <translation>Zmień status ...</translation>
     </message>
     <message>
-        <source>Auswahl auf 'Warte auf Download'</source>
-        <translation>Zaznaczenie na 'Warte auf Download' (oczekuje)</translation>
+        <location filename="../TTransferTab.cpp" line="239"/>
+        <source>Auswahl auf &apos;Warte auf Download&apos;</source>
+        <translation>Zaznaczenie na &apos;Warte auf Download&apos; (oczekuje)</translation>
     </message>
     <message>
-        <source>Auswahl auf 'Download deaktiviert'</source>
-        <translation>Zaznaczenie na 'Download deaktiviert' (wyłączone)</translation>
+        <location filename="../TTransferTab.cpp" line="240"/>
+        <source>Auswahl auf &apos;Download deaktiviert&apos;</source>
+        <translation>Zaznaczenie na &apos;Download deaktiviert&apos; (wyłączone)</translation>
     </message>
     <message>
-        <source>Alle auf 'Warte auf Download'</source>
-        <translation>Wszystkie na 'Warte auf Download' (oczekuje)</translation>
+        <location filename="../TTransferTab.cpp" line="241"/>
+        <source>Alle auf &apos;Warte auf Download&apos;</source>
+        <translation>Wszystkie na &apos;Warte auf Download&apos; (oczekuje)</translation>
     </message>
     <message>
-        <source>Alle auf 'Download deaktiviert'</source>
-        <translation>Wszystkie na 'Download deaktiviert' (wyłączone)</translation>
+        <location filename="../TTransferTab.cpp" line="242"/>
+        <source>Alle auf &apos;Download deaktiviert&apos;</source>
+        <translation>Wszystkie na &apos;Download deaktiviert&apos; (wyłączone)</translation>
     </message>
     <message>
+        <location filename="../TTransferTab.cpp" line="357"/>
         <source>Möchten Sie die Auswahl wirklich löschen ?</source>
         <translation>Czy na pewno chcesz usunąć zaznaczenie?</translation>
     </message>
@@ -518,249 +650,706 @@
 <context>
     <name>TWebToolbar</name>
     <message>
+        <location filename="../../features/ui/TWebToolbar.cpp" line="35"/>
         <source>Zurück</source>
         <translation>Wstecz</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TWebToolbar.cpp" line="36"/>
         <source>Vor</source>
         <translation>Dalej</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TWebToolbar.cpp" line="37"/>
         <source>Abbrechen</source>
         <translation>Zatrzymaj</translation>
     </message>
     <message>
+        <location filename="../../features/ui/TWebToolbar.cpp" line="38"/>
         <source>Aktualisieren</source>
         <translation>Odśwież</translation>
     </message>
 </context>
 <context>
+    <name>TfrmEinstellungen</name>
+    <message>
+        <location filename="../TfrmEinstellungen.cpp" line="78"/>
+        <source> Sekunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungen.cpp" line="264"/>
+        <source>Die benötigten Par und Rar Komponenten sind nicht vorhanden. Diese bitte über das Update nachladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungen.cpp" line="313"/>
+        <source>Der Pfad zum Cache Ordner ist identisch mit dem Pfad zum Download Ordner. Einstellungen bitte überprüfen !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungen.cpp" line="316"/>
+        <source>Bitte ein gültiges Downloadverzeichnis auswählen !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungen.cpp" line="326"/>
+        <source>Bitte ein gültiges Cache Verzeichnis auswählen !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungen.cpp" line="340"/>
+        <source>Der Pfad zum Cache Ordner liegt im Download Ordner oder enthält ihn. Einstellungen bitte überprüfen !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungen.cpp" line="345"/>
+        <source>Der Pfad zum Downloadverzeichnis hat mehr als 150 Zeichen. Damit könnte es Probleme geben mit der Speicherung von langen Dateinamen. Bitte ein neues Downloadverzeichnis wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungen.cpp" line="353"/>
+        <source>Bitte gültiges Par und Rar Verzeichnis, für die Überprüfung, angeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungen.cpp" line="361"/>
+        <source>Bitte gültiges Silent Download Verzeichnis, für die Überprüfung, angeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungen.cpp" line="367"/>
+        <source>Ein Verzeichnis für den Silent Download konnte nicht angelegt werden !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungen.cpp" line="377"/>
+        <source>Bitte einen Usernamen eingeben !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungen.cpp" line="381"/>
+        <source>Bitte ein Passwort eingeben !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungen.cpp" line="385"/>
+        <source>Bitte einen NNTP Host auswählen oder eingeben !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungen.cpp" line="498"/>
+        <source>Es wurden mehr Leitungen ausgewählt als durch den Tarif erlaubt sind !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="66"/>
+        <source>Einstellungen</source>
+        <translation type="unfinished">Ustawienia</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="79"/>
+        <source>Programm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="80"/>
+        <source>Par und Rar / Newsreader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="81"/>
+        <source>Silent Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="83"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="84"/>
+        <source>&amp;Abbruch</source>
+        <translation type="unfinished">&amp;Anuluj</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="137"/>
+        <source>Verzeichnis auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="165"/>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="334"/>
+        <source>Username :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="165"/>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="335"/>
+        <source>Passwort :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="166"/>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="335"/>
+        <source>E-Mail :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="166"/>
+        <source>Host/Server :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="167"/>
+        <source>Tarifauswahl :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="167"/>
+        <source>Leitungen :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="180"/>
+        <source>Port erzwingen :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="181"/>
+        <source>Port :</source>
+        <translation type="unfinished">Port:</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="191"/>
+        <source>Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="192"/>
+        <source>Englisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="193"/>
+        <source>Lettisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="194"/>
+        <source>Italienisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="195"/>
+        <source>Polnisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="196"/>
+        <source>Morvantigrade Sprache :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="206"/>
+        <source>Morvantigrade Style :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="219"/>
+        <source>Download :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="221"/>
+        <source>Cache :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="227"/>
+        <source>In welcher Priorität soll das Programm laufen :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="241"/>
+        <source>automatische Speicherung des Downloadauftrags :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="247"/>
+        <source>Morvantigrade im Beginner Modus starten :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="248"/>
+        <source>Im Protokoll alle Leitungsvorgänge anzeigen :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="249"/>
+        <source>Debug Modus aktivieren :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="251"/>
+        <source>erledigte Downloads in der Transferliste löschen :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="252"/>
+        <source>Morvantigrade in die Tray minimieren :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="253"/>
+        <source>Morvantigrade immer maximiert starten :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="255"/>
+        <source>Par2 Dateien in Transferliste automatisch deaktivieren :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="257"/>
+        <source>Die Kurzhilfe zum Morvantigrade anzeigen :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="282"/>
+        <source>Par und Rar Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="285"/>
+        <source>Par und Rar aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="286"/>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="290"/>
+        <source>Überprüfungsverzeichnis :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="293"/>
+        <source>Entpackungsverzeichnis :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="298"/>
+        <source>Löschen der Par/Rar Files nach erfolgtem Reparieren und Entpacken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="300"/>
+        <source>Die gelöschten Dateien in den Papierkorb legen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="303"/>
+        <source>Alle noch zusätzliche Daten in das Entpackungsverzeichnis kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="309"/>
+        <source>Newsreader Einstellungen :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="315"/>
+        <source>Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="317"/>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="319"/>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="324"/>
+        <source>Verfügbare Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="334"/>
+        <source>Server :</source>
+        <translation type="unfinished">Serwer:</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="336"/>
+        <source>Name :</source>
+        <translation type="unfinished">Nazwa:</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="360"/>
+        <source>Silent Download aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="374"/>
+        <source>Verzeichnis :</source>
+        <translation type="unfinished">Folder:</translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="378"/>
+        <source>Überprüfungsintervall :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="382"/>
+        <source>Download soll gestartet werden zwischen :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenLayout.cpp" line="385"/>
+        <source>und</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenNewsServer.cpp" line="48"/>
+        <source>Sie haben keinen News Server eingegeben !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenNewsServer.cpp" line="52"/>
+        <source>Sie haben keine E-Mail Adresse eingegeben !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenNewsServer.cpp" line="59"/>
+        <source>Die Angaben zum News Server dürfen kein Semikolon enthalten !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenNewsServer.cpp" line="71"/>
+        <source>News Server wurde hinzugefügt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmEinstellungenNewsServer.cpp" line="81"/>
+        <source>News Server wurde gelöscht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLizenz</name>
+    <message>
+        <location filename="../TfrmDisclaimer.cpp" line="16"/>
+        <source>Disclaimer / Vereinbarung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmDisclaimer.cpp" line="24"/>
+        <source>&amp;Einverstanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../TfrmDisclaimer.cpp" line="26"/>
+        <source>&amp;Ablehnen  und schliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfrmMain</name>
     <message>
+        <location filename="../TfrmMain.cpp" line="344"/>
         <source>Morvantigrade Version 0.1.0.17</source>
         <translation>Morvantigrade wersja 0.1.0.17</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="345"/>
+        <location filename="../TfrmMain.cpp" line="367"/>
         <source>Suche</source>
         <translation>Szukaj</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="346"/>
+        <location filename="../TfrmMain.cpp" line="367"/>
         <source>Transferliste</source>
         <translation>Lista transferów</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="347"/>
+        <location filename="../TfrmMain.cpp" line="368"/>
         <source>Newsreader</source>
         <translation>Czytnik grup</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="348"/>
+        <location filename="../TfrmMain.cpp" line="366"/>
         <source>Community</source>
         <translation>Społeczność</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="349"/>
+        <location filename="../TfrmMain.cpp" line="367"/>
         <source>Link Liste</source>
         <translation>Lista linków</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="350"/>
+        <location filename="../TfrmMain.cpp" line="366"/>
         <source>Support</source>
         <translation>Wsparcie</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="351"/>
         <source>Dateien</source>
         <translation>Pliki</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="352"/>
         <source>Einstellungen</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="353"/>
         <source>Hilfe</source>
         <translation>Pomoc</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="354"/>
         <source>Die Suchmaschinen anzeigen</source>
         <translation>Pokaż wyszukiwarki</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="355"/>
         <source>Die Transferliste anzeigen</source>
         <translation>Pokaż listę transferów</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="356"/>
         <source>Den Newsreader anzeigen</source>
         <translation>Pokaż czytnik grup</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="357"/>
         <source>Die Community anzeigen</source>
         <translation>Pokaż społeczność</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="358"/>
         <source>Die Link Liste anzeigen</source>
         <translation>Pokaż listę linków</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="359"/>
         <source>Den Support anzeigen</source>
         <translation>Pokaż pomoc techniczną</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="360"/>
         <source>Das Downloadverzeichnis öffnen</source>
         <translation>Otwórz folder pobierania</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="361"/>
         <source>Die Einstellungen öffnen</source>
         <translation>Otwórz ustawienia</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="362"/>
         <source>Die Hilfe zur aktuellen Seite öffnen</source>
         <translation>Otwórz pomoc dla bieżącej strony</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="363"/>
         <source>User :</source>
         <translation>Użytkownik:</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="363"/>
         <source>Pass :</source>
         <translation>Hasło:</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="363"/>
         <source>Host :</source>
         <translation>Host:</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="366"/>
         <source>Protokoll</source>
         <translation>Dziennik</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="368"/>
         <source>Versionsinfo</source>
         <translation>Informacje o wersji</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="372"/>
         <source>&amp;Datei</source>
         <translation>&amp;Plik</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="373"/>
+        <location filename="../TfrmMain.cpp" line="393"/>
         <source>&amp;Beenden</source>
         <translation>&amp;Zakończ</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="374"/>
         <source>&amp;Sprache</source>
         <translation>&amp;Język</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="375"/>
         <source>&amp;Deutsch</source>
         <translation>&amp;Niemiecki</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="375"/>
         <source>&amp;Englisch</source>
         <translation>&amp;Angielski</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="375"/>
         <source>&amp;Lettisch</source>
         <translation>&amp;Łotewski</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="376"/>
         <source>&amp;Italienisch</source>
         <translation>&amp;Włoski</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="376"/>
         <source>&amp;Polnisch</source>
         <translation>&amp;Polski</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="379"/>
         <source>&amp;Extras</source>
         <translation>&amp;Narzędzia</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="380"/>
         <source>&amp;Protokoll anzeigen</source>
         <translation>Pokaż &amp;dziennik</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="381"/>
         <source>Copyrightverletzungen anzeigen</source>
         <translation>Zgłoś naruszenia praw autorskich</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="382"/>
         <source>&amp;Online Update</source>
         <translation>Aktualizacja &amp;online</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="383"/>
         <source>&amp;Hilfe</source>
         <translation>Pomo&amp;c</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="384"/>
         <source>Hilfe M&amp;orvantigrade</source>
         <translation>Pomoc M&amp;orvantigrade</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="385"/>
         <source>Hilfe &amp;Community</source>
         <translation>Pomoc: &amp;społeczność</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="386"/>
         <source>Hilfe &amp;Suche</source>
         <translation>Pomoc: &amp;wyszukiwanie</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="387"/>
         <source>Hilfe N&amp;ZB-Pool Suche</source>
         <translation>Pomoc: wyszukiwanie puli N&amp;ZB</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="388"/>
         <source>Hilfe &amp;Transferliste</source>
         <translation>Pomoc: lista &amp;transferów</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="389"/>
         <source>Hilfe S&amp;upport</source>
         <translation>Pomoc: pomoc &amp;techniczna</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="390"/>
         <source>Über / &amp;Versionsinfo</source>
         <translation>O programie / &amp;wersja</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="391"/>
         <source>Morvantigrade &amp;öffnen</source>
         <translation>&amp;Otwórz Morvantigrade</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="392"/>
         <source>&amp;Updateprogramm starten</source>
         <translation>Uruchom program &amp;aktualizacji</translation>
     </message>
     <message>
+        <location filename="../TfrmMain.cpp" line="394"/>
         <source>Morvantigrade Kurzhilfe</source>
         <translation>Szybka pomoc Morvantigrade</translation>
     </message>
     <message>
+        <location filename="../TfrmMainHandlers.cpp" line="149"/>
         <source>Hier können Sie mit uns oder anderen Usern kommunizieren. Sie können alle Beiträge lesen, oder Programme downloaden, ohne sich zu registrieren. Wenn Sie jedoch selbst Beiträge verfassen möchten, ist eine kostenlose Anmeldung von Nöten. Hinweis: ...</source>
         <translation>Tutaj możesz porozumieć się z nami lub innymi użytkownikami. Wszystkie posty możesz czytać, a programy pobierać bez rejestracji. Aby samemu pisać posty, potrzebna jest bezpłatna rejestracja. Uwaga: ...</translation>
     </message>
     <message>
+        <location filename="../TfrmMainHandlers.cpp" line="154"/>
         <source>Hier finden Sie die Accountverwaltung. Sie können hier Ihren Transferstand abfragen ( Block- und Testaccount ), oder zusätzliches Volumen buchen. Zudem können Sie uns hier über Störungen im System oder Copyrightverstöße informieren ...</source>
         <translation>Tutaj znajdziesz zarządzanie kontem. Możesz sprawdzić stan transferu (konta blokowe i testowe) lub dokupić dodatkowy limit. Możesz też zgłosić nam awarie systemu lub naruszenia praw autorskich ...</translation>
     </message>
     <message>
+        <location filename="../TfrmMainHandlers.cpp" line="165"/>
         <source>Hier starten Sie Ihre Downloads. Nachdem Sie Ihre ausgesuchten Dateien hier aufgelistet sehen, brauchen Sie eigentlich nur noch auf den grünen Startbutton klicken, um den Download zu starten. Sollte die Verbindung einmal fehlschlagen, kann dies ...</source>
         <translation>Tutaj rozpoczynasz pobieranie. Gdy wybrane pliki pojawią się na liście, wystarczy kliknąć zielony przycisk startu, aby rozpocząć pobieranie. Jeśli połączenie kiedyś się nie powiedzie, może to ...</translation>
     </message>
     <message>
+        <location filename="../TfrmMainHandlers.cpp" line="172"/>
         <source>Zum Anzeigen des Inhalts eines Pools, klicken Sie zuerst auf den NZB-Button mit der Lupe. Nach Bestätigung des Hinweises klicken Sie dann auf einen der beiden Buttons neben dem Tagesdatum. Zum übertragen in die Transferliste einfach mit Maus ...</source>
         <translation>Aby wyświetlić zawartość puli, kliknij najpierw przycisk NZB z lupą. Po potwierdzeniu komunikatu kliknij jeden z dwóch przycisków obok daty. Aby przenieść pozycje na listę transferów, po prostu użyj myszy ...</translation>
     </message>
     <message>
+        <location filename="../TfrmMainHandlers.cpp" line="177"/>
         <source>Geben Sie Suchbegriffe nicht zu speziell ein, oder suchen Sie nur nach einem Teil des gesamten Suchbegriffs. Achtung: Einige Suchbegriffe sind ausgeschlossen (zB MP3, gif, jpg..), da diese zu allgemein sind. Zum übertragen in die Transferliste, ...</source>
         <translation>Nie wpisuj zbyt szczegółowych fraz lub szukaj tylko części całej frazy. Uwaga: niektóre frazy są wykluczone (np. MP3, gif, jpg..), ponieważ są zbyt ogólne. Aby przenieść wyniki na listę transferów, ...</translation>
     </message>
     <message>
+        <location filename="../TfrmMainHandlers.cpp" line="184"/>
         <source>Sie können sich die Links anzeigen lassen, indem Sie auf den Herz-Button klicken. Anschließend können Sie sich die Links wie in Ihrem Webbrowser anzeigen lassen, indem Sie auf den jeweiligen Link in der Navi-Leiste klicken ...</source>
         <translation>Linki możesz wyświetlić, klikając przycisk z sercem. Następnie możesz otwierać linki jak w przeglądarce, klikając odpowiedni link na pasku nawigacji ...</translation>
     </message>
     <message>
+        <location filename="../TfrmMainHandlers.cpp" line="189"/>
         <source>Hier befindet sich ein Online Newsreader. Sie können in aller Ruhe über Textgruppen surfen ...</source>
         <translation>Tutaj znajduje się czytnik grup online. Możesz spokojnie przeglądać grupy tekstowe ...</translation>
     </message>
     <message>
+        <location filename="../TfrmMainHandlers.cpp" line="192"/>
         <source>Hier wird die Versionsinfo angezeigt ...</source>
         <translation>Tutaj wyświetlane są informacje o wersji ...</translation>
     </message>
     <message>
+        <location filename="../TfrmMainHandlers.cpp" line="199"/>
         <source>Kurz-Tip:</source>
         <translation>Krótka wskazówka:</translation>
     </message>
     <message>
+        <location filename="../TfrmMainHandlers.cpp" line="159"/>
         <source>Hier werden alle Meldungen und Zustände des aktuellen Downloads angezeigt. Sollte ein Download fehlschlagen, speichern Sie bitte dieses Protokoll und senden Sie es zusammen mit der NZB-Datei an unseren Support (%1), damit wir die Ursache untersuchen können ...</source>
         <translation>Tutaj wyświetlane są wszystkie komunikaty i stany bieżącego pobierania. Jeśli pobieranie się nie powiedzie, zapisz ten dziennik i wyślij go razem z plikiem NZB do naszej pomocy technicznej (%1), abyśmy mogli zbadać przyczynę ...</translation>
     </message>
@@ -768,26 +1357,32 @@
 <context>
     <name>TfrmSaveDlg</name>
     <message>
+        <location filename="../TfrmSaveDlg.cpp" line="40"/>
         <source>Bitte wählen Sie einen Verzeichnisnamen</source>
         <translation>Wybierz nazwę folderu</translation>
     </message>
     <message>
+        <location filename="../TfrmSaveDlg.cpp" line="41"/>
         <source>Bitte geben Sie den gewünschten Verzeichnisnamen ein :</source>
         <translation>Wpisz żądaną nazwę folderu:</translation>
     </message>
     <message>
+        <location filename="../TfrmSaveDlg.cpp" line="42"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
+        <location filename="../TfrmSaveDlg.cpp" line="43"/>
         <source>&amp;Abbruch</source>
         <translation>&amp;Anuluj</translation>
     </message>
     <message>
+        <location filename="../TfrmSaveDlg.cpp" line="85"/>
         <source>Bitte geben Sie einen Verzeichnisnamen an.</source>
         <translation>Podaj nazwę folderu.</translation>
     </message>
     <message>
+        <location filename="../TfrmSaveDlg.cpp" line="90"/>
         <source>Sie haben einen ungültigen Verzeichnisnamen eingegeben. Bitte überprüfen Sie Ihre Eingabe !</source>
         <translation>Wpisano nieprawidłową nazwę folderu. Sprawdź wprowadzone dane!</translation>
     </message>
