@@ -438,7 +438,7 @@
     <message>
         <location filename="../StartUp.cpp" line="306"/>
         <source>Das Protokoll für Leitung %1 ist über die Einstellungen deaktiviert !</source>
-        <translation type="unfinished"></translation>
+        <translation>Logging for line %1 is disabled in the settings!</translation>
     </message>
 </context>
 <context>
@@ -675,370 +675,370 @@
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="78"/>
         <source> Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation> seconds</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="264"/>
         <source>Die benötigten Par und Rar Komponenten sind nicht vorhanden. Diese bitte über das Update nachladen</source>
-        <translation type="unfinished"></translation>
+        <translation>The required par and rar components are missing. Please download them via the update.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="313"/>
         <source>Der Pfad zum Cache Ordner ist identisch mit dem Pfad zum Download Ordner. Einstellungen bitte überprüfen !</source>
-        <translation type="unfinished"></translation>
+        <translation>The path to the cache folder is the same as the path to the download folder. Please check the settings!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="316"/>
         <source>Bitte ein gültiges Downloadverzeichnis auswählen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a valid download folder!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="326"/>
         <source>Bitte ein gültiges Cache Verzeichnis auswählen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a valid cache folder!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="340"/>
         <source>Der Pfad zum Cache Ordner liegt im Download Ordner oder enthält ihn. Einstellungen bitte überprüfen !</source>
-        <translation type="unfinished"></translation>
+        <translation>The path to the cache folder lies inside the download folder or contains it. Please check the settings!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="345"/>
         <source>Der Pfad zum Downloadverzeichnis hat mehr als 150 Zeichen. Damit könnte es Probleme geben mit der Speicherung von langen Dateinamen. Bitte ein neues Downloadverzeichnis wählen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The path to the download folder is longer than 150 characters. This could cause problems when saving long file names. Please choose a new download folder.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="353"/>
         <source>Bitte gültiges Par und Rar Verzeichnis, für die Überprüfung, angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please specify a valid par and rar folder for the check.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="361"/>
         <source>Bitte gültiges Silent Download Verzeichnis, für die Überprüfung, angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please specify a valid silent download folder for the check.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="367"/>
         <source>Ein Verzeichnis für den Silent Download konnte nicht angelegt werden !</source>
-        <translation type="unfinished"></translation>
+        <translation>A folder for the silent download could not be created!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="377"/>
         <source>Bitte einen Usernamen eingeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a user name!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="381"/>
         <source>Bitte ein Passwort eingeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a password!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="385"/>
         <source>Bitte einen NNTP Host auswählen oder eingeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select or enter an NNTP host!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="498"/>
         <source>Es wurden mehr Leitungen ausgewählt als durch den Tarif erlaubt sind !</source>
-        <translation type="unfinished"></translation>
+        <translation>More lines were selected than your tariff allows!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="66"/>
         <source>Einstellungen</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="79"/>
         <source>Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="80"/>
         <source>Par und Rar / Newsreader</source>
-        <translation type="unfinished"></translation>
+        <translation>Par and rar / Newsreader</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="81"/>
         <source>Silent Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Silent download</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="83"/>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="84"/>
         <source>&amp;Abbruch</source>
-        <translation type="unfinished">&amp;Cancel</translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="137"/>
         <source>Verzeichnis auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Select folder</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="165"/>
         <location filename="../TfrmEinstellungenLayout.cpp" line="334"/>
         <source>Username :</source>
-        <translation type="unfinished"></translation>
+        <translation>User name:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="165"/>
         <location filename="../TfrmEinstellungenLayout.cpp" line="335"/>
         <source>Passwort :</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="166"/>
         <location filename="../TfrmEinstellungenLayout.cpp" line="335"/>
         <source>E-Mail :</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="166"/>
         <source>Host/Server :</source>
-        <translation type="unfinished"></translation>
+        <translation>Host/server:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="167"/>
         <source>Tarifauswahl :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tariff selection:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="167"/>
         <source>Leitungen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Lines:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="180"/>
         <source>Port erzwingen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Force port:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="181"/>
         <source>Port :</source>
-        <translation type="unfinished">Port:</translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="191"/>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>German</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="192"/>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="193"/>
         <source>Lettisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Latvian</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="194"/>
         <source>Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Italian</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="195"/>
         <source>Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Polish</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="196"/>
         <source>Morvantigrade Sprache :</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvantigrade language:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="206"/>
         <source>Morvantigrade Style :</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvantigrade style:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="219"/>
         <source>Download :</source>
-        <translation type="unfinished"></translation>
+        <translation>Download:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="221"/>
         <source>Cache :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="227"/>
         <source>In welcher Priorität soll das Programm laufen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Priority the program runs at:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="241"/>
         <source>automatische Speicherung des Downloadauftrags :</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatically save the download order:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="247"/>
         <source>Morvantigrade im Beginner Modus starten :</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Morvantigrade in beginner mode:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="248"/>
         <source>Im Protokoll alle Leitungsvorgänge anzeigen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all line activity in the log:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="249"/>
         <source>Debug Modus aktivieren :</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable debug mode:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="251"/>
         <source>erledigte Downloads in der Transferliste löschen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete finished downloads from the transfer list:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="252"/>
         <source>Morvantigrade in die Tray minimieren :</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimise Morvantigrade to the tray:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="253"/>
         <source>Morvantigrade immer maximiert starten :</source>
-        <translation type="unfinished"></translation>
+        <translation>Always start Morvantigrade maximised:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="255"/>
         <source>Par2 Dateien in Transferliste automatisch deaktivieren :</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatically disable par2 files in the transfer list:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="257"/>
         <source>Die Kurzhilfe zum Morvantigrade anzeigen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the Morvantigrade quick help:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="282"/>
         <source>Par und Rar Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Par and rar settings</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="285"/>
         <source>Par und Rar aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable par and rar</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="286"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="290"/>
         <source>Überprüfungsverzeichnis :</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification folder:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="293"/>
         <source>Entpackungsverzeichnis :</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction folder:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="298"/>
         <source>Löschen der Par/Rar Files nach erfolgtem Reparieren und Entpacken</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the par/rar files after successful repair and extraction</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="300"/>
         <source>Die gelöschten Dateien in den Papierkorb legen</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the deleted files to the recycle bin</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="303"/>
         <source>Alle noch zusätzliche Daten in das Entpackungsverzeichnis kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy all remaining additional data to the extraction folder</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="309"/>
         <source>Newsreader Einstellungen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Newsreader settings:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="315"/>
         <source>Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="317"/>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="319"/>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="324"/>
         <source>Verfügbare Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Available servers</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="334"/>
         <source>Server :</source>
-        <translation type="unfinished">Server:</translation>
+        <translation>Server:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="336"/>
         <source>Name :</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="360"/>
         <source>Silent Download aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable silent download</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="374"/>
         <source>Verzeichnis :</source>
-        <translation type="unfinished">Folder:</translation>
+        <translation>Folder:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="378"/>
         <source>Überprüfungsintervall :</source>
-        <translation type="unfinished"></translation>
+        <translation>Check interval:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="382"/>
         <source>Download soll gestartet werden zwischen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Start the download between:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="385"/>
         <source>und</source>
-        <translation type="unfinished"></translation>
+        <translation>and</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="48"/>
         <source>Sie haben keinen News Server eingegeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>You have not entered a news server!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="52"/>
         <source>Sie haben keine E-Mail Adresse eingegeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>You have not entered an e-mail address!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="59"/>
         <source>Die Angaben zum News Server dürfen kein Semikolon enthalten !</source>
-        <translation type="unfinished"></translation>
+        <translation>The news server details must not contain a semicolon!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="71"/>
         <source>News Server wurde hinzugefügt.</source>
-        <translation type="unfinished"></translation>
+        <translation>News server has been added.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="81"/>
         <source>News Server wurde gelöscht.</source>
-        <translation type="unfinished"></translation>
+        <translation>News server has been deleted.</translation>
     </message>
 </context>
 <context>
@@ -1046,17 +1046,17 @@
     <message>
         <location filename="../TfrmDisclaimer.cpp" line="16"/>
         <source>Disclaimer / Vereinbarung</source>
-        <translation type="unfinished"></translation>
+        <translation>Disclaimer / agreement</translation>
     </message>
     <message>
         <location filename="../TfrmDisclaimer.cpp" line="24"/>
         <source>&amp;Einverstanden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Agree</translation>
     </message>
     <message>
         <location filename="../TfrmDisclaimer.cpp" line="26"/>
         <source>&amp;Ablehnen  und schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decline and close</translation>
     </message>
 </context>
 <context>

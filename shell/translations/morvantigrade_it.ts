@@ -438,7 +438,7 @@
     <message>
         <location filename="../StartUp.cpp" line="306"/>
         <source>Das Protokoll für Leitung %1 ist über die Einstellungen deaktiviert !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro per la linea %1 è disattivato nelle impostazioni!</translation>
     </message>
 </context>
 <context>
@@ -675,370 +675,370 @@
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="78"/>
         <source> Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation> secondi</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="264"/>
         <source>Die benötigten Par und Rar Komponenten sind nicht vorhanden. Diese bitte über das Update nachladen</source>
-        <translation type="unfinished"></translation>
+        <translation>I componenti par e rar necessari non sono presenti. Scaricali tramite l&apos;aggiornamento.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="313"/>
         <source>Der Pfad zum Cache Ordner ist identisch mit dem Pfad zum Download Ordner. Einstellungen bitte überprüfen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso della cartella cache coincide con quello della cartella di download. Controlla le impostazioni!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="316"/>
         <source>Bitte ein gültiges Downloadverzeichnis auswählen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una cartella di download valida!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="326"/>
         <source>Bitte ein gültiges Cache Verzeichnis auswählen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una cartella cache valida!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="340"/>
         <source>Der Pfad zum Cache Ordner liegt im Download Ordner oder enthält ihn. Einstellungen bitte überprüfen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso della cartella cache si trova nella cartella di download o la contiene. Controlla le impostazioni!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="345"/>
         <source>Der Pfad zum Downloadverzeichnis hat mehr als 150 Zeichen. Damit könnte es Probleme geben mit der Speicherung von langen Dateinamen. Bitte ein neues Downloadverzeichnis wählen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso della cartella di download supera i 150 caratteri. Potrebbero esserci problemi nel salvataggio di nomi di file lunghi. Scegli una nuova cartella di download.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="353"/>
         <source>Bitte gültiges Par und Rar Verzeichnis, für die Überprüfung, angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica una cartella par e rar valida per la verifica.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="361"/>
         <source>Bitte gültiges Silent Download Verzeichnis, für die Überprüfung, angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica una cartella di download silenzioso valida per la verifica.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="367"/>
         <source>Ein Verzeichnis für den Silent Download konnte nicht angelegt werden !</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare una cartella per il download silenzioso!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="377"/>
         <source>Bitte einen Usernamen eingeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nome utente!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="381"/>
         <source>Bitte ein Passwort eingeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci una password!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="385"/>
         <source>Bitte einen NNTP Host auswählen oder eingeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona o inserisci un host NNTP!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="498"/>
         <source>Es wurden mehr Leitungen ausgewählt als durch den Tarif erlaubt sind !</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono state selezionate più linee di quelle consentite dalla tariffa!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="66"/>
         <source>Einstellungen</source>
-        <translation type="unfinished">Impostazioni</translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="79"/>
         <source>Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="80"/>
         <source>Par und Rar / Newsreader</source>
-        <translation type="unfinished"></translation>
+        <translation>Par e rar / Newsreader</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="81"/>
         <source>Silent Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download silenzioso</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="83"/>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="84"/>
         <source>&amp;Abbruch</source>
-        <translation type="unfinished">&amp;Annulla</translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="137"/>
         <source>Verzeichnis auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="165"/>
         <location filename="../TfrmEinstellungenLayout.cpp" line="334"/>
         <source>Username :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="165"/>
         <location filename="../TfrmEinstellungenLayout.cpp" line="335"/>
         <source>Passwort :</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="166"/>
         <location filename="../TfrmEinstellungenLayout.cpp" line="335"/>
         <source>E-Mail :</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="166"/>
         <source>Host/Server :</source>
-        <translation type="unfinished"></translation>
+        <translation>Host/server:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="167"/>
         <source>Tarifauswahl :</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelta tariffa:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="167"/>
         <source>Leitungen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Linee:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="180"/>
         <source>Port erzwingen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza porta:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="181"/>
         <source>Port :</source>
-        <translation type="unfinished">Porta:</translation>
+        <translation>Porta:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="191"/>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedesco</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="192"/>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="193"/>
         <source>Lettisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettone</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="194"/>
         <source>Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="195"/>
         <source>Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Polacco</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="196"/>
         <source>Morvantigrade Sprache :</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua di Morvantigrade:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="206"/>
         <source>Morvantigrade Style :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile di Morvantigrade:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="219"/>
         <source>Download :</source>
-        <translation type="unfinished"></translation>
+        <translation>Download:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="221"/>
         <source>Cache :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="227"/>
         <source>In welcher Priorität soll das Programm laufen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità di esecuzione del programma:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="241"/>
         <source>automatische Speicherung des Downloadauftrags :</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio automatico dell&apos;ordine di download:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="247"/>
         <source>Morvantigrade im Beginner Modus starten :</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia Morvantigrade in modalità principiante:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="248"/>
         <source>Im Protokoll alle Leitungsvorgänge anzeigen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nel registro tutte le attività delle linee:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="249"/>
         <source>Debug Modus aktivieren :</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva modalità debug:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="251"/>
         <source>erledigte Downloads in der Transferliste löschen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina i download completati dall&apos;elenco dei trasferimenti:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="252"/>
         <source>Morvantigrade in die Tray minimieren :</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci Morvantigrade nell&apos;area di notifica:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="253"/>
         <source>Morvantigrade immer maximiert starten :</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia Morvantigrade sempre ingrandito:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="255"/>
         <source>Par2 Dateien in Transferliste automatisch deaktivieren :</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva automaticamente i file par2 nell&apos;elenco dei trasferimenti:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="257"/>
         <source>Die Kurzhilfe zum Morvantigrade anzeigen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la guida rapida di Morvantigrade:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="282"/>
         <source>Par und Rar Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni par e rar</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="285"/>
         <source>Par und Rar aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva par e rar</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="286"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="290"/>
         <source>Überprüfungsverzeichnis :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di verifica:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="293"/>
         <source>Entpackungsverzeichnis :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di estrazione:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="298"/>
         <source>Löschen der Par/Rar Files nach erfolgtem Reparieren und Entpacken</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina i file par/rar dopo la riparazione e l&apos;estrazione riuscite</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="300"/>
         <source>Die gelöschten Dateien in den Papierkorb legen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta i file eliminati nel cestino</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="303"/>
         <source>Alle noch zusätzliche Daten in das Entpackungsverzeichnis kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia tutti i dati aggiuntivi rimanenti nella cartella di estrazione</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="309"/>
         <source>Newsreader Einstellungen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni newsreader:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="315"/>
         <source>Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="317"/>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="319"/>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="324"/>
         <source>Verfügbare Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server disponibili</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="334"/>
         <source>Server :</source>
-        <translation type="unfinished">Server:</translation>
+        <translation>Server:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="336"/>
         <source>Name :</source>
-        <translation type="unfinished">Nome:</translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="360"/>
         <source>Silent Download aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva download silenzioso</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="374"/>
         <source>Verzeichnis :</source>
-        <translation type="unfinished">Cartella:</translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="378"/>
         <source>Überprüfungsintervall :</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di verifica:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="382"/>
         <source>Download soll gestartet werden zwischen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia il download tra le:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="385"/>
         <source>und</source>
-        <translation type="unfinished"></translation>
+        <translation>e le</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="48"/>
         <source>Sie haben keinen News Server eingegeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai inserito alcun news server!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="52"/>
         <source>Sie haben keine E-Mail Adresse eingegeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai inserito alcun indirizzo e-mail!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="59"/>
         <source>Die Angaben zum News Server dürfen kein Semikolon enthalten !</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati del news server non possono contenere il punto e virgola!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="71"/>
         <source>News Server wurde hinzugefügt.</source>
-        <translation type="unfinished"></translation>
+        <translation>News server aggiunto.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="81"/>
         <source>News Server wurde gelöscht.</source>
-        <translation type="unfinished"></translation>
+        <translation>News server eliminato.</translation>
     </message>
 </context>
 <context>
@@ -1046,17 +1046,17 @@
     <message>
         <location filename="../TfrmDisclaimer.cpp" line="16"/>
         <source>Disclaimer / Vereinbarung</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclusione di responsabilità / Accordo</translation>
     </message>
     <message>
         <location filename="../TfrmDisclaimer.cpp" line="24"/>
         <source>&amp;Einverstanden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Accetto</translation>
     </message>
     <message>
         <location filename="../TfrmDisclaimer.cpp" line="26"/>
         <source>&amp;Ablehnen  und schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rifiuta e chiudi</translation>
     </message>
 </context>
 <context>

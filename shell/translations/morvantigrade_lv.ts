@@ -438,7 +438,7 @@
     <message>
         <location filename="../StartUp.cpp" line="306"/>
         <source>Das Protokoll für Leitung %1 ist über die Einstellungen deaktiviert !</source>
-        <translation type="unfinished"></translation>
+        <translation>Līnijas %1 žurnāls ir atspējots iestatījumos!</translation>
     </message>
 </context>
 <context>
@@ -675,370 +675,370 @@
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="78"/>
         <source> Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation> sekundes</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="264"/>
         <source>Die benötigten Par und Rar Komponenten sind nicht vorhanden. Diese bitte über das Update nachladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepieciešamie par un rar komponenti nav pieejami. Lūdzu, ielādējiet tos, izmantojot atjauninājumu.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="313"/>
         <source>Der Pfad zum Cache Ordner ist identisch mit dem Pfad zum Download Ordner. Einstellungen bitte überprüfen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Kešatmiņas mapes ceļš sakrīt ar lejupielādes mapes ceļu. Lūdzu, pārbaudiet iestatījumus!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="316"/>
         <source>Bitte ein gültiges Downloadverzeichnis auswählen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Lūdzu, izvēlieties derīgu lejupielādes mapi!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="326"/>
         <source>Bitte ein gültiges Cache Verzeichnis auswählen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Lūdzu, izvēlieties derīgu kešatmiņas mapi!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="340"/>
         <source>Der Pfad zum Cache Ordner liegt im Download Ordner oder enthält ihn. Einstellungen bitte überprüfen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Kešatmiņas mapes ceļš atrodas lejupielādes mapē vai to satur. Lūdzu, pārbaudiet iestatījumus!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="345"/>
         <source>Der Pfad zum Downloadverzeichnis hat mehr als 150 Zeichen. Damit könnte es Probleme geben mit der Speicherung von langen Dateinamen. Bitte ein neues Downloadverzeichnis wählen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lejupielādes mapes ceļš ir garāks par 150 rakstzīmēm. Tas var radīt problēmas, saglabājot garus failu nosaukumus. Lūdzu, izvēlieties jaunu lejupielādes mapi.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="353"/>
         <source>Bitte gültiges Par und Rar Verzeichnis, für die Überprüfung, angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lūdzu, norādiet derīgu par un rar mapi pārbaudei.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="361"/>
         <source>Bitte gültiges Silent Download Verzeichnis, für die Überprüfung, angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lūdzu, norādiet derīgu klusās lejupielādes mapi pārbaudei.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="367"/>
         <source>Ein Verzeichnis für den Silent Download konnte nicht angelegt werden !</source>
-        <translation type="unfinished"></translation>
+        <translation>Neizdevās izveidot mapi klusajai lejupielādei!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="377"/>
         <source>Bitte einen Usernamen eingeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Lūdzu, ievadiet lietotājvārdu!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="381"/>
         <source>Bitte ein Passwort eingeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Lūdzu, ievadiet paroli!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="385"/>
         <source>Bitte einen NNTP Host auswählen oder eingeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Lūdzu, izvēlieties vai ievadiet NNTP resursdatoru!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="498"/>
         <source>Es wurden mehr Leitungen ausgewählt als durch den Tarif erlaubt sind !</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvēlēts vairāk līniju, nekā atļauj tarifs!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="66"/>
         <source>Einstellungen</source>
-        <translation type="unfinished">Iestatījumi</translation>
+        <translation>Iestatījumi</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="79"/>
         <source>Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="80"/>
         <source>Par und Rar / Newsreader</source>
-        <translation type="unfinished"></translation>
+        <translation>Par un rar / ziņu lasītājs</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="81"/>
         <source>Silent Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Klusā lejupielāde</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="83"/>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Labi</translation>
+        <translation>&amp;Labi</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="84"/>
         <source>&amp;Abbruch</source>
-        <translation type="unfinished">&amp;Atcelt</translation>
+        <translation>&amp;Atcelt</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="137"/>
         <source>Verzeichnis auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvēlēties mapi</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="165"/>
         <location filename="../TfrmEinstellungenLayout.cpp" line="334"/>
         <source>Username :</source>
-        <translation type="unfinished"></translation>
+        <translation>Lietotājvārds:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="165"/>
         <location filename="../TfrmEinstellungenLayout.cpp" line="335"/>
         <source>Passwort :</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="166"/>
         <location filename="../TfrmEinstellungenLayout.cpp" line="335"/>
         <source>E-Mail :</source>
-        <translation type="unfinished"></translation>
+        <translation>E-pasts:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="166"/>
         <source>Host/Server :</source>
-        <translation type="unfinished"></translation>
+        <translation>Resursdators/serveris:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="167"/>
         <source>Tarifauswahl :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarifa izvēle:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="167"/>
         <source>Leitungen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Līnijas:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="180"/>
         <source>Port erzwingen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Piespiedu ports:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="181"/>
         <source>Port :</source>
-        <translation type="unfinished">Ports:</translation>
+        <translation>Ports:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="191"/>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vācu</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="192"/>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Angļu</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="193"/>
         <source>Lettisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Latviešu</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="194"/>
         <source>Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Itāļu</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="195"/>
         <source>Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Poļu</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="196"/>
         <source>Morvantigrade Sprache :</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvantigrade valoda:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="206"/>
         <source>Morvantigrade Style :</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvantigrade stils:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="219"/>
         <source>Download :</source>
-        <translation type="unfinished"></translation>
+        <translation>Lejupielāde:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="221"/>
         <source>Cache :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kešatmiņa:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="227"/>
         <source>In welcher Priorität soll das Programm laufen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ar kādu prioritāti darbināt programmu:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="241"/>
         <source>automatische Speicherung des Downloadauftrags :</source>
-        <translation type="unfinished"></translation>
+        <translation>Automātiski saglabāt lejupielādes uzdevumu:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="247"/>
         <source>Morvantigrade im Beginner Modus starten :</source>
-        <translation type="unfinished"></translation>
+        <translation>Palaist Morvantigrade iesācēja režīmā:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="248"/>
         <source>Im Protokoll alle Leitungsvorgänge anzeigen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rādīt žurnālā visas līniju darbības:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="249"/>
         <source>Debug Modus aktivieren :</source>
-        <translation type="unfinished"></translation>
+        <translation>Iespējot atkļūdošanas režīmu:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="251"/>
         <source>erledigte Downloads in der Transferliste löschen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst pabeigtās lejupielādes no pārsūtīšanas saraksta:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="252"/>
         <source>Morvantigrade in die Tray minimieren :</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizēt Morvantigrade sistēmas teknē:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="253"/>
         <source>Morvantigrade immer maximiert starten :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vienmēr palaist Morvantigrade maksimizētu:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="255"/>
         <source>Par2 Dateien in Transferliste automatisch deaktivieren :</source>
-        <translation type="unfinished"></translation>
+        <translation>Automātiski atspējot par2 failus pārsūtīšanas sarakstā:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="257"/>
         <source>Die Kurzhilfe zum Morvantigrade anzeigen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rādīt Morvantigrade īso palīdzību:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="282"/>
         <source>Par und Rar Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Par un rar iestatījumi</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="285"/>
         <source>Par und Rar aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Iespējot par un rar</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="286"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atjaunināt</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="290"/>
         <source>Überprüfungsverzeichnis :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pārbaudes mape:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="293"/>
         <source>Entpackungsverzeichnis :</source>
-        <translation type="unfinished"></translation>
+        <translation>Izpakošanas mape:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="298"/>
         <source>Löschen der Par/Rar Files nach erfolgtem Reparieren und Entpacken</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst par/rar failus pēc veiksmīgas labošanas un izpakošanas</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="300"/>
         <source>Die gelöschten Dateien in den Papierkorb legen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pārvietot dzēstos failus uz atkritni</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="303"/>
         <source>Alle noch zusätzliche Daten in das Entpackungsverzeichnis kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopēt visus pārējos papildu datus uz izpakošanas mapi</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="309"/>
         <source>Newsreader Einstellungen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziņu lasītāja iestatījumi:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="315"/>
         <source>Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>Jauns</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="317"/>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Saglabāt</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="319"/>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="324"/>
         <source>Verfügbare Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieejamie serveri</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="334"/>
         <source>Server :</source>
-        <translation type="unfinished">Serveris:</translation>
+        <translation>Serveris:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="336"/>
         <source>Name :</source>
-        <translation type="unfinished">Nosaukums:</translation>
+        <translation>Nosaukums:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="360"/>
         <source>Silent Download aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Iespējot kluso lejupielādi</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="374"/>
         <source>Verzeichnis :</source>
-        <translation type="unfinished">Mape:</translation>
+        <translation>Mape:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="378"/>
         <source>Überprüfungsintervall :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pārbaudes intervāls:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="382"/>
         <source>Download soll gestartet werden zwischen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sākt lejupielādi laikā no:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="385"/>
         <source>und</source>
-        <translation type="unfinished"></translation>
+        <translation>līdz</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="48"/>
         <source>Sie haben keinen News Server eingegeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Jūs neievadījāt ziņu serveri!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="52"/>
         <source>Sie haben keine E-Mail Adresse eingegeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Jūs neievadījāt e-pasta adresi!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="59"/>
         <source>Die Angaben zum News Server dürfen kein Semikolon enthalten !</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziņu servera datos nedrīkst saturēt semikolu!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="71"/>
         <source>News Server wurde hinzugefügt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziņu serveris pievienots.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="81"/>
         <source>News Server wurde gelöscht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziņu serveris dzēsts.</translation>
     </message>
 </context>
 <context>
@@ -1046,17 +1046,17 @@
     <message>
         <location filename="../TfrmDisclaimer.cpp" line="16"/>
         <source>Disclaimer / Vereinbarung</source>
-        <translation type="unfinished"></translation>
+        <translation>Atruna / vienošanās</translation>
     </message>
     <message>
         <location filename="../TfrmDisclaimer.cpp" line="24"/>
         <source>&amp;Einverstanden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Piekrītu</translation>
     </message>
     <message>
         <location filename="../TfrmDisclaimer.cpp" line="26"/>
         <source>&amp;Ablehnen  und schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noraidīt un aizvērt</translation>
     </message>
 </context>
 <context>

@@ -438,7 +438,7 @@
     <message>
         <location filename="../StartUp.cpp" line="306"/>
         <source>Das Protokoll für Leitung %1 ist über die Einstellungen deaktiviert !</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik dla linii %1 jest wyłączony w ustawieniach!</translation>
     </message>
 </context>
 <context>
@@ -675,370 +675,370 @@
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="78"/>
         <source> Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation> sekund</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="264"/>
         <source>Die benötigten Par und Rar Komponenten sind nicht vorhanden. Diese bitte über das Update nachladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wymaganych komponentów par i rar. Pobierz je za pomocą aktualizacji.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="313"/>
         <source>Der Pfad zum Cache Ordner ist identisch mit dem Pfad zum Download Ordner. Einstellungen bitte überprüfen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka do folderu pamięci podręcznej jest taka sama jak ścieżka do folderu pobierania. Sprawdź ustawienia!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="316"/>
         <source>Bitte ein gültiges Downloadverzeichnis auswählen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz prawidłowy folder pobierania!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="326"/>
         <source>Bitte ein gültiges Cache Verzeichnis auswählen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz prawidłowy folder pamięci podręcznej!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="340"/>
         <source>Der Pfad zum Cache Ordner liegt im Download Ordner oder enthält ihn. Einstellungen bitte überprüfen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka do folderu pamięci podręcznej leży w folderze pobierania lub go zawiera. Sprawdź ustawienia!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="345"/>
         <source>Der Pfad zum Downloadverzeichnis hat mehr als 150 Zeichen. Damit könnte es Probleme geben mit der Speicherung von langen Dateinamen. Bitte ein neues Downloadverzeichnis wählen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka do folderu pobierania ma więcej niż 150 znaków. Może to powodować problemy przy zapisywaniu długich nazw plików. Wybierz nowy folder pobierania.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="353"/>
         <source>Bitte gültiges Par und Rar Verzeichnis, für die Überprüfung, angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj prawidłowy folder par i rar do sprawdzania.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="361"/>
         <source>Bitte gültiges Silent Download Verzeichnis, für die Überprüfung, angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj prawidłowy folder cichego pobierania do sprawdzania.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="367"/>
         <source>Ein Verzeichnis für den Silent Download konnte nicht angelegt werden !</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu dla cichego pobierania!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="377"/>
         <source>Bitte einen Usernamen eingeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz nazwę użytkownika!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="381"/>
         <source>Bitte ein Passwort eingeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz hasło!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="385"/>
         <source>Bitte einen NNTP Host auswählen oder eingeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz lub wpisz host NNTP!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungen.cpp" line="498"/>
         <source>Es wurden mehr Leitungen ausgewählt als durch den Tarif erlaubt sind !</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano więcej linii, niż pozwala taryfa!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="66"/>
         <source>Einstellungen</source>
-        <translation type="unfinished">Ustawienia</translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="79"/>
         <source>Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="80"/>
         <source>Par und Rar / Newsreader</source>
-        <translation type="unfinished"></translation>
+        <translation>Par i rar / czytnik grup</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="81"/>
         <source>Silent Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciche pobieranie</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="83"/>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="84"/>
         <source>&amp;Abbruch</source>
-        <translation type="unfinished">&amp;Anuluj</translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="137"/>
         <source>Verzeichnis auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="165"/>
         <location filename="../TfrmEinstellungenLayout.cpp" line="334"/>
         <source>Username :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="165"/>
         <location filename="../TfrmEinstellungenLayout.cpp" line="335"/>
         <source>Passwort :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="166"/>
         <location filename="../TfrmEinstellungenLayout.cpp" line="335"/>
         <source>E-Mail :</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="166"/>
         <source>Host/Server :</source>
-        <translation type="unfinished"></translation>
+        <translation>Host/serwer:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="167"/>
         <source>Tarifauswahl :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór taryfy:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="167"/>
         <source>Leitungen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="180"/>
         <source>Port erzwingen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymuś port:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="181"/>
         <source>Port :</source>
-        <translation type="unfinished">Port:</translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="191"/>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemiecki</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="192"/>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Angielski</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="193"/>
         <source>Lettisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Łotewski</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="194"/>
         <source>Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Włoski</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="195"/>
         <source>Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="196"/>
         <source>Morvantigrade Sprache :</source>
-        <translation type="unfinished"></translation>
+        <translation>Język Morvantigrade:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="206"/>
         <source>Morvantigrade Style :</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl Morvantigrade:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="219"/>
         <source>Download :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="221"/>
         <source>Cache :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć podręczna:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="227"/>
         <source>In welcher Priorität soll das Programm laufen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Z jakim priorytetem ma działać program:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="241"/>
         <source>automatische Speicherung des Downloadauftrags :</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne zapisywanie zlecenia pobierania:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="247"/>
         <source>Morvantigrade im Beginner Modus starten :</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj Morvantigrade w trybie początkującego:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="248"/>
         <source>Im Protokoll alle Leitungsvorgänge anzeigen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj w dzienniku wszystkie operacje linii:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="249"/>
         <source>Debug Modus aktivieren :</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz tryb debugowania:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="251"/>
         <source>erledigte Downloads in der Transferliste löschen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwaj ukończone pobierania z listy transferów:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="252"/>
         <source>Morvantigrade in die Tray minimieren :</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizuj Morvantigrade do zasobnika systemowego:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="253"/>
         <source>Morvantigrade immer maximiert starten :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawsze uruchamiaj Morvantigrade zmaksymalizowany:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="255"/>
         <source>Par2 Dateien in Transferliste automatisch deaktivieren :</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie wyłączaj pliki par2 na liście transferów:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="257"/>
         <source>Die Kurzhilfe zum Morvantigrade anzeigen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj szybką pomoc Morvantigrade:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="282"/>
         <source>Par und Rar Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia par i rar</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="285"/>
         <source>Par und Rar aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz par i rar</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="286"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="290"/>
         <source>Überprüfungsverzeichnis :</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder sprawdzania:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="293"/>
         <source>Entpackungsverzeichnis :</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder rozpakowywania:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="298"/>
         <source>Löschen der Par/Rar Files nach erfolgtem Reparieren und Entpacken</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwaj pliki par/rar po udanej naprawie i rozpakowaniu</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="300"/>
         <source>Die gelöschten Dateien in den Papierkorb legen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenoś usunięte pliki do kosza</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="303"/>
         <source>Alle noch zusätzliche Daten in das Entpackungsverzeichnis kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj wszystkie pozostałe dodatkowe dane do folderu rozpakowywania</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="309"/>
         <source>Newsreader Einstellungen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia czytnika grup:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="315"/>
         <source>Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="317"/>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="319"/>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="324"/>
         <source>Verfügbare Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne serwery</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="334"/>
         <source>Server :</source>
-        <translation type="unfinished">Serwer:</translation>
+        <translation>Serwer:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="336"/>
         <source>Name :</source>
-        <translation type="unfinished">Nazwa:</translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="360"/>
         <source>Silent Download aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz ciche pobieranie</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="374"/>
         <source>Verzeichnis :</source>
-        <translation type="unfinished">Folder:</translation>
+        <translation>Folder:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="378"/>
         <source>Überprüfungsintervall :</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwał sprawdzania:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="382"/>
         <source>Download soll gestartet werden zwischen :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij pobieranie między:</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenLayout.cpp" line="385"/>
         <source>und</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="48"/>
         <source>Sie haben keinen News Server eingegeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wpisano serwera grup dyskusyjnych!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="52"/>
         <source>Sie haben keine E-Mail Adresse eingegeben !</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wpisano adresu e-mail!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="59"/>
         <source>Die Angaben zum News Server dürfen kein Semikolon enthalten !</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane serwera grup dyskusyjnych nie mogą zawierać średnika!</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="71"/>
         <source>News Server wurde hinzugefügt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer grup dyskusyjnych został dodany.</translation>
     </message>
     <message>
         <location filename="../TfrmEinstellungenNewsServer.cpp" line="81"/>
         <source>News Server wurde gelöscht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer grup dyskusyjnych został usunięty.</translation>
     </message>
 </context>
 <context>
@@ -1046,17 +1046,17 @@
     <message>
         <location filename="../TfrmDisclaimer.cpp" line="16"/>
         <source>Disclaimer / Vereinbarung</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastrzeżenia / umowa</translation>
     </message>
     <message>
         <location filename="../TfrmDisclaimer.cpp" line="24"/>
         <source>&amp;Einverstanden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Akceptuję</translation>
     </message>
     <message>
         <location filename="../TfrmDisclaimer.cpp" line="26"/>
         <source>&amp;Ablehnen  und schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odrzuć i zamknij</translation>
     </message>
 </context>
 <context>
