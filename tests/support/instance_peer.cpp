@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     TSingleInstance instance(folder, timing);
     const TInstanceCheck result =
         instance.CheckSingleInstance(BuildHandedCommandLine(commandLine, QDir::currentPath()));
-    if (result == TInstanceCheck::HandedOver)
+    if (EndsThisStart(result))
         return 0;
     if (result == TInstanceCheck::FurtherInstance)
         return 4;
