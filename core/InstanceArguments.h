@@ -26,8 +26,9 @@ QString HandedParamStr(const QString& commandLine, int index);
 QStringList HandedParams(const QString& commandLine);
 
 // The text a second start hands over: the program path and the arguments, each enclosed in
-// double quotes when it holds a blank, a control character or a double quote. File parameters that are relative
-// are made absolute against workingFolder, because the running instance has a folder of its own.
+// double quotes when it holds a blank, a control character or a double quote. File parameters that
+// are relative are made absolute against workingFolder, because the running instance has a folder
+// of its own.
 QString BuildHandedCommandLine(const QStringList& arguments, const QString& workingFolder);
 
 enum class TCommandLineFile { None, Nzb, Mrv };

@@ -60,8 +60,7 @@ void TDispatcherThread::Start(std::unique_ptr<TDispatcherThread> self)
     }
 }
 
-void TDispatcherThread::AbortNotStarted(uint64_t generation, IRunHost& host,
-                                        const QString& message)
+void TDispatcherThread::AbortNotStarted(uint64_t generation, IRunHost& host, const QString& message)
 {
     // The refused thread took the dispatcher with it; its failure is recorded from here the way
     // Execute records one, so the run recreates the lines and starts the item again.
@@ -208,8 +207,8 @@ void TDispatcherDownload::ScanLines(int mode)
             return;
         }
         try {
-            TDownloadThread::Create(messageId, item.Group1, item.Group2, item.Group3, cacheName,
-                                    n, mode, Item);
+            TDownloadThread::Create(messageId, item.Group1, item.Group2, item.Group3, cacheName, n,
+                                    mode, Item);
         } catch (...) {
             // No worker took the segment: it is pending again and the line free, then the
             // dispatch is aborted.

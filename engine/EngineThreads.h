@@ -10,8 +10,7 @@
 // Makes and starts the thread that runs body; throws when it cannot. kind names the job:
 // "TDispatcherDownload", "TDownloadThread", the mode of a line job, "TDownloadPruef",
 // "TBeginZeitRechnung".
-using TEngineThreadFactory =
-    std::function<void(const QString& kind, std::function<void()> body)>;
+using TEngineThreadFactory = std::function<void(const QString& kind, std::function<void()> body)>;
 
 void StartEngineThread(const QString& kind, std::function<void()> body);
 // An empty factory restores the real one.

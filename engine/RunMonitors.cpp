@@ -104,8 +104,8 @@ bool TPDownThread::Current() const
 void TPDownThread::Start(std::unique_ptr<TPDownThread> self)
 {
     std::shared_ptr<TPDownThread> thread(std::move(self));
-    StartMonitorThread(QStringLiteral("TDownloadPruef"), [thread] { thread->Execute(); },
-                       StopConnectionCheck);
+    StartMonitorThread(
+        QStringLiteral("TDownloadPruef"), [thread] { thread->Execute(); }, StopConnectionCheck);
 }
 
 void TPDownThread::Execute()
@@ -190,8 +190,8 @@ bool TZeitThread::Current() const
 void TZeitThread::Start(std::unique_ptr<TZeitThread> self)
 {
     std::shared_ptr<TZeitThread> thread(std::move(self));
-    StartMonitorThread(QStringLiteral("TBeginZeitRechnung"), [thread] { thread->Execute(); },
-                       StopTimeCalculation);
+    StartMonitorThread(
+        QStringLiteral("TBeginZeitRechnung"), [thread] { thread->Execute(); }, StopTimeCalculation);
 }
 
 void TZeitThread::Execute()

@@ -106,7 +106,7 @@ TInstanceCheck TSingleInstance::HandOver(QLocalSocket& socket, const QString& co
     // keeps the connection open past the wait is a running instance that is busy.
     const auto notAnswered = [&socket] {
         return socket.state() == QLocalSocket::ConnectedState ? TInstanceCheck::NoReplyInTime
-                                                             : TInstanceCheck::FurtherInstance;
+                                                              : TInstanceCheck::FurtherInstance;
     };
     while (socket.bytesToWrite() > 0) {
         if (deadline.hasExpired() || !socket.waitForBytesWritten(int(deadline.remainingTime())))

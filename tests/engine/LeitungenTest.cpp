@@ -358,16 +358,16 @@ TEST_P(LeitungenLoginChangeTest, EachAttemptUsesTheSettingsOfThatMoment)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, LeitungenLoginChangeTest,
-    ::testing::Values(
-        TLoginChangeCase{"Username", [](TSettings& s) { s.Username = "someone"; },
-                         [](TSettings& s) { s.Username = "testuser"; }, false},
-        TLoginChangeCase{"Password", [](TSettings& s) { s.Password = "old"; },
-                         [](TSettings& s) { s.Password = "testpass"; }, false},
-        TLoginChangeCase{"HostName", [](TSettings& s) { s.HostName = "old.test.invalid"; },
-                         [](TSettings& s) { s.HostName = TestHost; }, false},
-        // Fixed port at the run's start, the ring now: the retry moves on to port 80.
-        TLoginChangeCase{"PortSSL", [](TSettings& s) { s.PortSSL = "1"; },
-                         [](TSettings& s) { s.PortSSL = "0"; }, true}),
+    ::testing::Values(TLoginChangeCase{"Username", [](TSettings& s) { s.Username = "someone"; },
+                                       [](TSettings& s) { s.Username = "testuser"; }, false},
+                      TLoginChangeCase{"Password", [](TSettings& s) { s.Password = "old"; },
+                                       [](TSettings& s) { s.Password = "testpass"; }, false},
+                      TLoginChangeCase{"HostName",
+                                       [](TSettings& s) { s.HostName = "old.test.invalid"; },
+                                       [](TSettings& s) { s.HostName = TestHost; }, false},
+                      // Fixed port at the run's start, the ring now: the retry moves on to port 80.
+                      TLoginChangeCase{"PortSSL", [](TSettings& s) { s.PortSSL = "1"; },
+                                       [](TSettings& s) { s.PortSSL = "0"; }, true}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 } // namespace

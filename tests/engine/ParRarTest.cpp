@@ -2,11 +2,11 @@
 #include "core/LogService.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
-#include "platform/ProcessTable.h"
 #include "engine/ParRarButton.h"
 #include "engine/ParRarRunner.h"
 #include "engine/ParRarSettingsFile.h"
 #include "engine/ParRarThread.h"
+#include "platform/ProcessTable.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
@@ -323,8 +323,9 @@ TEST_P(ParRarUnwritableTest, UnwritableSettingsFileEndsTheClickAfterItsError)
     ParRarButtonClicked(!GetParam().ToolRunsBefore, save, runner);
     QThread::msleep(200); // a started worker would have acted by now
 
-    EXPECT_EQ(LastStatusText, QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
-                                  .arg(ParNRarSettingsPath()));
+    EXPECT_EQ(
+        LastStatusText,
+        QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(ParNRarSettingsPath()));
     EXPECT_EQ(saves, 0) << "nothing saved";
     EXPECT_EQ(runner->State(), before) << "no tool started or stopped";
     EXPECT_EQ(Starts().size(), GetParam().ToolRunsBefore ? 1 : 0);

@@ -36,7 +36,10 @@ public:
         std::lock_guard<std::mutex> guard(Mutex);
         return RefusedCount;
     }
-    static QString What() { return std::system_error(EAGAIN, std::generic_category(), "thread").what(); }
+    static QString What()
+    {
+        return std::system_error(EAGAIN, std::generic_category(), "thread").what();
+    }
 
 private:
     bool Refuse(const QString& kind)
@@ -103,10 +106,10 @@ TEST_P(ThreadCreationTest, RefusedThreadEndsTheItemAsItsJobFailingWouldAndTheNex
     }
     if (c.ItemRestarted) {
         EXPECT_EQ(Surface.Texts(ErrorLogChannel),
-                  QStringList{QStringLiteral(
-                                  "DownloadDispatcherInstanz wurde abgebrochen wegen folgendem "
-                                  "Fehler : ") +
-                              TRefusingFactory::What()});
+                  QStringList{
+                      QStringLiteral("DownloadDispatcherInstanz wurde abgebrochen wegen folgendem "
+                                     "Fehler : ") +
+                      TRefusingFactory::What()});
     }
 
     // The next run neither waits for a thread that never ran nor finds a stale count.

@@ -103,8 +103,8 @@ TEST(HandedCommandLine, EveryNameArrivesByteForByte)
                             "/d/tab\tand \"quote\"",
                             "/d/plain.nzb"};
     for (const QString& name : names) {
-        const QString text = BuildHandedCommandLine({"/opt/mv/morvantigrade", name, "/d/next.nzb"},
-                                                    "/w");
+        const QString text =
+            BuildHandedCommandLine({"/opt/mv/morvantigrade", name, "/d/next.nzb"}, "/w");
         EXPECT_EQ(HandedParams(text), (QStringList{name, "/d/next.nzb"}))
             << name.toStdString() << " as " << text.toStdString();
     }
