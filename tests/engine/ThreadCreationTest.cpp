@@ -2,10 +2,12 @@
 // it fails, no "still running" count stays raised, the run ends its item, and the next run
 // starts.
 #include "engine/EngineThreads.h"
+#include "engine/Leitungen.h"
 #include "tests/engine/RunTestHost.h"
 
 #include "core/TransferStatus.h"
 
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 #include <system_error>
@@ -104,13 +106,12 @@ TEST_P(ThreadCreationTest, RefusedThreadEndsTheItemAsItsJobFailingWouldAndTheNex
         EXPECT_EQ(MainLog().count(startText), c.ItemRestarted ? 2 : 1)
             << MainLog().join(QLatin1Char('\n')).toStdString();
     }
-    if (c.ItemRestarted) {
-        EXPECT_EQ(Surface.Texts(ErrorLogChannel),
-                  QStringList{
-                      QStringLiteral("DownloadDispatcherInstanz wurde abgebrochen wegen folgendem "
-                                     "Fehler : ") +
-                      TRefusingFactory::What()});
-    }
+    // The lines' own reports of the restart (workers cut off by it) may stand beside it.
+    const QString abortText =
+        QStringLiteral("DownloadDispatcherInstanz wurde abgebrochen wegen folgendem Fehler : ") +
+        TRefusingFactory::What();
+    EXPECT_EQ(Surface.Texts(ErrorLogChannel).count(abortText), c.ItemRestarted ? 1 : 0)
+        << Surface.Texts(ErrorLogChannel).join(QLatin1Char('\n')).toStdString();
 
     // The next run neither waits for a thread that never ran nor finds a stale count.
     const TTestFile b = AddFile("after.bin", 12000, 6000, "u");
@@ -129,5 +130,34 @@ INSTANTIATE_TEST_SUITE_P(
                       TRefusalCase{"ConnectionMonitor", "TDownloadPruef", false, false},
                       TRefusalCase{"TimeMonitor", "TBeginZeitRechnung", false, false}),
     [](const auto& p) { return std::string(p.param.Name); });
+
+} // namespace
+
+namespace {
+
+class TOpenedQuery : public ISearchQuery
+{
+public:
+    void Open() override { Opened = true; }
+    std::atomic<bool> Opened{false};
+};
+
+TEST_F(EngineTest, RefusedSearchJobReportsTheQueryFailedAndCountsNothing)
+{
+    TRefusingFactory factory(ModeSQLSuche, 1);
+    auto query = std::make_shared<TOpenedQuery>();
+    SearchQueryState = 0;
+    auto done = TLeitungen::Create(ModeSQLSuche, {}, query);
+    EXPECT_TRUE(done->load()) << "nothing is left to wait for";
+    EXPECT_EQ(SearchQueryState.load(), 2);
+    EXPECT_EQ(RunningLineJobs.load(), 0);
+    EXPECT_FALSE(query->Opened.load());
+
+    SearchQueryState = 0; // the next search runs
+    done = TLeitungen::Create(ModeSQLSuche, {}, query);
+    ASSERT_TRUE(WaitFor([&] { return done->load(); }));
+    EXPECT_EQ(SearchQueryState.load(), 1);
+    EXPECT_TRUE(query->Opened.load());
+}
 
 } // namespace
