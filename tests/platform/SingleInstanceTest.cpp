@@ -410,7 +410,10 @@ TEST_F(SingleInstanceTest, BusyInstanceEndsTheSecondProcessQuietlyAfterTheReplyW
     TSingleInstance probe(Folder(), ShortTiming());
     QLocalServer silent; // accepts, never answers
     ASSERT_TRUE(silent.listen(probe.ServerPath()));
-    QProcess second; // its reply wait is 10 s
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MV_PEER_REPLY_WAIT_MS", "500");
+    second.setProcessEnvironment(env);
     StartPeer(second, 0, {"/d/a.nzb"});
     ASSERT_TRUE(WaitForFinished(second, 20000));
     EXPECT_EQ(second.exitCode(), 0) << "ended quietly, not started as an instance of its own";
