@@ -296,6 +296,11 @@ struct TUnwritableCase {
     bool ToolRunsBefore; // pressed once with a writable folder, so the click is a release
 };
 
+void PrintTo(const TUnwritableCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 class ParRarUnwritableTest : public ParRarTest,
                              public ::testing::WithParamInterface<TUnwritableCase>
 {
