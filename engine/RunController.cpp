@@ -316,13 +316,15 @@ TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, 
         }
     }
     ItemDispatchEnded = true;
-    if (DispatchAborted.load() == 1)
-        return TItemEnd::Restart;
+    // A stop wins over an abort, as in the wait: a dispatch that keeps failing at once must not
+    // keep the run restarting the item past the user's stop.
     const int state = DownloadState.load();
     if (IsStopState(state)) {
         EndEarly(state, check);
         return TItemEnd::Ended;
     }
+    if (DispatchAborted.load() == 1)
+        return TItemEnd::Restart;
     return TItemEnd::Done;
 }
 

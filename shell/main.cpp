@@ -34,8 +34,8 @@ int RunProgram(TMvApplication& app)
 {
     TSingleInstance instance;
     const QStringList arguments = QCoreApplication::arguments();
-    if (instance.CheckSingleInstance(BuildHandedCommandLine(arguments, QDir::currentPath())) ==
-        TInstanceCheck::HandedOver)
+    if (EndsThisStart(
+            instance.CheckSingleInstance(BuildHandedCommandLine(arguments, QDir::currentPath()))))
         return 0;
     // A hand-over that comes before the window has shown waits in InstanceArguments' queue.
     instance.SetHandOverHandler(
