@@ -125,6 +125,11 @@ private:
     void OpenOutputFile(const TKeyword& keyword);
     void SeekOutput(std::int64_t begin);
     void SetOutputLength(std::int64_t length);
+    // The largest length the open output file may reach: its length before this run plus the
+    // total size of the run's input files.
+    std::int64_t OutputBound() const;
+    std::int64_t FirstLengthOf(const std::string& path);
+    std::int64_t InputTotal() const;
     void CloseOutputFile();
     void CheckKeywords();
     void OnYend();
@@ -178,4 +183,10 @@ private:
     std::string FOpenName;
     std::int64_t FOutPos = 0;
     std::int64_t FOutLength = 0;
+    std::int64_t FOutputBound = 0;
+    std::int64_t FInputTotal = 0;
+    // Bytes written since the latest =ybegin line.
+    std::int64_t FBeginBytes = 0;
+    // Full output names met in this run with their lengths when first opened.
+    std::vector<std::pair<std::string, std::int64_t>> FFirstLengths;
 };

@@ -140,16 +140,21 @@ TEST_F(YDecoder, MultiPartInAnyOrder)
 
 TEST_F(YDecoder, MissingPartIsReportedIncompleteAtTheFinish)
 {
+    // One part of forty missing: the others still hold as much as the whole file.
     const std::string data = RandomBytes(200000, 4);
-    std::vector<std::string> files = PartFiles(data, "gap.bin", 50000);
+    std::vector<std::string> files = PartFiles(data, "gap.bin", 5000);
     files.erase(files.begin() + 1);
+    std::uintmax_t input = 0;
+    for (const std::string& f : files)
+        input += std::filesystem::file_size(f);
+    ASSERT_GE(input, data.size());
     const TRecord r = Decode(files);
     EXPECT_EQ(Only(r.Events, "done"), std::vector<std::string>{"done gap.bin 200000 0 0"});
     const std::string out = Output("gap.bin");
     ASSERT_EQ(out.size(), data.size());
-    EXPECT_TRUE(out.substr(0, 50000) == data.substr(0, 50000));
-    EXPECT_EQ(out.substr(50000, 50000), std::string(50000, '\0'));
-    EXPECT_TRUE(out.substr(100000) == data.substr(100000));
+    EXPECT_TRUE(out.substr(0, 5000) == data.substr(0, 5000));
+    EXPECT_EQ(out.substr(5000, 5000), std::string(5000, '\0'));
+    EXPECT_TRUE(out.substr(10000) == data.substr(10000));
 }
 
 TEST_F(YDecoder, DoneHandlerThatEmptiesTheListStopsTheRun)
@@ -241,10 +246,11 @@ TEST_F(YDecoder, ShorterNewFileLosesTheOldTail)
 
 TEST_F(YDecoder, PartsFromSeveralRunsLandAtTheirOffsets)
 {
+    // Each run may place its parts up to the file's length before it plus its own input.
     const std::string data = RandomBytes(90000, 12);
     const std::vector<std::string> files = PartFiles(data, "split.bin", 30000);
-    Decode({files[2]});
-    Decode({files[0], files[1]});
+    Decode({files[0]});
+    Decode({files[2], files[1]});
     EXPECT_TRUE(Output("split.bin") == data);
 }
 
@@ -267,8 +273,13 @@ TEST_F(YDecoder, DecodeToInputFolderWritesBesideTheInput)
 
 TEST_F(YDecoder, OffsetsPastFourGigabytesAreSixtyFourBit)
 {
-    // The gap before the last part stays sparse, so nothing near 4 GiB is written.
+    // The gaps stay sparse, so nothing near 4 GiB is written. The file stands nearly at its
+    // full length already (an earlier run), as no input here could fill it; the last part
+    // still pads a little past its end.
     const std::uint64_t size = 4'300'000'000ULL;
+    const std::string path = (Out + "/huge.bin").toStdString();
+    WriteFile(Out + "/huge.bin", "");
+    std::filesystem::resize_file(path, size - 1000);
     const std::string head = RandomBytes(1000, 13);
     const std::string tail = RandomBytes(777, 14);
     const std::uint64_t tailAt = size - tail.size();
@@ -276,7 +287,6 @@ TEST_F(YDecoder, OffsetsPastFourGigabytesAreSixtyFourBit)
     const std::string p3 = PartAt(tail, "huge.bin", 3, 3, tailAt, size);
     const TRecord r = Decode({Input("p3", p3), Input("p1", p1)});
     EXPECT_TRUE(r.Error.empty()) << r.Error;
-    const std::string path = (Out + "/huge.bin").toStdString();
     EXPECT_EQ(std::filesystem::file_size(path), size);
     std::ifstream in(path, std::ios::binary);
     std::string got(tail.size(), '\0');
