@@ -105,6 +105,11 @@ TEST(YDecoderKeyword, CleanFileNameKeepsOneBareName)
     EXPECT_EQ(TyDecoder::CleanFileName(std::string("x\x01\x1f\xffy", 5)), "xy");
     const std::string longName = std::string(120, 'n') + ".part01.rar";
     EXPECT_EQ(TyDecoder::CleanFileName(longName), longName.substr(longName.size() - 100));
+    // Characters, not bytes: 96 umlauts and ".rar" of a longer UTF-8 name.
+    std::string umlauts;
+    for (int i = 0; i < 120; ++i)
+        umlauts += "\xC3\xBC";
+    EXPECT_EQ(TyDecoder::CleanFileName(umlauts + ".rar"), umlauts.substr(0, 96 * 2) + ".rar");
 }
 
 TEST_F(YDecoder, SinglePartDecodesExactly)
