@@ -582,7 +582,7 @@ void TyDecoder::OpenOutputFile(const TKeyword& keyword)
         return;
     // yEnc never shrinks data: an offset past what the input can fill is hostile or broken
     // and must not make a huge (if sparse) file. Such a part goes to the end.
-    if (keyword.Begin - 1 <= FOutputBound && keyword.End <= FOutputBound)
+    if (keyword.Begin - 1 <= FOutputBound)
         SeekOutput(keyword.Begin);
     else
         SeekOutput(FOutLength + 1);

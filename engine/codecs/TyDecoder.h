@@ -3,10 +3,11 @@
 // each in the decode step), decodes the data between them, places every part of a multi-part
 // file at its offset in one output file, checks part and file CRC-32 values and reports parts
 // and finished files through events. Synchronous: SetActive(true) runs the whole decode.
-// Offsets, sizes and positions are 64-bit, so files of 2 GiB and more decode correctly. An
-// output file never grows by more than the run's input files hold (yEnc never shrinks data): a
-// size or offset beyond that marks its part corrupt and places or cuts nothing. Names from the
-// headers become UTF-8 file names (LocalFileName) before they are reduced to one bare name.
+// Offsets, sizes and positions are 64-bit, so files of 2 GiB and more decode correctly. A size
+// or offset beyond what the output file held before the run plus the run's input files (yEnc
+// never shrinks data) marks its part corrupt and neither places data nor sets a length, so no
+// header can make a huge file. Names from the headers become UTF-8 file names (LocalFileName)
+// before they are reduced to one bare name.
 #include "engine/codecs/YencKernels.h"
 
 #include <cstdint>

@@ -145,21 +145,18 @@ TEST_F(YDecoder, MultiPartInAnyOrder)
 
 TEST_F(YDecoder, MissingPartIsReportedIncompleteAtTheFinish)
 {
-    // One part of forty missing: the others still hold as much as the whole file.
     const std::string data = RandomBytes(200000, 4);
-    std::vector<std::string> files = PartFiles(data, "gap.bin", 5000);
+    std::vector<std::string> files = PartFiles(data, "gap.bin", 50000);
     files.erase(files.begin() + 1);
-    std::uintmax_t input = 0;
-    for (const std::string& f : files)
-        input += std::filesystem::file_size(f);
-    ASSERT_GE(input, data.size());
     const TRecord r = Decode(files);
-    EXPECT_EQ(Only(r.Events, "done"), std::vector<std::string>{"done gap.bin 200000 0 0"});
+    // Three parts of four cannot hold the declared size, so the parts count as corrupt; each
+    // of them still lands at its offset.
+    EXPECT_EQ(Only(r.Events, "done"), std::vector<std::string>{"done gap.bin 200000 1 0"});
     const std::string out = Output("gap.bin");
     ASSERT_EQ(out.size(), data.size());
-    EXPECT_TRUE(out.substr(0, 5000) == data.substr(0, 5000));
-    EXPECT_EQ(out.substr(5000, 5000), std::string(5000, '\0'));
-    EXPECT_TRUE(out.substr(10000) == data.substr(10000));
+    EXPECT_TRUE(out.substr(0, 50000) == data.substr(0, 50000));
+    EXPECT_EQ(out.substr(50000, 50000), std::string(50000, '\0'));
+    EXPECT_TRUE(out.substr(100000) == data.substr(100000));
 }
 
 TEST_F(YDecoder, DoneHandlerThatEmptiesTheListStopsTheRun)
@@ -378,11 +375,12 @@ TEST_F(YDecoder, HostileSizesAndOffsetsNeverMakeAHugeFile)
          hole.substr(0, 2000) + std::string(2000, '\0') + hole.substr(4000),
          {"done hole.bin 60000 0 0"},
          ""},
-        // Two parts of three cannot hold the whole file: its last part follows the data.
+        // Two parts of three cannot hold the whole file: its size is not believed, but the
+        // last part's offset is.
         {"most of the file missing",
          {Part(few, "few.bin", 1, 2000), Part(few, "few.bin", 3, 2000)},
          "few.bin",
-         few.substr(0, 2000) + few.substr(4000),
+         few.substr(0, 2000) + std::string(2000, '\0') + few.substr(4000),
          {"done few.bin 6000 1 0"},
          "Invalid part length"},
     };

@@ -240,19 +240,20 @@ TEST_F(DecodeStep, MultiPartYencInOrderAndShuffled)
 
 TEST_F(DecodeStep, YencWithAMissingArticleStillSucceeds)
 {
-    // One article of forty missing; the others hold as much as the whole file.
-    const std::string data = yenctest::RandomBytes(400000, 2);
-    const std::vector<std::string> parts = YencParts(data, 10000);
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        AddSegment(i == 1 ? nullptr : &parts[i]);
+    const std::string data = yenctest::RandomBytes(300000, 2);
+    const std::vector<std::string> parts = YencParts(data, 100000);
+    AddSegment(&parts[0]);
+    AddSegment(nullptr);
+    AddSegment(&parts[2]);
     Decode();
     EXPECT_EQ(Item.Status, StatusSucceeded);
     const QByteArray out = ReadBytes(OutputOf("film.mkv"));
     ASSERT_EQ(out.size(), qsizetype(data.size()));
-    EXPECT_TRUE(out.left(10000) == Bytes(data.substr(0, 10000)));
-    EXPECT_TRUE(out.mid(10000, 10000) == QByteArray(10000, '\0'));
-    EXPECT_TRUE(out.mid(20000) == Bytes(data.substr(20000)));
-    EXPECT_EQ(Events.Done, std::vector<std::string>{"film.mkv 400000 0 0"});
+    EXPECT_TRUE(out.left(100000) == Bytes(data.substr(0, 100000)));
+    EXPECT_TRUE(out.mid(100000, 100000) == QByteArray(100000, '\0'));
+    EXPECT_TRUE(out.mid(200000) == Bytes(data.substr(200000)));
+    // Two articles of three cannot hold the declared size: corrupt, but nothing moved.
+    EXPECT_EQ(Events.Done, std::vector<std::string>{"film.mkv 300000 1 0"});
     EXPECT_TRUE(CacheFiles().isEmpty());
 }
 
