@@ -130,7 +130,8 @@ bool TRunController::CheckPreconditions(bool check)
         return false;
     }
     const QString download = FolderSetting(Settings.Download);
-    if (download.isEmpty()) {
+    // Blanks alone name no folder: the output would go to the working folder.
+    if (download.trimmed().isEmpty()) {
         Host.ShowInformation(tr("Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein "
                                 "Verzeichnis wählen !"));
         return false;
