@@ -4,32 +4,32 @@
 <context>
     <name>DecodeStep</name>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="158"/>
+        <location filename="../../engine/DecodeStep.cpp" line="159"/>
         <source>Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
         <translation>Decodifica non riuscita (YEnc). Impossibile creare il file di output! Messaggio di errore: %1</translation>
     </message>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="194"/>
+        <location filename="../../engine/DecodeStep.cpp" line="195"/>
         <source>Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
         <translation>Decodifica non riuscita (UUCode). Impossibile creare il file di output! Messaggio di errore: %1</translation>
     </message>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="198"/>
+        <location filename="../../engine/DecodeStep.cpp" line="199"/>
         <source>Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
         <translation>Decodifica non riuscita (Base64). Impossibile creare il file di output! Messaggio di errore: %1</translation>
     </message>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="296"/>
+        <location filename="../../engine/DecodeStep.cpp" line="297"/>
         <source>Cryptalgorythmus konnte nicht ermittelt werden...</source>
         <translation>Impossibile determinare l&apos;algoritmo di codifica...</translation>
     </message>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="304"/>
+        <location filename="../../engine/DecodeStep.cpp" line="305"/>
         <source>Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein Verzeichnis wählen !</source>
         <translation>Nessuna cartella di download scelta. Scegli una cartella nelle impostazioni!</translation>
     </message>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="338"/>
+        <location filename="../../engine/DecodeStep.cpp" line="339"/>
         <source>Datei erfolgreich Decodiert...</source>
         <translation>File decodificato correttamente...</translation>
     </message>
@@ -58,42 +58,42 @@
 <context>
     <name>RunMonitors</name>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="92"/>
+        <location filename="../../engine/RunMonitors.cpp" line="93"/>
         <source>0 Std. 0 min.</source>
         <translation>0 ore 0 min.</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="164"/>
+        <location filename="../../engine/RunMonitors.cpp" line="165"/>
         <source>Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch Zwangstrennung). Deshalb müssen alle Leitungen neu verbunden werden...</source>
         <translation>Attenzione! La connessione a Internet è stata persa (ad es. per una disconnessione forzata). Per questo tutte le linee devono essere ricollegate...</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="221"/>
+        <location filename="../../engine/RunMonitors.cpp" line="222"/>
         <source>ca. %1 Std. %2 min.</source>
         <translation>ca. %1 ore %2 min.</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="241"/>
+        <location filename="../../engine/RunMonitors.cpp" line="242"/>
         <source>Status :</source>
         <translation>Stato:</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="242"/>
+        <location filename="../../engine/RunMonitors.cpp" line="243"/>
         <source> Prozent</source>
         <translation> percento</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="243"/>
+        <location filename="../../engine/RunMonitors.cpp" line="244"/>
         <source>Gesamtgröße :</source>
         <translation>Dimensione totale:</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="245"/>
+        <location filename="../../engine/RunMonitors.cpp" line="246"/>
         <source>Speed :</source>
         <translation>Velocità:</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="247"/>
+        <location filename="../../engine/RunMonitors.cpp" line="248"/>
         <source>Restzeit :</source>
         <translation>Tempo residuo:</translation>
     </message>

@@ -4,32 +4,32 @@
 <context>
     <name>DecodeStep</name>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="158"/>
+        <location filename="../../engine/DecodeStep.cpp" line="159"/>
         <source>Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
         <translation>Dekodēšana neizdevās (YEnc). Neizdevās izveidot izvades failu! Kļūdas ziņojums: %1</translation>
     </message>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="194"/>
+        <location filename="../../engine/DecodeStep.cpp" line="195"/>
         <source>Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
         <translation>Dekodēšana neizdevās (UUCode). Neizdevās izveidot izvades failu! Kļūdas ziņojums: %1</translation>
     </message>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="198"/>
+        <location filename="../../engine/DecodeStep.cpp" line="199"/>
         <source>Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
         <translation>Dekodēšana neizdevās (Base64). Neizdevās izveidot izvades failu! Kļūdas ziņojums: %1</translation>
     </message>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="296"/>
+        <location filename="../../engine/DecodeStep.cpp" line="297"/>
         <source>Cryptalgorythmus konnte nicht ermittelt werden...</source>
         <translation>Neizdevās noteikt kodēšanas algoritmu...</translation>
     </message>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="304"/>
+        <location filename="../../engine/DecodeStep.cpp" line="305"/>
         <source>Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein Verzeichnis wählen !</source>
         <translation>Nav izvēlēta lejupielādes mape. Lūdzu, izvēlieties mapi iestatījumos!</translation>
     </message>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="338"/>
+        <location filename="../../engine/DecodeStep.cpp" line="339"/>
         <source>Datei erfolgreich Decodiert...</source>
         <translation>Fails veiksmīgi dekodēts...</translation>
     </message>
@@ -58,42 +58,42 @@
 <context>
     <name>RunMonitors</name>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="92"/>
+        <location filename="../../engine/RunMonitors.cpp" line="93"/>
         <source>0 Std. 0 min.</source>
         <translation>0 st. 0 min.</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="164"/>
+        <location filename="../../engine/RunMonitors.cpp" line="165"/>
         <source>Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch Zwangstrennung). Deshalb müssen alle Leitungen neu verbunden werden...</source>
         <translation>Uzmanību! Savienojums ar internetu ir zudis (piem., piespiedu atvienošanas dēļ). Tāpēc visas līnijas jāsavieno no jauna...</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="221"/>
+        <location filename="../../engine/RunMonitors.cpp" line="222"/>
         <source>ca. %1 Std. %2 min.</source>
         <translation>apm. %1 st. %2 min.</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="241"/>
+        <location filename="../../engine/RunMonitors.cpp" line="242"/>
         <source>Status :</source>
         <translation>Statuss:</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="242"/>
+        <location filename="../../engine/RunMonitors.cpp" line="243"/>
         <source> Prozent</source>
         <translation> procenti</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="243"/>
+        <location filename="../../engine/RunMonitors.cpp" line="244"/>
         <source>Gesamtgröße :</source>
         <translation>Kopējais izmērs:</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="245"/>
+        <location filename="../../engine/RunMonitors.cpp" line="246"/>
         <source>Speed :</source>
         <translation>Ātrums:</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="247"/>
+        <location filename="../../engine/RunMonitors.cpp" line="248"/>
         <source>Restzeit :</source>
         <translation>Atlikušais laiks:</translation>
     </message>

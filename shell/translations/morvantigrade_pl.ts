@@ -4,32 +4,32 @@
 <context>
     <name>DecodeStep</name>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="158"/>
+        <location filename="../../engine/DecodeStep.cpp" line="159"/>
         <source>Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
         <translation>Dekodowanie nie powiodło się (YEnc). Nie można utworzyć pliku wyjściowego! Komunikat błędu: %1</translation>
     </message>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="194"/>
+        <location filename="../../engine/DecodeStep.cpp" line="195"/>
         <source>Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
         <translation>Dekodowanie nie powiodło się (UUCode). Nie można utworzyć pliku wyjściowego! Komunikat błędu: %1</translation>
     </message>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="198"/>
+        <location filename="../../engine/DecodeStep.cpp" line="199"/>
         <source>Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
         <translation>Dekodowanie nie powiodło się (Base64). Nie można utworzyć pliku wyjściowego! Komunikat błędu: %1</translation>
     </message>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="296"/>
+        <location filename="../../engine/DecodeStep.cpp" line="297"/>
         <source>Cryptalgorythmus konnte nicht ermittelt werden...</source>
         <translation>Nie można ustalić algorytmu kodowania...</translation>
     </message>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="304"/>
+        <location filename="../../engine/DecodeStep.cpp" line="305"/>
         <source>Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein Verzeichnis wählen !</source>
         <translation>Nie wybrano folderu pobierania. Wybierz folder w ustawieniach!</translation>
     </message>
     <message>
-        <location filename="../../engine/DecodeStep.cpp" line="338"/>
+        <location filename="../../engine/DecodeStep.cpp" line="339"/>
         <source>Datei erfolgreich Decodiert...</source>
         <translation>Plik został pomyślnie zdekodowany...</translation>
     </message>
@@ -58,42 +58,42 @@
 <context>
     <name>RunMonitors</name>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="92"/>
+        <location filename="../../engine/RunMonitors.cpp" line="93"/>
         <source>0 Std. 0 min.</source>
         <translation>0 godz. 0 min.</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="164"/>
+        <location filename="../../engine/RunMonitors.cpp" line="165"/>
         <source>Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch Zwangstrennung). Deshalb müssen alle Leitungen neu verbunden werden...</source>
         <translation>Uwaga! Połączenie z internetem zostało utracone (np. przez wymuszone rozłączenie). Dlatego wszystkie linie muszą zostać ponownie połączone...</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="221"/>
+        <location filename="../../engine/RunMonitors.cpp" line="222"/>
         <source>ca. %1 Std. %2 min.</source>
         <translation>ok. %1 godz. %2 min.</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="241"/>
+        <location filename="../../engine/RunMonitors.cpp" line="242"/>
         <source>Status :</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="242"/>
+        <location filename="../../engine/RunMonitors.cpp" line="243"/>
         <source> Prozent</source>
         <translation> procent</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="243"/>
+        <location filename="../../engine/RunMonitors.cpp" line="244"/>
         <source>Gesamtgröße :</source>
         <translation>Rozmiar całkowity:</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="245"/>
+        <location filename="../../engine/RunMonitors.cpp" line="246"/>
         <source>Speed :</source>
         <translation>Prędkość:</translation>
     </message>
     <message>
-        <location filename="../../engine/RunMonitors.cpp" line="247"/>
+        <location filename="../../engine/RunMonitors.cpp" line="248"/>
         <source>Restzeit :</source>
         <translation>Pozostały czas:</translation>
     </message>
