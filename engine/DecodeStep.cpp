@@ -22,6 +22,7 @@ TyDecoder* yDecoderDL = nullptr;
 
 namespace {
 
+// Callers wrap their literal in QT_TRANSLATE_NOOP("DecodeStep", …) so that lupdate finds it.
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("DecodeStep", text);
@@ -154,9 +155,12 @@ void DecodeYEnc(TTransferListeItem& item, IDecodeEvents& events, const QStringLi
     try {
         decoder->SetActive(true);
     } catch (const std::exception& e) {
-        Report(Tr("Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! "
-                  "Fehlermeldung : %1")
-                   .arg(ExceptionText(e)));
+        Report(
+            Tr(QT_TRANSLATE_NOOP(
+                   "DecodeStep",
+                   "Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! "
+                   "Fehlermeldung : %1"))
+                .arg(ExceptionText(e)));
         SetStatus(item, StatusDecodeFailed, events);
     }
     decoder->InputFileList().clear();
@@ -188,10 +192,14 @@ void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
         } catch (const std::exception& e) {
             const QString text =
                 kind == EncodingUU
-                    ? Tr("Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt "
-                         "werden ! Fehlermeldung : %1")
-                    : Tr("Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt "
-                         "werden ! Fehlermeldung : %1");
+                    ? Tr(QT_TRANSLATE_NOOP(
+                          "DecodeStep",
+                          "Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt "
+                          "werden ! Fehlermeldung : %1"))
+                    : Tr(QT_TRANSLATE_NOOP(
+                          "DecodeStep",
+                          "Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt "
+                          "werden ! Fehlermeldung : %1"));
             Report(text.arg(ExceptionText(e)));
             SetStatus(item, StatusDecodeFailed, events);
         }
@@ -285,16 +293,19 @@ void DecodeDownloadedItem(TTransferListeItem& item, IDecodeEvents& events)
             break;
     }
     if (kind == EncodingNone) {
-        Report(Tr("Cryptalgorythmus konnte nicht ermittelt werden..."));
+        Report(Tr(
+            QT_TRANSLATE_NOOP("DecodeStep", "Cryptalgorythmus konnte nicht ermittelt werden...")));
         SetStatus(item, StatusDecodeFailed, events);
         return;
     }
 
     // The output would land in the working folder; the cache files stay for a later run.
     if (DownloadFolder().trimmed().isEmpty())
-        throw std::runtime_error(Tr("Kein Download Verzeichnis gewählt. Bitte unter Einstellungen "
-                                    "ein Verzeichnis wählen !")
-                                     .toStdString());
+        throw std::runtime_error(
+            Tr(QT_TRANSLATE_NOOP("DecodeStep",
+                                 "Kein Download Verzeichnis gewählt. Bitte unter Einstellungen "
+                                 "ein Verzeichnis wählen !"))
+                .toStdString());
 
     QStringList cacheFiles;
     const QString joinFile = Settings.Cache + QLatin1Char('/') + JoinFileName;
@@ -325,6 +336,6 @@ void DecodeDownloadedItem(TTransferListeItem& item, IDecodeEvents& events)
 
     if (item.Status == StatusDecodeFailed)
         return;
-    Report(Tr("Datei erfolgreich Decodiert..."));
+    Report(Tr(QT_TRANSLATE_NOOP("DecodeStep", "Datei erfolgreich Decodiert...")));
     SetStatus(item, StatusSucceeded, events);
 }

@@ -20,6 +20,7 @@
 
 namespace {
 
+// Callers wrap their literal in QT_TRANSLATE_NOOP("RunMonitors", …) so that lupdate finds it.
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("RunMonitors", text);
@@ -89,7 +90,7 @@ QString ClearedSpeedPanelText()
 
 QString ClearedTimePanelText()
 {
-    return Tr("0 Std. 0 min.");
+    return Tr(QT_TRANSLATE_NOOP("RunMonitors", "0 Std. 0 min."));
 }
 
 // ---- connection-loss check -------------------------------------------------------------------
@@ -161,8 +162,10 @@ void TDownloadPruef::CheckConnections()
                 break;
             if (LineWorkCounts[n].load() != before)
                 continue;
-            Message = Tr("Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch "
-                         "Zwangstrennung). Deshalb müssen alle Leitungen neu verbunden werden...");
+            Message = Tr(QT_TRANSLATE_NOOP(
+                "RunMonitors",
+                "Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch "
+                "Zwangstrennung). Deshalb müssen alle Leitungen neu verbunden werden..."));
             RunOnMainThread([this] { SyncMainLog(); });
             if (!Current())
                 return;
@@ -216,7 +219,7 @@ QString TZeitThread::FormatTimeText(double pendingBytes, double kbPerSecond)
         hours = whole / 60;
         rest = whole - hours * 60;
     }
-    return Tr("ca. %1 Std. %2 min.").arg(hours).arg(rest);
+    return Tr(QT_TRANSLATE_NOOP("RunMonitors", "ca. %1 Std. %2 min.")).arg(hours).arg(rest);
 }
 
 void TZeitThread::ShowTimes()
@@ -236,10 +239,14 @@ void TZeitThread::ShowTimes()
     const int max = Host.GaugeMaximum();
     const int percent =
         max > min ? int((qint64(Host.GaugePosition()) - min) * 100 / (qint64(max) - min)) : 0;
-    Host.SetTrayHint(Tr("Status :") + QLatin1Char(' ') + QString::number(percent) + Tr(" Prozent") +
-                     CrLf + Tr("Gesamtgröße :") + QLatin1Char(' ') + Host.StatusPanelText(2) +
-                     CrLf + Tr("Speed :") + QLatin1Char(' ') + Host.StatusPanelText(3) + CrLf +
-                     Tr("Restzeit :") + QLatin1Char(' ') + Host.StatusPanelText(5));
+    Host.SetTrayHint(Tr(QT_TRANSLATE_NOOP("RunMonitors", "Status :")) + QLatin1Char(' ') +
+                     QString::number(percent) + Tr(QT_TRANSLATE_NOOP("RunMonitors", " Prozent")) +
+                     CrLf + Tr(QT_TRANSLATE_NOOP("RunMonitors", "Gesamtgröße :")) +
+                     QLatin1Char(' ') + Host.StatusPanelText(2) + CrLf +
+                     Tr(QT_TRANSLATE_NOOP("RunMonitors", "Speed :")) + QLatin1Char(' ') +
+                     Host.StatusPanelText(3) + CrLf +
+                     Tr(QT_TRANSLATE_NOOP("RunMonitors", "Restzeit :")) + QLatin1Char(' ') +
+                     Host.StatusPanelText(5));
     Host.HideTrayHint();
     Host.ProcessEventsOnce();
 }
