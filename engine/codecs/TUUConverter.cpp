@@ -109,39 +109,43 @@ bool IsEndLine(const std::uint8_t* line, std::size_t len)
     return true;
 }
 
-// One encoded value as a character of the chosen alphabet; UU writes 0 as '`', not as a blank.
-struct TSymbols {
-    const char* Alphabet = nullptr; // nullptr: UU
-    char operator()(unsigned v) const
-    {
-        if (Alphabet != nullptr)
-            return Alphabet[v];
-        return v == 0 ? '`' : char(32 + v);
+// UU writes the values 1..63 as their code plus 32, and 0 as '`' rather than a blank.
+constexpr const char* UUAlphabet =
+    "`!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_";
+static_assert([] {
+    for (unsigned v = 1; v < 64; ++v) {
+        if (UUAlphabet[v] != char(32 + v))
+            return false;
     }
-};
+    return UUAlphabet[0] == '`' && UUAlphabet[64] == '\0';
+}());
 
 // Encodes count bytes as groups of four characters. A last group of 1 or 2 bytes gets 2 or 3
 // characters and no fill characters.
-void AppendEncodedGroups(const std::uint8_t* data, std::size_t count, TSymbols symbol,
+void AppendEncodedGroups(const std::uint8_t* data, std::size_t count, const char* symbol,
                          std::string& out)
 {
+    const std::size_t rest = count % 3;
+    const std::size_t at = out.size();
+    out.resize(at + count / 3 * 4 + (rest == 0 ? 0 : rest + 1));
+    char* o = out.data() + at;
     std::size_t i = 0;
-    for (; i + 3 <= count; i += 3) {
+    for (; i + 3 <= count; i += 3, o += 4) {
         const unsigned b0 = data[i], b1 = data[i + 1], b2 = data[i + 2];
-        out += symbol(b0 >> 2);
-        out += symbol(((b0 & 3) << 4) | (b1 >> 4));
-        out += symbol(((b1 & 15) << 2) | (b2 >> 6));
-        out += symbol(b2 & 63);
+        o[0] = symbol[b0 >> 2];
+        o[1] = symbol[((b0 & 3) << 4) | (b1 >> 4)];
+        o[2] = symbol[((b1 & 15) << 2) | (b2 >> 6)];
+        o[3] = symbol[b2 & 63];
     }
-    if (count - i == 1) {
+    if (rest == 1) {
         const unsigned b0 = data[i];
-        out += symbol(b0 >> 2);
-        out += symbol((b0 & 3) << 4);
-    } else if (count - i == 2) {
+        o[0] = symbol[b0 >> 2];
+        o[1] = symbol[(b0 & 3) << 4];
+    } else if (rest == 2) {
         const unsigned b0 = data[i], b1 = data[i + 1];
-        out += symbol(b0 >> 2);
-        out += symbol(((b0 & 3) << 4) | (b1 >> 4));
-        out += symbol((b1 & 15) << 2);
+        o[0] = symbol[b0 >> 2];
+        o[1] = symbol[((b0 & 3) << 4) | (b1 >> 4)];
+        o[2] = symbol[(b1 & 15) << 2];
     }
 }
 
@@ -289,8 +293,9 @@ void TUUConverter::Convert()
 std::string TUUConverter::Encode(const std::string& input, const std::string& name) const
 {
     const bool base64 = Algorithm == TAlgorithm::base64encode;
-    const TSymbols symbol{base64 ? Base64Alphabet
-                                 : (Algorithm == TAlgorithm::xxencode ? XXAlphabet : nullptr)};
+    const char* symbol = base64                              ? Base64Alphabet
+                         : Algorithm == TAlgorithm::xxencode ? XXAlphabet
+                                                             : UUAlphabet;
     const char* eol = UnixCRLF == TUnixCRLF::CRLF ? "\r\n" : "\n";
     const std::size_t size = input.size();
     const std::size_t b = size + 3;
@@ -313,7 +318,7 @@ std::string TUUConverter::Encode(const std::string& input, const std::string& na
     for (;;) {
         const std::size_t count = std::min(perLine, size - pos);
         if (!base64)
-            out += symbol(unsigned(count));
+            out += symbol[count];
         AppendEncodedGroups(data + pos, count, symbol, out);
         out += eol;
         Progress(out.size(), capacity);
