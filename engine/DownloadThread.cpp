@@ -2,6 +2,7 @@
 
 #include "engine/DownloadCache.h"
 #include "engine/EngineState.h"
+#include "engine/EngineWake.h"
 #include "engine/ReplyClass.h"
 
 #include "core/Helpers.h"
@@ -60,6 +61,7 @@ void TDownloadThread::Create(const QString& msgId, const QString& group1, const 
         worker->Execute();
         worker.reset();
         --RunningArticleWorkers;
+        WakeEngineWaits(); // its line is free, and whoever waits for the workers looks again
     }).detach();
 }
 

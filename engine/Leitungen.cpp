@@ -1,6 +1,7 @@
 #include "engine/Leitungen.h"
 
 #include "engine/EngineState.h"
+#include "engine/EngineWake.h"
 #include "engine/LineConnections.h"
 #include "engine/Timing.h"
 
@@ -140,6 +141,7 @@ void TLeitungen::Run(std::unique_ptr<TLeitungen> self, std::shared_ptr<std::atom
     self.reset();
     *done = true;
     --RunningLineJobs;
+    WakeEngineWaits();
 }
 
 bool WatchdogRoundEnded()
@@ -200,13 +202,16 @@ void TLeitungen::WaitForRestart(int line,
                                 const std::shared_ptr<const std::atomic<bool>>& done) const
 {
     const TEngineTiming timing = CurrentEngineTiming();
+    // The job's end wakes the wait at once; the step is only how often the stop states are
+    // looked at meanwhile.
     while (!done->load()) {
         // A stop must not wait for a connect or read time-out of the job.
         if (WatchdogMustEnd()) {
             if (TNntpClientPtr client = LineConnection(line))
                 client->Abort();
         }
-        SleepMs(std::min(timing.RestartPollMs, timing.StopPollMs));
+        WaitForEngineChange([&] { return done->load() || WatchdogMustEnd(); },
+                            std::min(timing.RestartPollMs, timing.StopPollMs));
     }
 }
 
@@ -256,6 +261,7 @@ void TLeitungen::StartLeitungen()
                 break;
         }
         WatchdogRoundDone = 1;
+        WakeEngineWaits();
         if (StopLineWatchdog.load())
             return;
     }
