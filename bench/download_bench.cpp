@@ -156,7 +156,7 @@ struct TWorld {
         QDir().mkpath(Root.filePath(QStringLiteral("Program")));
         QFile ini(Root.filePath(QStringLiteral("Program/provider.ini")));
         ini.open(QIODevice::WriteOnly);
-        ini.write("[NewsServer]\nCAFile=\"" + ca.toUtf8() + "\"\n");
+        ini.write("[NewsServer]\nCaFile=\"" + ca.toUtf8() + "\"\n");
         ini.close();
         SetProgramFolder(Root.filePath(QStringLiteral("Program")) + QLatin1Char('/'));
         ReloadDeploymentSettings();
