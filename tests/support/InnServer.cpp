@@ -295,6 +295,17 @@ bool TInnServer::WriteConfiguration(const std::vector<std::string>& groups, cons
 bool TInnServer::Start(const std::string& user, const std::string& password,
                        const std::vector<std::string>& groups)
 {
+    // The ports are free when chosen but may be taken before the daemons bind them: a few tries.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (StartOnce(user, password, groups))
+            return true;
+    }
+    return false;
+}
+
+bool TInnServer::StartOnce(const std::string& user, const std::string& password,
+                           const std::vector<std::string>& groups)
+{
     Stop();
     Failure.clear();
     User = user;
