@@ -3,6 +3,7 @@
 // run finds exactly the articles that are missing.
 #include "tests/engine/RunTestHost.h"
 #include "tests/support/InnServer.h"
+#include "tests/support/NntpWireRelay.h"
 
 #include "core/TransferStatus.h"
 
@@ -17,14 +18,16 @@ protected:
             GTEST_SKIP() << "INN (inn2) is not installed";
         RunTest::SetUp();
         ASSERT_TRUE(Inn.Start()) << Inn.Error();
+        Wire.Start(Inn.Port());
         for (uint16_t port : {119, 80, 443, 563})
-            Ports.Set(port, Inn.Port());
+            Ports.Set(port, Wire.Port());
     }
     void TearDown() override
     {
         if (!TInnServer::Available())
             return;
         RunTest::TearDown();
+        Wire.Stop();
         Inn.Stop();
     }
     // The files' articles posted to INN, as a poster would.
@@ -42,6 +45,7 @@ protected:
         ASSERT_TRUE(Inn.Post(articles));
     }
     TInnServer Inn;
+    TNntpWireRelay Wire;
 };
 
 TEST_F(InnRunTest, DownloadLogsInOncePerLineAndDecodesByteForByte)
@@ -67,6 +71,31 @@ TEST_F(InnRunTest, DownloadLogsInOncePerLineAndDecodesByteForByte)
                   1)
             << n;
         EXPECT_TRUE(texts.filter(QStringLiteral("fehlgeschlagen")).isEmpty()) << n;
+    }
+    // On the wire: one AUTHINFO exchange per connection, brought by INN's 480 to the extension
+    // list, and no second one after the 281.
+    const std::vector<std::vector<std::string>> sessions = Wire.ClientLines();
+    ASSERT_FALSE(sessions.empty());
+    EXPECT_LE(sessions.size(), 4u);
+    for (const std::vector<std::string>& lines : sessions) {
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(
+            std::vector<std::string>(lines.begin(), lines.begin() + 5),
+            (std::vector<std::string>{"MODE READER", "LIST EXTENSIONS", "AUTHINFO USER testuser",
+                                      "AUTHINFO PASS testpass", "LIST EXTENSIONS"}));
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.rfind("AUTHINFO", 0) == 0; }),
+                  2);
+    }
+    const std::vector<std::string> log = Wire.WireLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "1:S 281 Authentication succeeded"), log.end());
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(),
+                      [](const std::string& l) { return l.find(":S 502") != std::string::npos; }),
+        0);
+    if (qEnvironmentVariableIsSet("MV_PRINT_WIRE")) {
+        for (const std::string& l : log)
+            std::printf("%s\n", l.substr(0, 100).c_str());
     }
 }
 
