@@ -110,12 +110,20 @@ bool LiesInside(const QString& folder, const QString& root)
     return canonical.startsWith(prefix);
 }
 
+// The folder of that name directly in root, when it is or can become a folder inside root. What
+// already stands there is judged by where it leads (a link may point anywhere) before anything
+// is created; a new folder is made one level under the existing root, so it cannot lie outside.
 QString TryFolder(const QString& root, const QString& name)
 {
     if (name.isEmpty())
         return {};
     const QString path = root + QLatin1Char('/') + name;
-    if (!QDir().mkpath(path) || !QFileInfo(path).isDir() || !LiesInside(path, root))
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        if (!QDir(root).mkdir(name))
+            return {};
+    }
+    if (!QFileInfo(path).isDir() || !LiesInside(path, root))
         return {};
     return path;
 }
@@ -242,6 +250,13 @@ void AppendBodyToFile(const QByteArray& body, const QString& fileName)
 QString BuildGroupFolder(const QString& directory, const QString& group)
 {
     const QString d = DownloadFolder();
+    // Without a download folder every candidate would be made at the file system's root.
+    if (d.trimmed().isEmpty())
+        return {};
+    // The folder is the user's own setting; the run made it at its start, and it is made again
+    // when it went away since.
+    if (!QFileInfo(d).isDir())
+        QDir().mkpath(d);
     const qsizetype length = d.size();
     // A long download folder takes the output itself. (Cutting it to 150 characters, as the
     // old limit of the path length did, would name a folder outside it.)
@@ -274,6 +289,12 @@ void DecodeDownloadedItem(TTransferListeItem& item, IDecodeEvents& events)
         SetStatus(item, StatusDecodeFailed, events);
         return;
     }
+
+    // The output would land in the working folder; the cache files stay for a later run.
+    if (DownloadFolder().trimmed().isEmpty())
+        throw std::runtime_error(Tr("Kein Download Verzeichnis gewählt. Bitte unter Einstellungen "
+                                    "ein Verzeichnis wählen !")
+                                     .toStdString());
 
     QStringList cacheFiles;
     const QString joinFile = Settings.Cache + QLatin1Char('/') + JoinFileName;

@@ -1,6 +1,7 @@
 #include "engine/RunMonitors.h"
 
 #include "engine/EngineState.h"
+#include "engine/EngineThreads.h"
 #include "engine/IRunHost.h"
 #include "engine/Timing.h"
 
@@ -49,15 +50,22 @@ const QString CrLf = QStringLiteral("\r\n");
 
 // Both monitors: the stop flag cleared before the thread runs (a stop asked for before it has
 // started still ends it), the thread counted while it lives.
-void StartMonitorThread(std::function<void()> body, std::atomic<bool>& stopFlag)
+void StartMonitorThread(const QString& kind, std::function<void()> body,
+                        std::atomic<bool>& stopFlag)
 {
     stopFlag = false;
     ++RunningMonitors;
-    std::thread([body = std::move(body)]() mutable {
-        body();
-        body = nullptr;
+    try {
+        StartEngineThread(kind, [body = std::move(body)]() mutable {
+            body();
+            body = nullptr;
+            --RunningMonitors;
+        });
+    } catch (...) {
+        // A monitor that cannot start ends as one whose work failed: the run goes on without it.
         --RunningMonitors;
-    }).detach();
+        stopFlag = true;
+    }
 }
 
 // Any failure of a monitor's work ends the thread with its stop flag set.
@@ -96,7 +104,8 @@ bool TPDownThread::Current() const
 void TPDownThread::Start(std::unique_ptr<TPDownThread> self)
 {
     std::shared_ptr<TPDownThread> thread(std::move(self));
-    StartMonitorThread([thread] { thread->Execute(); }, StopConnectionCheck);
+    StartMonitorThread(
+        QStringLiteral("TDownloadPruef"), [thread] { thread->Execute(); }, StopConnectionCheck);
 }
 
 void TPDownThread::Execute()
@@ -181,7 +190,8 @@ bool TZeitThread::Current() const
 void TZeitThread::Start(std::unique_ptr<TZeitThread> self)
 {
     std::shared_ptr<TZeitThread> thread(std::move(self));
-    StartMonitorThread([thread] { thread->Execute(); }, StopTimeCalculation);
+    StartMonitorThread(
+        QStringLiteral("TBeginZeitRechnung"), [thread] { thread->Execute(); }, StopTimeCalculation);
 }
 
 void TZeitThread::Execute()
