@@ -2,6 +2,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/EngineThreads.h"
+#include "engine/EngineWake.h"
 #include "engine/LineConnections.h"
 #include "engine/Timing.h"
 
@@ -188,6 +189,7 @@ void TLeitungen::Run(std::shared_ptr<TLeitungen> self, std::shared_ptr<std::atom
     self.reset();
     *done = true;
     --RunningLineJobs;
+    WakeEngineWaits();
 }
 
 bool WatchdogRoundEnded()
@@ -248,13 +250,16 @@ void TLeitungen::WaitForRestart(int line,
                                 const std::shared_ptr<const std::atomic<bool>>& done) const
 {
     const TEngineTiming timing = CurrentEngineTiming();
+    // The job's end wakes the wait at once; the step is only how often the stop states are
+    // looked at meanwhile.
     while (!done->load()) {
         // A stop must not wait for a connect or read time-out of the job.
         if (WatchdogMustEnd()) {
             if (TNntpClientPtr client = LineConnection(line))
                 client->Abort();
         }
-        SleepMs(std::min(timing.RestartPollMs, timing.StopPollMs));
+        WaitForEngineChange([&] { return done->load() || WatchdogMustEnd(); },
+                            std::min(timing.RestartPollMs, timing.StopPollMs));
     }
 }
 
@@ -304,6 +309,7 @@ void TLeitungen::StartLeitungen()
                 break;
         }
         WatchdogRoundDone = 1;
+        WakeEngineWaits();
         if (StopLineWatchdog.load())
             return;
     }
