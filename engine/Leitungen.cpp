@@ -23,11 +23,6 @@ const QString WaitForPeerText =
 const QString TooManyConnectionsText = QStringLiteral("Too many connections");
 const QString NoAccountSharingText = QStringLiteral("No accountsharing");
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("TLeitungen", text);
-}
-
 QString ChannelPrefix(int line)
 {
     return QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
@@ -317,8 +312,10 @@ void TLeitungen::StartLeitungen()
 
 QString TLeitungen::ConnectionText(int line) const
 {
-    return Tr("Verbindung %1 zum Usenet System fehlgeschlagen. ").arg(line) + Tr("Port: ") +
-           QString::number(EnginePort.load());
+    return QCoreApplication::translate("TLeitungen",
+                                       "Verbindung %1 zum Usenet System fehlgeschlagen. ")
+               .arg(line) +
+           QCoreApplication::translate("TLeitungen", "Port: ") + QString::number(EnginePort.load());
 }
 
 bool TLeitungen::TryConnect(int line)
@@ -352,16 +349,23 @@ void TLeitungen::RestartLeitungen(const QString& lineText)
         const QString prefix = ChannelPrefix(n);
         const TEngineTiming timing = CurrentEngineTiming();
         auto retryMessage = [&] {
-            Log(prefix + ConnectionText(n) + Tr(", Versuche erneute Verbindung ! (") + LastCode +
-                QStringLiteral(") ") + LastText);
+            Log(prefix + ConnectionText(n) +
+                QCoreApplication::translate("TLeitungen", ", Versuche erneute Verbindung ! (") +
+                LastCode + QStringLiteral(") ") + LastText);
         };
         auto failed = [&] {
             LineReconnectFlags[n] = 1;
-            Log(prefix + ConnectionText(n) + Tr(", Verbindung kann nicht hergestellt werden ! (") +
+            Log(prefix + ConnectionText(n) +
+                QCoreApplication::translate("TLeitungen",
+                                            ", Verbindung kann nicht hergestellt werden ! (") +
                 LastCode + QStringLiteral(") ") + LastText);
         };
         auto succeeded = [&] {
-            Log(prefix + Tr("Verbindung %1 zum Usenet System hergestellt. ").arg(n) + Tr("Port: ") +
+            Log(prefix +
+                QCoreApplication::translate("TLeitungen",
+                                            "Verbindung %1 zum Usenet System hergestellt. ")
+                    .arg(n) +
+                QCoreApplication::translate("TLeitungen", "Port: ") +
                 QString::number(EnginePort.load()) + QStringLiteral(", (") + LastCode +
                 QStringLiteral(") ") + LastText);
             LineReconnectFlags[n] = 0;
@@ -370,7 +374,8 @@ void TLeitungen::RestartLeitungen(const QString& lineText)
             return IsStopState(DownloadState.load()) || !IsCurrentRun(Generation);
         };
 
-        Log(prefix + Tr("Verbinden zum Usenet Server %1...").arg(n));
+        Log(prefix +
+            QCoreApplication::translate("TLeitungen", "Verbinden zum Usenet Server %1...").arg(n));
         const int startPort = EnginePort.load();
         bool connected = TryConnect(n);
         bool retry = !connected;
