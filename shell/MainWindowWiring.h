@@ -11,7 +11,11 @@
 #include "shell/AccountBar.h"
 #include "shell/MainWindowAdapter.h"
 
+#include <memory>
+
 class TfrmMain;
+class TWebTabs;
+struct TStartUpHooks;
 
 class TMainWindowWiring
 {
@@ -33,4 +37,8 @@ public:
     TSilentDownload Silent;
     TRunController Runs;
     TAccountBar AccountBar;
+
+    // The web tabs and the link list; start-up's community and web-search pages come from them.
+    std::unique_ptr<TWebTabs> WebTabs;
+    void FillStartUpHooks(TStartUpHooks& hooks);
 };

@@ -42,6 +42,13 @@ struct TMainWindowHooks {
 
     // Opens a file or folder with the desktop's program for it (help files, the download folder).
     std::function<void(const QString& path)> OpenPath;
+
+    // The link-list tab's address box gets the address and its browser opens it (web searches
+    // of the search pages).
+    std::function<void(const QString& address)> NavigateLinkList;
+    // The support page behind the wait form (a press on the tab bar while Support is active,
+    // the toolbar's Support button).
+    std::function<void()> LoadSupportPage;
 };
 
 // Calls the slot when it is connected.
