@@ -20,7 +20,7 @@ TLinkListAccount LinkListLoadAccount(TProviderFamily family);
 // Links are always added on the provider's index server.
 TLinkListAccount LinkListIndexAccount();
 
-class FtpSession;
+class TFtpSession;
 
 // One connection for one operation; the destructor disconnects.
 class TLinkListConnection
@@ -43,6 +43,7 @@ public:
 
 private:
     bool EnterFolder();
+    bool Reconnect();
     TLinkListAccount Account;
-    std::unique_ptr<FtpSession> Session;
+    std::unique_ptr<TFtpSession> Session;
 };

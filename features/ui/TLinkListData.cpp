@@ -188,10 +188,12 @@ bool TLinkListTab::AddFavourite(const QString& category, const QString& link,
                                 const QString& description, const QString& country)
 {
     QDir().mkpath(ProgramFolder() + QStringLiteral("Daten"));
-    FavoritesTable.LoadFromFile(FavouritesFile());
-    AppendLinkRow(FavoritesTable, category, link, description, country);
-    if (FavoritesTable.SaveToFile())
-        return true;
+    // A file that exists but cannot be read is never overwritten with the new row alone.
+    if (FavoritesTable.LoadFromFile(FavouritesFile())) {
+        AppendLinkRow(FavoritesTable, category, link, description, country);
+        if (FavoritesTable.SaveToFile())
+            return true;
+    }
     if (Host != nullptr)
         Host->ShowWebInformation(tr("Das Speichern der Favoriten ist fehlgeschlagen !"));
     ShowStatus(FavouritesFailed);
