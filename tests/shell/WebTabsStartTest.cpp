@@ -1,5 +1,6 @@
 // Simple mode's first show: one second after the window shows, the four web pages are requested
-// behind the wait form and the link list is fetched, without a click.
+// behind the wait form and the link list is fetched, without a click. And the two ways into the
+// support page that the window itself handles.
 #include "core/LogService.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
@@ -9,11 +10,13 @@
 #include "features/ui/TLinkSideBar.h"
 #include "features/ui/TWebBrowser.h"
 #include "features/ui/WebProfile.h"
+#include "shell/ControlStates.h"
 #include "shell/EngineRunStateAdapter.h"
 #include "shell/MainWindowWiring.h"
 #include "shell/StartUp.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmWarteForm.h"
+#include "tests/shell/ShellFixture.h"
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TestFiles.h"
@@ -21,9 +24,12 @@
 
 #include <QDeadlineTimer>
 #include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWebEngineCertificateError>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -152,6 +158,41 @@ TEST(WebTabsStart, SimpleModeConnectsAllPagesBehindTheWaitForm)
     SyncSettingsStore(*store);
     Settings = TSettings();
     SetProgramFolder(QString());
+}
+
+} // namespace
+
+namespace {
+
+TEST(WebTabsStart, SupportPageLoadsFromTheTabBarAndTheToolbar)
+{
+    TShellFixture f;
+    int loads = 0;
+    f.Window->Hooks.LoadSupportPage = [&] { ++loads; };
+    Settings.Page = QStringLiteral("01------");
+    ApplyPageTabs();
+    f.Window->show();
+    QTabBar* bar = f.Window->PageControl1->tabBar();
+    const int support = f.Window->PageControl1->indexOf(f.Window->TabSheet2);
+    const int community = f.Window->PageControl1->indexOf(f.Window->TabSheet1);
+    // The press that selects the support tab loads its page, once the tab has switched.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(support).center());
+    QTest::qWait(50);
+    EXPECT_EQ(f.Window->PageControl1->currentWidget(), f.Window->TabSheet2);
+    EXPECT_EQ(loads, 1);
+    QTest::mouseClick(bar, Qt::RightButton, {}, bar->tabRect(support).center());
+    QTest::qWait(50);
+    EXPECT_EQ(loads, 2);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(community).center());
+    QTest::qWait(50);
+    EXPECT_EQ(loads, 2);
+    // The toolbar's button shows a hidden support tab first.
+    f.Window->PageControl1CloseBtnClick(support);
+    EXPECT_FALSE(f.Window->IsTabVisible(f.Window->TabSheet2));
+    f.Window->cmdHauptLeisteSupport->click();
+    EXPECT_TRUE(f.Window->IsTabVisible(f.Window->TabSheet2));
+    EXPECT_EQ(f.Window->PageControl1->currentWidget(), f.Window->TabSheet2);
+    EXPECT_EQ(loads, 3);
 }
 
 } // namespace
