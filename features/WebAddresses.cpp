@@ -190,8 +190,8 @@ QUrl AddressFromText(const QString& text, bool allowLocalFolder)
             return QUrl::fromLocalFile(folder.absoluteFilePath());
         return QUrl::fromUserInput(trimmed);
     }
-    // Without a working folder and with the hint that no local file is meant, a text that
-    // looks like a path stays a path only when written as one; the scheme check refuses it.
+    // No folder look-up: the text is read as a web address ("www.x.de" becomes http); a text
+    // written as a path still comes back as a file address, which the callers refuse.
     return QUrl::fromUserInput(trimmed, QString(), QUrl::DefaultResolution);
 }
 

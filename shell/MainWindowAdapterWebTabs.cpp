@@ -26,11 +26,14 @@ void TMainWindowAdapter::HideWebWaitForm()
 
 void TMainWindowAdapter::ShowSearchQuickHelp()
 {
-    if (Window.CoolTrayIcon2->isVisible() &&
-        Window.PageControl1->currentWidget() == Window.TabSheet6)
-        Window.CoolTrayIcon2->showMessage(QCoreApplication::translate("TfrmMain", "Kurz-Tip:"),
-                                          Window.QuickHelpText(), QSystemTrayIcon::Information,
-                                          10000);
+    if (!Window.CoolTrayIcon2->isVisible() ||
+        Window.PageControl1->currentWidget() != Window.TabSheet6)
+        return;
+    // Only the two search pages with a tip of their own show one.
+    const QString tip = Window.QuickHelpText();
+    if (!tip.isEmpty())
+        Window.CoolTrayIcon2->showMessage(QCoreApplication::translate("TfrmMain", "Kurz-Tip:"), tip,
+                                          QSystemTrayIcon::Information, 10000);
 }
 
 void TMainWindowAdapter::ShowWebInformation(const QString& text)
