@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -284,6 +285,11 @@ TEST_F(BrowserTest, PartnerRequestAnswersAndDownloads)
               QFile::Permissions());
     EXPECT_FALSE(QFile::exists(imported));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(imported).absolutePath()));
+    // Nothing of the download is left anywhere in the temporary folder.
+    for (QDirIterator it(Temp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();)
+        EXPECT_FALSE(it.next().contains(QLatin1String("evil"))) << it.filePath().toStdString();
+    EXPECT_TRUE(QFileInfo(imported).absolutePath().startsWith(Temp.path()));
     links.NavigateLinkList(Http.BaseUrl() + QStringLiteral("/zip"));
     ASSERT_TRUE(WaitFor([&] { return !asked.isEmpty(); }));
     EXPECT_EQ(asked, QStringList{"paket.zip"});

@@ -1,6 +1,7 @@
 // The link list against real FTP servers (pyftpdlib): loading the side bars, adding links to the
 // shared list and to the favourites, and what a failure leaves behind.
 #include "core/TStruckturdaten.h"
+#include "features/LinkListRules.h"
 #include "features/ui/TLinkListTab.h"
 #include "features/ui/TLinkSideBar.h"
 #include "features/ui/TWebBrowser.h"
@@ -329,6 +330,22 @@ TEST_F(LinkListTest, SharedItemsOpenOnlyAsWebAddresses)
     }
     // Nothing was opened, so no browser engine was even started.
     EXPECT_EQ(Tab.Browser->ViewIfCreated(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LinkListTest, HugeRowIsCutToOneShortItem)
+{
+    const QByteArray huge(1 << 20, 'x');
+    Index.WriteFile(ListPath,
+                    "Foren;www." + huge + ".de;" + huge + ";Usa;\nForen;www.klein.de;k;Usa;\n");
+    Tab.LoadLinkList();
+    const QStringList captions = Tab.JvXPBar3->Captions();
+    ASSERT_EQ(captions.size(), 2);
+    EXPECT_EQ(captions[0].size(), MaxLinkItemText);
+    EXPECT_EQ(captions[1], QStringLiteral("www.klein.de"));
 }
 
 } // namespace
