@@ -3,7 +3,6 @@
 #include "core/DeploymentSettings.h"
 #include "core/TextUtil.h"
 #include "core/Windows1252.h"
-#include "features/WebTabState.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -209,6 +208,3 @@ QUrl SharedLinkAddress(const QString& caption)
         return {};
     return url;
 }
-
-int WebSearchPageLoaded = 0;
-int LinkListLoaded = 0;

@@ -2,9 +2,9 @@
 
 #include "core/LogService.h"
 #include "core/Windows1252.h"
+#include "features/FeatureFlags.h"
 #include "features/HttpRequest.h"
 #include "features/WebAddresses.h"
-#include "features/WebTabState.h"
 #include "features/ui/IWebTabHost.h"
 #include "features/ui/TBrowserHost.h"
 #include "features/ui/TLinkSideBar.h"

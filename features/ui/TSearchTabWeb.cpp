@@ -1,8 +1,8 @@
 // The web-search page of the "Suche" tab: the outside search site in its browser, and what
 // happens when the inner page changes.
 #include "core/LogService.h"
+#include "features/FeatureFlags.h"
 #include "features/WebAddresses.h"
-#include "features/WebTabState.h"
 #include "features/ui/IWebTabHost.h"
 #include "features/ui/TBrowserHost.h"
 #include "features/ui/TSearchTab.h"

@@ -1,7 +1,7 @@
 #include "features/ui/TWebTabs.h"
 
 #include "core/LogService.h"
-#include "features/WebTabState.h"
+#include "features/FeatureFlags.h"
 #include "features/ui/IWebTabHost.h"
 #include "features/ui/TCommunityTab.h"
 #include "features/ui/TLinkListTab.h"

@@ -4,7 +4,7 @@
 #include "core/DeploymentSettings.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
-#include "features/WebTabState.h"
+#include "features/FeatureFlags.h"
 #include "features/ui/TCommunityTab.h"
 #include "features/ui/TLinkListTab.h"
 #include "features/ui/TSearchTab.h"

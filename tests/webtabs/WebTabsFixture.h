@@ -5,7 +5,7 @@
 #include "core/LogService.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
-#include "features/WebTabState.h"
+#include "features/FeatureFlags.h"
 #include "features/ui/IWebTabHost.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProfile.h"
