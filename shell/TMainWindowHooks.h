@@ -39,6 +39,9 @@ struct TMainWindowHooks {
     std::function<void()> ConnectWebPages;
     std::function<void()> UpdateCheck;
     std::function<void()> StartUpdater;
+    // The support page behind the wait form (a press on the tab bar while Support is active,
+    // the toolbar's Support button).
+    std::function<void()> LoadSupportPage;
 
     // The newsreader's server box cboNewsServerAuswahl from NewsServerTable (start-up and
     // after every settings dialog, also after "Abbruch").
@@ -47,12 +50,8 @@ struct TMainWindowHooks {
     // Opens a file or folder with the desktop's program for it (help files, the download folder).
     std::function<void(const QString& path)> OpenPath;
 
-    // The link-list tab's address box gets the address and its browser opens it (web searches
-    // of the search pages).
+    // Writes the address into the link-list tab's address box and lets its browser go there.
     std::function<void(const QString& address)> NavigateLinkList;
-    // The support page behind the wait form (a press on the tab bar while Support is active,
-    // the toolbar's Support button).
-    std::function<void()> LoadSupportPage;
 };
 
 // Calls the slot when it is connected.
