@@ -13,7 +13,11 @@
 #include "shell/NewsServerList.h"
 #include "shell/NewsServerPasswords.h"
 
+#include <memory>
+
 class TfrmMain;
+class TWebTabs;
+struct TStartUpHooks;
 
 class TMainWindowWiring
 {
@@ -41,6 +45,10 @@ public:
     TKeychainSecrets NewsServerSecrets;
     TNewsServerPasswords NewsServerPasswords{&NewsServerSecrets};
     TNewsServerList NewsServers;
+
+    // The web tabs and the link list; start-up's community and web-search pages come from them.
+    std::unique_ptr<TWebTabs> WebTabs;
+    void FillStartUpHooks(TStartUpHooks& hooks);
 
 private:
     void ApplySettingsAfterOk(const QString& previousMode);

@@ -60,7 +60,9 @@ int RunProgram(TMvApplication& app)
     int result = 0;
     {
         TMainWindowWiring wiring(window);
-        TStartUp startUp(window, wiring, arguments.mid(1));
+        TStartUpHooks startUpHooks = DefaultStartUpHooks();
+        wiring.FillStartUpHooks(startUpHooks);
+        TStartUp startUp(window, wiring, arguments.mid(1), startUpHooks);
         TShutDown shutDown(window);
         startUp.FormCreate();
         if (QuitRequest != QLatin1String("yes")) {
@@ -82,6 +84,9 @@ int RunProgram(TMvApplication& app)
 
 int main(int argc, char** argv)
 {
+    // The web tabs' engine shares its GL contexts with the widgets; this must precede the
+    // application object.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TMvApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kilwo Usenet LTD"));
     QApplication::setApplicationName(QStringLiteral("Kilwo Morvantigrad"));
