@@ -201,7 +201,7 @@ bool TNewsreader::ConnectNewsreader()
 
 QString TNewsreader::GroupListCacheFile() const
 {
-    return GroupListCacheFileOf(CacheDir, NewsreaderServer);
+    return GroupListCacheFileOf(CacheFolder ? CacheFolder() : QString(), NewsreaderServer);
 }
 
 void TNewsreader::ServerChosen(int index)

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -99,7 +100,8 @@ public:
 
     // Set by the window.
     INewsServerList* Servers = nullptr;
-    QString CacheDir; // NewsReaderCacheDir
+    // NewsReaderCacheDir (known only after the start-up has set it).
+    std::function<QString()> CacheFolder;
 
     QString NewsreaderServer;
     QString NewsreaderUser;

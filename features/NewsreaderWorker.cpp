@@ -30,9 +30,12 @@ void TPumpedWorker::Run(const std::function<void()>& step)
             &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
     loop.exec();
-    if (!done.load() && AbortStep) {
-        // Cancelled, or the application is quitting (every loop then leaves at once).
-        AbortStep();
+    if (!done.load()) {
+        // Cancelled, or the application is quitting (every loop then leaves at once, and
+        // nothing more should go to the server).
+        IsCancelled = true;
+        if (AbortStep)
+            AbortStep();
     }
     worker.join();
     Loop = outer;

@@ -3,7 +3,11 @@
 #include "core/InstanceArguments.h"
 #include "core/Settings.h"
 #include "engine/ParRarButton.h"
+#include "features/ui/TNewsreaderTab.h"
 #include "shell/ControlStates.h"
+#include "shell/MessageBoxes.h"
+#include "shell/StartUp.h"
+#include "shell/TMvApplication.h"
 #include "shell/TSkin.h"
 #include "shell/TTransferTab.h"
 #include "shell/TfrmEinstellungen.h"
@@ -19,7 +23,8 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
       Import(window.TransferListe, Adapter, Adapter, Adapter), Silent(Import, TransferFiles),
       Runs(window.TransferListe, Adapter),
       AccountBar(window.txtHauptLeisteUserdatenUsername, window.txtHauptLeisteUserdatenUserpasswort,
-                 window.txtHauptLeisteUserdatenHost, Adapter)
+                 window.txtHauptLeisteUserdatenHost, Adapter),
+      NewsServers(NewsServerTable, NewsServerPasswords)
 {
     TMainWindowHooks& h = Window.Hooks;
     h.LoadSettings = [] { ::LoadSettings(); };
@@ -43,6 +48,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     // ConnectWebPages, UpdateCheck and StartUpdater belong to the web tabs and the update check,
     // which connect them when they are built.
 
+    AttachNewsreader();
     AccountBar.Attach();
     SetAccountPanel(&Adapter);
     // Through the window's slots, so that whatever fills them later also takes the hand-overs.
@@ -61,13 +67,28 @@ TMainWindowWiring::~TMainWindowWiring()
     h.OpenPath = open;
 }
 
+void TMainWindowWiring::AttachNewsreader()
+{
+    TNewsreaderTab* tab = Window.TabSheet8;
+    if (tab == nullptr)
+        return;
+    tab->SetNewsServers(&NewsServers);
+    tab->Reader.CacheFolder = [] { return NewsReaderCacheDir; };
+    tab->ExceptionHook = [tab](const std::exception& e) { ApplicationEvents1Exception(tab, e); };
+    tab->InformationBoxHook = [tab](const QString& text) { ::ShowInformationBox(tab, text); };
+    tab->MessageIdHostHook = [this] { return Window.txtHauptLeisteUserdatenHost->currentText(); };
+}
+
 void TMainWindowWiring::EinstellungenWaehlen()
 {
     TSettingsDialogHooks hooks = DefaultSettingsDialogHooks();
     hooks.SkinNames = &AvailableSkins;
     hooks.ApplySkin = &ApplySkin;
+    hooks.NewsServers = &NewsServers;
     TfrmEinstellungen dialog(&Window, hooks);
     dialog.exec();
+    if (Window.TabSheet8 != nullptr)
+        Window.TabSheet8->RefillNewsServerBox();
     if (SettingsDialogCancelled != 0)
         return;
     AccountBar.FillFromSettings();

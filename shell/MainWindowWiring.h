@@ -10,6 +10,8 @@
 #include "engine/RunController.h"
 #include "shell/AccountBar.h"
 #include "shell/MainWindowAdapter.h"
+#include "shell/NewsServerList.h"
+#include "shell/NewsServerPasswords.h"
 
 class TfrmMain;
 
@@ -24,6 +26,8 @@ public:
     // The settings dialog on the page SettingsStartPage; after OK the window takes over the
     // account fields, the provider profile and the timer intervals.
     void EinstellungenWaehlen();
+    // The newsreader tab's server list, cache folder and window services.
+    void AttachNewsreader();
 
     TfrmMain& Window;
     TMainWindowAdapter Adapter;
@@ -33,4 +37,9 @@ public:
     TSilentDownload Silent;
     TRunController Runs;
     TAccountBar AccountBar;
+    // The newsreader's server list with its passwords in the desktop's secret store; the
+    // settings dialog edits it, the newsreader tab reads it.
+    TKeychainSecrets NewsServerSecrets;
+    TNewsServerPasswords NewsServerPasswords{&NewsServerSecrets};
+    TNewsServerList NewsServers;
 };
