@@ -674,6 +674,7 @@ bool TNntpTestServer::HandleNewsreaderCommand(TConnection& c, const std::string&
                 ended = true;
                 break;
             }
+            Log(c.Id, "POST> " + l);
             article += l + "\r\n";
         }
         if (!ended) {

@@ -254,3 +254,18 @@ TEST_F(NewsreaderTest, TimersRunThroughAStalledCallAndClosingEndsIt)
         EXPECT_TRUE(tab->cboNewsServerAuswahl->isEnabled());
     }
 }
+
+TEST_F(NewsreaderTest, EightBitGroupNameGoesBackByteForByte)
+{
+    Server.AddGroup("de.gr\xfc\xdf"
+                    "e",
+                    1, 1, {Overview(1, "Hallo", "<h@t>")});
+    ChooseServer();
+    OpenGroup(QStringLiteral("de.grüße"));
+    EXPECT_EQ(Tab->Reader.Articles.Count(), 1);
+    bool sent = false;
+    for (const std::string& l : Server.CommandLines())
+        sent = sent || l == "Group de.gr\xfc\xdf"
+                            "e";
+    EXPECT_TRUE(sent);
+}
