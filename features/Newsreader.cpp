@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
@@ -51,6 +52,19 @@ bool LiesIn(const QString& file, const QString& folder)
 }
 
 } // namespace
+
+QString OverviewText(const QString& field)
+{
+    // The parser reads one byte to one character; subjects and names are shown by the rule of
+    // the bodies. Anything beyond one byte per character is taken as it is.
+    for (const QChar c : field) {
+        if (c.unicode() > 0xFF)
+            return field;
+        if (c.unicode() > 0x7F)
+            return ArticleBytesToText(field.toLatin1());
+    }
+    return field;
+}
 
 QString ArticleBytesToText(const QByteArray& bytes)
 {
@@ -382,11 +396,15 @@ void TNewsreader::FillArticleTree(const QStringList& lines)
             R.Host.SetProgress(0, 0);
         }
     } show{*this, tree};
+    // The locale's formats once per fill, not once per line.
+    const QLocale locale;
+    const QString dateFormat = ShortDateFormat();
+    const QString timeFormat = LongTimeFormat();
     for (int i = 0; i < total && !Worker.Cancelled(); ++i) {
         const TOverviewLine o = TNntpClient::ParseOverviewLine(lines[i]);
         TTreeData r;
-        r.Subject = o.Subject;
-        r.From = o.From;
+        r.Subject = OverviewText(o.Subject);
+        r.From = OverviewText(o.From);
         if (o.Date.isValid())
             r.Date =
                 FormatShortDate(o.Date.date()) + QLatin1Char(' ') + FormatLongTime(o.Date.time());

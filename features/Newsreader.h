@@ -89,6 +89,8 @@ constexpr int MaxOverviewArticles = 200000;
 QString ArticleHeader(const TNntpMessage& message, const QString& name);
 // Article bytes as text: UTF-8 when they are valid UTF-8, otherwise Windows-1252.
 QString ArticleBytesToText(const QByteArray& bytes);
+// An overview field read one byte to one character, as text by the same rule.
+QString OverviewText(const QString& field);
 
 class TNewsreader
 {

@@ -269,3 +269,17 @@ TEST_F(NewsreaderTest, EightBitGroupNameGoesBackByteForByte)
                             "e";
     EXPECT_TRUE(sent);
 }
+
+TEST_F(NewsreaderTest, OverviewSubjectsAndNamesReadAsUtf8OrWindows1252)
+{
+    const QStringList lines{
+        QString::fromLatin1(Overview(1, "D\xc3\xbcnen", "<u@t>")),
+        QString::fromLatin1(Overview(2, "D\xfcnen \x80", "<w@t>")),
+    };
+    Tab->Reader.FillArticleTree(lines);
+    const TArticleTreeModel& m = Tab->Reader.Articles;
+    EXPECT_EQ(m.index(0, 0).data().toString(), QStringLiteral("Dünen"));
+    EXPECT_EQ(m.index(1, 0).data().toString(), QStringLiteral("Dünen €"));
+    EXPECT_EQ(m.index(1, 4).data().toString(), QStringLiteral("<w@t>"));
+    EXPECT_EQ(Tab->prbNewsReader->value(), 0);
+}
