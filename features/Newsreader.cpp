@@ -102,6 +102,7 @@ class TNewsreader::TOperation
 public:
     explicit TOperation(TNewsreader& reader) : Reader(reader)
     {
+        Reader.Worker.Reset();
         Reader.InOperation = true;
         Reader.Host.SetNewsreaderControlsEnabled(false);
     }

@@ -22,6 +22,12 @@ public:
     // Main thread, also from inside a running wait (the window closes).
     void Cancel();
     bool Cancelled() const { return IsCancelled; }
+    // A new operation begins (the window is back): waits may run again.
+    void Reset()
+    {
+        if (Loop == nullptr)
+            IsCancelled = false;
+    }
     bool Running() const { return Loop != nullptr; }
 
 private:
