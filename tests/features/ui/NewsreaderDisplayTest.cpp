@@ -9,6 +9,7 @@
 #include "tests/support/YEncTestEncoder.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QTextDocument>
 
@@ -249,4 +250,39 @@ TEST_F(NewsreaderTest, ClickedYEncPictureArticleIsFetchedByNumberAndShown)
     EXPECT_TRUE(byNumber);
     // The client stays for the next article.
     EXPECT_NE(Tab->Reader.NewsreaderClient, nullptr);
+}
+
+namespace {
+
+// Looks at the decoded picture where the newsreader put it, before it is removed.
+class TPeekingTab : public TNewsreaderTab
+{
+public:
+    bool ShowArticlePicture(const QString& fileName) override
+    {
+        const QFileInfo folder(QFileInfo(fileName).absolutePath());
+        Folder = folder.absoluteFilePath();
+        Permissions = folder.permissions();
+        return TNewsreaderTab::ShowArticlePicture(fileName);
+    }
+    QString Folder;
+    QFile::Permissions Permissions;
+};
+
+} // namespace
+
+TEST_F(NewsreaderTest, DecodedPictureSitsInAPrivateFolderOfItsOwn)
+{
+    TPeekingTab tab;
+    tab.Reader.NewsreaderMessage = std::make_unique<TNntpMessage>();
+    tab.Reader.NewsreaderMessage->Body = YEncBody("BILD.JPG", PictureBytes("JPG"));
+    tab.Reader.DisplayArticle();
+    ASSERT_FALSE(tab.Folder.isEmpty());
+    EXPECT_TRUE(
+        tab.Folder.startsWith(QFileInfo(Tmp.path()).absoluteFilePath() + QStringLiteral("/GRK")))
+        << tab.Folder.toStdString();
+    EXPECT_EQ(tab.Permissions & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                 QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    EXPECT_FALSE(QFileInfo::exists(tab.Folder));
 }
