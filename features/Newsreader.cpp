@@ -401,14 +401,22 @@ void TNewsreader::FillArticleTree(const QStringList& lines)
     const QLocale locale;
     const QString dateFormat = ShortDateFormat();
     const QString timeFormat = LongTimeFormat();
+    QDate lastDay;
+    QString lastDayText;
     for (int i = 0; i < total && !Worker.Cancelled(); ++i) {
         const TOverviewLine o = TNntpClient::ParseOverviewLine(lines[i]);
         TTreeData r;
         r.Subject = OverviewText(o.Subject);
         r.From = OverviewText(o.From);
-        if (o.Date.isValid())
-            r.Date =
-                FormatShortDate(o.Date.date()) + QLatin1Char(' ') + FormatLongTime(o.Date.time());
+        if (o.Date.isValid()) {
+            // Articles of one day share their date text.
+            const QDate day = o.Date.date();
+            if (day != lastDay) {
+                lastDay = day;
+                lastDayText = locale.toString(day, dateFormat) + QLatin1Char(' ');
+            }
+            r.Date = lastDayText + locale.toString(o.Date.time(), timeFormat);
+        }
         r.Bytes = QString::number(o.ByteCount);
         r.Number = QString::number(o.ArticleNumber);
         r.MessageId = o.MessageId;
