@@ -167,14 +167,24 @@ bool RunTool(const QString& program, const QStringList& args, const QProcessEnvi
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-void EndProcess(QProcess& p, bool kill)
+// The daemon runs under a small shell that holds the read end of a pipe from this process:
+// when the test closes it (Stop) or dies without a word, the shell kills the daemon, so no INN
+// outlives its test. (innd changes its user, which would clear a parent-death signal.)
+void StartDaemon(QProcess& p, const QString& program, const QStringList& args)
+{
+    p.start(QStringLiteral("/bin/sh"),
+            QStringList{QStringLiteral("-c"),
+                        QStringLiteral("\"$@\" </dev/null & d=$!; cat >/dev/null; kill -9 $d; "
+                                       "wait $d"),
+                        QStringLiteral("sh"), program} +
+                args);
+}
+
+void EndDaemon(QProcess& p)
 {
     if (p.state() == QProcess::NotRunning)
         return;
-    if (kill)
-        p.kill();
-    else
-        p.terminate();
+    p.closeWriteChannel();
     if (!p.waitForFinished(5000)) {
         p.kill();
         p.waitForFinished(2000);
@@ -295,6 +305,17 @@ bool TInnServer::WriteConfiguration(const std::vector<std::string>& groups, cons
 bool TInnServer::Start(const std::string& user, const std::string& password,
                        const std::vector<std::string>& groups)
 {
+    // The ports are free when chosen but may be taken before the daemons bind them: a few tries.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (StartOnce(user, password, groups))
+            return true;
+    }
+    return false;
+}
+
+bool TInnServer::StartOnce(const std::string& user, const std::string& password,
+                           const std::vector<std::string>& groups)
+{
     Stop();
     Failure.clear();
     User = user;
@@ -329,15 +350,15 @@ bool TInnServer::Start(const std::string& user, const std::string& password,
     Innd.setProcessEnvironment(env);
     Innd.setStandardOutputFile(log + QStringLiteral("innd.out"));
     Innd.setStandardErrorFile(log + QStringLiteral("innd.err"));
-    Innd.start(InnBin + QStringLiteral("/innd"),
-               {QStringLiteral("-d"), QStringLiteral("-P"), QString::number(FeedPort)});
+    StartDaemon(Innd, InnBin + QStringLiteral("/innd"),
+                {QStringLiteral("-d"), QStringLiteral("-P"), QString::number(FeedPort)});
     if (!Innd.waitForStarted(5000) || !WaitForGreeting(FeedPort, StartMs))
         return Fail("innd did not start");
 
     Nnrpd.setProcessEnvironment(env);
     Nnrpd.setStandardOutputFile(log + QStringLiteral("nnrpd.out"));
     Nnrpd.setStandardErrorFile(log + QStringLiteral("nnrpd.err"));
-    Nnrpd.start(InnBin + QStringLiteral("/nnrpd"),
+    StartDaemon(Nnrpd, InnBin + QStringLiteral("/nnrpd"),
                 {QStringLiteral("-D"), QStringLiteral("-f"), QStringLiteral("-n"),
                  QStringLiteral("-p"), QString::number(ReaderPort), QStringLiteral("-b"),
                  QStringLiteral("127.0.0.1")});
@@ -365,9 +386,9 @@ bool TInnServer::WaitForGreeting(uint16_t port, int maxMs)
 
 void TInnServer::Stop()
 {
-    EndProcess(Nnrpd, false);
-    // innd takes its time over a polite end; its folder goes away with it anyway.
-    EndProcess(Innd, true);
+    // Both are killed: innd takes its time over a polite end, and the folder goes away anyway.
+    EndDaemon(Nnrpd);
+    EndDaemon(Innd);
     Root.reset();
 }
 

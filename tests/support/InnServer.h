@@ -40,6 +40,8 @@ public:
                                const std::string& subject, const std::string& body);
 
 private:
+    bool StartOnce(const std::string& user, const std::string& password,
+                   const std::vector<std::string>& groups);
     bool WriteConfiguration(const std::vector<std::string>& groups, const std::string& user,
                             const std::string& password);
     bool WaitForGreeting(uint16_t port, int maxMs);
