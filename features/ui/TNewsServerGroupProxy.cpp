@@ -2,6 +2,10 @@
 
 #include <QColor>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 inline char16_t Fold(char16_t c)
@@ -18,11 +22,27 @@ int lstNewsServerGroupCompareNodes(const TServerData& a, const TServerData& b, i
     const qsizetype n = std::min(x.size(), y.size());
     const char16_t* p = reinterpret_cast<const char16_t*>(x.constData());
     const char16_t* q = reinterpret_cast<const char16_t*>(y.constData());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = Fold(p[i]);
-        const char16_t d = Fold(q[i]);
-        if (c != d)
-            return c < d ? -1 : 1;
+    qsizetype i = 0;
+    while (i < n) {
+        // Group names share long prefixes: equal stretches are skipped four characters at a
+        // time, folding is needed only where they differ.
+        while (i + 4 <= n) {
+            std::uint64_t left;
+            std::uint64_t right;
+            std::memcpy(&left, p + i, sizeof left);
+            std::memcpy(&right, q + i, sizeof right);
+            if (left != right)
+                break;
+            i += 4;
+        }
+        for (const qsizetype stop = std::min(n, i + 4); i < stop; ++i) {
+            if (p[i] == q[i])
+                continue;
+            const char16_t c = Fold(p[i]);
+            const char16_t d = Fold(q[i]);
+            if (c != d)
+                return c < d ? -1 : 1;
+        }
     }
     return x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
 }

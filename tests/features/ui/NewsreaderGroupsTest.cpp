@@ -243,3 +243,33 @@ TEST_F(NewsreaderTest, ServerThatWantsTheLoginFirstGetsItOnItsAnswer480)
     EXPECT_EQ(Exceptions.size(), 1);
     EXPECT_TRUE(ControlsEnabled());
 }
+
+TEST(GroupCompare, LettersAToZWithoutCaseEverythingElseByCode)
+{
+    struct TCase {
+        const char16_t* A;
+        const char16_t* B;
+        int Sign;
+    };
+    const TCase cases[] = {
+        {u"alt.binaries.test", u"ALT.BINARIES.TEST", 0},
+        {u"alt.binaries.tesT", u"alt.binaries.tesu", -1}, // folded in the last of a chunk
+        {u"alt.binaries.tes", u"alt.binaries.test", -1},  // a prefix first
+        {u"alt.binaries.testX", u"alt.binaries.test", 1},
+        {u"_x", u"ax", 1}, // "_" lies after the folded letters
+        {u"ä", u"Ä", 1},   // only a-z are folded
+        {u"de.a", u"de.B", -1},
+        {u"12345678b", u"12345678A", 1},
+        {u"", u"", 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.A).toStdString() + " / " +
+                     QString::fromUtf16(c.B).toStdString());
+        const TServerData a{QString::fromUtf16(c.A), {}, {}};
+        const TServerData b{QString::fromUtf16(c.B), {}, {}};
+        const int r = lstNewsServerGroupCompareNodes(a, b, 0);
+        EXPECT_EQ((r > 0) - (r < 0), c.Sign);
+        const int back = lstNewsServerGroupCompareNodes(b, a, 0);
+        EXPECT_EQ((back > 0) - (back < 0), -c.Sign);
+    }
+}
