@@ -283,3 +283,26 @@ TEST_F(NewsreaderTest, OverviewSubjectsAndNamesReadAsUtf8OrWindows1252)
     EXPECT_EQ(m.index(1, 4).data().toString(), QStringLiteral("<w@t>"));
     EXPECT_EQ(Tab->prbNewsReader->value(), 0);
 }
+
+TEST_F(NewsreaderTest, ConnectionClosedInsteadOfListOrOverviewIsReported)
+{
+    Server.AddGroup("alt.test", 1, 1, {Overview(1, "Eins", "<1@t>")});
+    for (const bool list : {true, false}) {
+        SCOPED_TRACE(list ? "LIST" : "OVER");
+        TNntpTestServer::TNewsreaderScript script;
+        (list ? script.ListFault : script.OverFault) = "close";
+        Server.SetNewsreaderScript(script);
+        Exceptions.clear();
+        if (list) {
+            ChooseServer();
+        } else {
+            Tab->Reader.NewsreaderServer = Servers.Rows[0].Server;
+            Tab->Reader.Groups.SetRows({{QStringLiteral("alt.test"), "1", "R/W"}});
+            OpenGroup(QStringLiteral("alt.test"));
+        }
+        EXPECT_EQ(Exceptions.size(), 1);
+        EXPECT_EQ(Tab->Reader.NewsreaderClient, nullptr);
+        EXPECT_TRUE(ControlsEnabled());
+        EXPECT_EQ(Tab->prbNewsReader->value(), 0);
+    }
+}
