@@ -33,6 +33,30 @@ QString CutField(QString& rest, QChar separator, bool& exhausted)
     return field;
 }
 
+// "H:m:s" or "H:m", each field one or two digits; invalid otherwise. By hand: overviews of
+// large groups parse hundreds of thousands of these.
+QTime ParseClockTime(const QString& text)
+{
+    int fields[3] = {0, 0, 0};
+    int count = 0;
+    int digits = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(':')) {
+            if (digits == 0 || ++count > 2)
+                return {};
+            digits = 0;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits < 2) {
+            fields[count] = fields[count] * 10 + (c.unicode() - '0');
+            ++digits;
+        } else {
+            return {};
+        }
+    }
+    if (digits == 0 || count == 0)
+        return {};
+    return QTime(fields[0], fields[1], fields[2]);
+}
+
 // RFC 822 date text to local time; a trailing "+hhmm"/"-hhmm" is the zone, anything else 0.
 QDateTime ParseRfc822Date(const QString& input)
 {
@@ -56,9 +80,7 @@ QDateTime ParseRfc822Date(const QString& input)
     int year = LeadingInt(parts[2]);
     if (year < 100)
         year += year < 50 ? 2000 : 1900;
-    const QTime time =
-        QTime::fromString(parts[3], parts[3].count(QLatin1Char(':')) == 2 ? QStringLiteral("H:m:s")
-                                                                          : QStringLiteral("H:m"));
+    const QTime time = ParseClockTime(parts[3]);
     const QDate date(year, month, day);
     if (!date.isValid() || !time.isValid())
         return {};
@@ -73,7 +95,7 @@ QDateTime ParseRfc822Date(const QString& input)
                     (hhmm / 100 * 3600 + hhmm % 100 * 60) * (zone[0] == QLatin1Char('-') ? -1 : 1);
         }
     }
-    return QDateTime(date, time, QTimeZone(offsetSeconds)).toLocalTime();
+    return QDateTime(date, time, Qt::OffsetFromUTC, offsetSeconds).toLocalTime();
 }
 
 } // namespace

@@ -102,6 +102,8 @@ public:
     // With notify: QUIT (expecting 205) while the connection is still up; then closed.
     void Disconnect(bool notify = true);
     bool Connected() const { return Stream.IsOpen(); }
+    // True when the peer has not closed its side (looks without blocking).
+    bool PeerStillUp() { return Stream.PeerStillUp(); }
     void NotifyQuit();
     // The command line goes out as the bytes it was read as (see WireBytes).
     int SendCommand(const QString& command, const QList<int>& expected = {});

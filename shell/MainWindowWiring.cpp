@@ -8,7 +8,9 @@
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TWebTabs.h"
 #include "shell/ControlStates.h"
+#include "shell/MessageBoxes.h"
 #include "shell/StartUp.h"
+#include "shell/TMvApplication.h"
 #include "shell/TSkin.h"
 #include "shell/TTransferTab.h"
 #include "shell/TfrmEinstellungen.h"
@@ -57,6 +59,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     // picked, not at every keystroke; the change slots stay unconnected.
     // UpdateCheck and StartUpdater belong to the update check, which connects them.
 
+    AttachNewsreader();
     AccountBar.Attach();
     SetAccountPanel(&Adapter);
 
@@ -90,6 +93,18 @@ TMainWindowWiring::~TMainWindowWiring()
     const auto open = h.OpenPath;
     h = TMainWindowHooks{};
     h.OpenPath = open;
+}
+
+void TMainWindowWiring::AttachNewsreader()
+{
+    TNewsreaderTab* tab = Window.TabSheet8;
+    if (tab == nullptr)
+        return;
+    tab->SetNewsServers(&NewsServers);
+    tab->Reader.CacheFolder = [] { return NewsReaderCacheDir; };
+    tab->ExceptionHook = [tab](const std::exception& e) { ApplicationEvents1Exception(tab, e); };
+    tab->InformationBoxHook = [tab](const QString& text) { ::ShowInformationBox(tab, text); };
+    tab->MessageIdHostHook = [this] { return Window.txtHauptLeisteUserdatenHost->currentText(); };
 }
 
 void TMainWindowWiring::EinstellungenWaehlen()

@@ -32,6 +32,8 @@ public:
     // help, explorer panes, timers, par/rar button, bounds, skin); after OK and "Abbruch" alike
     // the newsreader's server box and the watch-folder timer follow.
     void EinstellungenWaehlen();
+    // The newsreader tab's server list, cache folder and window services.
+    void AttachNewsreader();
 
     TfrmMain& Window;
     TMainWindowAdapter Adapter;

@@ -104,6 +104,31 @@ public:
     void AddGroup(const std::string& name, int first, int last,
                   const std::vector<std::string>& overview = {});
 
+    // Newsreader scripts: LIST lines as given, login before reading, replies to POST, a closed
+    // or stalled LIST / OVER, extensions announced with 215.
+    struct TNewsreaderScript {
+        // LIST answers exactly these lines instead of the groups.
+        bool RawList = false;
+        std::vector<std::string> ListLines;
+        // 480 to LIST, GROUP, OVER/XOVER and POST until the session has authenticated.
+        bool LoginBeforeReading = false;
+        // LIST EXTENSIONS answered "215 ..." with the extension block.
+        bool Extensions215 = false;
+        // The reply to POST ("" : 340), and after the article's "." ("" : 240).
+        std::string PostReply;
+        std::string PostEndReply;
+        // "close": the connection closes instead of the answer; "stall": the success line,
+        // then silence for StallMs.
+        std::string ListFault;
+        std::string OverFault;
+        int StallMs = 30000;
+        // The connection closes after each ARTICLE answer (a kept client finds it gone).
+        bool CloseAfterArticle = false;
+    };
+    void SetNewsreaderScript(const TNewsreaderScript& script);
+    // Every posted article as it arrived (still dot-stuffed, CR LF), in order.
+    std::vector<std::string> PostedArticles() const;
+
     // Every command line received, as "<connection>:<line>", in arrival order.
     std::vector<std::string> Commands() const;
     // Only the command lines, without the connection number.
@@ -123,6 +148,9 @@ private:
     void AcceptLoop(int listenFd, bool tls);
     void Serve(std::shared_ptr<TConnection> conn);
     bool HandleArticleCommand(TConnection& c, const std::string& verb, const std::string& arg);
+    // The newsreader script's commands; true when it answered (go false: end the session).
+    bool HandleNewsreaderCommand(TConnection& c, const std::string& verb, const std::string& arg,
+                                 bool& go);
     void Log(int id, const std::string& line);
     bool TakeFault(const std::string& id, const std::string& verb, TNntpFault& fault);
     void Sleep(int ms);
@@ -140,6 +168,8 @@ private:
     };
     std::map<std::string, TGroup> Groups;
     std::vector<std::string> CommandLog;
+    TNewsreaderScript NewsreaderScript;
+    std::vector<std::string> Posted;
 
     std::atomic<bool> Stopping{false};
     std::atomic<int> Accepted{0};
