@@ -28,11 +28,12 @@ bool TAtomicFile::Open()
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return false;
-    File.setFileName(QFile::decodeName(pattern));
+    Temporary = QFile::decodeName(pattern);
+    // Opening by descriptor leaves the file name of the QFile empty; the path is kept apart.
     if (!File.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         ::unlink(pattern.constData());
-        File.setFileName(QString());
+        Temporary.clear();
         return false;
     }
     Finished = false;
@@ -47,14 +48,12 @@ bool TAtomicFile::Finish()
     bool ok = File.flush();
     ok = ok && ::fchmod(File.handle(), Executable ? 0755 : 0644) == 0;
     ok = ok && ::fsync(File.handle()) == 0;
-    const QString path = File.fileName();
     File.close();
     if (!ok || File.error() != QFileDevice::NoError) {
-        QFile::remove(path);
-        File.setFileName(QString());
+        QFile::remove(Temporary);
+        Temporary.clear();
         return false;
     }
-    File.setFileName(path);
     Finished = true;
     return true;
 }
@@ -63,7 +62,7 @@ bool TAtomicFile::Commit()
 {
     if (!Finished)
         return false;
-    const QByteArray from = QFile::encodeName(File.fileName());
+    const QByteArray from = QFile::encodeName(Temporary);
     const QByteArray to = QFile::encodeName(Target);
     if (::rename(from.constData(), to.constData()) != 0)
         return false;
@@ -75,7 +74,7 @@ bool TAtomicFile::Commit()
         ::close(dir);
     }
     Committed = true;
-    File.setFileName(QString());
+    Temporary.clear();
     return true;
 }
 
@@ -83,8 +82,8 @@ void TAtomicFile::Discard()
 {
     if (File.isOpen())
         File.close();
-    if (!File.fileName().isEmpty() && !Committed)
-        QFile::remove(File.fileName());
-    File.setFileName(QString());
+    if (!Temporary.isEmpty() && !Committed)
+        QFile::remove(Temporary);
+    Temporary.clear();
     Finished = false;
 }

@@ -27,13 +27,14 @@ public:
     void Discard();
 
     QString TargetPath() const { return Target; }
-    QString TemporaryPath() const { return File.fileName(); }
+    QString TemporaryPath() const { return Temporary; }
     bool IsFinished() const { return Finished; }
 
 private:
     QString Target;
     bool Executable;
     QFile File;
+    QString Temporary;
     bool Finished = false;
     bool Committed = false;
 };

@@ -103,10 +103,12 @@ struct TFtpCallbacks {
         const qint64 total = request.Source ? ulTotal : dlTotal;
         if (request.Source)
             session.TransferBytes = ulNow;
+        // Before the first byte the control connection's reply limit watches the server;
+        // from then on a transfer that stops moving ends after the idle limit.
         if (now != request.LastBytes) {
             request.LastBytes = now;
             request.SinceLastByte.restart();
-        } else if (request.SinceLastByte.elapsed() > session.Timing.IdleTimeoutMs) {
+        } else if (now > 0 && request.SinceLastByte.elapsed() > session.Timing.IdleTimeoutMs) {
             request.TimedOut = true;
             return 1;
         }
@@ -243,6 +245,9 @@ bool TFtpSession::Perform(TRequest& request)
     curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_MULTICWD));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Timing.ConnectTimeoutMs));
     curl_easy_setopt(curl, CURLOPT_FTP_RESPONSE_TIMEOUT,
+                     static_cast<long>(Seconds(Timing.IdleTimeoutMs)));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
                      static_cast<long>(Seconds(Timing.IdleTimeoutMs)));
     curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, Ascii ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
