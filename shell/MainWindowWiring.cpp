@@ -1,3 +1,4 @@
+#include "shell/UpdateCheck.h"
 #include "shell/MainWindowWiring.h"
 
 #include "core/InstanceArguments.h"
@@ -40,8 +41,13 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     h.EinstellungenWaehlen = [this] { EinstellungenWaehlen(); };
     // The top bar's fields are taken over by TAccountBar when a field is left or a host is
     // picked, not at every keystroke; the change slots stay unconnected.
-    // ConnectWebPages, UpdateCheck and StartUpdater belong to the web tabs and the update check,
-    // which connect them when they are built.
+    // The start-up's update check shows no result text.
+    h.UpdateCheck = [this] {
+        QString resultText;
+        RunUpdateCheck(resultText, &Window);
+    };
+    h.StartUpdater = &Updateprogrammstarten1Click;
+    // ConnectWebPages belongs to the web tabs, which connect it when they are built.
 
     AccountBar.Attach();
     SetAccountPanel(&Adapter);

@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 
+#include "core/UpdateVersions.h"
 #include "core/InstanceArguments.h"
 #include "core/LogService.h"
 #include "core/ProgramPaths.h"
@@ -102,7 +103,7 @@ void TStartUp::FormCreate()
     Window.stbStatus->SetPanelText(3, QStringLiteral("(0 L) 0.00 KB/s"));
     Window.stbStatus->SetPanelText(5, QStringLiteral("0 Std. 0 min."));
     MainHelpFile = QStringLiteral("Help/MorvantigradeHilfe.pdf");
-    UpdaterPath = ProgramFolder() + QStringLiteral("Updater");
+    UpdaterPath = ProgramFolder() + LocalUpdaterName;
     NewsReaderCacheDir = AppDataFolder() + QStringLiteral("/Morvantigrade/CacheReader");
     LogDir = AppDataFolder() + QStringLiteral("/Morvantigrade/LogDaten");
     ReplaceVolumeAccountAddress();

@@ -1,5 +1,6 @@
 #include "shell/TfrmEinstellungen.h"
 
+#include "core/UpdateVersions.h"
 #include "core/Helpers.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
@@ -48,7 +49,7 @@ const QStringList ResellerTariffList{TariffAutomatic, TariffBlock, TariffOwn};
 
 const QString ToolsFolderName = QStringLiteral("Tools");
 const QString ParToolSlaveFile = QStringLiteral("Tools/rarslave.ini");
-const QString UpdaterProgram = QStringLiteral("Updater");
+const QString UpdaterProgram = LocalUpdaterName;
 const QString UpdaterParModeArgument = QStringLiteral("ParundRar");
 const QString DoneSubfolder = QStringLiteral("erledigt");
 const QString MidnightText = QStringLiteral("00:00:00");

@@ -71,6 +71,8 @@ public:
     void Protokolleinblenden1Click();
     void Copyrightverletzungenanzeigen1Click();
     void ber1Click();
+    // "&Online Update" (shell/TfrmMainUpdate.cpp).
+    void Updateprfung1Click();
     void PageControl1CloseBtnClick(int index);
     void PageControl1Change();
     // The help file of the active tab, relative to the program folder; empty when it has none.
