@@ -1,12 +1,13 @@
 #include "shell/TfrmEinstellungen.h"
 
-#include "core/UpdateVersions.h"
 #include "core/Helpers.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
 #include "core/TextUtil.h"
+#include "core/UpdateVersions.h"
 #include "engine/ParRarSettingsFile.h"
 #include "platform/ProcessTable.h"
+#include "platform/ProgramStarter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -301,7 +302,7 @@ void TfrmEinstellungen::cmdParUpdateClick()
     if (Hooks.StartProgram)
         Hooks.StartProgram(updater, {UpdaterParModeArgument});
     else
-        QProcess::startDetached(updater, {UpdaterParModeArgument});
+        ProgramStarter().Start(updater, {UpdaterParModeArgument});
     cmdParUpdate->setVisible(false);
 }
 
