@@ -12,9 +12,13 @@
 #include "shell/StartUp.h"
 #include "shell/TfrmWarteForm.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
 
 QString PublishedUpdaterVersion;
 QString PublishedProgramVersion;
@@ -63,8 +67,36 @@ bool LoadManifest(TFtpSession& session, TUpdateManifest& manifest)
            manifest.Load(PublicKey(), list, signature);
 }
 
+// The boxes of the check stay above every window, the splash at start-up included: the next
+// message box that opens is raised and kept on top.
+void RaiseNextBox()
+{
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            // On the native window: changing the widget's flags would hide the box and end it.
+            if (QWindow* window = box->windowHandle())
+                window->setFlag(Qt::WindowStaysOnTopHint, true);
+            box->raise();
+            box->activateWindow();
+        }
+    });
+}
+
+bool AskOnTop(QWidget* parent, const QString& text)
+{
+    RaiseNextBox();
+    return AskQuestion(parent, UpdateOfferCaption, text);
+}
+
+void InformOnTop(QWidget* parent, const QString& text)
+{
+    RaiseNextBox();
+    ShowInformationBox(parent, text);
+}
+
 void ShowError(QWidget* parent, const QString& text)
 {
+    RaiseNextBox();
     if (ErrorBoxHandler())
         ErrorBoxHandler()(parent, text);
 }
@@ -192,8 +224,8 @@ void DownloadUpdaterProgram(QWidget* parent)
     Settings.Update = PublishedUpdaterVersion;
     SaveSettings();
     ShowStatus(QString());
-    ShowInformationBox(
-        parent, QStringLiteral("Download des Morvantigrade Updateprogramms war erfolgreich !"));
+    InformOnTop(parent,
+                QStringLiteral("Download des Morvantigrade Updateprogramms war erfolgreich !"));
 }
 
 QStringList UpdaterArguments()
@@ -213,18 +245,18 @@ void RunUpdateCheck(QString& resultText, QWidget* parent)
         frmWarteForm->hide();
 
     if (VersionOrZero(Settings.Update) < VersionOrZero(PublishedUpdaterVersion)) {
-        ShowInformationBox(parent, QStringLiteral("Es liegt ein Update des Morvantigrade "
-                                                  "Updateprogramms vor. Dieses wird nun "
-                                                  "heruntergeladen !"));
+        InformOnTop(parent, QStringLiteral("Es liegt ein Update des Morvantigrade "
+                                           "Updateprogramms vor. Dieses wird nun "
+                                           "heruntergeladen !"));
         resultText.clear();
         DownloadUpdaterProgram(parent);
     }
     if (ProgramVersionNumber < VersionOrZero(PublishedProgramVersion) &&
-        AskQuestion(parent, UpdateOfferCaption,
-                    QStringLiteral("Es liegt ein Update des Morvantigrades vor. Möchten Sie es "
-                                   "jetzt herunterladen ?"))) {
-        ShowInformationBox(parent, QStringLiteral("Anwendung muss beendet werden um das Update "
-                                                  "herunterzuladen !"));
+        AskOnTop(parent,
+                 QStringLiteral("Es liegt ein Update des Morvantigrades vor. Möchten Sie es "
+                                "jetzt herunterladen ?"))) {
+        InformOnTop(parent, QStringLiteral("Anwendung muss beendet werden um das Update "
+                                           "herunterzuladen !"));
         StartUpdater(UpdaterArguments());
         PauseBeforeEnd();
         UpdateCloseRequest = 1;
@@ -232,9 +264,9 @@ void RunUpdateCheck(QString& resultText, QWidget* parent)
         return;
     }
     if (VersionOrZero(Settings.Skins) < VersionOrZero(PublishedSkinsVersion) &&
-        AskQuestion(parent, UpdateOfferCaption,
-                    QStringLiteral("Es liegt ein Update des Skinsystems vor. Möchten Sie es jetzt "
-                                   "herunterladen ?"))) {
+        AskOnTop(parent,
+                 QStringLiteral("Es liegt ein Update des Skinsystems vor. Möchten Sie es jetzt "
+                                "herunterladen ?"))) {
         StartUpdater(UpdaterArguments());
         PauseBeforeEnd();
         UpdateCloseRequest = 1;
@@ -242,9 +274,8 @@ void RunUpdateCheck(QString& resultText, QWidget* parent)
         return;
     }
     if (VersionOrZero(Settings.Help) < VersionOrZero(PublishedHelpVersion) &&
-        AskQuestion(parent, UpdateOfferCaption,
-                    QStringLiteral("Es liegt ein Update der Hilfe vor. Möchten Sie es jetzt "
-                                   "herunterladen ?"))) {
+        AskOnTop(parent, QStringLiteral("Es liegt ein Update der Hilfe vor. Möchten Sie es jetzt "
+                                        "herunterladen ?"))) {
         StartUpdater(UpdaterArguments());
         resultText.clear();
     }

@@ -416,6 +416,7 @@ bool TUpdateEngine::RunVersionCheck()
     TPublishedVersions versions;
     const bool ok = OpenUpdateFolder() && ReadVersionFile(versions);
     Session.Quit();
+    View.SetProgressPosition(0);
     if (!ok) {
         SetStatusText(CheckFailedText);
         EnableControls();
@@ -467,6 +468,7 @@ bool TUpdateEngine::FetchVersionFile()
     TPublishedVersions versions;
     const bool ok = OpenUpdateFolder() && ReadVersionFile(versions);
     Session.Quit();
+    View.SetProgressPosition(0);
     if (!ok)
         return false;
     PublishedProgramVersion = versions.Program;

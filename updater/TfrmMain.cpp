@@ -129,7 +129,7 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 0);
+    layout->setContentsMargins(6, 6, 6, 0);
 
     grpStandard = new QGroupBox(this);
     grpStandard->setObjectName(QStringLiteral("grpStandard"));
@@ -171,6 +171,7 @@ void TfrmMain::BuildControls()
     grpAuswahl = new QGroupBox(this);
     grpAuswahl->setObjectName(QStringLiteral("grpAuswahl"));
     auto* choices = new QVBoxLayout(grpAuswahl);
+    choices->setContentsMargins(4, 4, 4, 4);
     pclUpdate = new QTabWidget(grpAuswahl);
     pclUpdate->setObjectName(QStringLiteral("pclUpdate"));
     sTabSheet1 = new QWidget;
@@ -183,8 +184,8 @@ void TfrmMain::BuildControls()
         page->layout()->addWidget(check);
         return check;
     };
-    new QVBoxLayout(sTabSheet1);
-    new QVBoxLayout(sTabSheet2);
+    for (QWidget* page : {sTabSheet1, sTabSheet2})
+        (new QVBoxLayout(page))->setContentsMargins(4, 6, 2, 6);
     chkMorvantigradeDownload = box(sTabSheet1, "chkMorvantigradeDownload",
                                    tr("Update des Morvantigrades incl. aller benötigten Dateien "
                                       "herunterladen (ca. 40.0 MB)"));
@@ -220,6 +221,8 @@ void TfrmMain::BuildControls()
     auto* transfer = new QGridLayout(grpStatistik);
     lblStatusUebertrage = new QLabel(tr("Übertrage gerade :"), grpStatistik);
     lblStatusUebertrage->setObjectName(QStringLiteral("lblStatusUebertrage"));
+    // Room for the dots of the capital umlaut.
+    lblStatusUebertrage->setMinimumHeight(lblStatusUebertrage->fontMetrics().height() + 6);
     lblStatusUebertrageText = new QLabel(grpStatistik);
     lblStatusUebertrageText->setObjectName(QStringLiteral("lblStatusUebertrageText"));
     auto* animation = new TCopyAnimation(grpStatistik);

@@ -10,11 +10,16 @@
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/TestProfile.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -237,4 +242,30 @@ TEST_F(UpdateCheck, NewerUpdaterReplacesTheLocalOneUnlessItRuns)
         EXPECT_EQ(updater.readAll(), QByteArray("#!/bin/sh\necho new updater\n"));
         EXPECT_TRUE(updater.permissions() & QFileDevice::ExeOwner);
     }
+}
+
+// The update question as the user sees it, for scripts/screenshot-updater: the default box,
+// raised on top, answered No by the test.
+TEST_F(UpdateCheck, QuestionScreenshot)
+{
+    const QByteArray folder = qgetenv("MV_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "only for the screenshot run";
+    QuestionBoxHandler() = SavedQuestion;
+    Installed("0000", "0005", "0004");
+    Server.WriteFile(QStringLiteral("Update/GUpdate.txt"), "0\r\n1018\r\n0005\r\n0004\r\n");
+    bool onTop = false;
+    QTimer::singleShot(300, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            onTop = box->windowHandle() &&
+                    box->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+            box->grab().save(QString::fromLocal8Bit(folder) +
+                             QStringLiteral("/update-question.png"));
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    QString result;
+    RunUpdateCheck(result, nullptr);
+    EXPECT_TRUE(onTop);
+    EXPECT_EQ(result, QStringLiteral("Es ist kein Online Update vorhanden."));
 }
