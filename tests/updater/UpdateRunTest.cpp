@@ -193,7 +193,11 @@ TEST_F(UpdateRun, SignedTreePassesAndEveryFileLandsWhereItBelongs)
     QString publicKey;
     QTemporaryDir keys;
     const QString key = updatetree::MakeSigningKey(keys.path(), publicKey);
-    ASSERT_TRUE(updatetree::SignTree(Server.Root(), key));
+    // Signed by the publisher's own script.
+    QProcess sign;
+    sign.start(QStringLiteral(MV_TEST_DATA_DIR "/../../scripts/sign-update"), {key, Server.Root()});
+    ASSERT_TRUE(sign.waitForFinished(20000));
+    ASSERT_EQ(sign.exitCode(), 0) << sign.readAllStandardError().toStdString();
     WriteProvider({{QStringLiteral("UpdateFtp/PublicKey"), publicKey}});
 
     TUpdateEngine engine(View, Folder, ShortTiming());
