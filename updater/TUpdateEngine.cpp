@@ -486,7 +486,6 @@ void TUpdateEngine::StartUpdate()
 void TUpdateEngine::RunUpdate()
 {
     SetUpdateAccount();
-    FetchVersionFile();
     SetStatusText(LoadingText);
     if (!OpenUpdateFolder()) {
         Session.Quit();
@@ -494,6 +493,15 @@ void TUpdateEngine::RunUpdate()
         EnableControls();
         return;
     }
+    // The published versions are refreshed on the run's own login; a version file that cannot
+    // be read leaves them as they were.
+    TPublishedVersions versions;
+    if (ReadVersionFile(versions)) {
+        PublishedProgramVersion = versions.Program;
+        PublishedHelpVersion = versions.Help;
+        PublishedSkinsVersion = versions.Skins;
+    }
+    View.SetProgressPosition(0);
     View.SetAnimationRunning(true);
     bool ok = true;
     const qint32 v = VersionOrZero(PublishedProgramVersion);

@@ -207,6 +207,7 @@ TEST_F(UpdateRun, SignedTreePassesAndEveryFileLandsWhereItBelongs)
     Tick(TUpdateChoice::Skins, TVersionLabel::SkinsVU);
     engine.RunUpdate();
     EXPECT_EQ(engine.PublishedProgramVersion, QStringLiteral("1017"));
+    EXPECT_EQ(Server.LoginCount(), 1); // the version file and every file on one login
 
     EXPECT_EQ(View.Statuses.last().toStdString(),
               QStringLiteral("Update wurde durchgeführt. Sie können den Morvantigrade Updater "
