@@ -7,6 +7,7 @@
 #include "shell/MainWindowAdapter.h"
 #include "shell/MessageBoxes.h"
 #include "shell/StartUp.h"
+#include "tests/shell/ShellFixture.h"
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/TestProfile.h"
 
@@ -268,4 +269,25 @@ TEST_F(UpdateCheck, QuestionScreenshot)
     RunUpdateCheck(result, nullptr);
     EXPECT_TRUE(onTop);
     EXPECT_EQ(result, QStringLiteral("Es ist kein Online Update vorhanden."));
+}
+
+TEST_F(UpdateCheck, MenuShowsTheResultOrEndsAfterKeepingTheTransferList)
+{
+    TShellFixture shell;
+    int saved = 0;
+    shell.Window->Hooks.SaveAutomaticTransferList = [&] { ++saved; };
+    Server.WriteFile(QStringLiteral("Update/GUpdate.txt"), "0\r\n1018\r\n0005\r\n0004\r\n");
+    for (bool accept : {false, true}) {
+        Installed("0000", "0005", "0004");
+        Boxes.clear();
+        Answer = accept;
+        shell.Window->Updateprfung1->trigger();
+        EXPECT_EQ(UpdateCloseRequest, accept ? 1 : 0);
+        EXPECT_EQ(saved, accept ? 1 : 0);
+        EXPECT_EQ(Boxes, accept
+                             ? QStringList{QStringLiteral("Anwendung muss beendet werden um das "
+                                                          "Update herunterzuladen !")}
+                             : QStringList{QStringLiteral("Es ist kein Online Update vorhanden.")});
+    }
+    UpdateCloseRequest = 0;
 }
