@@ -1,5 +1,5 @@
-#include "shell/UpdateCheck.h"
 #include "shell/MainWindowWiring.h"
+#include "shell/UpdateCheck.h"
 
 #include "core/InstanceArguments.h"
 #include "core/Settings.h"

@@ -1,6 +1,5 @@
 #include "shell/StartUp.h"
 
-#include "core/UpdateVersions.h"
 #include "core/InstanceArguments.h"
 #include "core/LogService.h"
 #include "core/ProgramPaths.h"
@@ -8,6 +7,7 @@
 #include "core/TTransferListe.h"
 #include "core/TextUtil.h"
 #include "core/TransferListFileCommands.h"
+#include "core/UpdateVersions.h"
 #include "engine/EngineState.h"
 #include "engine/ParRarSettingsFile.h"
 #include "engine/ParRarThread.h"
