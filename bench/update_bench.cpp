@@ -6,7 +6,6 @@
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
 #include "tests/support/FtpTestServer.h"
-#include "tests/support/TestProfile.h"
 #include "tests/support/UpdateTree.h"
 #include "updater/TUpdateEngine.h"
 #include "updater/UpdateTables.h"
@@ -59,7 +58,6 @@ long PeakRssKb()
 
 void FullUpdateRun(benchmark::State& state)
 {
-    testprofile::ConfigHome();
     TFtpTestServer server;
     if (!server.IsRunning()) {
         state.SkipWithError("pyftpdlib did not start");
@@ -133,6 +131,11 @@ BENCHMARK(FullUpdateRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 
 int main(int argc, char** argv)
 {
+    // A throwaway profile: the run writes the settings store.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -136,7 +136,16 @@ void TNntpClient::CheckReply(const QList<int>& expected) const
         throw ENntpReplyError(ReplyNumber, ReplyText.join(QStringLiteral("\r\n")));
 }
 
-int TNntpClient::Exchange(const QString& command, const QList<int>& expected)
+QByteArray TNntpClient::WireBytes(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xff)
+            return text.toUtf8();
+    }
+    return text.toLatin1();
+}
+
+int TNntpClient::Exchange(const QByteArray& command, const QList<int>& expected)
 {
     Stream.WriteLine(command.toStdString());
     ReadReply();
@@ -146,9 +155,16 @@ int TNntpClient::Exchange(const QString& command, const QList<int>& expected)
 
 int TNntpClient::SendCommand(const QString& command, const QList<int>& expected)
 {
+    return SendCommand(WireBytes(command), expected);
+}
+
+int TNntpClient::SendCommand(const QByteArray& command, const QList<int>& expected)
+{
     Stream.WriteLine(command.toStdString());
     ReadReply();
-    if (ReplyNumber == 480 || ReplyNumber == 450) {
+    // A session logs in once: a 480 after a successful login is an answer like any other,
+    // never a second AUTHINFO (real servers refuse that with 502).
+    if ((ReplyNumber == 480 || ReplyNumber == 450) && !LoggedIn) {
         Authenticate();
         return Exchange(command, expected);
     }
@@ -159,9 +175,14 @@ int TNntpClient::SendCommand(const QString& command, const QList<int>& expected)
 void TNntpClient::Authenticate()
 {
     // Both AUTHINFO lines go straight through the exchange: a 480 or 450 to them is an error,
-    // never the start of another authentication.
-    if (Exchange(QStringLiteral("AUTHINFO USER ") + Username, {281, 381}) == 381)
-        Exchange(QStringLiteral("AUTHINFO PASS ") + Password, {281});
+    // never the start of another authentication. The credentials are what the user typed and
+    // go out as UTF-8.
+    if (Exchange("AUTHINFO USER " + Username.toUtf8(), {281, 381}) == 381)
+        Exchange("AUTHINFO PASS " + Password.toUtf8(), {281});
+    LoggedIn = true;
+    LoginReplyCode = ReplyCode;
+    LoginReplyNumber = ReplyNumber;
+    LoginReplyText = ReplyText;
 }
 
 void TNntpClient::Connect()
@@ -174,6 +195,7 @@ void TNntpClient::Connect()
     options.ReadTimeoutMs = ReadTimeout;
     options.CAFile = CAFile.toStdString();
     TlsActive = false;
+    LoggedIn = false;
     Stream.Connect(options);
     TlsActive = options.Tls;
     // A failed session start closes without QUIT (the session start itself said goodbye).
@@ -194,8 +216,17 @@ void TNntpClient::OpenSession()
             SendCommand(QStringLiteral("MODE STREAM"));
         ReadExtensions();
         NegotiateStartTls();
-        if (ForceAuth)
-            Authenticate();
+        if (ForceAuth) {
+            // Logged in already (a 480 on the way asked for it): the session's outcome is that
+            // login, which a second AUTHINFO would only turn into "502 Already authenticated".
+            if (LoggedIn) {
+                ReplyCode = LoginReplyCode;
+                ReplyNumber = LoginReplyNumber;
+                ReplyText = LoginReplyText;
+            } else {
+                Authenticate();
+            }
+        }
     });
 }
 
@@ -224,6 +255,7 @@ void TNntpClient::Disconnect(bool notify)
         NotifyQuit();
     Stream.Close();
     TlsActive = false;
+    LoggedIn = false;
 }
 
 void TNntpClient::DisconnectOrAbort(bool notify)

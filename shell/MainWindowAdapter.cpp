@@ -4,6 +4,7 @@
 #include "features/ProviderProfile.h"
 #include "platform/SessionControl.h"
 #include "shell/ControlStates.h"
+#include "shell/MainWindowState.h"
 #include "shell/MessageBoxes.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TTransferListModel.h"
@@ -39,7 +40,7 @@ std::function<void(QWidget*, const QString&)>& WarningBoxHandler()
 {
     static std::function<void(QWidget*, const QString&)> handler = [](QWidget* parent,
                                                                       const QString& text) {
-        QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
+        QMessageBox::warning(parent, ApplicationTitle, text);
     };
     return handler;
 }

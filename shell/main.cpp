@@ -35,8 +35,8 @@ int RunProgram(TMvApplication& app)
 {
     TSingleInstance instance;
     const QStringList arguments = QCoreApplication::arguments();
-    if (instance.CheckSingleInstance(BuildHandedCommandLine(arguments, QDir::currentPath())) ==
-        TInstanceCheck::HandedOver)
+    if (EndsThisStart(
+            instance.CheckSingleInstance(BuildHandedCommandLine(arguments, QDir::currentPath()))))
         return 0;
     // A hand-over that comes before the window has shown waits in InstanceArguments' queue.
     instance.SetHandOverHandler(
@@ -53,7 +53,6 @@ int RunProgram(TMvApplication& app)
     splash->repaint();
     QCoreApplication::processEvents();
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Morvantigrade"));
     TTransferListe transferList;
     TEngineRunStateAdapter runState;
     TfrmMain window(transferList, runState);
@@ -62,7 +61,9 @@ int RunProgram(TMvApplication& app)
     int result = 0;
     {
         TMainWindowWiring wiring(window);
-        TStartUp startUp(window, wiring, arguments.mid(1));
+        TStartUpHooks startUpHooks = DefaultStartUpHooks();
+        wiring.FillStartUpHooks(startUpHooks);
+        TStartUp startUp(window, wiring, arguments.mid(1), startUpHooks);
         TShutDown shutDown(window);
         startUp.FormCreate();
         if (QuitRequest != QLatin1String("yes")) {
@@ -84,10 +85,14 @@ int RunProgram(TMvApplication& app)
 
 int main(int argc, char** argv)
 {
+    // The web tabs' engine shares its GL contexts with the widgets; this must precede the
+    // application object.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TMvApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kilwo Usenet LTD"));
     QApplication::setApplicationName(QStringLiteral("Kilwo Morvantigrad"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Morvantigrade"));
+    // No display name: Qt would append it to every window title, and the titles are the
+    // windows' captions alone. Message boxes carry ApplicationTitle instead.
     try {
         return RunProgram(app);
     } catch (...) {

@@ -95,6 +95,8 @@ void TFtpTestServer::SetFaults(const TFaults& faults)
     object[QStringLiteral("stall")] = Names(faults.Stall);
     object[QStringLiteral("stall_seconds")] = faults.StallSeconds;
     object[QStringLiteral("stor552")] = faults.Stor552;
+    object[QStringLiteral("stor_cut")] = faults.StorCut;
+    object[QStringLiteral("rnto_existing_refused")] = faults.RenameOntoExistingRefused;
     // The server reads the file before every command: it must never see half of it.
     QSaveFile file(Folder.filePath(QStringLiteral("faults.json")));
     if (file.open(QIODevice::WriteOnly)) {

@@ -23,7 +23,9 @@ public:
         QStringList Short;        // half the file, then 226
         QStringList Stall;        // half the file, then nothing for StallSeconds
         int StallSeconds = 30;
-        bool Stor552 = false; // 552 to every STOR
+        bool Stor552 = false;                   // 552 to every STOR
+        bool StorCut = false;                   // STOR keeps half a block, then the transfer breaks
+        bool RenameOntoExistingRefused = false; // 553 to RNTO onto an existing name
     };
 
     TFtpTestServer();

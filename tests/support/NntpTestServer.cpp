@@ -216,6 +216,19 @@ void TNntpTestServer::SetSession(const TSession& session)
     Session = session;
 }
 
+TNntpTestServer::TSession TNntpTestServer::RealServerSession()
+{
+    TSession s;
+    s.Greeting = "200 news.test.invalid InterNetNews NNRP server ready (no posting)";
+    s.ModeReaderReply = "200 news.test.invalid ready (no posting)";
+    s.ExtensionsReply = "501 Unknown LIST keyword";
+    s.Capabilities = {"VERSION 2", "IMPLEMENTATION test server", "AUTHINFO USER", "READER"};
+    s.PassReply = "281 Authentication succeeded";
+    s.LoginFirst = true;
+    s.SecondLoginReply = "502 Already authenticated";
+    return s;
+}
+
 void TNntpTestServer::QueueGreeting(const std::string& line)
 {
     std::lock_guard<std::mutex> guard(Mutex);
@@ -357,25 +370,39 @@ void TNntpTestServer::Serve(std::shared_ptr<TConnection> conn)
         const std::string arg = sp == std::string::npos ? std::string() : line.substr(sp + 1);
         const std::string uarg = Upper(arg);
         bool go = true;
-        if (verb == "MODE" && uarg == "READER") {
+        const bool gated = s.LoginFirst && !c.Authed && verb != "AUTHINFO" &&
+                           !(verb == "MODE" && uarg == "READER") && verb != "CAPABILITIES" &&
+                           verb != "QUIT";
+        if (gated) {
+            go = c.WriteLine("480 Authentication required for command");
+        } else if (verb == "AUTHINFO" && c.Authed && !s.SecondLoginReply.empty()) {
+            go = c.WriteLine(s.SecondLoginReply);
+        } else if (verb == "CAPABILITIES" && !s.Capabilities.empty()) {
+            std::string out = "101 Capability list:\r\n";
+            for (const std::string& e : s.Capabilities)
+                out += e + "\r\n";
+            go = c.Write(out + ".\r\n");
+        } else if (verb == "MODE" && uarg == "READER") {
             go = finish(s.AuthRequired && !c.Authed ? "480 Authentication required"
                                                     : s.ModeReaderReply);
         } else if (verb == "LIST" && uarg == "EXTENSIONS") {
             if (s.ExtensionsReply.empty()) {
-                std::string out = "202 Extensions supported:\r\n";
+                std::string out = s.ExtensionsHead + "\r\n";
                 for (const std::string& e : s.Extensions)
                     out += e + "\r\n";
                 go = c.Write(out + ".\r\n");
             } else {
                 go = finish(s.ExtensionsReply);
             }
-        } else if (verb == "LIST" && arg.empty()) {
+        } else if (verb == "LIST" && (arg.empty() || uarg == "ACTIVE")) {
             std::string out = "215 list of newsgroups follows\r\n";
             std::lock_guard<std::mutex> guard(Mutex);
             for (const auto& [name, g] : Groups)
                 out +=
                     name + " " + std::to_string(g.Last) + " " + std::to_string(g.First) + " y\r\n";
             go = c.Write(out + ".\r\n");
+        } else if (verb == "LIST" && !arg.empty() && uarg != "ACTIVE") {
+            go = finish(s.UnknownListReply);
         } else if (verb == "AUTHINFO" && uarg.rfind("USER ", 0) == 0) {
             c.UserGiven = arg.substr(5);
             const std::string reply =
@@ -431,7 +458,7 @@ void TNntpTestServer::Serve(std::shared_ptr<TConnection> conn)
             c.WriteLine("205 closing connection");
             go = false;
         } else {
-            go = c.WriteLine("500 What?");
+            go = finish(s.UnknownCommandReply);
         }
         if (!go)
             break;

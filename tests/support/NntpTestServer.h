@@ -55,9 +55,16 @@ public:
     struct TSession {
         std::string Greeting = "200 Morvantigrade test server ready - posting ok";
         std::string ModeReaderReply = "200 Reader mode, posting permitted";
-        // "" answers LIST EXTENSIONS with 202 and Extensions; any other line is sent alone.
+        // "" answers LIST EXTENSIONS with ExtensionsHead and Extensions; any other line is
+        // sent alone.
         std::string ExtensionsReply;
+        std::string ExtensionsHead = "202 Extensions supported:";
         std::vector<std::string> Extensions{"OVER", "HDR"};
+        // CAPABILITIES: 101 and these lines; empty: an unknown command.
+        std::vector<std::string> Capabilities;
+        // LIST with a keyword the server does not know.
+        std::string UnknownListReply = "501 Unknown LIST keyword";
+        std::string UnknownCommandReply = "500 What?";
         std::string User = "testuser";
         std::string Password = "testpass";
         // Replies to AUTHINFO USER / PASS when the name or password is right; wrong ones get 481.
@@ -65,6 +72,12 @@ public:
         std::string PassReply = "281 Authentication accepted";
         // 480 to MODE READER, HEAD, BODY and ARTICLE until the session has authenticated.
         bool AuthRequired = false;
+        // Reading behind a login, as real servers do it: 480 to every command but AUTHINFO,
+        // MODE READER, CAPABILITIES and QUIT until the session has authenticated.
+        bool LoginFirst = false;
+        // Answer to AUTHINFO USER / PASS once the session has authenticated ("" accepts a new
+        // login). Sent without closing the session.
+        std::string SecondLoginReply;
         // At most this many sessions at once (0: no limit); more get LimitReply and are closed.
         int MaxConnections = 0;
         std::string LimitReply = "502 Too many connections";
@@ -74,6 +87,9 @@ public:
         bool Mute = false;
     };
     void SetSession(const TSession& session);
+    // A session that answers the way common servers do: reading behind a login, 502 to a
+    // second AUTHINFO, 501 to LIST EXTENSIONS (CAPABILITIES instead).
+    static TSession RealServerSession();
     // Greetings and AUTHINFO PASS replies taken one per connection before the defaults above.
     void QueueGreeting(const std::string& line);
     void QueuePassReply(const std::string& line);

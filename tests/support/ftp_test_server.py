@@ -10,7 +10,9 @@ every command, so a test can switch them while the server runs:
    "short": ["name"],             half the file, then 226 (SIZE still reports the whole file)
    "stall": ["name"],             half the file, then nothing for stall_seconds
    "stall_seconds": 30,
-   "stor552": true}               552 to every STOR
+   "stor552": true,               552 to every STOR
+   "stor_cut": true,              STOR keeps half a block, then the data connection drops
+   "rnto_existing_refused": true} 553 to RNTO onto a name that exists
 
 Every command received is appended to the log file (a PASS argument is not written).
 """
@@ -72,9 +74,26 @@ class HalfFile:
         return getattr(self._fd, name)
 
 
+class CutUpload:
+    """A file being stored that keeps half of the first block, then the transfer breaks."""
+
+    def __init__(self, fd):
+        self._fd = fd
+
+    def write(self, data):
+        self._fd.write(data[: max(1, len(data) // 2)])
+        self._fd.flush()
+        raise OSError(104, "connection cut")
+
+    def __getattr__(self, name):
+        return getattr(self._fd, name)
+
+
 class FaultFS(AbstractedFS):
     def open(self, filename, mode):
         fd = super().open(filename, mode)
+        if "w" in mode and faults().get("stor_cut"):
+            return CutUpload(fd)
         if "r" in mode and "+" not in mode:
             f = faults()
             for kind in ("cut", "short", "stall"):
@@ -120,6 +139,13 @@ class FaultHandler(FTPHandler):
             self.respond("552 Requested file action aborted. Exceeded storage allocation.")
             return
         return super().ftp_STOR(file, mode)
+
+    def ftp_RNTO(self, path):
+        if faults().get("rnto_existing_refused") and os.path.exists(path):
+            self._rnfr = None
+            self.respond("553 Requested action not taken. File exists.")
+            return
+        return super().ftp_RNTO(path)
 
 
 def watch_stdin():
