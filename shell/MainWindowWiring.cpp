@@ -1,4 +1,5 @@
 #include "shell/MainWindowWiring.h"
+#include "shell/UpdateCheck.h"
 
 #include "core/InstanceArguments.h"
 #include "core/Settings.h"
@@ -57,7 +58,12 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     h.RefillNewsServerBox = [this] { RefillNewsServerBox(Window); };
     // The top bar's fields are taken over by TAccountBar when a field is left or a host is
     // picked, not at every keystroke; the change slots stay unconnected.
-    // UpdateCheck and StartUpdater belong to the update check, which connects them.
+    // The start-up's update check shows no result text.
+    h.UpdateCheck = [this] {
+        QString resultText;
+        RunUpdateCheck(resultText, &Window);
+    };
+    h.StartUpdater = &Updateprogrammstarten1Click;
 
     AttachNewsreader();
     AccountBar.Attach();

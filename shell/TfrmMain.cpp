@@ -304,7 +304,7 @@ void TfrmMain::ConnectHandlers()
     connect(Protokolleinblenden1, &QAction::triggered, this, &TfrmMain::Protokolleinblenden1Click);
     connect(Copyrightverletzungenanzeigen1, &QAction::triggered, this,
             &TfrmMain::Copyrightverletzungenanzeigen1Click);
-    connect(Updateprfung1, &QAction::triggered, this, [this] { CallHook(Hooks.UpdateCheck); });
+    connect(Updateprfung1, &QAction::triggered, this, &TfrmMain::Updateprfung1Click);
     connect(Hilfe1, &QAction::triggered, this, [this] { OpenHelpFile(MainHelpFile); });
     connect(HilfeKilwoCommunity1, &QAction::triggered, this,
             [this] { OpenHelpFile(QStringLiteral("Help/Hilfe Community.pdf")); });

@@ -72,6 +72,8 @@ public:
     void Protokolleinblenden1Click();
     void Copyrightverletzungenanzeigen1Click();
     void ber1Click();
+    // "&Online Update" (shell/TfrmMainUpdate.cpp).
+    void Updateprfung1Click();
     void PageControl1CloseBtnClick(int index);
     void PageControl1Change();
     // The support tab's page loads behind the wait form when the tab bar is pressed while the

@@ -3,6 +3,7 @@
 // message loop, the close and the finalisation.
 #include "core/InstanceArguments.h"
 #include "core/TTransferListe.h"
+#include "platform/ProgramStarter.h"
 #include "platform/SingleInstance.h"
 #include "shell/EngineRunStateAdapter.h"
 #include "shell/LogindPowerMonitor.h"
@@ -42,7 +43,7 @@ int RunProgram(TMvApplication& app)
         [](const QString& handed) { InstanceArguments.ReceiveHandedCommandLine(handed); });
 
     if (TfrmSplash::StartFirstInstallation([](const QString& program, const QStringList& args) {
-            return QProcess::startDetached(program, args);
+            return ProgramStarter().Start(program, args);
         })) {
         QThread::msleep(2000);
         return 0;
