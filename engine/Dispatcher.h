@@ -70,7 +70,6 @@ private:
     void ScanLines(int mode);
     // Waits for the running workers of a stopped item.
     void WaitForWorkers();
-    bool SleepMs(int ms) const;
     // The pause of a pass; false when a newer run has begun.
     using TBusyLines = std::array<bool, 21>;
     bool PassPause(int ms, const TBusyLines& busyAtPassEnd) const;

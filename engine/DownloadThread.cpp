@@ -3,6 +3,7 @@
 #include "engine/DownloadCache.h"
 #include "engine/EngineState.h"
 #include "engine/EngineThreads.h"
+#include "engine/EngineWake.h"
 #include "engine/ReplyClass.h"
 
 #include "core/Helpers.h"
@@ -63,6 +64,8 @@ void TDownloadThread::Create(const QString& msgId, const QString& group1, const 
                               worker->Execute();
                               worker.reset();
                               --RunningArticleWorkers;
+                              // Its line is free, and whoever waits for the workers looks again.
+                              WakeEngineWaits();
                           });
     } catch (...) {
         // No worker runs: the dispatcher gives the segment back and its dispatch is aborted.

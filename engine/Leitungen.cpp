@@ -2,6 +2,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/EngineThreads.h"
+#include "engine/EngineWake.h"
 #include "engine/LineConnections.h"
 #include "engine/Timing.h"
 
@@ -21,11 +22,6 @@ const QString WaitForPeerText =
     QStringLiteral("Warte 60 Sekunden auf den Verbindungsabbau der Gegenstelle !");
 const QString TooManyConnectionsText = QStringLiteral("Too many connections");
 const QString NoAccountSharingText = QStringLiteral("No accountsharing");
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("TLeitungen", text);
-}
 
 QString ChannelPrefix(int line)
 {
@@ -188,6 +184,7 @@ void TLeitungen::Run(std::shared_ptr<TLeitungen> self, std::shared_ptr<std::atom
     self.reset();
     *done = true;
     --RunningLineJobs;
+    WakeEngineWaits();
 }
 
 bool WatchdogRoundEnded()
@@ -248,13 +245,16 @@ void TLeitungen::WaitForRestart(int line,
                                 const std::shared_ptr<const std::atomic<bool>>& done) const
 {
     const TEngineTiming timing = CurrentEngineTiming();
+    // The job's end wakes the wait at once; the step is only how often the stop states are
+    // looked at meanwhile.
     while (!done->load()) {
         // A stop must not wait for a connect or read time-out of the job.
         if (WatchdogMustEnd()) {
             if (TNntpClientPtr client = LineConnection(line))
                 client->Abort();
         }
-        SleepMs(std::min(timing.RestartPollMs, timing.StopPollMs));
+        WaitForEngineChange([&] { return done->load() || WatchdogMustEnd(); },
+                            std::min(timing.RestartPollMs, timing.StopPollMs));
     }
 }
 
@@ -304,6 +304,7 @@ void TLeitungen::StartLeitungen()
                 break;
         }
         WatchdogRoundDone = 1;
+        WakeEngineWaits();
         if (StopLineWatchdog.load())
             return;
     }
@@ -311,8 +312,10 @@ void TLeitungen::StartLeitungen()
 
 QString TLeitungen::ConnectionText(int line) const
 {
-    return Tr("Verbindung %1 zum Usenet System fehlgeschlagen. ").arg(line) + Tr("Port: ") +
-           QString::number(EnginePort.load());
+    return QCoreApplication::translate("TLeitungen",
+                                       "Verbindung %1 zum Usenet System fehlgeschlagen. ")
+               .arg(line) +
+           QCoreApplication::translate("TLeitungen", "Port: ") + QString::number(EnginePort.load());
 }
 
 bool TLeitungen::TryConnect(int line)
@@ -346,16 +349,23 @@ void TLeitungen::RestartLeitungen(const QString& lineText)
         const QString prefix = ChannelPrefix(n);
         const TEngineTiming timing = CurrentEngineTiming();
         auto retryMessage = [&] {
-            Log(prefix + ConnectionText(n) + Tr(", Versuche erneute Verbindung ! (") + LastCode +
-                QStringLiteral(") ") + LastText);
+            Log(prefix + ConnectionText(n) +
+                QCoreApplication::translate("TLeitungen", ", Versuche erneute Verbindung ! (") +
+                LastCode + QStringLiteral(") ") + LastText);
         };
         auto failed = [&] {
             LineReconnectFlags[n] = 1;
-            Log(prefix + ConnectionText(n) + Tr(", Verbindung kann nicht hergestellt werden ! (") +
+            Log(prefix + ConnectionText(n) +
+                QCoreApplication::translate("TLeitungen",
+                                            ", Verbindung kann nicht hergestellt werden ! (") +
                 LastCode + QStringLiteral(") ") + LastText);
         };
         auto succeeded = [&] {
-            Log(prefix + Tr("Verbindung %1 zum Usenet System hergestellt. ").arg(n) + Tr("Port: ") +
+            Log(prefix +
+                QCoreApplication::translate("TLeitungen",
+                                            "Verbindung %1 zum Usenet System hergestellt. ")
+                    .arg(n) +
+                QCoreApplication::translate("TLeitungen", "Port: ") +
                 QString::number(EnginePort.load()) + QStringLiteral(", (") + LastCode +
                 QStringLiteral(") ") + LastText);
             LineReconnectFlags[n] = 0;
@@ -364,7 +374,8 @@ void TLeitungen::RestartLeitungen(const QString& lineText)
             return IsStopState(DownloadState.load()) || !IsCurrentRun(Generation);
         };
 
-        Log(prefix + Tr("Verbinden zum Usenet Server %1...").arg(n));
+        Log(prefix +
+            QCoreApplication::translate("TLeitungen", "Verbinden zum Usenet Server %1...").arg(n));
         const int startPort = EnginePort.load();
         bool connected = TryConnect(n);
         bool retry = !connected;

@@ -8,6 +8,7 @@
 #include "engine/IRunHost.h"
 #include "features/AccountInfo.h"
 #include "features/ProviderVisibility.h"
+#include "features/ui/IWebTabHost.h"
 
 #include <functional>
 
@@ -26,7 +27,8 @@ class TMainWindowAdapter : public IRunHost,
                            public IControlSetHost,
                            public ITransferWindowHost,
                            public IAccountPanel,
-                           public IProviderProfileView
+                           public IProviderProfileView,
+                           public IWebTabHost
 {
 public:
     explicit TMainWindowAdapter(TfrmMain& window) : Window(window) {}
@@ -90,6 +92,14 @@ public:
     // IProviderProfileView
     void SetProfileGroupVisible(TProfileGroup group, bool visible) override;
     void HideSupportTab() override;
+
+    // IWebTabHost (MainWindowAdapterWebTabs.cpp)
+    void ShowWebWaitForm(const QString& text) override;
+    void HideWebWaitForm() override;
+    void ShowSearchQuickHelp() override;
+    void ShowWebInformation(const QString& text) override;
+    void ReloadSettings() override;
+    void SetLinkListControlsEnabled(bool enabled) override;
 
 private:
     TfrmMain& Window;

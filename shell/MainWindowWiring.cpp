@@ -1,11 +1,17 @@
 #include "shell/MainWindowWiring.h"
+#include "shell/UpdateCheck.h"
 
 #include "core/InstanceArguments.h"
 #include "core/Settings.h"
 #include "engine/ParRarButton.h"
+#include "features/ui/TCommunityTab.h"
+#include "features/ui/TLinkListTab.h"
 #include "features/ui/TNewsreaderTab.h"
+#include "features/ui/TWebTabs.h"
 #include "shell/ControlStates.h"
+#include "shell/MessageBoxes.h"
 #include "shell/StartUp.h"
+#include "shell/TMvApplication.h"
 #include "shell/TSkin.h"
 #include "shell/TTransferTab.h"
 #include "shell/TfrmEinstellungen.h"
@@ -52,25 +58,59 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     h.RefillNewsServerBox = [this] { RefillNewsServerBox(Window); };
     // The top bar's fields are taken over by TAccountBar when a field is left or a host is
     // picked, not at every keystroke; the change slots stay unconnected.
-    // ConnectWebPages, UpdateCheck and StartUpdater belong to the web tabs and the update check,
-    // which connect them when they are built.
+    // The start-up's update check shows no result text.
+    h.UpdateCheck = [this] {
+        QString resultText;
+        RunUpdateCheck(resultText, &Window);
+    };
+    h.StartUpdater = &Updateprogrammstarten1Click;
 
+    AttachNewsreader();
     AccountBar.Attach();
     SetAccountPanel(&Adapter);
+
+    WebTabs = std::make_unique<TWebTabs>(
+        Adapter,
+        TWebTabPages{Window.TabSheet1, Window.TabSheet2, Window.TabSheet6, Window.TabSheet7},
+        [this](const QString& path) { CallHook(Window.Hooks.ImportNZBFiles, path); });
+    h.ConnectWebPages = [this] { WebTabs->ConnectWebPages(); };
+    h.LoadSupportPage = [this] { Window.TabSheet2->LoadSupportPage(); };
+    h.NavigateLinkList = [this](const QString& address) {
+        Window.TabSheet7->NavigateLinkList(address);
+    };
     // Through the window's slots, so that whatever fills them later also takes the hand-overs.
     InstanceArguments.SetHandlers(
         {[this](const QString& path) { CallHook(Window.Hooks.ImportNZBFiles, path); },
          [this](const QString& path) { CallHook(Window.Hooks.OpenTransferListFile, path); }});
 }
 
+void TMainWindowWiring::FillStartUpHooks(TStartUpHooks& hooks)
+{
+    hooks.ConnectCommunityPage = [this] { return WebTabs->ConnectCommunityPage(); };
+    hooks.ConnectWebSearchPage = [this] { return WebTabs->ConnectWebSearchPage(); };
+}
+
 TMainWindowWiring::~TMainWindowWiring()
 {
     SetAccountPanel(nullptr);
     InstanceArguments.SetHandlers({});
+    WebTabs.reset();
     TMainWindowHooks& h = Window.Hooks;
     const auto open = h.OpenPath;
     h = TMainWindowHooks{};
     h.OpenPath = open;
+}
+
+void TMainWindowWiring::AttachNewsreader()
+{
+    TNewsreaderTab* tab = Window.TabSheet8;
+    if (tab == nullptr)
+        return;
+    tab->SetNewsServers(&NewsServers);
+    tab->Reader.CacheFolder = [] { return NewsReaderCacheDir; };
+    tab->ExceptionHook = [tab](const std::exception& e) { ApplicationEvents1Exception(tab, e); };
+    tab->InformationBoxHook = [tab](const QString& text) { ::ShowInformationBox(tab, text); };
+    tab->MessageIdHostHook = [this] { return Window.txtHauptLeisteUserdatenHost->currentText(); };
 }
 
 void TMainWindowWiring::EinstellungenWaehlen()

@@ -13,7 +13,11 @@
 #include "shell/NewsServerList.h"
 #include "shell/NewsServerPasswords.h"
 
+#include <memory>
+
 class TfrmMain;
+class TWebTabs;
+struct TStartUpHooks;
 
 class TMainWindowWiring
 {
@@ -28,6 +32,8 @@ public:
     // help, explorer panes, timers, par/rar button, bounds, skin); after OK and "Abbruch" alike
     // the newsreader's server box and the watch-folder timer follow.
     void EinstellungenWaehlen();
+    // The newsreader tab's server list, cache folder and window services.
+    void AttachNewsreader();
 
     TfrmMain& Window;
     TMainWindowAdapter Adapter;
@@ -41,6 +47,10 @@ public:
     TKeychainSecrets NewsServerSecrets;
     TNewsServerPasswords NewsServerPasswords{&NewsServerSecrets};
     TNewsServerList NewsServers;
+
+    // The web tabs and the link list; start-up's community and web-search pages come from them.
+    std::unique_ptr<TWebTabs> WebTabs;
+    void FillStartUpHooks(TStartUpHooks& hooks);
 
 private:
     void ApplySettingsAfterOk(const QString& previousMode);

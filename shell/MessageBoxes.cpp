@@ -18,3 +18,18 @@ void ShowInformationBox(QWidget* parent, const QString& text)
     if (InformationBoxHandler())
         InformationBoxHandler()(parent, text);
 }
+
+std::function<void(QWidget* parent, const QString& text)>& ErrorBoxHandler()
+{
+    static std::function<void(QWidget*, const QString&)> handler = [](QWidget* parent,
+                                                                      const QString& text) {
+        QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+    };
+    return handler;
+}
+
+void ShowErrorBox(QWidget* parent, const QString& text)
+{
+    if (ErrorBoxHandler())
+        ErrorBoxHandler()(parent, text);
+}

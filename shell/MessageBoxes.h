@@ -10,3 +10,8 @@ class QWidget;
 void ShowInformationBox(QWidget* parent, const QString& text);
 // The handler behind ShowInformationBox; the default shows a QMessageBox.
 std::function<void(QWidget* parent, const QString& text)>& InformationBoxHandler();
+
+// Shows an error box with the OK button.
+void ShowErrorBox(QWidget* parent, const QString& text);
+// The handler behind ShowErrorBox; the default shows a QMessageBox with the error icon.
+std::function<void(QWidget* parent, const QString& text)>& ErrorBoxHandler();

@@ -7,6 +7,7 @@
 #include "core/TTransferListe.h"
 #include "core/TextUtil.h"
 #include "core/TransferListFileCommands.h"
+#include "core/UpdateVersions.h"
 #include "engine/EngineState.h"
 #include "engine/ParRarSettingsFile.h"
 #include "engine/ParRarThread.h"
@@ -103,7 +104,7 @@ void TStartUp::FormCreate()
     Window.stbStatus->SetPanelText(3, QStringLiteral("(0 L) 0.00 KB/s"));
     Window.stbStatus->SetPanelText(5, QStringLiteral("0 Std. 0 min."));
     MainHelpFile = QStringLiteral("Help/MorvantigradeHilfe.pdf");
-    UpdaterPath = ProgramFolder() + QStringLiteral("Updater");
+    UpdaterPath = ProgramFolder() + LocalUpdaterName;
     NewsReaderCacheDir = AppDataFolder() + QStringLiteral("/Morvantigrade/CacheReader");
     LogDir = AppDataFolder() + QStringLiteral("/Morvantigrade/LogDaten");
     ReplaceVolumeAccountAddress();

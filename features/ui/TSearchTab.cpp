@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -68,6 +69,12 @@ QWidget* TSearchTab::BuildWebPage()
     cmdConnectbinsearch = tbrSuch->AddButton(QStringLiteral("cmdConnectbinsearch"),
                                              style()->standardIcon(QStyle::SP_DriveNetIcon));
     layout->addWidget(tbrSuch);
+    prgSuchmaschineProgress = Named(new QProgressBar(page), "prgSuchmaschineProgress");
+    prgSuchmaschineProgress->setRange(0, 0);
+    prgSuchmaschineProgress->setMaximumHeight(4);
+    prgSuchmaschineProgress->setTextVisible(false);
+    prgSuchmaschineProgress->hide();
+    layout->addWidget(prgSuchmaschineProgress);
     txtSuchmaschineChromeAusgabe =
         new TBrowserHost(QStringLiteral("txtSuchmaschineChromeAusgabe"), page);
     layout->addWidget(txtSuchmaschineChromeAusgabe, 1);

@@ -17,6 +17,9 @@ class QPushButton;
 class QDateEdit;
 class TBrowserHost;
 class TWebToolbar;
+class IWebTabHost;
+class QProgressBar;
+class TWebBrowser;
 
 class TSearchTab : public QWidget
 {
@@ -34,6 +37,18 @@ public:
     TWebToolbar* tbrSuch;
     QToolButton* cmdConnectbinsearch;
     TBrowserHost* txtSuchmaschineChromeAusgabe;
+    QProgressBar* prgSuchmaschineProgress;
+    TWebBrowser* Browser = nullptr;
+    // The web-search page's browser and buttons (TSearchTabWeb.cpp).
+    void AttachBrowser(IWebTabHost& host);
+    // Opens the search site's start page; false when no address could be formed.
+    bool OpenWebSearchAddress();
+    // The start page with its status texts.
+    void OpenWebSearchStartPage();
+    void cmdConnectbinsearchClick();
+    // The inner page changed: the quick-help balloon, the pool page's day box, and the search
+    // site's start page the first time its page shows.
+    void sPageControl2Change();
 
     // NZB-pool search.
     QToolButton* cmdPoolSuchenNZB;
@@ -91,6 +106,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    IWebTabHost* WebHost = nullptr;
     QWidget* BuildWebPage();
     QWidget* BuildPoolPage();
     QWidget* BuildIndexPage();

@@ -107,6 +107,40 @@
     </message>
 </context>
 <context>
+    <name>TLeitungen</name>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="315"/>
+        <source>Verbindung %1 zum Usenet System fehlgeschlagen. </source>
+        <translation>Savienojums %1 ar Usenet sistēmu neizdevās. </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="318"/>
+        <location filename="../../engine/Leitungen.cpp" line="368"/>
+        <source>Port: </source>
+        <translation>Ports: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="353"/>
+        <source>, Versuche erneute Verbindung ! (</source>
+        <translation>, mēģina savienoties vēlreiz! (</translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="359"/>
+        <source>, Verbindung kann nicht hergestellt werden ! (</source>
+        <translation>, savienojumu nevar izveidot! (</translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="365"/>
+        <source>Verbindung %1 zum Usenet System hergestellt. </source>
+        <translation>Savienojums %1 ar Usenet sistēmu izveidots. </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="378"/>
+        <source>Verbinden zum Usenet Server %1...</source>
+        <translation>Savienojas ar Usenet serveri %1...</translation>
+    </message>
+</context>
+<context>
     <name>TLinkListTab</name>
     <message>
         <location filename="../../features/ui/TLinkListTab.cpp" line="79"/>
@@ -281,73 +315,73 @@
 <context>
     <name>TRunController</name>
     <message>
-        <location filename="../../engine/RunController.cpp" line="123"/>
+        <location filename="../../engine/RunController.cpp" line="111"/>
         <source>Kein Downloadauftrag vorhanden.</source>
         <translation>Nav lejupielādes uzdevuma.</translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="129"/>
+        <location filename="../../engine/RunController.cpp" line="117"/>
         <source>Kein wartender Downloadauftrag vorhanden.</source>
         <translation>Nav gaidoša lejupielādes uzdevuma.</translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="135"/>
+        <location filename="../../engine/RunController.cpp" line="123"/>
         <source>Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein Verzeichnis wählen !</source>
         <translation>Nav izvēlēta lejupielādes mape. Lūdzu, izvēlieties mapi iestatījumos!</translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="140"/>
+        <location filename="../../engine/RunController.cpp" line="128"/>
         <source>Das Download Verzeichnis konnte nicht angelegt werden !</source>
         <translation>Neizdevās izveidot lejupielādes mapi!</translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="145"/>
+        <location filename="../../engine/RunController.cpp" line="133"/>
         <source>Das Cache Verzeichnis konnte nicht angelegt werden !</source>
         <translation>Neizdevās izveidot kešatmiņas mapi!</translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="194"/>
+        <location filename="../../engine/RunController.cpp" line="185"/>
         <source>Beginne mit dem Prüfen der ausgewählten Dateien...</source>
         <translation>Sāk pārbaudīt atlasītos failus...</translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="195"/>
+        <location filename="../../engine/RunController.cpp" line="186"/>
         <source>Beginne mit dem Download der ausgewählten Dateien...</source>
         <translation>Sāk lejupielādēt atlasītos failus...</translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="301"/>
+        <location filename="../../engine/RunController.cpp" line="292"/>
         <source>Beginne mit dem Prüfen der Datei </source>
         <translation>Sāk pārbaudīt failu </translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="302"/>
+        <location filename="../../engine/RunController.cpp" line="293"/>
         <source>Beginne mit dem Download der Datei </source>
         <translation>Sāk lejupielādēt failu </translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="361"/>
+        <location filename="../../engine/RunController.cpp" line="355"/>
         <source>Beginne mit Decodieren der Datei </source>
         <translation>Sāk dekodēt failu </translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="366"/>
+        <location filename="../../engine/RunController.cpp" line="360"/>
         <source>Ein Fehler ist aufgetreten. Datei konnte nicht decodiert werden ! Fehlermeldung : </source>
         <translation>Radās kļūda. Failu neizdevās dekodēt! Kļūdas ziņojums: </translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="384"/>
-        <location filename="../../engine/RunController.cpp" line="387"/>
+        <location filename="../../engine/RunController.cpp" line="378"/>
+        <location filename="../../engine/RunController.cpp" line="381"/>
         <source>Datei </source>
         <translation>Fails </translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="384"/>
+        <location filename="../../engine/RunController.cpp" line="378"/>
         <source> ist nicht vollständig vorhanden...</source>
         <translation> nav pieejams pilnībā...</translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="387"/>
+        <location filename="../../engine/RunController.cpp" line="381"/>
         <source> ist vollständig vorhanden...</source>
         <translation> ir pieejams pilnībā...</translation>
     </message>

@@ -107,6 +107,40 @@
     </message>
 </context>
 <context>
+    <name>TLeitungen</name>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="315"/>
+        <source>Verbindung %1 zum Usenet System fehlgeschlagen. </source>
+        <translation>Połączenie %1 z systemem Usenet nie powiodło się. </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="318"/>
+        <location filename="../../engine/Leitungen.cpp" line="368"/>
+        <source>Port: </source>
+        <translation>Port: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="353"/>
+        <source>, Versuche erneute Verbindung ! (</source>
+        <translation>, ponowna próba połączenia! (</translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="359"/>
+        <source>, Verbindung kann nicht hergestellt werden ! (</source>
+        <translation>, nie można nawiązać połączenia! (</translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="365"/>
+        <source>Verbindung %1 zum Usenet System hergestellt. </source>
+        <translation>Połączenie %1 z systemem Usenet nawiązane. </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="378"/>
+        <source>Verbinden zum Usenet Server %1...</source>
+        <translation>Łączenie z serwerem Usenet %1...</translation>
+    </message>
+</context>
+<context>
     <name>TLinkListTab</name>
     <message>
         <location filename="../../features/ui/TLinkListTab.cpp" line="79"/>
@@ -281,73 +315,73 @@
 <context>
     <name>TRunController</name>
     <message>
-        <location filename="../../engine/RunController.cpp" line="123"/>
+        <location filename="../../engine/RunController.cpp" line="111"/>
         <source>Kein Downloadauftrag vorhanden.</source>
         <translation>Brak zlecenia pobierania.</translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="129"/>
+        <location filename="../../engine/RunController.cpp" line="117"/>
         <source>Kein wartender Downloadauftrag vorhanden.</source>
         <translation>Brak oczekującego zlecenia pobierania.</translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="135"/>
+        <location filename="../../engine/RunController.cpp" line="123"/>
         <source>Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein Verzeichnis wählen !</source>
         <translation>Nie wybrano folderu pobierania. Wybierz folder w ustawieniach!</translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="140"/>
+        <location filename="../../engine/RunController.cpp" line="128"/>
         <source>Das Download Verzeichnis konnte nicht angelegt werden !</source>
         <translation>Nie można utworzyć folderu pobierania!</translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="145"/>
+        <location filename="../../engine/RunController.cpp" line="133"/>
         <source>Das Cache Verzeichnis konnte nicht angelegt werden !</source>
         <translation>Nie można utworzyć folderu pamięci podręcznej!</translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="194"/>
+        <location filename="../../engine/RunController.cpp" line="185"/>
         <source>Beginne mit dem Prüfen der ausgewählten Dateien...</source>
         <translation>Rozpoczynam sprawdzanie zaznaczonych plików...</translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="195"/>
+        <location filename="../../engine/RunController.cpp" line="186"/>
         <source>Beginne mit dem Download der ausgewählten Dateien...</source>
         <translation>Rozpoczynam pobieranie zaznaczonych plików...</translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="301"/>
+        <location filename="../../engine/RunController.cpp" line="292"/>
         <source>Beginne mit dem Prüfen der Datei </source>
         <translation>Rozpoczynam sprawdzanie pliku </translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="302"/>
+        <location filename="../../engine/RunController.cpp" line="293"/>
         <source>Beginne mit dem Download der Datei </source>
         <translation>Rozpoczynam pobieranie pliku </translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="361"/>
+        <location filename="../../engine/RunController.cpp" line="355"/>
         <source>Beginne mit Decodieren der Datei </source>
         <translation>Rozpoczynam dekodowanie pliku </translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="366"/>
+        <location filename="../../engine/RunController.cpp" line="360"/>
         <source>Ein Fehler ist aufgetreten. Datei konnte nicht decodiert werden ! Fehlermeldung : </source>
         <translation>Wystąpił błąd. Nie można zdekodować pliku! Komunikat błędu: </translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="384"/>
-        <location filename="../../engine/RunController.cpp" line="387"/>
+        <location filename="../../engine/RunController.cpp" line="378"/>
+        <location filename="../../engine/RunController.cpp" line="381"/>
         <source>Datei </source>
         <translation>Plik </translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="384"/>
+        <location filename="../../engine/RunController.cpp" line="378"/>
         <source> ist nicht vollständig vorhanden...</source>
         <translation> nie jest dostępny w całości...</translation>
     </message>
     <message>
-        <location filename="../../engine/RunController.cpp" line="387"/>
+        <location filename="../../engine/RunController.cpp" line="381"/>
         <source> ist vollständig vorhanden...</source>
         <translation> jest dostępny w całości...</translation>
     </message>

@@ -75,7 +75,8 @@ TEST(ProviderExample, NamesEveryDeploymentValueWithPlaceholders)
 
     // Nothing else hides in the file.
     QSettings ini(program.filePath("provider.ini"), QSettings::IniFormat);
-    EXPECT_EQ(ini.allKeys().size(), addresses.size() + present.size() + 3);
+    EXPECT_EQ(DeploymentValue("UpdateFtp/PublicKey", "fehlt"), "");
+    EXPECT_EQ(ini.allKeys().size(), addresses.size() + present.size() + 4);
 
     SetProgramFolder(QString());
     ReloadDeploymentSettings();

@@ -62,6 +62,23 @@ TEST_F(LeitungenTest, SuccessfulLoginClearsTheFlagAndLogs)
     EXPECT_TRUE(Surface.Status.isEmpty()) << "the final step empties the status panel";
 }
 
+// Reading behind a login: the 480 to the extension list brings the login, which is the line's
+// only one and the outcome it reports.
+TEST_F(LeitungenTest, LoginFirstServerConnectsWithOneLogin)
+{
+    Server.SetSession(TNntpTestServer::RealServerSession());
+    CreateLineConnection(1);
+    Restart(1);
+    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
+    ASSERT_FALSE(Surface.Texts(1).isEmpty());
+    EXPECT_EQ(Surface.Texts(1).last(),
+              QStringLiteral("Verbindung 1 zum Usenet System hergestellt. Port: 119, (281) "
+                             "Authentication succeeded\r\n"));
+    EXPECT_EQ(Server.CommandLines(),
+              (std::vector<std::string>{"MODE READER", "LIST EXTENSIONS", "AUTHINFO USER testuser",
+                                        "AUTHINFO PASS testpass", "LIST EXTENSIONS"}));
+}
+
 TEST_F(LeitungenTest, LineTwelveUsesItsOwnChannelAndNumber)
 {
     Restart(12);
