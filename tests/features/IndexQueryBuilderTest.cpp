@@ -34,6 +34,7 @@ const QByteArray Tail = " ORDER BY startdate DESC";
 // words, names or sizes contain.
 TEST(IndexQueryBuilder, TurnsThePageInputsIntoTextAndParameters)
 {
+    const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QDate today(2026, 12, 15);
     const QByteArray age14 = QByteArray::number(
@@ -146,7 +147,7 @@ TEST(IndexQueryBuilder, TurnsThePageInputsIntoTextAndParameters)
         EXPECT_EQ(q.Text, Head + c.Conditions + Tail) << c.Name;
         EXPECT_EQ(ParamsOf(q), c.Params) << c.Name;
     }
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(previous);
 }
 
 TEST(IndexQueryBuilder, PostTableNameOnlyFromADecimalGroupId)

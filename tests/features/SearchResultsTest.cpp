@@ -11,7 +11,8 @@ class SearchResultsGerman : public ::testing::Test
 {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    void TearDown() override { QLocale::setDefault(Previous); }
+    QLocale Previous;
 };
 
 TSuchenZeile Row(QString subject, QString size, QString cid, QString date = {}, QString groups = {})
