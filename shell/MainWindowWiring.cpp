@@ -3,6 +3,9 @@
 #include "core/InstanceArguments.h"
 #include "core/Settings.h"
 #include "engine/ParRarButton.h"
+#include "features/SearchResults.h"
+#include "features/ui/TIndexSearchPage.h"
+#include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
 #include "shell/TSkin.h"
 #include "shell/TTransferTab.h"
@@ -19,7 +22,9 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
       Import(window.TransferListe, Adapter, Adapter, Adapter), Silent(Import, TransferFiles),
       Runs(window.TransferListe, Adapter),
       AccountBar(window.txtHauptLeisteUserdatenUsername, window.txtHauptLeisteUserdatenUserpasswort,
-                 window.txtHauptLeisteUserdatenHost, Adapter)
+                 window.txtHauptLeisteUserdatenHost, Adapter),
+      IndexSearch(Adapter, Adapter, Adapter, Import, window.TransferListe),
+      SearchResultFiles(SearchResults, *window.TabSheet6->IndexPage, Adapter, Adapter, Adapter)
 {
     TMainWindowHooks& h = Window.Hooks;
     h.LoadSettings = [] { ::LoadSettings(); };
@@ -43,6 +48,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     // ConnectWebPages, UpdateCheck and StartUpdater belong to the web tabs and the update check,
     // which connect them when they are built.
 
+    Window.TabSheet6->IndexPage->Attach(&IndexSearch, &SearchResultFiles);
     AccountBar.Attach();
     SetAccountPanel(&Adapter);
     // Through the window's slots, so that whatever fills them later also takes the hand-overs.
@@ -54,6 +60,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
 TMainWindowWiring::~TMainWindowWiring()
 {
     SetAccountPanel(nullptr);
+    Window.TabSheet6->IndexPage->Attach(nullptr, nullptr);
     InstanceArguments.SetHandlers({});
     TMainWindowHooks& h = Window.Hooks;
     const auto open = h.OpenPath;

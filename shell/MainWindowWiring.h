@@ -4,10 +4,12 @@
 // par/rar tool, the settings dialog, the account fields of the top bar and the hand-over of a
 // second start. Created after the window and destroyed before it.
 #include "core/NzbImport.h"
+#include "core/SearchResultFile.h"
 #include "core/SilentDownload.h"
 #include "core/TransferListFile.h"
 #include "core/TransferListFileCommands.h"
 #include "engine/RunController.h"
+#include "features/IndexSearch.h"
 #include "shell/AccountBar.h"
 #include "shell/MainWindowAdapter.h"
 
@@ -33,4 +35,6 @@ public:
     TSilentDownload Silent;
     TRunController Runs;
     TAccountBar AccountBar;
+    TIndexSearch IndexSearch;
+    TSearchResultFile SearchResultFiles;
 };

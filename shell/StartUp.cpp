@@ -12,6 +12,7 @@
 #include "engine/ParRarThread.h"
 #include "features/AccountInfo.h"
 #include "features/ProviderProfile.h"
+#include "features/SearchResults.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TSearchTab.h"
 #include "platform/FileTypes.h"
@@ -44,7 +45,6 @@ int UpdateCloseRequest = 0;
 QString NewsReaderCacheDir;
 QString UpdaterPath;
 TStruckturdaten NewsServerTable;
-TStruckturdaten SearchFavoritesTable;
 
 namespace {
 
@@ -186,6 +186,8 @@ void TStartUp::LoadTables()
         for (int row = 0; row < SearchFavoritesTable.RowCount(); ++row)
             Window.TabSheet6->txtIntSuchmaschineNewsgroup->addItem(
                 SearchFavoritesTable.GetCell(row, 0));
+        // Qt chooses the first entry it is given; no favourite is chosen at start.
+        Window.TabSheet6->txtIntSuchmaschineNewsgroup->setCurrentIndex(-1);
     }
     if (Window.TabSheet8 != nullptr) {
         Window.TabSheet8->cboNewsServerAuswahl->clear();

@@ -42,6 +42,9 @@ struct TMainWindowHooks {
 
     // Opens a file or folder with the desktop's program for it (help files, the download folder).
     std::function<void(const QString& path)> OpenPath;
+
+    // Writes the address into the link-list tab's address box and lets its browser go there.
+    std::function<void(const QString& address)> NavigateLinkList;
 };
 
 // Calls the slot when it is connected.

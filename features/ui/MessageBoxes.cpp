@@ -1,4 +1,4 @@
-#include "shell/MessageBoxes.h"
+#include "features/ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
