@@ -175,7 +175,8 @@ void TIndexSearch::FillResults(const TPgResult& r)
     }
     AppendHitRows(SearchResults, hits, [] { PumpOnce(); });
     Page->SetSearchResultRowCount(int(SearchResults.size()));
-    Page->SetSearchResultColumnCaption(TitleColumn, tr("%1 Titel").arg(r.Rows()));
+    // The count of the list's rows, which the item count equals.
+    Page->SetSearchResultColumnCaption(TitleColumn, tr("%1 Titel").arg(SearchResults.size()));
     Page->EndSearchResultUpdate();
 }
 
