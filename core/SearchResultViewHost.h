@@ -24,6 +24,12 @@ public:
     virtual void ClearSearchResultSelection() {}
     // Adds the row to the selection and gives it the focus.
     virtual void SelectSearchResultRow(int /*row*/) {}
+    // The rows in turn, as SelectSearchResultRow does (the last one keeps the focus).
+    virtual void SelectSearchResultRows(const std::vector<int>& rows)
+    {
+        for (int row : rows)
+            SelectSearchResultRow(row);
+    }
     // The focused row (ItemIndex), -1 when none.
     virtual int CurrentSearchResultRow() const { return -1; }
     virtual void ScrollToSearchResultRow(int /*row*/) {}

@@ -238,14 +238,16 @@ void TIndexSearch::SortByColumn(int column)
     QHash<QString, int> firstRow;
     for (int k = int(SearchResults.size()) - 1; k >= 0; --k)
         firstRow[SearchResults[size_t(k)].Cid] = k;
+    std::vector<int> rows;
+    rows.reserve(size_t(cids.size()));
     for (const QString& cid : cids) {
         const int row = firstRow.value(cid, -1);
-        if (row < 0)
-            continue;
-        Page->SelectSearchResultRow(row);
-        if (cids.size() == 1)
-            Page->ScrollToSearchResultRow(row);
+        if (row >= 0)
+            rows.push_back(row);
     }
+    Page->SelectSearchResultRows(rows);
+    if (cids.size() == 1 && rows.size() == 1)
+        Page->ScrollToSearchResultRow(rows.front());
     Page->EndSearchResultUpdate();
 }
 

@@ -627,6 +627,31 @@ void TIndexSearchPage::SelectSearchResultRow(int row)
     lstPostgreDatenausgabe->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
+void TIndexSearchPage::SelectSearchResultRows(const std::vector<int>& rows)
+{
+    // One selection of whole ranges: selecting row by row costs a merge per row.
+    std::vector<int> sorted;
+    for (int row : rows)
+        if (row >= 0 && row < Model->rowCount())
+            sorted.push_back(row);
+    if (sorted.empty())
+        return;
+    std::sort(sorted.begin(), sorted.end());
+    QItemSelection selection;
+    size_t k = 0;
+    while (k < sorted.size()) {
+        size_t end = k;
+        while (end + 1 < sorted.size() && sorted[end + 1] <= sorted[end] + 1)
+            ++end;
+        selection.select(Model->index(sorted[k], 0),
+                         Model->index(sorted[end], TSearchResultModel::ColumnCount - 1));
+        k = end + 1;
+    }
+    lstPostgreDatenausgabe->selectionModel()->select(selection, QItemSelectionModel::Select);
+    lstPostgreDatenausgabe->selectionModel()->setCurrentIndex(Model->index(rows.back(), 0),
+                                                              QItemSelectionModel::NoUpdate);
+}
+
 int TIndexSearchPage::CurrentSearchResultRow() const
 {
     const QModelIndex index = lstPostgreDatenausgabe->currentIndex();

@@ -113,6 +113,7 @@ public:
     std::vector<int> SelectedSearchResultRows() const override;
     void ClearSearchResultSelection() override;
     void SelectSearchResultRow(int row) override;
+    void SelectSearchResultRows(const std::vector<int>& rows) override;
     int CurrentSearchResultRow() const override;
     void ScrollToSearchResultRow(int row) override;
 
