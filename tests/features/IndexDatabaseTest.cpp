@@ -10,7 +10,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +87,32 @@ TEST_F(IndexDatabase, RefusedOrUnreachableServersEndTheConnectWithTheirMessage)
             << c.Name << ": " << db.ErrorMessage().toStdString();
         EXPECT_FALSE(db.IsConnected()) << c.Name;
     }
+}
+
+// A server that takes the connection but never answers (its backlog holds it) ends the connect
+// after the limit, with the event loop let run meanwhile.
+TEST_F(IndexDatabase, ASilentServerEndsTheConnectAtTheLimit)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len), 0);
+    TIndexDatabaseSettings s = Settings({}, ntohs(a.sin_port));
+    s.Keywords.emplace_back("sslmode", "disable");
+    TPgConnection db;
+    int waits = 0;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(db.Connect(s.Keywords, 600, [&] { ++waits; }));
+    EXPECT_GE(clock.elapsed(), 600);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_GT(waits, 5);
+    EXPECT_EQ(db.ErrorMessage(), "timeout expired");
+    ::close(listener);
 }
 
 // A query that the server does not answer (a table held locked, a stopped backend) ends after

@@ -472,7 +472,10 @@ TEST_F(IndexSearch, CacheOnlyKeepsFilesAndReportsEveryRowWithoutOne)
     TSuchenZeile noRows = hostile[0];
     noRows.Subject = "no rows";
     noRows.Cid = "777777";
-    hostile.insert(hostile.end(), {orphan, badGroup, badCid, badName, noRows});
+    TSuchenZeile crafted = hostile[0];
+    crafted.Subject = "crafted groups";
+    crafted.Groups = "a</group><group>evil;b";
+    hostile.insert(hostile.end(), {orphan, badGroup, badCid, badName, noRows, crafted});
     SearchResults = hostile;
     for (int k = 0; k < int(SearchResults.size()); ++k)
         Page.Selected.insert(k);
@@ -481,7 +484,8 @@ TEST_F(IndexSearch, CacheOnlyKeepsFilesAndReportsEveryRowWithoutOne)
     EXPECT_EQ(List.Count(), 0);
     EXPECT_EQ(CacheFiles(::Settings.Cache),
               (QStringList{"Hostile last record without nul.nzb", "Hostile msgids eight bytes.nzb",
-                           "Hostile msgids null.nzb", "Hostile quote ' ;  $1 & q a.nzb"}));
+                           "Hostile msgids null.nzb", "Hostile quote ' ;  $1 & q a.nzb",
+                           "crafted groups.nzb"}));
     for (const char* failed : {"Hostile msgids not zlib", "Orphan without table", "bad group",
                                "bad cid", "//", "no rows"})
         EXPECT_TRUE(Log.StatusTexts.contains(
@@ -503,6 +507,9 @@ TEST_F(IndexSearch, CacheOnlyKeepsFilesAndReportsEveryRowWithoutOne)
     EXPECT_TRUE(quote.endsWith("</file>\r\n</nzb>\r\n"));
     EXPECT_TRUE(testfiles::ReadBytes(::Settings.Cache + "/Hostile msgids null.nzb")
                     .contains("<segments>\r\n</segments>\r\n"));
+    EXPECT_TRUE(testfiles::ReadBytes(::Settings.Cache + "/crafted groups.nzb")
+                    .contains("<groups><group>a&lt;/group&gt;&lt;group&gt;evil</group>"
+                              "<group>b</group></groups>\r\n"));
     const QByteArray last =
         testfiles::ReadBytes(::Settings.Cache + "/Hostile last record without nul.nzb");
     EXPECT_TRUE(last.contains("number=\"1\">&lt;a@h&gt;</segment>\r\n<segment bytes=\"16\" "

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -296,4 +297,31 @@ TEST_F(IndexSearchPage, FavouritesFromRowsAndTheirDeletion)
     EXPECT_EQ(testfiles::ReadBytes(file), "alt.binaries.multimedia;\r\nalt.binaries.test;\r\n");
     EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->count(), 2);
     EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->currentIndex(), -1);
+}
+
+// "Suchergebnis speichern" and "Suchergebnis laden" on the page's menu: the rows go through the
+// search-result file and come back into the list with their count in the title.
+TEST_F(IndexSearchPage, SearchResultFileThroughTheMenu)
+{
+    Page->txtIntSuchmaschineSuchbegriff->setText("Triple|file1\\.rar");
+    Page->txtIntSuchmaschineAlter->setCurrentIndex(0);
+    Page->cmdSucheStart->click();
+    ASSERT_EQ(Rows(), 2);
+    const QString path = Program.filePath("treffer.mrk");
+    Dialogs.SaveAnswers.push_back(path);
+    SelectRows({0});
+    Page->pmNZBPopup();
+    ASSERT_TRUE(Page->Suchergebnisspeichern1->isEnabled());
+    Page->Suchergebnisspeichern1->trigger();
+    ASSERT_TRUE(QFile::exists(path));
+    const TMyArrayOne saved = SearchResults;
+    Page->cmdSucheGoogle->click();
+    EXPECT_EQ(Rows(), 5);
+    Dialogs.OpenAnswers.push_back({path});
+    Page->Suchergebnisladen1->trigger();
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(Page->Model->Caption(6), "2 Titel");
+    EXPECT_EQ(SearchResults[1].Subject, saved[1].Subject);
+    EXPECT_EQ(SearchResults[1].Cid, saved[1].Cid);
+    EXPECT_EQ(Cell(1, 6), saved[1].Subject);
 }
