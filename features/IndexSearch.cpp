@@ -261,7 +261,8 @@ void TIndexSearch::ReportFailedRow(const TSuchenZeile& row)
     WriteErrorLog(text);
 }
 
-bool TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs& inputs)
+bool TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs& inputs,
+                               bool closeBeforeImport)
 {
     const std::optional<TPgQuery> text = BuildPostTableQuery(row.GroupId, row.Cid);
     TNzbNameInputs name;
@@ -311,6 +312,8 @@ bool TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs
         return false;
     Page->SetProgressPosition(rows);
     query.reset();
+    if (closeBeforeImport)
+        Db->Close();
     if (CacheOnlyFlag == 0) {
         Import.ImportNZBFiles(path);
         QFile::remove(path);
@@ -350,7 +353,7 @@ void TIndexSearch::TransferSelectedSearchResults()
             }
         }
         Host.ShowSearchWaitForm(FillingListText);
-        const bool ok = TransferRow(row, inputs);
+        const bool ok = TransferRow(row, inputs, false);
         if (!ok)
             ReportFailedRow(row);
         Host.HideSearchWaitForm();
@@ -380,7 +383,7 @@ void TIndexSearch::TransferSearchResult()
         return;
     }
     Host.ShowSearchWaitForm(FillingListText);
-    const bool ok = TransferRow(row, inputs);
+    const bool ok = TransferRow(row, inputs, true);
     Db->Close();
     if (!ok)
         ReportFailedRow(row);

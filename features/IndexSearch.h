@@ -63,8 +63,10 @@ private:
     int RunQuery(const std::shared_ptr<TIndexQuery>& query, int pollMs);
     void ShowConnectFailure(const QString& error);
     void FillResults(const TPgResult& result);
-    // One hit into an NZB file: imported (or kept); false when no file came of it.
-    bool TransferRow(const TSuchenZeile& row, const TIndexSearchInputs& inputs);
+    // One hit into an NZB file: imported (or kept); false when no file came of it. The double
+    // click's path closes the connection before the import.
+    bool TransferRow(const TSuchenZeile& row, const TIndexSearchInputs& inputs,
+                     bool closeBeforeImport);
     void ReportFailedRow(const TSuchenZeile& row);
     void FinishTransfer(int handled);
     void RefillFavorites();
