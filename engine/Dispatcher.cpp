@@ -3,6 +3,7 @@
 #include "engine/DownloadCache.h"
 #include "engine/DownloadThread.h"
 #include "engine/EngineState.h"
+#include "engine/EngineThreads.h"
 #include "engine/IRunHost.h"
 #include "engine/Timing.h"
 
@@ -40,12 +41,40 @@ bool TDispatcherThread::Current() const
 
 void TDispatcherThread::Start(std::unique_ptr<TDispatcherThread> self)
 {
+    const uint64_t generation = self->Generation;
+    IRunHost& host = self->Host;
     ++RunningDispatchers;
-    std::thread([thread = std::move(self)]() mutable {
-        thread->Execute();
-        thread.reset();
+    try {
+        StartEngineThread(QStringLiteral("TDispatcherDownload"),
+                          [thread = std::shared_ptr<TDispatcherThread>(std::move(self))]() mutable {
+                              thread->Execute();
+                              thread.reset();
+                              --RunningDispatchers;
+                          });
+    } catch (const std::exception& e) {
         --RunningDispatchers;
-    }).detach();
+        AbortNotStarted(generation, host, DispatcherFailedText + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        --RunningDispatchers;
+        AbortNotStarted(generation, host, DispatcherFailedText);
+    }
+}
+
+void TDispatcherThread::AbortNotStarted(uint64_t generation, IRunHost& host, const QString& message)
+{
+    // The refused thread took the dispatcher with it; its failure is recorded from here the way
+    // Execute records one, so the run recreates the lines and starts the item again.
+    if (!IsCurrentRun(generation))
+        return;
+    SegmentsDoneFlag = true;
+    DispatchAborted = 1;
+    DispatcherFinished = 1;
+    RunOnMainThread([&host, &message] {
+        const QString text = message.mid(2);
+        if (!text.isEmpty())
+            WriteErrorLog(text);
+        host.ProcessEventsOnce();
+    });
 }
 
 void TDispatcherThread::Execute()
@@ -177,8 +206,17 @@ void TDispatcherDownload::ScanLines(int mode)
             LineBusyFlags[n] = false;
             return;
         }
-        TDownloadThread::Create(messageId, item.Group1, item.Group2, item.Group3, cacheName, n,
-                                mode, Item);
+        try {
+            TDownloadThread::Create(messageId, item.Group1, item.Group2, item.Group3, cacheName, n,
+                                    mode, Item);
+        } catch (...) {
+            // No worker took the segment: it is pending again and the line free, then the
+            // dispatch is aborted.
+            item.ReplaceSegmentWork(WorkActive, messageId);
+            DecrementLineThreadCount(n);
+            LineBusyFlags[n] = false;
+            throw;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/DownloadCache.h"
 #include "engine/EngineState.h"
+#include "engine/EngineThreads.h"
 #include "engine/ReplyClass.h"
 
 #include "core/Helpers.h"
@@ -56,11 +57,18 @@ void TDownloadThread::Create(const QString& msgId, const QString& group1, const 
     self->Generation = CurrentRunGeneration();
     self->RunValues = RunSettings();
     ++RunningArticleWorkers;
-    std::thread([worker = std::move(self)]() mutable {
-        worker->Execute();
-        worker.reset();
+    try {
+        StartEngineThread(QStringLiteral("TDownloadThread"),
+                          [worker = std::shared_ptr<TDownloadThread>(std::move(self))]() mutable {
+                              worker->Execute();
+                              worker.reset();
+                              --RunningArticleWorkers;
+                          });
+    } catch (...) {
+        // No worker runs: the dispatcher gives the segment back and its dispatch is aborted.
         --RunningArticleWorkers;
-    }).detach();
+        throw;
+    }
 }
 
 bool TDownloadThread::Current() const

@@ -76,6 +76,8 @@ extern std::atomic<int> CheckMissingTotal;
 extern QString CheckTotalPartsText;       // main thread
 extern QString CheckStatisticsText;       // main thread
 extern std::atomic<int> SearchQueryState; // 0 pending, 1 query open, 2 query failed
+// Bytes fetched since the program started; the close sets it back to 0.
+extern std::atomic<std::int64_t> TotalDownloadedBytes;
 
 // The program-wide news port during a run: Settings.Port at run start, rotated by the reconnect
 // job; every rotation is also handed to the main thread's Settings.Port.

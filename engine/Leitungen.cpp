@@ -1,6 +1,7 @@
 #include "engine/Leitungen.h"
 
 #include "engine/EngineState.h"
+#include "engine/EngineThreads.h"
 #include "engine/LineConnections.h"
 #include "engine/Timing.h"
 
@@ -52,6 +53,45 @@ void SleepMs(int ms)
 bool Connected(const QString& code)
 {
     return code == QLatin1String("250") || code == QLatin1String("281");
+}
+
+// The login values of one attempt. They belong to the main thread and may change during a run
+// (the settings dialog, the account bar), so each attempt reads them afresh from there.
+struct TLoginValues {
+    QString HostName;
+    QString Username;
+    QString Password;
+    QString PortSSL;
+};
+
+TLoginValues CurrentLoginValues()
+{
+    TLoginValues values;
+    RunOnMainThread([&values] {
+        values.HostName = Settings.HostName;
+        values.Username = Settings.Username;
+        values.Password = Settings.Password;
+        values.PortSSL = Settings.PortSSL;
+    });
+    return values;
+}
+
+// A job whose thread could not be created ends the way the job ends when it fails.
+void JobNotStarted(const QString& mode, uint64_t generation)
+{
+    if (mode == ModeSQLSuche) {
+        SearchQueryState = 2;
+        return;
+    }
+    if (!IsCurrentRun(generation))
+        return;
+    if (mode == ModeStartLeitungen) {
+        ItemDispatchEnded = false;
+        StopLineWatchdog = true;
+        WatchdogRunning = false;
+    } else if (mode == ModeRestartLeitungen) {
+        RestartFinished = true; // the line keeps its flag and is tried again in the next pass
+    }
 }
 
 } // namespace
@@ -129,12 +169,20 @@ TLeitungen::Create(const QString& mode, const QString& line, std::shared_ptr<ISe
     std::unique_ptr<TLeitungen> self(new TLeitungen(mode, line, std::move(query)));
     if (mode == ModeStartLeitungen)
         WatchdogRunning = true; // at once, so that a run polling right after the start sees it
+    const uint64_t generation = self->Generation;
     ++RunningLineJobs;
-    std::thread(&TLeitungen::Run, std::move(self), done).detach();
+    try {
+        StartEngineThread(mode, [job = std::shared_ptr<TLeitungen>(std::move(self)),
+                                 done]() mutable { Run(std::move(job), done); });
+    } catch (...) {
+        --RunningLineJobs;
+        JobNotStarted(mode, generation);
+        *done = true;
+    }
     return done;
 }
 
-void TLeitungen::Run(std::unique_ptr<TLeitungen> self, std::shared_ptr<std::atomic<bool>> done)
+void TLeitungen::Run(std::shared_ptr<TLeitungen> self, std::shared_ptr<std::atomic<bool>> done)
 {
     self->Execute();
     self.reset();
@@ -273,12 +321,12 @@ bool TLeitungen::TryConnect(int line)
     LastText.clear();
     if (!IsCurrentRun(Generation))
         return false;
-    const std::shared_ptr<const TEngineRunSettings> settings = RunSettings();
+    const TLoginValues login = CurrentLoginValues();
     TNntpClientPtr client = CreateLineConnection(line);
     std::lock_guard<std::mutex> session(client->SessionLock());
-    client->Username = settings->Username;
-    client->Password = settings->Password;
-    client->Host = settings->HostName;
+    client->Username = login.Username;
+    client->Password = login.Password;
+    client->Host = login.HostName;
     client->ClearLastReply();
     try {
         client->Connect();
@@ -297,7 +345,6 @@ void TLeitungen::RestartLeitungen(const QString& lineText)
     if (ok && n >= 1 && n <= MaxLines && IsCurrentRun(Generation)) {
         const QString prefix = ChannelPrefix(n);
         const TEngineTiming timing = CurrentEngineTiming();
-        const QString portSSL = RunSettings()->PortSSL;
         auto retryMessage = [&] {
             Log(prefix + ConnectionText(n) + Tr(", Versuche erneute Verbindung ! (") + LastCode +
                 QStringLiteral(") ") + LastText);
@@ -350,7 +397,7 @@ void TLeitungen::RestartLeitungen(const QString& lineText)
                     retry = false;
                     break;
                 }
-                const int port = portSSL == QLatin1String("0")
+                const int port = CurrentLoginValues().PortSSL == QLatin1String("0")
                                      ? RingPort(startPort, k, EnginePort.load())
                                      : startPort;
                 if (port != EnginePort.load()) {

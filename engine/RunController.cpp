@@ -130,7 +130,8 @@ bool TRunController::CheckPreconditions(bool check)
         return false;
     }
     const QString download = FolderSetting(Settings.Download);
-    if (download.isEmpty()) {
+    // Blanks alone name no folder: the output would go to the working folder.
+    if (download.trimmed().isEmpty()) {
         Host.ShowInformation(tr("Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein "
                                 "Verzeichnis wählen !"));
         return false;
@@ -316,13 +317,15 @@ TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, 
         }
     }
     ItemDispatchEnded = true;
-    if (DispatchAborted.load() == 1)
-        return TItemEnd::Restart;
+    // A stop wins over an abort, as in the wait: a dispatch that keeps failing at once must not
+    // keep the run restarting the item past the user's stop.
     const int state = DownloadState.load();
     if (IsStopState(state)) {
         EndEarly(state, check);
         return TItemEnd::Ended;
     }
+    if (DispatchAborted.load() == 1)
+        return TItemEnd::Restart;
     return TItemEnd::Done;
 }
 

@@ -11,7 +11,6 @@
 #include <numeric>
 
 TMyArrayOne SearchResults;
-int CacheOnlyFlag = 0;
 int ResultFindPosition = 0;
 int SelectedSearchFavorite = 0;
 TStruckturdaten SearchFavoritesTable;

@@ -4,6 +4,7 @@
 // joined by subject, the size text of the list and the sort by column.
 #include "core/TStruckturdaten.h"
 #include "core/TSuchenZeile.h"
+#include "features/FeatureFlags.h" // CacheOnlyFlag
 
 #include <QByteArray>
 #include <QCollatorSortKey>
@@ -15,8 +16,6 @@
 #include <vector>
 
 extern TMyArrayOne SearchResults;
-// 1 while NZB files built from hits stay in the cache folder.
-extern int CacheOnlyFlag;
 // The row from which the next find in the list continues.
 extern int ResultFindPosition;
 // The row of SearchFavoritesTable last chosen in the newsgroup box.

@@ -5,6 +5,7 @@
 #include "features/ui/MessageBoxes.h"
 #include "platform/SessionControl.h"
 #include "shell/ControlStates.h"
+#include "shell/MainWindowState.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TTransferListModel.h"
 #include "shell/TTransferListView.h"
@@ -40,7 +41,7 @@ std::function<void(QWidget*, const QString&)>& WarningBoxHandler()
 {
     static std::function<void(QWidget*, const QString&)> handler = [](QWidget* parent,
                                                                       const QString& text) {
-        QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
+        QMessageBox::warning(parent, ApplicationTitle, text);
     };
     return handler;
 }
@@ -410,7 +411,7 @@ void TMainWindowAdapter::HideSearchWaitForm()
 
 bool TMainWindowAdapter::AskYesNo(const QString& text)
 {
-    return AskQuestion(&Window, QApplication::applicationDisplayName(), text);
+    return AskQuestion(&Window, ApplicationTitle, text);
 }
 
 QString TMainWindowAdapter::MainWindowCaption() const

@@ -2,6 +2,10 @@
 // Program-wide values of the main window that other parts of the program set or read.
 #include <QString>
 
+// The program's title: message boxes carry it. Window titles are their captions alone, so it is
+// not given to Qt as the application's display name (Qt would append it to every title).
+inline const QString ApplicationTitle = QStringLiteral("Morvantigrade");
+
 // The wait form sets this to 1 once it is on screen; its callers wait for that.
 extern int WaitFormShown;
 // 1 after the window was restored from the tray; the next show skips its start-up work once.

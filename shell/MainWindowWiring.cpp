@@ -5,8 +5,10 @@
 #include "engine/ParRarButton.h"
 #include "features/SearchResults.h"
 #include "features/ui/TIndexSearchPage.h"
+#include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
+#include "shell/StartUp.h"
 #include "shell/TSkin.h"
 #include "shell/TTransferTab.h"
 #include "shell/TfrmEinstellungen.h"
@@ -14,7 +16,15 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSystemTrayIcon>
 #include <QToolButton>
+
+namespace {
+
+// An automatic save more often than this would keep the disk busy.
+constexpr int AutomaticSaveMinimumMs = 20000;
+
+} // namespace
 
 TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     : Window(window), Adapter(window), TransferFile(window.TransferListe, Adapter),
@@ -23,6 +33,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
       Runs(window.TransferListe, Adapter),
       AccountBar(window.txtHauptLeisteUserdatenUsername, window.txtHauptLeisteUserdatenUserpasswort,
                  window.txtHauptLeisteUserdatenHost, Adapter),
+      NewsServers(NewsServerTable, NewsServerPasswords),
       IndexSearch(Adapter, Adapter, Adapter, Import, window.TransferListe),
       SearchResultFiles(SearchResults, *window.TabSheet6->IndexPage, Adapter, Adapter, Adapter)
 {
@@ -43,6 +54,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     h.ScanSilentDownloadFolder = [this] { Silent.ScanSilentDownloadFolder(); };
     h.RarAndRarClicked = [](bool pressed) { ParRarButtonClicked(pressed, &::SaveSettings); };
     h.EinstellungenWaehlen = [this] { EinstellungenWaehlen(); };
+    h.RefillNewsServerBox = [this] { RefillNewsServerBox(Window); };
     // The top bar's fields are taken over by TAccountBar when a field is left or a host is
     // picked, not at every keystroke; the change slots stay unconnected.
     // ConnectWebPages, UpdateCheck and StartUpdater belong to the web tabs and the update check,
@@ -70,15 +82,60 @@ TMainWindowWiring::~TMainWindowWiring()
 
 void TMainWindowWiring::EinstellungenWaehlen()
 {
-    TSettingsDialogHooks hooks = DefaultSettingsDialogHooks();
-    hooks.SkinNames = &AvailableSkins;
-    hooks.ApplySkin = &ApplySkin;
-    TfrmEinstellungen dialog(&Window, hooks);
-    dialog.exec();
-    if (SettingsDialogCancelled != 0)
-        return;
+    SettingsDialogCancelled = 0;
+    const QString previousMode = Settings.Modus;
+    {
+        TSettingsDialogHooks hooks = DefaultSettingsDialogHooks();
+        hooks.SkinNames = &AvailableSkins;
+        hooks.ApplySkin = &ApplySkin;
+        hooks.NewsServers = &NewsServers;
+        TfrmEinstellungen dialog(&Window, hooks);
+        dialog.exec();
+    }
+    if (SettingsDialogCancelled != 1)
+        ApplySettingsAfterOk(previousMode);
+    // "Abbruch" keeps what the dialog changed at once (the news servers among it).
+    ApplyAfterDialog();
+}
+
+void TMainWindowWiring::ApplySettingsAfterOk(const QString& previousMode)
+{
+    // Saved before anything else: a program that ends from here on keeps the new settings.
+    CallHook(Window.Hooks.SaveSettings);
     AccountBar.FillFromSettings();
     ApplyProviderProfile(Adapter);
-    Window.ApplyTimerSettings();
+    ApplyLanguage();
+    if (Settings.Modus != previousMode)
+        ApplyMode(Settings.Modus);
+    if (Settings.Kurzhilfe == QLatin1String("1"))
+        Window.CoolTrayIcon2->hide();
+    else if (Settings.Kurzhilfe == QLatin1String("0") && QSystemTrayIcon::isSystemTrayAvailable())
+        Window.CoolTrayIcon2->show();
+    // Minimising to the tray reads Settings.Tray when it happens; nothing to switch here.
+    Window.TabSheet5->SetExplorerFolder(Settings.Download);
+    // Raised after the save: the stored value is the one the user chose.
+    bool numeric = false;
+    const int automatic = Settings.Automatic.trimmed().toInt(&numeric);
+    if (numeric && automatic >= 1 && automatic < AutomaticSaveMinimumMs)
+        Settings.Automatic = QString::number(AutomaticSaveMinimumMs);
+    Window.ApplyAutomaticSaveTimer();
     Window.TabSheet5->cmdRarandRar->setEnabled(Settings.ParNRar != QLatin1String("0"));
+    Window.ApplyWindowBounds();
+    ApplySkin();
+}
+
+void TMainWindowWiring::ApplyAfterDialog()
+{
+    CallHook(Window.Hooks.RefillNewsServerBox);
+    Window.ApplySilentDownloadTimer();
+}
+
+void RefillNewsServerBox(TfrmMain& window)
+{
+    if (window.TabSheet8 == nullptr)
+        return;
+    QComboBox* box = window.TabSheet8->cboNewsServerAuswahl;
+    box->clear();
+    for (int row = 0; row < NewsServerTable.RowCount(); ++row)
+        box->addItem(NewsServerTable.GetCell(row, 0));
 }

@@ -12,6 +12,8 @@
 #include "features/IndexSearch.h"
 #include "shell/AccountBar.h"
 #include "shell/MainWindowAdapter.h"
+#include "shell/NewsServerList.h"
+#include "shell/NewsServerPasswords.h"
 
 class TfrmMain;
 
@@ -23,8 +25,10 @@ public:
     TMainWindowWiring(const TMainWindowWiring&) = delete;
     TMainWindowWiring& operator=(const TMainWindowWiring&) = delete;
 
-    // The settings dialog on the page SettingsStartPage; after OK the window takes over the
-    // account fields, the provider profile and the timer intervals.
+    // The settings dialog on the page SettingsStartPage. After OK the settings are saved at once
+    // and the window takes them over (account fields, provider profile, language, mode, quick
+    // help, explorer panes, timers, par/rar button, bounds, skin); after OK and "Abbruch" alike
+    // the newsreader's server box and the watch-folder timer follow.
     void EinstellungenWaehlen();
 
     TfrmMain& Window;
@@ -35,6 +39,17 @@ public:
     TSilentDownload Silent;
     TRunController Runs;
     TAccountBar AccountBar;
+    // The news servers of NewsServer.lst that the dialog edits, passwords in the Secret Service.
+    TKeychainSecrets NewsServerSecrets;
+    TNewsServerPasswords NewsServerPasswords{&NewsServerSecrets};
+    TNewsServerList NewsServers;
     TIndexSearch IndexSearch;
     TSearchResultFile SearchResultFiles;
+
+private:
+    void ApplySettingsAfterOk(const QString& previousMode);
+    void ApplyAfterDialog();
 };
+
+// The newsreader's server box := column 0 of every NewsServerTable row.
+void RefillNewsServerBox(TfrmMain& window);

@@ -10,6 +10,7 @@
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
 #include "shell/MainWindowAdapter.h"
+#include "shell/MainWindowState.h"
 #include "shell/TfrmMain.h"
 
 #include <QApplication>
@@ -61,11 +62,13 @@ bool TShutDown::eventFilter(QObject* watched, QEvent* event)
 
 bool TShutDown::FormCloseQuery()
 {
-    if (!Window.isMaximized() && !Window.isMinimized()) {
-        Settings.FormLeft = Window.x();
-        Settings.FormTop = Window.y();
-        Settings.FormWidth = Window.width();
-        Settings.FormHeight = Window.height();
+    // A maximised or minimised window keeps the bounds it returns to.
+    const QRect bounds = Window.RestorableBounds();
+    if (bounds.isValid()) {
+        Settings.FormLeft = bounds.x();
+        Settings.FormTop = bounds.y();
+        Settings.FormWidth = bounds.width();
+        Settings.FormHeight = bounds.height();
     }
     StorePageTabs();
     CallHook(Window.Hooks.SaveAutomaticTransferList);
@@ -78,7 +81,7 @@ bool TShutDown::FormCloseQuery()
         return true;
     }
 
-    if (!AskQuestion(&Window, QApplication::applicationDisplayName(), ReallyQuitQuestion))
+    if (!AskQuestion(&Window, ApplicationTitle, ReallyQuitQuestion))
         return false;
 
     ShowStatus(StoppingDownloadsText);
@@ -91,11 +94,12 @@ bool TShutDown::FormCloseQuery()
         Timing.LineWaitMs);
 
     if (Window.TransferListe.Count() > 0 &&
-        AskQuestion(&Window, QApplication::applicationDisplayName(), SaveOrderQuestion))
+        AskQuestion(&Window, ApplicationTitle, SaveOrderQuestion))
         CallHook(Window.Hooks.SaveTransferListAs);
 
     Window.tmrFestplatte->stop();
     StopEngineThreads(Timing.EngineWaitMs);
+    TotalDownloadedBytes = 0;
 
     // Only the regular files directly in the cache folder, and never when the folder is the
     // download folder, holds it or lies in it, or is the home folder or the root.

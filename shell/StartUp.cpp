@@ -11,6 +11,7 @@
 #include "engine/ParRarSettingsFile.h"
 #include "engine/ParRarThread.h"
 #include "features/AccountInfo.h"
+#include "features/FeatureFlags.h"
 #include "features/ProviderProfile.h"
 #include "features/SearchResults.h"
 #include "features/ui/TNewsreaderTab.h"
@@ -21,6 +22,7 @@
 #include "shell/ControlStates.h"
 #include "shell/MainWindowState.h"
 #include "shell/MainWindowWiring.h"
+#include "shell/ProgramTextFile.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TTransferTab.h"
 #include "shell/TVersionsinfoTab.h"
@@ -96,7 +98,6 @@ bool TStartUp::eventFilter(QObject* watched, QEvent* event)
 
 void TStartUp::FormCreate()
 {
-    QApplication::setApplicationDisplayName(QStringLiteral("Morvantigrade"));
     CallHook(Window.Hooks.LoadSettings);
     SetRunTimeValues();
     Window.stbStatus->SetPanelText(3, QStringLiteral("(0 L) 0.00 KB/s"));
@@ -121,6 +122,7 @@ void TStartUp::FormCreate()
         if (index >= 0)
             Window.PageControl1->setTabVisible(index, false);
     }
+    HideIndexSearchPage();
     Wiring.AccountBar.FillFromSettings();
     ApplyProviderProfile(Wiring.Adapter);
     CallHook(Hooks.RefreshAccountInfo);
@@ -155,6 +157,10 @@ void TStartUp::SetRunTimeValues()
     TrayRestoreFlag = 0;
     SettingsStartPage = 0;
     UpdateCloseRequest = 0;
+    CacheOnlyFlag = 0;
+    WebSearchPageLoaded = 0;
+    LinkListLoaded = 0;
+    PoolProgressFlag = 0;
     ShutdownAfterDownload = 0;
     DiskFullFlag = 0;
     VolumeAccountFlag = 0;
@@ -189,11 +195,19 @@ void TStartUp::LoadTables()
         // Qt chooses the first entry it is given; no favourite is chosen at start.
         Window.TabSheet6->txtIntSuchmaschineNewsgroup->setCurrentIndex(-1);
     }
-    if (Window.TabSheet8 != nullptr) {
-        Window.TabSheet8->cboNewsServerAuswahl->clear();
-        for (int row = 0; row < NewsServerTable.RowCount(); ++row)
-            Window.TabSheet8->cboNewsServerAuswahl->addItem(NewsServerTable.GetCell(row, 0));
-    }
+    CallHook(Window.Hooks.RefillNewsServerBox);
+}
+
+void TStartUp::HideIndexSearchPage()
+{
+    // The provider's own index search stays out of this program's search tab for good; nothing
+    // shows the page again.
+    if (Window.TabSheet6 == nullptr)
+        return;
+    QTabWidget* pages = Window.TabSheet6->sPageControl2;
+    const int index = pages->indexOf(Window.TabSheet6->sTabSheet6);
+    if (index >= 0)
+        pages->setTabVisible(index, false);
 }
 
 void TStartUp::CreateFolders()
@@ -224,9 +238,9 @@ void TStartUp::CreateFolders()
 
 void TStartUp::LoadVersionHistory()
 {
-    QFile history(ProgramFolder() + QStringLiteral("Daten/Histrorie.txt"));
-    if (history.open(QIODevice::ReadOnly))
-        Window.TabSheet9->txtVersionsinfo->setPlainText(QString::fromUtf8(history.readAll()));
+    QString history;
+    if (ReadProgramTextFile(ProgramFolder() + QStringLiteral("Daten/Histrorie.txt"), history))
+        Window.TabSheet9->txtVersionsinfo->setPlainText(history);
 }
 
 void TStartUp::RestoreAutomaticTransferList()
@@ -245,7 +259,7 @@ void TStartUp::RestoreAutomaticTransferList()
         QFile::remove(companion);
         return;
     }
-    Window.ApplyTimerSettings();
+    Window.ApplyAutomaticSaveTimer();
     if (!QFileInfo::exists(list) || Window.TransferListe.Count() > 0)
         return;
     const QFileInfo companionInfo(companion);
@@ -291,11 +305,7 @@ void TStartUp::StartParRarTool()
 
 void TStartUp::RestoreWindowBounds()
 {
-    if (Settings.Maximiert == QLatin1String("1"))
-        Window.setWindowState(Window.windowState() | Qt::WindowMaximized);
-    else
-        Window.setGeometry(Settings.FormLeft, Settings.FormTop, Settings.FormWidth,
-                           Settings.FormHeight);
+    Window.ApplyWindowBounds();
 }
 
 void TStartUp::MarkDisabledLineLogs()
@@ -335,7 +345,7 @@ void TStartUp::ApplyModeAndPages()
     } else if (Settings.Modus == QLatin1String("0")) {
         ApplyMode(Settings.Modus);
     }
-    Window.ApplyTimerSettings();
+    Window.ApplySilentDownloadTimer();
     if (Hooks.ConnectWebSearchPage) {
         ShowStatus(WebSearchConnectingText);
         ShowStatus(Hooks.ConnectWebSearchPage()

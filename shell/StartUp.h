@@ -78,6 +78,7 @@ private:
     void ReplaceVolumeAccountAddress();
     void ShowDisclaimerWhenDue();
     void LoadTables();
+    void HideIndexSearchPage();
     void LoadVersionHistory();
     void MarkDisabledLineLogs();
     void RegisterFileTypes();

@@ -1,5 +1,7 @@
 #include "shell/TMainStatusBar.h"
 
+#include "shell/TOverallGauge.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -30,10 +32,9 @@ TMainStatusBar::TMainStatusBar(QWidget* parent) : QStatusBar(parent)
         }
         Panels[i] = label;
     }
-    prbGesamtDownload = new QProgressBar(Panels[1]);
+    prbGesamtDownload = new TOverallGauge(Panels[1]);
     prbGesamtDownload->setObjectName(QStringLiteral("prbGesamtDownload"));
-    prbGesamtDownload->setRange(0, 0);
-    prbGesamtDownload->setMaximum(100);
+    prbGesamtDownload->setRange(0, 100);
     prbGesamtDownload->setValue(0);
     prbGesamtDownload->setFormat(QStringLiteral("%p%"));
     prbGesamtDownload->setAlignment(Qt::AlignCenter);

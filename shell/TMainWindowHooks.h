@@ -40,6 +40,10 @@ struct TMainWindowHooks {
     std::function<void()> UpdateCheck;
     std::function<void()> StartUpdater;
 
+    // The newsreader's server box cboNewsServerAuswahl from NewsServerTable (start-up and
+    // after every settings dialog, also after "Abbruch").
+    std::function<void()> RefillNewsServerBox;
+
     // Opens a file or folder with the desktop's program for it (help files, the download folder).
     std::function<void(const QString& path)> OpenPath;
 

@@ -89,7 +89,7 @@ TTransferTab::TTransferTab(TfrmMain& mainWindow)
     tmrScrollen->setInterval(600);
 
     Confirm = [this](const QString& question) {
-        return QMessageBox::question(this, QApplication::applicationDisplayName(), question,
+        return QMessageBox::question(this, ApplicationTitle, question,
                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     AskDirectoryName = [this](QString& name) {

@@ -2,9 +2,9 @@
 
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
+#include "shell/ProgramTextFile.h"
 #include "shell/StartUp.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,9 +39,9 @@ TfrmLizenz::TfrmLizenz(QWidget* parent) : QDialog(parent)
 
 void TfrmLizenz::FormCreate()
 {
-    QFile text(ProgramFolder() + QStringLiteral("Daten/Lizenz.txt"));
-    if (text.open(QIODevice::ReadOnly))
-        sRichEdit1->setPlainText(QString::fromUtf8(text.readAll()));
+    QString text;
+    if (ReadProgramTextFile(ProgramFolder() + QStringLiteral("Daten/Lizenz.txt"), text))
+        sRichEdit1->setPlainText(text);
 }
 
 void TfrmLizenz::cmdEinverstandenClick()

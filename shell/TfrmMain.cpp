@@ -324,7 +324,8 @@ void TfrmMain::ConnectHandlers()
     connect(MenuItem3, &QAction::triggered, this, &QWidget::close);
     connect(CoolTrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
+                // A single click only selects the icon; the double click restores the window.
+                if (reason == QSystemTrayIcon::DoubleClick)
                     ShowWindow1Click();
             });
     connect(CoolTrayIcon2, &QSystemTrayIcon::messageClicked, this,
@@ -421,10 +422,32 @@ void TfrmMain::moveEvent(QMoveEvent* event)
 
 void TfrmMain::FormResize()
 {
-    Settings.FormLeft = x();
-    Settings.FormTop = y();
-    Settings.FormWidth = qMax(850, width());
-    Settings.FormHeight = qMax(550, height());
+    const QRect bounds = RestorableBounds();
+    if (!bounds.isValid())
+        return;
+    Settings.FormLeft = bounds.x();
+    Settings.FormTop = bounds.y();
+    Settings.FormWidth = qMax(850, bounds.width());
+    Settings.FormHeight = qMax(550, bounds.height());
+}
+
+QRect TfrmMain::RestorableBounds() const
+{
+    // Client geometry throughout: it is what setGeometry takes back, so a window put back at its
+    // kept bounds does not creep by its frame at every start.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return normalGeometry();
+    return geometry();
+}
+
+void TfrmMain::ApplyWindowBounds()
+{
+    if (Settings.Maximiert == QLatin1String("1")) {
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        return;
+    }
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    setGeometry(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight);
 }
 
 void TfrmMain::SetStatusPanelText(const QString& text)

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+#include <QRect>
 
 class IPowerMonitor;
 class IRunState;
@@ -95,10 +96,20 @@ public:
     static bool InSilentDownloadWindow(const QTime& now, const QTime& from, const QTime& to);
     // Arms the one-shot download start, shows its status text and clears it again.
     void ArmBeginDownload();
-    // The automatic save and the watch-folder timers take their intervals from the settings
-    // (start-up and the settings dialog call it); a timer without a positive interval stays off,
-    // and the watch folder only runs while SilentDownload/Aktiviert is "1".
+    // Both timers below at once.
     void ApplyTimerSettings();
+    // timAutomaticSpeichern by Settings.Automatic: a positive number restarts it with that
+    // interval, "0" (or less) stops it, a text that is no number leaves it as it is.
+    void ApplyAutomaticSaveTimer();
+    // tmrSilentDownload: stopped, and for any SilentDownload/Aktiviert but "0" started again
+    // with the interval AutomaticZeit (a timer without a positive interval stays off).
+    void ApplySilentDownloadTimer();
+
+    // The bounds kept in FormLeft, FormTop, FormWidth and FormHeight: the window's own while it
+    // is shown normally, its normal geometry while maximised or minimised.
+    QRect RestorableBounds() const;
+    // Settings.Maximiert "1" maximises the window; anything else gives it the kept bounds.
+    void ApplyWindowBounds();
 
     // Standby and resume of the computer. Before the request is granted the run gets
     // StandbyWaitSteps times 10 ms to end itself (about five seconds; tests shorten it).

@@ -273,15 +273,30 @@ void TfrmMain::ArmBeginDownload()
 
 void TfrmMain::ApplyTimerSettings()
 {
-    const int save = IntOrDefault(Settings.Automatic, 20000);
+    ApplyAutomaticSaveTimer();
+    ApplySilentDownloadTimer();
+}
+
+void TfrmMain::ApplyAutomaticSaveTimer()
+{
+    bool numeric = false;
+    const int save = Settings.Automatic.trimmed().toInt(&numeric);
+    if (!numeric)
+        return;
     timAutomaticSpeichern->stop();
     if (save > 0) {
         timAutomaticSpeichern->setInterval(save);
         timAutomaticSpeichern->start();
     }
-    const int watch = IntOrDefault(Settings.AutomaticZeit, 30000);
+}
+
+void TfrmMain::ApplySilentDownloadTimer()
+{
     tmrSilentDownload->stop();
-    if (Settings.Aktiviert == QLatin1String("1") && watch > 0) {
+    if (Settings.Aktiviert == QLatin1String("0"))
+        return;
+    const int watch = IntOrDefault(Settings.AutomaticZeit, 0);
+    if (watch > 0) {
         tmrSilentDownload->setInterval(watch);
         tmrSilentDownload->start();
     }

@@ -34,8 +34,8 @@ int RunProgram(TMvApplication& app)
 {
     TSingleInstance instance;
     const QStringList arguments = QCoreApplication::arguments();
-    if (instance.CheckSingleInstance(BuildHandedCommandLine(arguments, QDir::currentPath())) ==
-        TInstanceCheck::HandedOver)
+    if (EndsThisStart(
+            instance.CheckSingleInstance(BuildHandedCommandLine(arguments, QDir::currentPath()))))
         return 0;
     // A hand-over that comes before the window has shown waits in InstanceArguments' queue.
     instance.SetHandOverHandler(
@@ -52,7 +52,6 @@ int RunProgram(TMvApplication& app)
     splash->repaint();
     QCoreApplication::processEvents();
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Morvantigrade"));
     TTransferListe transferList;
     TEngineRunStateAdapter runState;
     TfrmMain window(transferList, runState);
@@ -86,7 +85,8 @@ int main(int argc, char** argv)
     TMvApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kilwo Usenet LTD"));
     QApplication::setApplicationName(QStringLiteral("Kilwo Morvantigrad"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Morvantigrade"));
+    // No display name: Qt would append it to every window title, and the titles are the
+    // windows' captions alone. Message boxes carry ApplicationTitle instead.
     try {
         return RunProgram(app);
     } catch (...) {

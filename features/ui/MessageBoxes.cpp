@@ -1,5 +1,7 @@
 #include "features/ui/MessageBoxes.h"
 
+#include "shell/MainWindowState.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -7,7 +9,7 @@ std::function<void(QWidget* parent, const QString& text)>& InformationBoxHandler
 {
     static std::function<void(QWidget*, const QString&)> handler = [](QWidget* parent,
                                                                       const QString& text) {
-        QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
+        QMessageBox::information(parent, ApplicationTitle, text);
     };
     return handler;
 }

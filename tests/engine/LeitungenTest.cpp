@@ -317,3 +317,57 @@ TEST_F(LeitungenTest, SearchJobReportsTheQueryOutcome)
 }
 
 } // namespace
+
+namespace {
+
+struct TLoginChangeCase {
+    const char* Name;
+    // Changes Settings before the run starts (the run's copy) and after it (what the job must
+    // use).
+    std::function<void(TSettings&)> AtRunStart;
+    std::function<void(TSettings&)> Now;
+    // Port 119 refuses, so that the attempt is followed by retries.
+    bool RefuseFirstPort;
+};
+
+void PrintTo(const TLoginChangeCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class LeitungenLoginChangeTest : public LeitungenTest,
+                                 public ::testing::WithParamInterface<TLoginChangeCase>
+{
+};
+
+TEST_P(LeitungenLoginChangeTest, EachAttemptUsesTheSettingsOfThatMoment)
+{
+    const TLoginChangeCase& c = GetParam();
+    const uint16_t closed = ClosedPort();
+    // The host of the run's copy leads nowhere.
+    for (uint16_t p : {119, 80, 443, 563})
+        Ports.MapHost("old.test.invalid", p, closed);
+    if (c.RefuseFirstPort)
+        Ports.Set(119, closed);
+    c.AtRunStart(Settings);
+    StartRun(119);
+    c.Now(Settings);
+    Restart(1);
+    EXPECT_EQ(LineReconnectFlags[1].load(), 0) << Surface.Texts(1).join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LeitungenLoginChangeTest,
+    ::testing::Values(TLoginChangeCase{"Username", [](TSettings& s) { s.Username = "someone"; },
+                                       [](TSettings& s) { s.Username = "testuser"; }, false},
+                      TLoginChangeCase{"Password", [](TSettings& s) { s.Password = "old"; },
+                                       [](TSettings& s) { s.Password = "testpass"; }, false},
+                      TLoginChangeCase{"HostName",
+                                       [](TSettings& s) { s.HostName = "old.test.invalid"; },
+                                       [](TSettings& s) { s.HostName = TestHost; }, false},
+                      // Fixed port at the run's start, the ring now: the retry moves on to port 80.
+                      TLoginChangeCase{"PortSSL", [](TSettings& s) { s.PortSSL = "1"; },
+                                       [](TSettings& s) { s.PortSSL = "0"; }, true}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+} // namespace

@@ -305,6 +305,16 @@ TEST(Timers, IntervalsFromTheSettings)
     EXPECT_FALSE(f.Window->timAutomaticSpeichern->isActive());
     EXPECT_TRUE(f.Window->tmrSilentDownload->isActive());
     EXPECT_EQ(f.Window->tmrSilentDownload->interval(), 45000);
+    // A text that is no number leaves the automatic save as it was, on or off.
+    Settings.Automatic = QStringLiteral("kein Wert");
+    f.Window->ApplyTimerSettings();
+    EXPECT_FALSE(f.Window->timAutomaticSpeichern->isActive());
+    Settings.Automatic = QStringLiteral("25000");
+    f.Window->ApplyTimerSettings();
+    Settings.Automatic = QStringLiteral("kein Wert");
+    f.Window->ApplyTimerSettings();
+    EXPECT_TRUE(f.Window->timAutomaticSpeichern->isActive());
+    EXPECT_EQ(f.Window->timAutomaticSpeichern->interval(), 25000);
 }
 
 TEST(Power, TheMonitorReachesTheHandlers)

@@ -46,7 +46,6 @@ void Settle(int ms)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Morvantigrade"));
     QString sqlFile, providerIni, words, shot;
     QList<int> sorts;
     int language = 0;

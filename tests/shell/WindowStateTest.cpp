@@ -1,0 +1,197 @@
+// What start-up and close set on the window beyond the settings: the search pages, the program's
+// 8-bit text files, the watch-folder timer, the reset flags and counters, the kept bounds of a
+// maximised window; and the idle gauge and the tray icon's restore.
+#include "tests/shell/StartUpTestFixture.h"
+
+#include "features/FeatureFlags.h"
+#include "features/ui/TSearchTab.h"
+#include "shell/ControlStates.h"
+#include "shell/MainWindowState.h"
+#include "shell/ProgramTextFile.h"
+#include "shell/TMainStatusBar.h"
+#include "shell/TOverallGauge.h"
+#include "shell/TVersionsinfoTab.h"
+#include "shell/TfrmDisclaimer.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/TestFiles.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+using namespace testfiles;
+using WindowStateTest = StartUpFixture;
+
+void Pump()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+QStringList VisibleSearchPages(TSearchTab* tab)
+{
+    QStringList pages;
+    for (int i = 0; i < tab->sPageControl2->count(); ++i) {
+        if (tab->sPageControl2->isTabVisible(i))
+            pages << tab->sPageControl2->widget(i)->objectName();
+    }
+    return pages;
+}
+
+TEST(ProgramTextFile, WindowsCodePageUnlessMarkedUtf8)
+{
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        QString Text;
+    } cases[] = {
+        {"8-bit umlauts and the euro sign",
+         QByteArray("Gr\xF6\xDF"
+                    "e \xE4\xFC \x80"),
+         QStringLiteral("Größe äü €")},
+        {"UTF-8 with its mark",
+         QByteArray("\xEF\xBB\xBFGr\xC3\xB6\xC3\x9F"
+                    "e"),
+         QStringLiteral("Größe")},
+        // Without the mark the bytes are the code page's, as the update server ships them.
+        {"UTF-8 without a mark",
+         QByteArray("Gr\xC3\xB6"
+                    "e"),
+         QStringLiteral("GrÃ¶e")},
+        {"a mark before 8-bit text",
+         QByteArray("\xEF\xBB\xBFGr\xF6\xDF"
+                    "e"),
+         QStringLiteral("ï»¿Größe")},
+        {"empty", QByteArray(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeProgramText(c.Bytes).toStdString(), c.Text.toStdString()) << c.Name;
+}
+
+TEST_F(WindowStateTest, StartUpReadsTheTextFilesHidesTheIndexSearchAndResetsTheFlags)
+{
+    WriteBytes(Program + QStringLiteral("Daten/Histrorie.txt"), "Version 1017: gr\xF6\xDF"
+                                                                "ere Leitungen\n");
+    WriteBytes(Program + QStringLiteral("Daten/Lizenz.txt"), "Bedingungen f\xFCr Nutzer\n");
+    Settings.Disclaimer = QStringLiteral("no");
+    QString disclaimerText;
+    DisclaimerAnswer = [&] {
+        TfrmLizenz dialog;
+        disclaimerText = dialog.sRichEdit1->toPlainText();
+        dialog.reject();
+    };
+    CacheOnlyFlag = WebSearchPageLoaded = LinkListLoaded = PoolProgressFlag = 1;
+    MakeStartUp();
+    StartUp->FormCreate();
+    EXPECT_EQ(disclaimerText.toStdString(), "Bedingungen für Nutzer\n");
+    EXPECT_EQ(Window->TabSheet9->txtVersionsinfo->toPlainText().toStdString(),
+              "Version 1017: größere Leitungen\n");
+    EXPECT_EQ(CacheOnlyFlag + WebSearchPageLoaded + LinkListLoaded + PoolProgressFlag, 0);
+
+    // The search tab shows two pages, also once the page setting has shown every tab.
+    Settings.Page = QStringLiteral("01234567");
+    ApplyPageTabs();
+    Window->cmdHauptLeisteSucheClick();
+    EXPECT_EQ(VisibleSearchPages(Window->TabSheet6),
+              (QStringList{QStringLiteral("sTabSheet4"), QStringLiteral("sTabSheet7")}));
+}
+
+TEST_F(WindowStateTest, TheWatchFolderTimerRunsForAnyValueButZero)
+{
+    const struct {
+        const char* Aktiviert;
+        bool Runs;
+    } cases[] = {{"0", false}, {"1", true}, {"2", true}, {"", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Aktiviert);
+        Settings.Aktiviert = QString::fromLatin1(c.Aktiviert);
+        Settings.AutomaticZeit = QStringLiteral("45000");
+        Window->tmrSilentDownload->stop();
+        MakeStartUp();
+        StartUp->FormCreate();
+        EXPECT_EQ(Window->tmrSilentDownload->isActive(), c.Runs);
+        if (c.Runs) {
+            EXPECT_EQ(Window->tmrSilentDownload->interval(), 45000);
+        }
+    }
+}
+
+TEST_F(WindowStateTest, CloseKeepsTheNormalBoundsOfAMaximisedWindowAndResetsTheByteCount)
+{
+    MakeStartUp();
+    StartUp->FormCreate();
+    MakeShutDown();
+    Window->setGeometry(40, 50, 900, 600);
+    Window->show();
+    Pump();
+    Window->showMaximized();
+    Pump();
+    ASSERT_TRUE(Window->isMaximized());
+    TotalDownloadedBytes = 123456;
+    Settings.FormWidth = Settings.FormHeight = 0;
+    Answers = {true};
+    EXPECT_TRUE(ShutDown->FormCloseQuery());
+    EXPECT_EQ(QRect(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight),
+              QRect(40, 50, 900, 600));
+    EXPECT_EQ(TotalDownloadedBytes.load(), 0);
+
+    // Put back as kept, the window lands where it was, not shifted.
+    Settings.Maximiert = QStringLiteral("0");
+    Window->ApplyWindowBounds();
+    Pump();
+    EXPECT_FALSE(Window->isMaximized());
+    EXPECT_EQ(Window->geometry(), QRect(40, 50, 900, 600));
+}
+
+TEST(OverallGauge, AnEmptyOrderShowsZeroPercentAndStaysStill)
+{
+    TShellFixture f;
+    f.Window->show();
+    QProgressBar* gauge = f.Window->stbStatus->prbGesamtDownload;
+    ASSERT_NE(qobject_cast<TOverallGauge*>(gauge), nullptr);
+    gauge->setRange(0, 0);
+    EXPECT_EQ(gauge->text(), QStringLiteral("0%"));
+    Pump();
+    const QImage first = gauge->grab().toImage();
+    // A busy bar would have moved within this time.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 400) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    EXPECT_EQ(gauge->grab().toImage(), first);
+    gauge->setMaximum(4);
+    gauge->setValue(1);
+    EXPECT_EQ(gauge->text(), QStringLiteral("25%"));
+}
+
+TEST(TrayIcon, OnlyADoubleClickRestoresTheWindow)
+{
+    TShellFixture f;
+    const struct {
+        QSystemTrayIcon::ActivationReason Reason;
+        bool Restores;
+    } cases[] = {{QSystemTrayIcon::Trigger, false},
+                 {QSystemTrayIcon::MiddleClick, false},
+                 {QSystemTrayIcon::Context, false},
+                 {QSystemTrayIcon::DoubleClick, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Reason));
+        f.Window->hide();
+        TrayRestoreFlag = 0;
+        emit f.Window->CoolTrayIcon1->activated(c.Reason);
+        EXPECT_EQ(f.Window->isVisible(), c.Restores);
+        EXPECT_EQ(TrayRestoreFlag, c.Restores ? 1 : 0);
+    }
+    TrayRestoreFlag = 0;
+}
+
+} // namespace
