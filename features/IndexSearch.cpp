@@ -274,7 +274,8 @@ bool TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs
     name.NewsgroupText = inputs.NewsgroupText;
     name.CacheFolder = Settings.Cache;
     const QString fileName = BuildNzbFileName(name);
-    if (!text || fileName.isEmpty())
+    // Without a cache folder the file would land in the root folder.
+    if (!text || fileName.isEmpty() || Settings.Cache.isEmpty())
         return false;
     auto query = std::make_shared<TIndexQuery>(Db, *text, Current.QueryTimeoutMs);
     if (RunQuery(query, PollMs) != 1 || query->Result.Rows() == 0)
