@@ -531,6 +531,16 @@ TEST_F(IndexSearch, OnlyFailedRowsGiveNoSuccessText)
     Page.Current = 1;
     Search.TransferSearchResult();
     EXPECT_FALSE(Log.StatusTexts.contains("NZB-Dateien wurden zur Transferliste übertragen !"));
+
+    // A good hit without a cache folder gives no file anywhere.
+    Words("Triple");
+    ::Settings.Cache.clear();
+    Page.Current = 0;
+    Search.TransferSearchResult();
+    EXPECT_TRUE(
+        Log.StatusTexts.contains("Die NZB-Datei für \"Triple S\" konnte nicht erstellt werden !"));
+    EXPECT_FALSE(QFile::exists("/w.nzb"));
+    EXPECT_EQ(List.Count(), 0);
 }
 
 TEST_F(IndexSearch, FavouritesFileAndBox)
