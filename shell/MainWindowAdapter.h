@@ -7,6 +7,7 @@
 #include "core/TransferWindowHost.h"
 #include "engine/IRunHost.h"
 #include "features/AccountInfo.h"
+#include "features/IndexSearchHost.h"
 #include "features/ProviderVisibility.h"
 #include "features/ui/IWebTabHost.h"
 
@@ -28,7 +29,8 @@ class TMainWindowAdapter : public IRunHost,
                            public ITransferWindowHost,
                            public IAccountPanel,
                            public IProviderProfileView,
-                           public IWebTabHost
+                           public IWebTabHost,
+                           public IIndexSearchHost
 {
 public:
     explicit TMainWindowAdapter(TfrmMain& window) : Window(window) {}
@@ -100,6 +102,14 @@ public:
     void ShowWebInformation(const QString& text) override;
     void ReloadSettings() override;
     void SetLinkListControlsEnabled(bool enabled) override;
+
+    // IIndexSearchHost (the message boxes are shared with IRunHost)
+    void ShowSearchWaitForm(const QString& text) override;
+    void HideSearchWaitForm() override;
+    bool AskYesNo(const QString& text) override;
+    QString MainWindowCaption() const override;
+    void ShowMainTab(int fixedIndex) override;
+    void NavigateLinkList(const QString& address) override;
 
 private:
     TfrmMain& Window;

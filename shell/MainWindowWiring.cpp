@@ -4,9 +4,12 @@
 #include "core/InstanceArguments.h"
 #include "core/Settings.h"
 #include "engine/ParRarButton.h"
+#include "features/SearchResults.h"
 #include "features/ui/TCommunityTab.h"
+#include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TLinkListTab.h"
 #include "features/ui/TNewsreaderTab.h"
+#include "features/ui/TSearchTab.h"
 #include "features/ui/TWebTabs.h"
 #include "shell/ControlStates.h"
 #include "shell/MessageBoxes.h"
@@ -36,7 +39,9 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
       Runs(window.TransferListe, Adapter),
       AccountBar(window.txtHauptLeisteUserdatenUsername, window.txtHauptLeisteUserdatenUserpasswort,
                  window.txtHauptLeisteUserdatenHost, Adapter),
-      NewsServers(NewsServerTable, NewsServerPasswords)
+      NewsServers(NewsServerTable, NewsServerPasswords),
+      IndexSearch(Adapter, Adapter, Adapter, Import, window.TransferListe),
+      SearchResultFiles(SearchResults, *window.TabSheet6->IndexPage, Adapter, Adapter, Adapter)
 {
     TMainWindowHooks& h = Window.Hooks;
     h.LoadSettings = [] { ::LoadSettings(); };
@@ -66,6 +71,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     h.StartUpdater = &Updateprogrammstarten1Click;
 
     AttachNewsreader();
+    Window.TabSheet6->IndexPage->Attach(&IndexSearch, &SearchResultFiles);
     AccountBar.Attach();
     SetAccountPanel(&Adapter);
 
@@ -93,6 +99,7 @@ void TMainWindowWiring::FillStartUpHooks(TStartUpHooks& hooks)
 TMainWindowWiring::~TMainWindowWiring()
 {
     SetAccountPanel(nullptr);
+    Window.TabSheet6->IndexPage->Attach(nullptr, nullptr);
     InstanceArguments.SetHandlers({});
     WebTabs.reset();
     TMainWindowHooks& h = Window.Hooks;

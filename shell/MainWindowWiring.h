@@ -4,10 +4,12 @@
 // par/rar tool, the settings dialog, the account fields of the top bar and the hand-over of a
 // second start. Created after the window and destroyed before it.
 #include "core/NzbImport.h"
+#include "core/SearchResultFile.h"
 #include "core/SilentDownload.h"
 #include "core/TransferListFile.h"
 #include "core/TransferListFileCommands.h"
 #include "engine/RunController.h"
+#include "features/IndexSearch.h"
 #include "shell/AccountBar.h"
 #include "shell/MainWindowAdapter.h"
 #include "shell/NewsServerList.h"
@@ -47,6 +49,8 @@ public:
     TKeychainSecrets NewsServerSecrets;
     TNewsServerPasswords NewsServerPasswords{&NewsServerSecrets};
     TNewsServerList NewsServers;
+    TIndexSearch IndexSearch;
+    TSearchResultFile SearchResultFiles;
 
     // The web tabs and the link list; start-up's community and web-search pages come from them.
     std::unique_ptr<TWebTabs> WebTabs;

@@ -14,6 +14,7 @@
 #include "features/AccountInfo.h"
 #include "features/FeatureFlags.h"
 #include "features/ProviderProfile.h"
+#include "features/SearchResults.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TSearchTab.h"
 #include "platform/FileTypes.h"
@@ -47,7 +48,6 @@ int UpdateCloseRequest = 0;
 QString NewsReaderCacheDir;
 QString UpdaterPath;
 TStruckturdaten NewsServerTable;
-TStruckturdaten SearchFavoritesTable;
 
 namespace {
 
@@ -193,6 +193,8 @@ void TStartUp::LoadTables()
         for (int row = 0; row < SearchFavoritesTable.RowCount(); ++row)
             Window.TabSheet6->txtIntSuchmaschineNewsgroup->addItem(
                 SearchFavoritesTable.GetCell(row, 0));
+        // Qt chooses the first entry it is given; no favourite is chosen at start.
+        Window.TabSheet6->txtIntSuchmaschineNewsgroup->setCurrentIndex(-1);
     }
     CallHook(Window.Hooks.RefillNewsServerBox);
 }

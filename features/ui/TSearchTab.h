@@ -78,29 +78,10 @@ public:
     QLineEdit* txtNZBPoolIndexUsername;
     QLineEdit* txtNZBPoolIndexPasswort;
 
-    // Index search.
-    QLineEdit* txtIntSuchmaschineSuchbegriff;
+    // Index search: the page and the two boxes that start-up fills.
+    class TIndexSearchPage* IndexPage;
     QComboBox* txtIntSuchmaschineNewsgroup;
-    QPushButton* cmdSucheStart;
-    QPushButton* cmdSucheNewsgroup;
-    QPushButton* cmdSucheGoogle;
-    QPushButton* cmdSucheFavoritLoeschen;
-    QCheckBox* cmdErweiterteEinstellungen;
-    QRadioButton* rdbPostgreDateien;
-    QRadioButton* rdbPostgreDateigruppen;
-    QRadioButton* rdbPostgreDateienAlle;
-    QRadioButton* rdbPostgreDateienFavoriten;
-    QRadioButton* rdbPostgreDateienFavorit;
-    QGroupBox* grpIntSuchmaschineFavoritenSuche;
-    QGroupBox* grpIntSuchmaschineDateiAnzeige;
-    QGroupBox* grpIntSuchmaschineDateiGroesse;
-    QGroupBox* grpIntSuchmaschineDateiAlter;
-    QCheckBox* txtIntSuchmaschineGroesse;
-    QSpinBox* txtIntSuchmaschineGroesseVon;
-    QSpinBox* txtIntSuchmaschineGroesseBis;
     QComboBox* txtIntSuchmaschineAlter;
-    QWidget* pnlInterneSuchmaschine;
-    QTreeWidget* lstPostgreDatenausgabe;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -109,7 +90,6 @@ private:
     IWebTabHost* WebHost = nullptr;
     QWidget* BuildWebPage();
     QWidget* BuildPoolPage();
-    QWidget* BuildIndexPage();
     class QLabel* lblPoolServer;
     class QLabel* lblPoolDatum;
     class QLabel* lblPoolSuche;
@@ -121,8 +101,4 @@ private:
     class QLabel* lblPoolVerz;
     class QLabel* lblPoolUser;
     class QLabel* lblPoolPass;
-    class QLabel* lblSuchbegriff;
-    class QLabel* lblNewsgroup;
-    class QLabel* lblGroesseVon;
-    class QLabel* lblGroesseBis;
 };

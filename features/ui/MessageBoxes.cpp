@@ -1,7 +1,7 @@
-#include "shell/MessageBoxes.h"
+#include "features/ui/MessageBoxes.h"
+
 #include "shell/MainWindowState.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 std::function<void(QWidget* parent, const QString& text)>& InformationBoxHandler()
@@ -23,7 +23,7 @@ std::function<void(QWidget* parent, const QString& text)>& ErrorBoxHandler()
 {
     static std::function<void(QWidget*, const QString&)> handler = [](QWidget* parent,
                                                                       const QString& text) {
-        QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+        QMessageBox::critical(parent, ApplicationTitle, text);
     };
     return handler;
 }
