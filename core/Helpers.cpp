@@ -1,7 +1,7 @@
 #include "core/Helpers.h"
 
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 
 #include <stdexcept>
 #include <zlib.h>
@@ -12,8 +12,16 @@ QString StripInvalidFileChars(const QString& text)
     out.reserve(text.size());
     for (QChar c : text) {
         switch (c.unicode()) {
-        case u'/': case u'\\': case u'<': case u'>': case u'*':
-        case u'?': case u'"': case u'|': case u':': case u'~':
+        case u'/':
+        case u'\\':
+        case u'<':
+        case u'>':
+        case u'*':
+        case u'?':
+        case u'"':
+        case u'|':
+        case u':':
+        case u'~':
             break;
         default:
             out.append(c);
@@ -110,10 +118,18 @@ int DaysFromSelection(const QString& text)
 {
     int digits = 0;
     switch (text.size()) {
-    case 8: digits = 3; break;
-    case 7: digits = 2; break;
-    case 6: case 5: digits = 1; break;
-    default: return 140;
+    case 8:
+        digits = 3;
+        break;
+    case 7:
+        digits = 2;
+        break;
+    case 6:
+    case 5:
+        digits = 1;
+        break;
+    default:
+        return 140;
     }
     bool ok = false;
     const int value = text.left(digits).toInt(&ok, 10);

@@ -15,19 +15,6 @@ namespace {
 
 ILogSurface* Surface = nullptr;
 
-bool DebugOn()
-{
-    return Settings.DebugModus == QLatin1String("1");
-}
-
-void PumpOnce()
-{
-    if (Surface != nullptr)
-        Surface->ProcessEventsOnce();
-    else if (QCoreApplication::instance() != nullptr)
-        QCoreApplication::processEvents();
-}
-
 // Appends one line to the channel's file. Append-and-create never empties an existing log; a
 // folder that cannot be written drops the file line and keeps everything else going.
 void AppendToFile(int channel, const QString& line)
@@ -91,7 +78,7 @@ void ShowStatus(const QString& text)
     if (!text.isEmpty())
         WriteMainLog(text);
     else
-        PumpOnce();
+        PumpEventsOnce();
 }
 
 void DisplayErrorStatus(const QString& text)
@@ -102,7 +89,7 @@ void DisplayErrorStatus(const QString& text)
     if (!text.isEmpty())
         WriteErrorLog(text);
     else
-        PumpOnce();
+        PumpEventsOnce();
 }
 
 void WriteMainLog(const QString& text)
@@ -110,7 +97,7 @@ void WriteMainLog(const QString& text)
     if (!text.isEmpty())
         AppendMainLog(StampLine(text));
     else
-        PumpOnce();
+        PumpEventsOnce();
 }
 
 void WriteErrorLog(const QString& text)
@@ -118,34 +105,34 @@ void WriteErrorLog(const QString& text)
     if (!text.isEmpty())
         AppendErrorLog(StampLine(text));
     else
-        PumpOnce();
+        PumpEventsOnce();
 }
 
 void AppendMainLog(const QString& line)
 {
-    if (DebugOn()) {
+    if (DebugModeOn()) {
         AppendToFile(MainLogChannel, line);
         AddToMemo(MainLogChannel, line, 1000);
     } else {
         AddToMemo(MainLogChannel, line, 500);
     }
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void AppendErrorLog(const QString& line)
 {
-    if (DebugOn()) {
+    if (DebugModeOn()) {
         AppendToFile(ErrorLogChannel, line);
         AddToMemo(ErrorLogChannel, line, 1000);
     }
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void AppendLineLog(int line, const QString& text)
 {
     if (line < 1 || line > 20)
         return;
-    if (DebugOn()) {
+    if (DebugModeOn()) {
         AppendToFile(line, text);
         ClearMemoPast(line, 500);
     } else {
@@ -153,7 +140,7 @@ void AppendLineLog(int line, const QString& text)
     }
     if (Settings.Logs == QLatin1String("0") && Surface != nullptr)
         Surface->AppendMemoLine(line, text);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 bool SaveLogToFile(const QString& target, int channel)
@@ -161,7 +148,7 @@ bool SaveLogToFile(const QString& target, int channel)
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
-    if (!DebugOn()) {
+    if (!DebugModeOn()) {
         if (Surface != nullptr) {
             for (const QString& l : Surface->MemoLines(channel)) {
                 out.write(l.toUtf8());
@@ -210,4 +197,22 @@ void RouteChannelMessage(const QString& message)
         AppendErrorLog(StampLine(text));
     else if (channel >= 1 && channel <= 20)
         AppendLineLog(channel, StampLine(text));
+}
+
+QString LogChannelPrefix(int channel)
+{
+    return QStringLiteral("%1").arg(channel, 2, 10, QLatin1Char('0'));
+}
+
+void PumpEventsOnce()
+{
+    if (Surface != nullptr)
+        Surface->ProcessEventsOnce();
+    else if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::processEvents();
+}
+
+bool DebugModeOn()
+{
+    return Settings.DebugModus == QLatin1String("1");
 }

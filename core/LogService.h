@@ -52,3 +52,10 @@ QString StampLine(const QString& text);
 // A worker's message with its two-digit channel prefix: "00" error log, "01".."20" the line's log,
 // any other number dropped; an empty rest is dropped too.
 void RouteChannelMessage(const QString& message);
+// The two-digit prefix RouteChannelMessage reads: "00" for the error log, "01".."20" for a line.
+QString LogChannelPrefix(int channel);
+// Lets the event loop run once: through the log surface when there is one, else the
+// application's own loop (none without an application).
+void PumpEventsOnce();
+// True while Settings.DebugModus is "1": logs are written to files and the detail lines shown.
+bool DebugModeOn();

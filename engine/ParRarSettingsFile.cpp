@@ -27,7 +27,6 @@ QString Element(const QString& name, const QString& value)
 }
 } // namespace
 
-
 QString ParNRarSettingsPath()
 {
     return ProgramFolder() + QStringLiteral("Tools/") + SettingsFileName;

@@ -1,5 +1,7 @@
 #include "platform/HostResolver.h"
 
+#include "platform/Replaceable.h"
+
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <sys/socket.h>
@@ -8,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,28 +25,45 @@ struct Lookup {
     std::condition_variable Done;
     bool Finished = false;
     bool Found = false;
-    in_addr Address{};
+    std::uint32_t Address = 0;
 };
 
-void Resolve(const std::shared_ptr<Lookup>& lookup, const std::string& host)
+TReplaceable<IHostLookup, TSystemHostLookup> Instance;
+
+void Resolve(const std::shared_ptr<Lookup>& lookup, IHostLookup& resolver, const std::string& host)
+{
+    std::uint32_t address = 0;
+    const bool found = resolver.LookupIPv4(host, address);
+    std::lock_guard<std::mutex> guard(lookup->Mutex);
+    lookup->Address = address;
+    lookup->Found = found;
+    lookup->Finished = true;
+    lookup->Done.notify_all();
+}
+
+} // namespace
+
+bool TSystemHostLookup::LookupIPv4(const std::string& host, std::uint32_t& address)
 {
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* result = nullptr;
     const int rc = ::getaddrinfo(host.c_str(), nullptr, &hints, &result);
-    std::lock_guard<std::mutex> guard(lookup->Mutex);
-    if (rc == 0 && result != nullptr && result->ai_family == AF_INET) {
-        lookup->Address = reinterpret_cast<const sockaddr_in*>(result->ai_addr)->sin_addr;
-        lookup->Found = true;
+    const bool found = rc == 0 && result != nullptr && result->ai_family == AF_INET;
+    if (found) {
+        const in_addr a = reinterpret_cast<const sockaddr_in*>(result->ai_addr)->sin_addr;
+        std::memcpy(&address, &a, sizeof address);
     }
     if (result != nullptr)
         ::freeaddrinfo(result);
-    lookup->Finished = true;
-    lookup->Done.notify_all();
+    return found;
 }
 
-} // namespace
+void SetHostLookup(IHostLookup* lookup)
+{
+    Instance.Set(lookup);
+}
 
 bool ResolveHostAddress(const QString& hostName, qint32& address, int timeoutMs)
 {
@@ -61,7 +81,7 @@ bool ResolveHostAddress(const QString& hostName, qint32& address, int timeoutMs)
 
     auto lookup = std::make_shared<Lookup>();
     try {
-        std::thread(Resolve, lookup, host).detach();
+        std::thread(Resolve, lookup, std::ref(Instance.Get()), host).detach();
     } catch (const std::system_error&) {
         return false;
     }

@@ -1,5 +1,6 @@
 #include "shell/ControlStates.h"
 
+#include "core/LogService.h"
 #include "core/Settings.h"
 #include "features/ui/TLinkListTab.h"
 #include "features/ui/TLinkSideBar.h"
@@ -25,11 +26,6 @@
 QList<std::uint16_t> ExplorerColumnWidths;
 
 namespace {
-
-void PumpOnce()
-{
-    QCoreApplication::processEvents();
-}
 
 QStringList LineMemos()
 {
@@ -223,7 +219,7 @@ QStringList ControlSet(const char* setName)
 
 void ApplyPageTabs()
 {
-    PumpOnce();
+    PumpEventsOnce();
     if (frmMain == nullptr)
         return;
     QTabWidget* pages = frmMain->PageControl1;
@@ -268,12 +264,12 @@ void ApplyMode(const QString& mode)
         return;
     if (mode == QLatin1String("0")) {
         SetVisible(ModeControls, false);
-        PumpOnce();
+        PumpEventsOnce();
         ApplyPageTabs();
         CallHook(frmMain->Hooks.LoadSettings);
     } else if (mode == QLatin1String("1")) {
         SetVisible(ModeControls, true);
-        PumpOnce();
+        PumpEventsOnce();
         CallHook(frmMain->Hooks.LoadSettings);
         ApplyPageTabs();
     }
@@ -369,13 +365,13 @@ void DisableAllControls()
     }
     all << QStringLiteral("cmdXMLAbort");
     SetEnabled(all, false);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void DisableTransferControls()
 {
     SetEnabled(ControlSet("DisableTransferControls"), false);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void EnableTransferControls()
@@ -387,7 +383,7 @@ void EnableTransferControls()
     if (Settings.ParNRar == QLatin1String("1"))
         SetEnabled({QStringLiteral("cmdRarandRar")}, true);
     SetEnabled({QStringLiteral("cmdHauptLeisteEinstellungen")}, true);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void DisablePoolIndexInputs()
@@ -403,79 +399,79 @@ void EnablePoolIndexInputs()
 void DisablePoolListButton()
 {
     SetEnabled(ControlSet("PoolListButton"), false);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void EnablePoolListButton()
 {
     SetEnabled(ControlSet("PoolListButton"), true);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void DisablePoolSearchControls()
 {
     SetEnabled(ControlSet("PoolSearchControls"), false);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void EnablePoolSearchControls()
 {
     SetEnabled(ControlSet("PoolSearchControls"), true);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void EnableWebSearchControls()
 {
     SetEnabled(ControlSet("WebSearchControls"), true);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void EnableIndexSearchControls()
 {
     SetEnabled(ControlSet("IndexSearchControls"), true);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void DisableIndexSearchControls()
 {
     SetEnabled(ControlSet("IndexSearchControls"), false);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void ShowIndexSearchOptions()
 {
     SetVisible(ControlSet("IndexSearchOptions"), true);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void HideIndexSearchOptions()
 {
     SetVisible(ControlSet("IndexSearchOptions"), false);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void EnableLinkListControls()
 {
     SetEnabled(ControlSet("LinkListControls"), true);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void DisableLinkListControls()
 {
     SetEnabled(ControlSet("LinkListControls"), false);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void EnableSupportControls()
 {
     SetEnabled(ControlSet("SupportControls"), true);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void EnableCommunityControls()
 {
     SetEnabled(ControlSet("CommunityControls"), true);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void EnableNewsreaderControls()
@@ -491,5 +487,5 @@ void DisableNewsreaderControls()
 void EnableLogControls()
 {
     SetEnabled(ControlSet("LogControls"), true);
-    PumpOnce();
+    PumpEventsOnce();
 }

@@ -10,7 +10,8 @@ class IRunState
 {
 public:
     virtual ~IRunState() = default;
-    // 0 running, 1 stop, 3 standby, 4 no line could connect.
+    // One of the named states of engine/EngineState.h: DownloadRunning, DownloadStopRequested,
+    // DownloadStandbyRequested, DownloadNoLineConnected.
     virtual int DownloadState() const = 0;
     virtual void SetDownloadState(int state) = 0;
     // The item in its download, check or decoding; nullptr after a run's normal end.

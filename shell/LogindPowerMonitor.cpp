@@ -18,7 +18,8 @@ void TLogindPowerMonitor::Start(std::function<void()> suspending, std::function<
 {
     Suspending = std::move(suspending);
     Resumed = std::move(resumed);
-    QDBusConnection bus = BusName.isEmpty() ? QDBusConnection::systemBus() : QDBusConnection(BusName);
+    QDBusConnection bus =
+        BusName.isEmpty() ? QDBusConnection::systemBus() : QDBusConnection(BusName);
     if (!bus.isConnected())
         return;
     bus.connect(Service, Path, Interface, QStringLiteral("PrepareForSleep"), this,
@@ -28,7 +29,8 @@ void TLogindPowerMonitor::Start(std::function<void()> suspending, std::function<
 
 void TLogindPowerMonitor::TakeInhibitor()
 {
-    QDBusConnection bus = BusName.isEmpty() ? QDBusConnection::systemBus() : QDBusConnection(BusName);
+    QDBusConnection bus =
+        BusName.isEmpty() ? QDBusConnection::systemBus() : QDBusConnection(BusName);
     QDBusMessage call =
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Inhibit"));
     call << QStringLiteral("sleep") << QStringLiteral("Morvantigrade")

@@ -2,6 +2,7 @@
 
 #include "core/TTransferListe.h"
 #include "core/TransferStatus.h"
+#include "engine/EngineState.h"
 #include "shell/IRunState.h"
 #include "shell/TSkin.h"
 #include "shell/TTransferListModel.h"
@@ -52,7 +53,7 @@ void TTransferItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
                         current->Name == item->Name;
     if (worked) {
         const int state = RunState.DownloadState();
-        if (state == 1 || state == 3 || state == 4) {
+        if (IsStopState(state)) {
             // The run is ending: the bar goes and the cell is drawn again without it.
             RunState.SetItemInProgress(false);
             emit RowNeedsRepaint(index.row());

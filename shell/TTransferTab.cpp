@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
 #include "core/TransferStatus.h"
+#include "engine/EngineState.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
 #include "shell/MainWindowState.h"
@@ -480,7 +481,7 @@ void TTransferTab::RenameSelectedTargets(int mode)
 
 void TTransferTab::AbortDownload()
 {
-    Main.RunState.SetDownloadState(1);
+    Main.RunState.SetDownloadState(DownloadStopRequested);
     cmdXMLAbort->setEnabled(false);
     QCoreApplication::processEvents();
 }

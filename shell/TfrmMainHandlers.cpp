@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
 #include "core/TextUtil.h"
+#include "engine/EngineState.h"
 #include "features/ui/TCommunityTab.h"
 #include "features/ui/TLinkListTab.h"
 #include "features/ui/TNewsreaderTab.h"
@@ -358,7 +359,7 @@ void TfrmMain::tmrSilentDownloadTimer()
 
 void TfrmMain::PowerSuspendRequested()
 {
-    RunState.SetDownloadState(3);
+    RunState.SetDownloadState(DownloadStandbyRequested);
     // Bounded: a line that never ends its worker must not keep the computer awake for good.
     QElapsedTimer waited;
     waited.start();

@@ -109,6 +109,130 @@ bool IsEndLine(const std::uint8_t* line, std::size_t len)
     return true;
 }
 
+// UU writes the values 1..63 as their code plus 32, and 0 as '`' rather than a blank.
+constexpr const char* UUAlphabet =
+    "`!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_";
+static_assert([] {
+    for (unsigned v = 1; v < 64; ++v) {
+        if (UUAlphabet[v] != char(32 + v))
+            return false;
+    }
+    return UUAlphabet[0] == '`' && UUAlphabet[64] == '\0';
+}());
+
+// Encodes count bytes as groups of four characters. A last group of 1 or 2 bytes gets 2 or 3
+// characters and no fill characters.
+void AppendEncodedGroups(const std::uint8_t* data, std::size_t count, const char* symbol,
+                         std::string& out)
+{
+    const std::size_t rest = count % 3;
+    const std::size_t at = out.size();
+    out.resize(at + count / 3 * 4 + (rest == 0 ? 0 : rest + 1));
+    char* o = out.data() + at;
+    std::size_t i = 0;
+    for (; i + 3 <= count; i += 3, o += 4) {
+        const unsigned b0 = data[i], b1 = data[i + 1], b2 = data[i + 2];
+        o[0] = symbol[b0 >> 2];
+        o[1] = symbol[((b0 & 3) << 4) | (b1 >> 4)];
+        o[2] = symbol[((b1 & 15) << 2) | (b2 >> 6)];
+        o[3] = symbol[b2 & 63];
+    }
+    if (rest == 1) {
+        const unsigned b0 = data[i];
+        o[0] = symbol[b0 >> 2];
+        o[1] = symbol[(b0 & 3) << 4];
+    } else if (rest == 2) {
+        const unsigned b0 = data[i], b1 = data[i + 1];
+        o[0] = symbol[b0 >> 2];
+        o[1] = symbol[((b0 & 3) << 4) | (b1 >> 4)];
+        o[2] = symbol[(b1 & 15) << 2];
+    }
+}
+
+std::size_t SkipLineBreaks(const std::uint8_t* s, std::size_t n, std::size_t pos)
+{
+    while (pos < n && (s[pos] == '\r' || s[pos] == '\n'))
+        ++pos;
+    return pos;
+}
+
+std::size_t LineEnd(const std::uint8_t* s, std::size_t n, std::size_t pos)
+{
+    while (pos < n && s[pos] != '\r' && s[pos] != '\n')
+        ++pos;
+    return pos;
+}
+
+// Reads the rest of a header line from just after its keyword: the mode (not used) and the file
+// name, without quotes. Returns the position of the line's end.
+std::size_t ReadHeaderName(const std::uint8_t* s, std::size_t n, std::size_t pos, std::string& name)
+{
+    while (pos < n && s[pos] != ' ' && s[pos] != '\n')
+        ++pos;
+    if (pos < n && s[pos] == ' ')
+        ++pos;
+    std::string raw;
+    while (pos < n && s[pos] != '\n') {
+        if (s[pos] != '\r' && s[pos] != '"')
+            raw += char(s[pos]);
+        ++pos;
+    }
+    name = BareName(LocalFileName(raw));
+    return pos;
+}
+
+// Characters outside the alphabet are skipped; '=' ends the line's data.
+void DecodeBase64Line(const std::uint8_t* line, std::size_t len,
+                      const std::array<std::uint8_t, 256>& table, std::string& out)
+{
+    unsigned acc = 0, have = 0;
+    for (std::size_t i = 0; i < len; ++i) {
+        if (line[i] == '=')
+            break;
+        const std::uint8_t v = table[line[i]];
+        if (v == NoValue)
+            continue;
+        acc = (acc << 6) | v;
+        if (++have == 4) {
+            out += char(acc >> 16);
+            out += char(acc >> 8);
+            out += char(acc);
+            acc = 0;
+            have = 0;
+        }
+    }
+    // A short last group of n characters (fill characters or none) gives n - 1 bytes.
+    if (have >= 2) {
+        acc <<= 6 * (4 - have);
+        out += char(acc >> 16);
+        if (have == 3)
+            out += char(acc >> 8);
+    }
+}
+
+// The length character says how many bytes the line holds; characters missing at the line's end
+// count as 0.
+void DecodeUULine(const std::uint8_t* line, std::size_t len,
+                  const std::array<std::uint8_t, 256>& table, std::string& out)
+{
+    if (len == 0)
+        return;
+    std::size_t count = table[line[0]];
+    std::size_t i = 1;
+    while (count > 0) {
+        unsigned x[4] = {0, 0, 0, 0};
+        for (unsigned j = 0; j < 4 && i + j < len; ++j)
+            x[j] = table[line[i + j]];
+        i += 4;
+        const char bytes[3] = {char((x[0] << 2) | (x[1] >> 4)),
+                               char(((x[1] & 15) << 4) | (x[2] >> 2)),
+                               char(((x[2] & 3) << 6) | x[3])};
+        const std::size_t take = std::min<std::size_t>(3, count);
+        out.append(bytes, take);
+        count -= take;
+    }
+}
+
 } // namespace
 
 void TUUConverter::SetActive(bool value)
@@ -169,7 +293,9 @@ void TUUConverter::Convert()
 std::string TUUConverter::Encode(const std::string& input, const std::string& name) const
 {
     const bool base64 = Algorithm == TAlgorithm::base64encode;
-    const bool xx = Algorithm == TAlgorithm::xxencode;
+    const char* symbol = base64                              ? Base64Alphabet
+                         : Algorithm == TAlgorithm::xxencode ? XXAlphabet
+                                                             : UUAlphabet;
     const char* eol = UnixCRLF == TUnixCRLF::CRLF ? "\r\n" : "\n";
     const std::size_t size = input.size();
     const std::size_t b = size + 3;
@@ -178,13 +304,6 @@ std::string TUUConverter::Encode(const std::string& input, const std::string& na
     out.reserve(capacity);
     Progress(0, capacity);
 
-    const auto symbol = [&](unsigned v) -> char {
-        if (base64)
-            return Base64Alphabet[v];
-        if (xx)
-            return XXAlphabet[v];
-        return v == 0 ? '`' : char(32 + v);
-    };
     if (Headers) {
         char header[64];
         std::snprintf(header, sizeof header, base64 ? Base64HeaderFormat : UUHeaderFormat,
@@ -199,26 +318,8 @@ std::string TUUConverter::Encode(const std::string& input, const std::string& na
     for (;;) {
         const std::size_t count = std::min(perLine, size - pos);
         if (!base64)
-            out += symbol(unsigned(count));
-        std::size_t i = 0;
-        for (; i + 3 <= count; i += 3) {
-            const unsigned b0 = data[pos + i], b1 = data[pos + i + 1], b2 = data[pos + i + 2];
-            out += symbol(b0 >> 2);
-            out += symbol(((b0 & 3) << 4) | (b1 >> 4));
-            out += symbol(((b1 & 15) << 2) | (b2 >> 6));
-            out += symbol(b2 & 63);
-        }
-        // A last group of 1 or 2 bytes gets 2 or 3 characters and no fill characters.
-        if (count - i == 1) {
-            const unsigned b0 = data[pos + i];
-            out += symbol(b0 >> 2);
-            out += symbol((b0 & 3) << 4);
-        } else if (count - i == 2) {
-            const unsigned b0 = data[pos + i], b1 = data[pos + i + 1];
-            out += symbol(b0 >> 2);
-            out += symbol(((b0 & 3) << 4) | (b1 >> 4));
-            out += symbol((b1 & 15) << 2);
-        }
+            out += symbol[count];
+        AppendEncodedGroups(data + pos, count, symbol, out);
         out += eol;
         Progress(out.size(), capacity);
         pos += count;
@@ -254,74 +355,18 @@ std::string TUUConverter::Decode(const std::string& input, std::string& name) co
             Progress(0, capacity);
             return out;
         }
-        // The mode is not used.
-        while (pos < n && s[pos] != ' ' && s[pos] != '\n')
-            ++pos;
-        if (pos < n && s[pos] == ' ')
-            ++pos;
-        std::string raw;
-        while (pos < n && s[pos] != '\n') {
-            if (s[pos] != '\r' && s[pos] != '"')
-                raw += char(s[pos]);
-            ++pos;
-        }
-        name = BareName(LocalFileName(raw));
+        pos = ReadHeaderName(s, n, pos, name);
     }
-    while (pos < n && (s[pos] == '\r' || s[pos] == '\n'))
-        ++pos;
-
+    pos = SkipLineBreaks(s, n, pos);
     while (pos < n) {
-        std::size_t e = pos;
-        while (e < n && s[e] != '\r' && s[e] != '\n')
-            ++e;
-        const std::size_t len = e - pos;
-        if (IsEndLine(s + pos, len))
+        const std::size_t e = LineEnd(s, n, pos);
+        if (IsEndLine(s + pos, e - pos))
             break;
-        const std::uint8_t* line = s + pos;
-        if (base64) {
-            unsigned acc = 0, have = 0;
-            for (std::size_t i = 0; i < len; ++i) {
-                if (line[i] == '=')
-                    break;
-                const std::uint8_t v = table[line[i]];
-                if (v == NoValue)
-                    continue;
-                acc = (acc << 6) | v;
-                if (++have == 4) {
-                    out += char(acc >> 16);
-                    out += char(acc >> 8);
-                    out += char(acc);
-                    acc = 0;
-                    have = 0;
-                }
-            }
-            // A short last group of n characters (fill characters or none) gives n - 1 bytes.
-            if (have >= 2) {
-                acc <<= 6 * (4 - have);
-                out += char(acc >> 16);
-                if (have == 3)
-                    out += char(acc >> 8);
-            }
-        } else if (len > 0) {
-            // The length character says how many bytes the line holds.
-            std::size_t count = table[line[0]];
-            std::size_t i = 1;
-            while (count > 0) {
-                unsigned x[4] = {0, 0, 0, 0};
-                for (unsigned j = 0; j < 4 && i + j < len; ++j)
-                    x[j] = table[line[i + j]];
-                i += 4;
-                const char bytes[3] = {char((x[0] << 2) | (x[1] >> 4)),
-                                       char(((x[1] & 15) << 4) | (x[2] >> 2)),
-                                       char(((x[2] & 3) << 6) | x[3])};
-                const std::size_t take = std::min<std::size_t>(3, count);
-                out.append(bytes, take);
-                count -= take;
-            }
-        }
-        pos = e;
-        while (pos < n && (s[pos] == '\r' || s[pos] == '\n'))
-            ++pos;
+        if (base64)
+            DecodeBase64Line(s + pos, e - pos, table, out);
+        else
+            DecodeUULine(s + pos, e - pos, table, out);
+        pos = SkipLineBreaks(s, n, e);
         Progress(out.size(), capacity);
     }
     Progress(out.size(), capacity);

@@ -199,6 +199,21 @@ TEST_F(LogService, RouterSendsChannelMessagesToTheirLogs)
     EXPECT_TRUE(FileBytes(7).endsWith(" HEAD <a@b> 221\r\n"));
 }
 
+TEST_F(LogService, WorkerPrefixesReachTheLogTheyName)
+{
+    Settings.DebugModus = "1";
+    Settings.Logs = "0";
+    const std::pair<int, int> cases[] = {{0, ErrorLogChannel}, {7, 7}, {20, 20}};
+    for (const auto& [prefixed, channel] : cases) {
+        surface.Memos.clear();
+        RouteChannelMessage(LogChannelPrefix(prefixed) + QStringLiteral("Nachricht"));
+        ASSERT_EQ(surface.MemoLineCount(channel), 1) << prefixed;
+        EXPECT_EQ(TextOf(surface.Memos[channel][0]), "Nachricht");
+    }
+    EXPECT_EQ(LogChannelPrefix(0), "00");
+    EXPECT_EQ(LogChannelPrefix(9), "09");
+}
+
 TEST_F(LogService, AFailedLogFileNeverEmptiesALogOrBreaksTheCall)
 {
     Settings.DebugModus = "1";

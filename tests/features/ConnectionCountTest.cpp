@@ -1,61 +1,14 @@
-// The connection-count rule: its table over case, family and list position, and the rule at work
-// against the account scripts.
+// The connection-count rule: what the user sees for each account state, family and list position,
+// and the rule at work against the account scripts.
 #include "tests/features/AccountTestFixture.h"
 
 #include "features/ConnectionCount.h"
 
-#include <map>
-#include <tuple>
+#include <array>
+#include <ostream>
+#include <vector>
 
 namespace {
-
-constexpr TCountAction K{caKeep, 0};
-constexpr TCountAction A{caSetAllowed, 0};
-constexpr TCountAction O{caOwn, 0};
-constexpr TCountAction S(int k)
-{
-    return {caSet, k};
-}
-constexpr TCountAction F(int k)
-{
-    return {caFix, k};
-}
-
-TEST(ConnectionCountTableTest, ActionForEveryCaseFamilyAndPosition)
-{
-    using Row = std::array<TCountAction, 8>;
-    const Row v{A, F(6), F(6), F(6), F(10), F(20), F(8), O};
-    const Row vn{S(1), S(6), S(6), S(6), S(10), S(20), S(8), {caResetOne, 1}};
-    const Row tOwn{A, F(4), F(6), F(6), F(10), F(20), F(8), O};
-    const Row tnOwn{S(1), S(4), S(6), S(6), S(10), S(20), S(8), K};
-    const Row tRes{A, F(8), O, K, K, K, K, K};
-    const Row tnRes{S(1), S(8), K, K, K, K, K, K};
-    const Row none{K, K, K, K, K, K, K, K};
-    const TProviderFamily families[] = {pfOwn, pfResellerA, pfResellerB, pfResellerC, pfOther};
-
-    const auto expected = [&](TCountCase c, TProviderFamily f) -> const Row& {
-        if (c == ccV)
-            return v;
-        if (c == ccVN)
-            return vn;
-        const bool known = c == ccT;
-        if (f == pfOwn || f == pfResellerC)
-            return known ? tOwn : tnOwn;
-        if (f == pfResellerA || f == pfResellerB)
-            return known ? tRes : tnRes;
-        return none;
-    };
-    for (TCountCase c : {ccV, ccVN, ccT, ccTN}) {
-        for (TProviderFamily f : families) {
-            const Row& row = expected(c, f);
-            for (int pos = 0; pos < 8; ++pos)
-                EXPECT_EQ(ConnectionCountAction(c, f, pos), row[size_t(pos)])
-                    << "case " << c << " family " << f << " position " << pos;
-            EXPECT_EQ(ConnectionCountAction(c, f, -1), K) << "nothing selected";
-            EXPECT_EQ(ConnectionCountAction(c, f, 8), K) << "past the list";
-        }
-    }
-}
 
 class FakeControls : public IConnectionCountControls
 {
@@ -70,6 +23,124 @@ public:
     bool Enabled = true;
     int Warnings = 0;
 };
+
+// What the user sees after picking a list position: the spin edit's value and state, and
+// whether the warning came (the rule's result is false exactly then).
+struct TSeen {
+    int Lines;
+    bool Warned;
+    bool Enabled;
+    bool operator==(const TSeen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const TSeen& s)
+{
+    return os << s.Lines << (s.Warned ? " warned" : "") << (s.Enabled ? " enabled" : " disabled");
+}
+
+// The user had 13 lines in a spin edit that an earlier pick had disabled.
+constexpr int Before = 13;
+constexpr TSeen Shows(int lines)
+{
+    return {lines, false, false};
+}
+constexpr TSeen Warns{Before, true, false};
+constexpr TSeen WarnsEditable{Before, true, true};
+constexpr TSeen Unchanged{Before, false, false};
+constexpr TSeen Editable(int lines)
+{
+    return {lines, false, true};
+}
+
+TSeen SeenAfter(TCountCase countCase, TProviderFamily family, int position, int allowed)
+{
+    FakeControls controls;
+    controls.Position = position;
+    controls.Lines = Before;
+    controls.Enabled = false;
+    const bool result = ApplyConnectionCountAction(
+        ConnectionCountAction(countCase, family, position), allowed, controls);
+    EXPECT_EQ(result, controls.Warnings == 0);
+    EXPECT_LE(controls.Warnings, 1);
+    return {controls.Lines, controls.Warnings > 0, controls.Enabled};
+}
+
+using TSeenByPosition = std::array<TSeen, 8>;
+
+TEST(ConnectionCountOutcomeTest, EveryListPositionOfEveryFamilyAndAccountState)
+{
+    const std::vector<TProviderFamily> anyFamily{pfOwn, pfResellerA, pfResellerB, pfResellerC,
+                                                 pfOther};
+    const TSeenByPosition nothing{Unchanged, Unchanged, Unchanged, Unchanged,
+                                  Unchanged, Unchanged, Unchanged, Unchanged};
+    // An account allowing 7 lines and one allowing 20; a status without an answer ("N/A",
+    // "Tarif: N/A", no volume left) asks for no allowance, so both columns are the same there.
+    const struct {
+        TCountCase countCase;
+        std::vector<TProviderFamily> families;
+        TSeenByPosition allows7, allows20;
+    } rows[] = {
+        // Volume-account host: "1 Mbit Flat" to "6 MBit Flat" need 6 lines, then 10, 20 and 8.
+        {ccV,
+         anyFamily,
+         {Shows(7), Shows(6), Shows(6), Shows(6), Warns, Warns, Warns, WarnsEditable},
+         {Shows(20), Shows(6), Shows(6), Shows(6), Shows(10), Shows(20), Shows(8),
+          Editable(Before)}},
+        {ccVN,
+         anyFamily,
+         {Shows(1), Shows(6), Shows(6), Shows(6), Shows(10), Shows(20), Shows(8), Editable(1)},
+         {Shows(1), Shows(6), Shows(6), Shows(6), Shows(10), Shows(20), Shows(8), Editable(1)}},
+        // Tariff host with the provider's list: "1 Mbit Flat" is 4 lines here.
+        {ccT,
+         {pfOwn, pfResellerC},
+         {Shows(7), Shows(4), Shows(6), Shows(6), Warns, Warns, Warns, WarnsEditable},
+         {Shows(20), Shows(4), Shows(6), Shows(6), Shows(10), Shows(20), Shows(8),
+          Editable(Before)}},
+        {ccTN,
+         {pfOwn, pfResellerC},
+         {Shows(1), Shows(4), Shows(6), Shows(6), Shows(10), Shows(20), Shows(8), Unchanged},
+         {Shows(1), Shows(4), Shows(6), Shows(6), Shows(10), Shows(20), Shows(8), Unchanged}},
+        // The three-entry list of resellers A and B: "Blockaccount" is 8 lines.
+        {ccT,
+         {pfResellerA, pfResellerB},
+         {Shows(7), Warns, WarnsEditable, Unchanged, Unchanged, Unchanged, Unchanged, Unchanged},
+         {Shows(20), Shows(8), Editable(Before), Unchanged, Unchanged, Unchanged, Unchanged,
+          Unchanged}},
+        {ccTN,
+         {pfResellerA, pfResellerB},
+         {Shows(1), Shows(8), Unchanged, Unchanged, Unchanged, Unchanged, Unchanged, Unchanged},
+         {Shows(1), Shows(8), Unchanged, Unchanged, Unchanged, Unchanged, Unchanged, Unchanged}},
+        // Any other host on a tariff server: its one entry changes nothing.
+        {ccT, {pfOther}, nothing, nothing},
+        {ccTN, {pfOther}, nothing, nothing},
+    };
+    for (const auto& row : rows) {
+        for (TProviderFamily family : row.families) {
+            for (const auto& [allowed, seen] :
+                 {std::pair{7, &row.allows7}, std::pair{20, &row.allows20}}) {
+                for (int position = 0; position < 8; ++position)
+                    EXPECT_EQ(SeenAfter(row.countCase, family, position, allowed),
+                              (*seen)[size_t(position)])
+                        << "case " << row.countCase << " family " << family << " position "
+                        << position << " allowed " << allowed;
+                EXPECT_EQ(SeenAfter(row.countCase, family, -1, allowed), Unchanged)
+                    << "nothing selected";
+                EXPECT_EQ(SeenAfter(row.countCase, family, 8, allowed), Unchanged)
+                    << "past the list";
+            }
+        }
+    }
+}
+
+TEST(ConnectionCountOutcomeTest, AllowanceBoundaries)
+{
+    // Exactly the needed count passes; a failed request (0 allowed) shows the lowest count.
+    EXPECT_EQ(SeenAfter(ccV, pfOwn, 4, 10), Shows(10));
+    EXPECT_EQ(SeenAfter(ccT, pfOwn, 4, 9), Warns);
+    EXPECT_EQ(SeenAfter(ccT, pfResellerA, 2, Before), Editable(Before));
+    EXPECT_EQ(SeenAfter(ccT, pfResellerA, 2, Before - 1), WarnsEditable);
+    EXPECT_EQ(SeenAfter(ccT, pfOwn, 0, 0), Shows(1));
+}
 
 class ConnectionCountTest : public AccountFixture
 {

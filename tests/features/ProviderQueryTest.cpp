@@ -132,32 +132,51 @@ TEST_F(ProviderQueryTest, TariffLinesTakenOnlyAsDecimalFromOneToTwenty)
     }
 }
 
-TEST_F(ProviderQueryTest, LinesForStatusTextTable)
+TEST_F(ProviderQueryTest, VolumeScriptAnswerSetsTheAccountBarAndTheLineCount)
 {
+    // What the volume script answers -> the account bar, the status the rule reads, the lines.
     const struct {
-        const char* text;
+        QByteArray answer;
+        const char* bar;
+        const char* status;
         int lines;
     } cases[] = {
-        {"N/A", 1},
-        {"256 Kbit Flat", 1},
-        {"1 Mbit Flat", 4},
-        {"3 Mbit Flat", 6},
-        {"6 Mbit Flat", 6},
-        {"10 Mbit Flat", 10},
-        {"16 Mbit Flat Old", 8},
-        {"16 Mbit Flat", 10},
-        {"16 Mbit Hybrid", 10},
-        {"30 Mbit Flat", 20},
-        {"12,5 GB", 8},
-        {"75 MB", 1},
-        {"5 MB", 1},
-        {"20 Mbit Flat", 1},
-        {"", 8},
-        {"16 mbit flat", 8},
-        {"ab", 8},
+        // Tariff names count exactly as written.
+        {"256 Kbit Flat\r\n", "Restvolumen : 256 Kbit Flat", "256 Kbit Flat", 1},
+        {"1 Mbit Flat", "Restvolumen : 1 Mbit Flat", "1 Mbit Flat", 4},
+        {"3 Mbit Flat", "Restvolumen : 3 Mbit Flat", "3 Mbit Flat", 6},
+        {"6 Mbit Flat", "Restvolumen : 6 Mbit Flat", "6 Mbit Flat", 6},
+        {"10 Mbit Flat", "Restvolumen : 10 Mbit Flat", "10 Mbit Flat", 10},
+        {" 16 Mbit Flat Old ", "Restvolumen : 16 Mbit Flat Old", "16 Mbit Flat Old", 8},
+        {"16 Mbit Flat\nmehr", "Restvolumen : 16 Mbit Flat", "16 Mbit Flat", 10},
+        {"16 Mbit Hybrid", "Restvolumen : 16 Mbit Hybrid", "16 Mbit Hybrid", 10},
+        {"30 Mbit Flat", "Restvolumen : 30 Mbit Flat", "30 Mbit Flat", 20},
+        // "N/A" itself, and the script's "Keine ..." shown as N/A.
+        {"N/A", "Restvolumen : N/A", "N/A", 1},
+        {"Keine Daten", "Restvolumen : N/A", "N/A", 1},
+        // Volumes: megabytes (an "M" third or fourth) give one line, anything else eight.
+        {"12,5 GB", "Restvolumen : 12,5 GB", "12,5 GB", 8},
+        {"75 MB", "Restvolumen : 75 MB", "75 MB", 1},
+        {"5 MB", "Restvolumen : 5 MB", "5 MB", 1},
+        // An unlisted tariff, another letter case, short and empty answers.
+        {"20 Mbit Flat", "Restvolumen : 20 Mbit Flat", "20 Mbit Flat", 1},
+        {"16 mbit flat", "Restvolumen : 16 mbit flat", "16 mbit flat", 8},
+        {"ab", "Restvolumen : ab", "ab", 8},
+        {"", "Restvolumen : ", "", 8},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(LinesForStatusText(QString::fromUtf8(c.text)), c.lines) << c.text;
+    Settings.HostName = OwnVolumeHost;
+    for (const auto& c : cases) {
+        Server.ClearRequests();
+        Answer(c.answer);
+        EXPECT_EQ(LinesForTariff(), c.lines) << c.answer.toStdString();
+        EXPECT_EQ(Panel.Last(), QString::fromUtf8(c.bar)) << c.answer.toStdString();
+        EXPECT_EQ(AccountStatusText, QString::fromUtf8(c.status)) << c.answer.toStdString();
+        EXPECT_EQ(Server.Requests().size(), 1);
+    }
+    // A failed request shows N/A and gives one line.
+    Answer("30 Mbit Flat", 500);
+    EXPECT_EQ(LinesForTariff(), 1);
+    EXPECT_EQ(Panel.Last(), QStringLiteral("Restvolumen : N/A"));
 }
 
 TEST_F(ProviderQueryTest, NoAnswerRunsIntoTheRequestTimeoutAndGivesTheFallback)

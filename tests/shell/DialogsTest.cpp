@@ -2,6 +2,7 @@
 // trace host check, find-next, wait form, timers, standby and resume, engine events.
 #include "core/LogService.h"
 #include "core/TransferStatus.h"
+#include "engine/EngineState.h"
 #include "features/ui/FindListViewItem.h"
 #include "features/ui/MessageBoxes.h"
 #include "shell/IPowerMonitor.h"
@@ -273,7 +274,7 @@ TEST(Power, StandbyStopsTheRunAndResumeStartsOnlyWithoutARun)
     f.AddItem(QStringLiteral("a"));
     f.Window->StandbyWaitSteps = 2;
     f.Window->PowerSuspendRequested();
-    EXPECT_EQ(f.RunState.DownloadState(), 3);
+    EXPECT_EQ(f.RunState.DownloadState(), DownloadStandbyRequested);
     EXPECT_TRUE(f.RunState.MonitorsStopped.load());
 
     f.Window->TabSheet5->cmdXMLDownload->setEnabled(false);
@@ -331,7 +332,7 @@ TEST(Power, TheMonitorReachesTheHandlers)
     f.Window->StandbyWaitSteps = 1;
     f.Window->SetPowerMonitor(power);
     power.Suspending();
-    EXPECT_EQ(f.RunState.DownloadState(), 3);
+    EXPECT_EQ(f.RunState.DownloadState(), DownloadStandbyRequested);
     f.AddItem(QStringLiteral("a"));
     power.Resumed();
     EXPECT_TRUE(f.Window->tmrBeginDownload->isActive());

@@ -2,6 +2,7 @@
 // and folder changes, the pop-up menu's rules, keys and drawing classes.
 #include "core/DateTimeFormat.h"
 #include "core/TransferStatus.h"
+#include "engine/EngineState.h"
 #include "shell/MainWindowState.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TTransferItemDelegate.h"
@@ -322,7 +323,7 @@ TEST(TransferToolbar, ClearAbortStartAndShutdownToggle)
 
     t.cmdXMLAbort->setEnabled(true);
     t.cmdXMLAbort->click();
-    EXPECT_EQ(f.RunState.DownloadState(), 1);
+    EXPECT_EQ(f.RunState.DownloadState(), DownloadStopRequested);
     EXPECT_FALSE(t.cmdXMLAbort->isEnabled());
 
     t.cmdXMLDownloadShut->click();
@@ -370,7 +371,7 @@ TEST(TransferDrawing, TheBarGoesWhenTheRunStops)
     f.Window->show();
     f.Window->TabSheet5->txtXMLAusgabe->grab();
     EXPECT_TRUE(f.RunState.ItemInProgress());
-    f.RunState.SetDownloadState(1);
+    f.RunState.SetDownloadState(DownloadStopRequested);
     f.Window->TabSheet5->txtXMLAusgabe->grab();
     EXPECT_FALSE(f.RunState.ItemInProgress());
 }

@@ -1,4 +1,5 @@
-// The screenshots of scripts/screenshots: run only when MV_SCREENSHOT_DIR names the folder.
+// The screenshots of scripts/screenshots, written into the folder MV_SCREENSHOT_DIR names. A tool,
+// not a test: nothing here is checked but that each picture could be written.
 #include "core/LogService.h"
 #include "shell/ControlStates.h"
 #include "shell/TLogTab.h"
@@ -99,8 +100,7 @@ void Save(QWidget* w, const QString& name)
 
 TEST(Screenshots, MainWindowInEachLanguage)
 {
-    if (ShotDir().isEmpty())
-        GTEST_SKIP() << "MV_SCREENSHOT_DIR not set";
+    ASSERT_FALSE(ShotDir().isEmpty()) << "MV_SCREENSHOT_DIR names the folder for the pictures";
     TShellFixture f;
     PrepareWindow(f);
     const char* names[] = {"de", "en", "lv", "it", "pl"};
@@ -114,8 +114,7 @@ TEST(Screenshots, MainWindowInEachLanguage)
 
 TEST(Screenshots, LogTabAndTrayMenu)
 {
-    if (ShotDir().isEmpty())
-        GTEST_SKIP() << "MV_SCREENSHOT_DIR not set";
+    ASSERT_FALSE(ShotDir().isEmpty()) << "MV_SCREENSHOT_DIR names the folder for the pictures";
     TShellFixture f;
     PrepareWindow(f);
     ShowStatus(QStringLiteral("Beginne mit dem Download der ausgewählten Dateien..."));
