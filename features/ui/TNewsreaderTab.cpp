@@ -155,7 +155,7 @@ TNewsreaderTab::TNewsreaderTab(QWidget* parent) : QWidget(parent), Reader(*this)
     connect(cmdNewsreaderPostAntworten, &QPushButton::clicked, this,
             [this] { cmdNewsreaderPostAntwortenClick(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { AbortNewsreader(); });
-    SetGroupCountText(QStringLiteral("0") + NewsreaderText::Groups);
+    SetGroupCountText(QStringLiteral("0") + NewsreaderTr(NewsreaderText::Groups));
     RetranslateUi();
 }
 
@@ -275,7 +275,7 @@ void TNewsreaderTab::OpenCompose(const QString& subject, const QString& text, bo
 void TNewsreaderTab::cmdNewsreaderNeuesPostClick()
 {
     if (GroupCaption().isEmpty()) {
-        ShowInformationBox(NewsreaderText::NoGroupChosen);
+        ShowInformationBox(NewsreaderTr(NewsreaderText::NoGroupChosen));
         return;
     }
     Reader.NewsreaderGroup = GroupCaption();
@@ -287,7 +287,7 @@ void TNewsreaderTab::cmdNewsreaderNeuesPostClick()
 void TNewsreaderTab::cmdNewsreaderPostAntwortenClick()
 {
     if (FocusedArticle() == nullptr || !Reader.NewsreaderMessage) {
-        ShowInformationBox(NewsreaderText::NoArticleChosen);
+        ShowInformationBox(NewsreaderTr(NewsreaderText::NoArticleChosen));
         return;
     }
     Reader.NewsreaderGroup = GroupCaption();
