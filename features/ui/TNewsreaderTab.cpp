@@ -173,6 +173,12 @@ void TNewsreaderTab::RetranslateUi()
     cmdNewsreaderNeuesPost->setToolTip(tr("Eine neue Nachricht posten"));
     cmdNewsreaderPostAntworten->setText(tr("Antworten"));
     cmdNewsreaderPostAntworten->setToolTip(tr("Auf eine vorhandene Nachricht antworten"));
+    // The group count keeps its number and takes the new language's word.
+    const QString groups = NewsreaderTr(NewsreaderText::Groups);
+    const QString count = lblNewsReaderGruppen->text();
+    if (!GroupsWord.isEmpty() && count.endsWith(GroupsWord))
+        lblNewsReaderGruppen->setText(count.chopped(GroupsWord.size()) + groups);
+    GroupsWord = groups;
 }
 
 void TNewsreaderTab::changeEvent(QEvent* event)
