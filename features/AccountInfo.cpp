@@ -20,6 +20,7 @@ IAccountPanel* Panel = nullptr;
 const QString AutomaticTariff = QStringLiteral("Automatisch");
 const QString TariffPanelPrefix = QStringLiteral("Tarif:");
 
+// Callers wrap their literal in QT_TRANSLATE_NOOP("AccountInfo", …) so that lupdate finds it.
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("AccountInfo", text);
@@ -98,18 +99,19 @@ void SetAccountPanel(IAccountPanel* panel)
 
 QString QueryRemainingVolume()
 {
-    const QString none = Tr("Keine");
+    // The script's own answer word, not a text for the user.
+    const QString none = QStringLiteral("Keine");
     const QString line =
         FirstLineOf(QByteArrayLiteral("/volumenanzeige.php?name=") + ScriptUser() +
                         QByteArrayLiteral("&funktion=verbrauch&reseller=") +
                         Encoded(ResellerWordOf(ProviderFamilyOf(Settings.HostName))),
                     "VolumeScriptUrl", none);
     if (line.left(none.size()) == none) {
-        SetPanel(Tr("Restvolumen : N/A"));
+        SetPanel(Tr(QT_TRANSLATE_NOOP("AccountInfo", "Restvolumen : N/A")));
         return VolumeNotAvailableResult;
     }
     const QString trimmed = line.trimmed();
-    SetPanel(Tr("Restvolumen : ") + trimmed);
+    SetPanel(Tr(QT_TRANSLATE_NOOP("AccountInfo", "Restvolumen : ")) + trimmed);
     return trimmed;
 }
 
@@ -170,7 +172,7 @@ void RefreshAccountInfo(TSaveFunction save)
     const bool automatic = Settings.TarifAuswahl == AutomaticTariff;
     if (IsVolumeAccountHost()) {
         VolumeAccountFlag = 1;
-        SetPanel(Tr("Restvolumen :"));
+        SetPanel(Tr(QT_TRANSLATE_NOOP("AccountInfo", "Restvolumen :")));
         AccountStatusText = QueryRemainingVolume();
         if (automatic) {
             Settings.TarifLeitungen = LinesForTariff();

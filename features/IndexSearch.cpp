@@ -29,15 +29,20 @@ namespace {
 constexpr int TitleColumn = 6;
 constexpr int DefaultAgeIndex = 17; // "14 Tage"
 
-const QString SearchingText = QStringLiteral("Suche wird durchgeführt...");
-const QString ShowingGroupText = QStringLiteral("Newsgroup wird angezeigt...");
-const QString LoadingGroupsText = QStringLiteral("Newsgroupliste wird geladen...");
-const QString FillingListText = QStringLiteral("Transferliste wird gefüllt...");
-const QString ConnectFailedText =
-    QStringLiteral("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet. "
-                   "Fehlermeldung : ");
-const QString TransferredText = QStringLiteral("NZB-Dateien wurden zur Transferliste übertragen !");
-const QString KeptInCacheText = QStringLiteral("NZB-Dateien wurden im Cache Ordner gespeichert !");
+const char* const SearchingText = QT_TRANSLATE_NOOP("TIndexSearch", "Suche wird durchgeführt...");
+const char* const ShowingGroupText =
+    QT_TRANSLATE_NOOP("TIndexSearch", "Newsgroup wird angezeigt...");
+const char* const LoadingGroupsText =
+    QT_TRANSLATE_NOOP("TIndexSearch", "Newsgroupliste wird geladen...");
+const char* const FillingListText =
+    QT_TRANSLATE_NOOP("TIndexSearch", "Transferliste wird gefüllt...");
+const char* const ConnectFailedText = QT_TRANSLATE_NOOP(
+    "TIndexSearch", "Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet. "
+                    "Fehlermeldung : ");
+const char* const TransferredText =
+    QT_TRANSLATE_NOOP("TIndexSearch", "NZB-Dateien wurden zur Transferliste übertragen !");
+const char* const KeptInCacheText =
+    QT_TRANSLATE_NOOP("TIndexSearch", "NZB-Dateien wurden im Cache Ordner gespeichert !");
 
 void PumpOnce()
 {
@@ -73,10 +78,8 @@ bool TIndexSearch::Connect(QString& error)
 
 void TIndexSearch::ShowConnectFailure(const QString& error)
 {
-    const QString text = ConnectFailedText + error;
-    Host.ShowWarning(tr("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet. "
-                        "Fehlermeldung : ") +
-                     error);
+    const QString text = tr(ConnectFailedText) + error;
+    Host.ShowWarning(text);
     ShowStatus(text);
     ShowStatus(QString());
 }
@@ -120,7 +123,7 @@ void TIndexSearch::RunIndexSearch(const QString& mode)
     }
     Busy = true;
     const auto done = qScopeGuard([this] { Busy = false; });
-    Host.ShowSearchWaitForm(words ? SearchingText : ShowingGroupText);
+    Host.ShowSearchWaitForm(tr(words ? SearchingText : ShowingGroupText));
     if (Page->AgeIndex() < 0) {
         Page->SelectAgeIndex(DefaultAgeIndex);
         PumpOnce();
@@ -186,7 +189,7 @@ void TIndexSearch::LoadIndexNewsgroups()
         return;
     Busy = true;
     const auto done = qScopeGuard([this] { Busy = false; });
-    Host.ShowSearchWaitForm(LoadingGroupsText);
+    Host.ShowSearchWaitForm(tr(LoadingGroupsText));
     Page->ClearSearchResultView();
     Page->SetSearchResultColumnCaption(TitleColumn, tr("Titel"));
     SearchResults.clear();
@@ -325,7 +328,7 @@ bool TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs
 void TIndexSearch::FinishTransfer(int handled)
 {
     if (handled > 0) {
-        ShowStatus(CacheOnlyFlag == 0 ? TransferredText : KeptInCacheText);
+        ShowStatus(tr(CacheOnlyFlag == 0 ? TransferredText : KeptInCacheText));
         ShowStatus(QString());
     }
     PumpOnce();
@@ -353,7 +356,7 @@ void TIndexSearch::TransferSelectedSearchResults()
                 return;
             }
         }
-        Host.ShowSearchWaitForm(FillingListText);
+        Host.ShowSearchWaitForm(tr(FillingListText));
         const bool ok = TransferRow(row, inputs, false);
         if (!ok)
             ReportFailedRow(row);
@@ -383,7 +386,7 @@ void TIndexSearch::TransferSearchResult()
         ShowConnectFailure(error);
         return;
     }
-    Host.ShowSearchWaitForm(FillingListText);
+    Host.ShowSearchWaitForm(tr(FillingListText));
     const bool ok = TransferRow(row, inputs, true);
     Db->Close();
     if (!ok)

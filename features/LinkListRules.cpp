@@ -7,6 +7,7 @@
 
 namespace {
 
+// Callers wrap their literal in QT_TRANSLATE_NOOP("LinkList", …) so that lupdate finds it.
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("LinkList", text);
@@ -38,17 +39,20 @@ QString CheckLinkInput(const QString& category, const QString& link, const QStri
                        const QString& country)
 {
     if (category.isEmpty())
-        return Tr("Bitte eine Kategorie auswählen !");
+        return Tr(QT_TRANSLATE_NOOP("LinkList", "Bitte eine Kategorie auswählen !"));
     if (link.isEmpty())
-        return Tr("Bitte einen gültigen Link (URL) eingeben !");
+        return Tr(QT_TRANSLATE_NOOP("LinkList", "Bitte einen gültigen Link (URL) eingeben !"));
     if (description.isEmpty())
-        return Tr("Bitte eine Beschreibung zum Link (URL) eingeben !");
+        return Tr(
+            QT_TRANSLATE_NOOP("LinkList", "Bitte eine Beschreibung zum Link (URL) eingeben !"));
     if (country.isEmpty())
-        return Tr("Bitte ein Land auswählen !");
+        return Tr(QT_TRANSLATE_NOOP("LinkList", "Bitte ein Land auswählen !"));
     if (HasSeparatorOrControl(link))
-        return Tr("Bitte einen gültigen Link (URL) eingeben !");
+        return Tr(QT_TRANSLATE_NOOP("LinkList", "Bitte einen gültigen Link (URL) eingeben !"));
     if (HasSeparatorOrControl(description))
-        return Tr("Die Beschreibung darf kein Semikolon und keinen Zeilenumbruch enthalten !");
+        return Tr(QT_TRANSLATE_NOOP(
+            "LinkList",
+            "Die Beschreibung darf kein Semikolon und keinen Zeilenumbruch enthalten !"));
     return {};
 }
 

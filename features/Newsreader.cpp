@@ -177,14 +177,14 @@ void TNewsreader::ShowNoConnection()
 {
     if (Worker.Cancelled())
         return;
-    ShowStatus(NewsreaderText::NoConnection);
+    ShowStatus(NewsreaderTr(NewsreaderText::NoConnection));
     ShowStatus(QString());
-    Host.ShowWarningBox(NewsreaderText::NoConnection);
+    Host.ShowWarningBox(NewsreaderTr(NewsreaderText::NoConnection));
 }
 
 void TNewsreader::ShowGroupCount(int count)
 {
-    Host.SetGroupCountText(QString::number(count) + NewsreaderText::Groups);
+    Host.SetGroupCountText(QString::number(count) + NewsreaderTr(NewsreaderText::Groups));
 }
 
 bool TNewsreader::ConnectNewsreader()
@@ -234,7 +234,7 @@ void TNewsreader::ServerChosen(int index)
     Host.ProcessEventsOnce();
     const QString cache = GroupListCacheFile();
     if (!cache.isEmpty() && QFileInfo(cache).isFile()) {
-        if (Host.AskYesNo(NewsreaderText::CacheQuestion)) {
+        if (Host.AskYesNo(NewsreaderTr(NewsreaderText::CacheQuestion))) {
             TOperation op(*this);
             LoadServerGroups();
         } else {
@@ -313,7 +313,7 @@ void TNewsreader::LoadServerGroups()
     const QString file = GroupListCacheFile();
     if (file.isEmpty() || !LoadGroupCache(file, rows)) {
         // A broken cache file is a text for the user, not an error report.
-        ShowStatus(NewsreaderText::NotLoaded);
+        ShowStatus(NewsreaderTr(NewsreaderText::NotLoaded));
         ShowStatus(QString());
     }
     Groups.SetRows(std::move(rows));
@@ -327,7 +327,7 @@ void TNewsreader::FilterClicked()
     if (Groups.Count() > 0)
         LoadGroupList(1);
     else
-        Host.ShowInformationBox(NewsreaderText::NoGroupList);
+        Host.ShowInformationBox(NewsreaderTr(NewsreaderText::NoGroupList));
 }
 
 void TNewsreader::GroupOpened()
@@ -468,7 +468,7 @@ void TNewsreader::DisplayArticle()
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/GRK-XXXXXX"));
     const QByteArray body = NewsreaderMessage ? NewsreaderMessage->Body : QByteArray();
     if (!folder.isValid()) {
-        ShowStatus(NewsreaderText::SaveFailed);
+        ShowStatus(NewsreaderTr(NewsreaderText::SaveFailed));
         ShowStatus(QString());
         Host.ClearArticleView();
         return;
@@ -482,7 +482,7 @@ void TNewsreader::DisplayArticle()
     try {
         AppendBodyToFile(body, bodyFile);
     } catch (const std::exception&) {
-        ShowStatus(NewsreaderText::SaveFailed);
+        ShowStatus(NewsreaderTr(NewsreaderText::SaveFailed));
         ShowStatus(QString());
         Host.ClearArticleView();
         return;
@@ -510,7 +510,7 @@ void TNewsreader::DisplayArticle()
             decoder.SetActive(true);
             output = QFile::decodeName(QByteArray::fromStdString(decoder.OutputFileName()));
         } catch (const std::exception&) {
-            ShowStatus(NewsreaderText::YEncFailed);
+            ShowStatus(NewsreaderTr(NewsreaderText::YEncFailed));
             ShowStatus(QString());
         }
     } else {
@@ -534,8 +534,8 @@ void TNewsreader::DisplayArticle()
                 output = out.fileName();
             }
         } catch (const std::exception&) {
-            ShowStatus(kind == EncodingUU ? NewsreaderText::UUFailed
-                                          : NewsreaderText::Base64Failed);
+            ShowStatus(kind == EncodingUU ? NewsreaderTr(NewsreaderText::UUFailed)
+                                          : NewsreaderTr(NewsreaderText::Base64Failed));
             ShowStatus(QString());
             output.clear();
         }
@@ -547,7 +547,7 @@ void TNewsreader::DisplayArticle()
                                       QStringLiteral("JPEG"), QStringLiteral("BMP"),
                                       QStringLiteral("PCX")};
     if (!pictures.contains(ext) || !Host.ShowArticlePicture(output)) {
-        ShowStatus(NewsreaderText::NotLoaded);
+        ShowStatus(NewsreaderTr(NewsreaderText::NotLoaded));
         ShowStatus(QString());
     }
     QFile::remove(output);
@@ -611,7 +611,7 @@ bool TNewsreader::Post(bool reply, const QString& text)
     article.Text = text;
     // A line break in a header value would let the text make headers of its own.
     if (!HeaderValuesAreSingleLines(article)) {
-        ShowStatus(NewsreaderText::HeaderLineBreak);
+        ShowStatus(NewsreaderTr(NewsreaderText::HeaderLineBreak));
         return false;
     }
     TOperation op(*this);

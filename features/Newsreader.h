@@ -9,6 +9,7 @@
 #include "features/NewsreaderModels.h"
 #include "features/NewsreaderWorker.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -49,38 +50,51 @@ public:
     virtual void ProcessEventsOnce() = 0;
 };
 
-// Texts of the newsreader, byte for byte.
+// Texts of the newsreader, byte for byte; shown through NewsreaderTr().
 namespace NewsreaderText {
-inline const QString NoConnection = QStringLiteral(
+inline constexpr const char* NoConnection = QT_TRANSLATE_NOOP(
+    "Newsreader",
     "(Newsreader) Verbindung zum Server nicht möglich. Werden eventuell alle Leitungen für einen "
     "Download genutzt ?");
-inline const QString CacheQuestion = QStringLiteral(
+inline constexpr const char* CacheQuestion = QT_TRANSLATE_NOOP(
+    "Newsreader",
     "Es ist eine Gruppeliste im Cache Verzeichnis vorhanden. Möchten Sie diese Gruppenliste "
     "laden ?");
-inline const QString NoGroupList = QStringLiteral(
+inline constexpr const char* NoGroupList = QT_TRANSLATE_NOOP(
+    "Newsreader",
     "Es ist keine Gruppenliste von einem Server ausgelesen worden. Bitte erst Gruppenliste "
     "laden.");
-inline const QString SaveFailed = QStringLiteral(
+inline constexpr const char* SaveFailed = QT_TRANSLATE_NOOP(
+    "Newsreader",
     "(Newsreader) Datei konnte aufgrund eines Fehlers im Dateinamen (ungültiges Zeichen) nicht "
     "gespeichert werden.");
-inline const QString YEncFailed = QStringLiteral(
+inline constexpr const char* YEncFailed = QT_TRANSLATE_NOOP(
+    "Newsreader",
     "(Newsreader) Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden !");
-inline const QString UUFailed = QStringLiteral(
+inline constexpr const char* UUFailed = QT_TRANSLATE_NOOP(
+    "Newsreader",
     "(Newsreader) Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt werden "
     "!");
-inline const QString Base64Failed = QStringLiteral(
+inline constexpr const char* Base64Failed = QT_TRANSLATE_NOOP(
+    "Newsreader",
     "(Newsreader) Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt werden "
     "!");
-inline const QString NotLoaded = QStringLiteral("(Newsreader) Datei konnte nicht geladen werden.");
-inline const QString Groups = QStringLiteral(" Gruppen");
-inline const QString NoGroupChosen =
-    QStringLiteral("Sie müssen erst eine Gruppe auswählen in der Sie schreiben möchten.");
-inline const QString NoArticleChosen =
-    QStringLiteral("Sie müssen erst einen Artikel auswählen auf den Sie antworten möchten.");
-inline const QString HeaderLineBreak =
-    QStringLiteral("(Newsreader) Fehler : Ein Kopffeld enthält einen Zeilenumbruch. Die "
-                   "Nachricht wurde nicht gesendet.");
+inline constexpr const char* NotLoaded =
+    QT_TRANSLATE_NOOP("Newsreader", "(Newsreader) Datei konnte nicht geladen werden.");
+inline constexpr const char* Groups = QT_TRANSLATE_NOOP("Newsreader", " Gruppen");
+inline constexpr const char* NoGroupChosen = QT_TRANSLATE_NOOP(
+    "Newsreader", "Sie müssen erst eine Gruppe auswählen in der Sie schreiben möchten.");
+inline constexpr const char* NoArticleChosen = QT_TRANSLATE_NOOP(
+    "Newsreader", "Sie müssen erst einen Artikel auswählen auf den Sie antworten möchten.");
+inline constexpr const char* HeaderLineBreak = QT_TRANSLATE_NOOP(
+    "Newsreader", "(Newsreader) Fehler : Ein Kopffeld enthält einen Zeilenumbruch. Die "
+                  "Nachricht wurde nicht gesendet.");
 } // namespace NewsreaderText
+
+inline QString NewsreaderTr(const char* text)
+{
+    return QCoreApplication::translate("Newsreader", text);
+}
 
 // The overview of a larger group is taken for its newest articles only.
 constexpr int MaxOverviewArticles = 200000;

@@ -1,5 +1,6 @@
 #include "shell/TMainStatusBar.h"
 
+#include "engine/RunMonitors.h"
 #include "shell/TOverallGauge.h"
 
 #include <QEvent>
@@ -40,7 +41,8 @@ TMainStatusBar::TMainStatusBar(QWidget* parent) : QStatusBar(parent)
     prbGesamtDownload->setAlignment(Qt::AlignCenter);
     prbGesamtDownload->setGeometry(2, 2, PanelWidths[1] - 4, 16);
     Panels[3]->setText(QStringLiteral("(0 L) 0.00 KB/s"));
-    Panels[5]->setText(QStringLiteral("0 Std. 0 min."));
+    IdleTimeText = QStringLiteral("0 Std. 0 min.");
+    Panels[5]->setText(IdleTimeText);
     RetranslateUi();
 }
 
@@ -57,6 +59,11 @@ QString TMainStatusBar::PanelText(int panel) const
 
 void TMainStatusBar::RetranslateUi()
 {
+    // The idle time follows the language; a running estimate is rewritten on its next tick.
+    const QString idle = ClearedTimePanelText();
+    if (Panels[5]->text() == IdleTimeText)
+        Panels[5]->setText(idle);
+    IdleTimeText = idle;
     // Each hint sits on the panel it describes.
     Panels[0]->setToolTip(tr("Hier wird der aktuelle Tarif oder das verbleibende Restvolumen eines "
                              "Blockaccounts angezeigt"));

@@ -2,6 +2,7 @@
 // The main window's status bar `stbStatus`: eight panels and the overall progress gauge in
 // panel 1. Each panel's hint describes that panel.
 #include <QStatusBar>
+#include <QString>
 
 class QLabel;
 class QProgressBar;
@@ -24,4 +25,6 @@ protected:
 
 private:
     QLabel* Panels[PanelCount];
+    // The idle remaining-time text in the language it was last shown in.
+    QString IdleTimeText;
 };

@@ -155,7 +155,7 @@ TNewsreaderTab::TNewsreaderTab(QWidget* parent) : QWidget(parent), Reader(*this)
     connect(cmdNewsreaderPostAntworten, &QPushButton::clicked, this,
             [this] { cmdNewsreaderPostAntwortenClick(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { AbortNewsreader(); });
-    SetGroupCountText(QStringLiteral("0") + NewsreaderText::Groups);
+    SetGroupCountText(QStringLiteral("0") + NewsreaderTr(NewsreaderText::Groups));
     RetranslateUi();
 }
 
@@ -173,6 +173,12 @@ void TNewsreaderTab::RetranslateUi()
     cmdNewsreaderNeuesPost->setToolTip(tr("Eine neue Nachricht posten"));
     cmdNewsreaderPostAntworten->setText(tr("Antworten"));
     cmdNewsreaderPostAntworten->setToolTip(tr("Auf eine vorhandene Nachricht antworten"));
+    // The group count keeps its number and takes the new language's word.
+    const QString groups = NewsreaderTr(NewsreaderText::Groups);
+    const QString count = lblNewsReaderGruppen->text();
+    if (!GroupsWord.isEmpty() && count.endsWith(GroupsWord))
+        lblNewsReaderGruppen->setText(count.chopped(GroupsWord.size()) + groups);
+    GroupsWord = groups;
 }
 
 void TNewsreaderTab::changeEvent(QEvent* event)
@@ -275,7 +281,7 @@ void TNewsreaderTab::OpenCompose(const QString& subject, const QString& text, bo
 void TNewsreaderTab::cmdNewsreaderNeuesPostClick()
 {
     if (GroupCaption().isEmpty()) {
-        ShowInformationBox(NewsreaderText::NoGroupChosen);
+        ShowInformationBox(NewsreaderTr(NewsreaderText::NoGroupChosen));
         return;
     }
     Reader.NewsreaderGroup = GroupCaption();
@@ -287,7 +293,7 @@ void TNewsreaderTab::cmdNewsreaderNeuesPostClick()
 void TNewsreaderTab::cmdNewsreaderPostAntwortenClick()
 {
     if (FocusedArticle() == nullptr || !Reader.NewsreaderMessage) {
-        ShowInformationBox(NewsreaderText::NoArticleChosen);
+        ShowInformationBox(NewsreaderTr(NewsreaderText::NoArticleChosen));
         return;
     }
     Reader.NewsreaderGroup = GroupCaption();

@@ -103,6 +103,8 @@ private:
     Qt::SortOrder SortOrder = Qt::DescendingOrder;
     int PictureCount = 0;
     QWidget* WatchedWindow = nullptr;
+    // The word after the group count in the language it was last shown in.
+    QString GroupsWord;
 };
 
 // The picture of a decoded file (PNG, JPEG, BMP through Qt, PCX through our reader); a null

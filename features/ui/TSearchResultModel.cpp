@@ -75,13 +75,17 @@ void TSearchResultModel::SetCaption(int column, const QString& caption)
 
 void TSearchResultModel::RetranslateCaptions()
 {
+    // A title caption with a hit count stays until the next search; the plain one follows the
+    // language.
     const QString title = Captions.value(6);
+    const bool plainTitle = title.isEmpty() || title == PlainTitle;
+    PlainTitle = tr("Titel");
     Captions = {tr("Datum"),
                 tr("Alter"),
                 tr("Newsgroup"),
                 tr("Anzahl"),
                 tr("Größe"),
                 tr("Dateigruppen"),
-                title.isEmpty() ? tr("Titel") : title};
+                plainTitle ? PlainTitle : title};
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }

@@ -30,4 +30,5 @@ private:
     const TMyArrayOne& Rows;
     int Count = 0;
     QStringList Captions;
+    QString PlainTitle;
 };

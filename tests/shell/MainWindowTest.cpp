@@ -4,6 +4,11 @@
 #include "core/ProgramPaths.h"
 #include "engine/ParRarButton.h"
 #include "engine/RunMonitors.h"
+#include "features/LinkListRules.h"
+#include "features/Newsreader.h"
+#include "features/ui/TIndexSearchPage.h"
+#include "features/ui/TNewsreaderTab.h"
+#include "features/ui/TSearchResultModel.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
 #include "shell/MainWindowState.h"
@@ -14,6 +19,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -219,6 +225,33 @@ TEST(Language, EngineTextsFollowTheChosenLanguage)
     EXPECT_EQ(ClearedTimePanelText(), QStringLiteral("0 ore 0 min."));
     f.Window->LanguageItemClick(0);
     EXPECT_EQ(ClearedTimePanelText(), QStringLiteral("0 Std. 0 min."));
+}
+
+// Texts put on the window at run time (idle time, group count, plain title caption) follow the
+// switch; a running estimate and a title with a hit count are left for their next update.
+TEST(Language, TextsSetAtRunTimeFollowTheSwitch)
+{
+    TShellFixture f;
+    TSearchResultModel* results = f.Window->TabSheet6->IndexPage->Model;
+    QLabel* groups = f.Window->TabSheet8->lblNewsReaderGruppen;
+    const auto title = [results] { return results->Caption(6); };
+    ASSERT_EQ(groups->text(), QStringLiteral("0 Gruppen"));
+    f.Window->LanguageItemClick(1);
+    EXPECT_EQ(f.Window->stbStatus->PanelText(5), QStringLiteral("0 hrs. 0 min."));
+    EXPECT_EQ(groups->text(), QStringLiteral("0 groups"));
+    EXPECT_EQ(title(), QStringLiteral("Title"));
+    groups->setText(QStringLiteral("4711") + NewsreaderTr(NewsreaderText::Groups));
+    f.Window->LanguageItemClick(4);
+    EXPECT_EQ(groups->text(), QStringLiteral("4711 grup"));
+    EXPECT_EQ(title(), QStringLiteral("Tytuł"));
+    EXPECT_EQ(CheckLinkInput(QString(), QString(), QString(), QString()),
+              QStringLiteral("Wybierz kategorię!"));
+    f.Window->stbStatus->SetPanelText(5, QStringLiteral("ca. 1 Std. 27 min."));
+    results->SetCaption(6, QStringLiteral("12 Titel"));
+    f.Window->LanguageItemClick(0);
+    EXPECT_EQ(f.Window->stbStatus->PanelText(5), QStringLiteral("ca. 1 Std. 27 min."));
+    EXPECT_EQ(title(), QStringLiteral("12 Titel"));
+    EXPECT_EQ(groups->text(), QStringLiteral("4711 Gruppen"));
 }
 
 TEST(Help, TheActiveTabChoosesItsHelpFile)
