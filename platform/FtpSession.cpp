@@ -1,0 +1,517 @@
+#include "platform/FtpSession.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <mutex>
+
+namespace {
+
+void InitCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+int Seconds(int ms)
+{
+    return ms <= 0 ? 1 : (ms + 999) / 1000;
+}
+
+bool PlainHost(const QString& host)
+{
+    if (host.isEmpty())
+        return false;
+    for (QChar c : host)
+        if (c.unicode() <= 32 || c == u'/' || c == u'@' || c == u'?' || c == u'#' || c == u'\\')
+            return false;
+    return true;
+}
+
+} // namespace
+
+struct TFtpSession::TRequest {
+    QByteArray Url;
+    bool NoBody = false;
+    bool Transfer = false;
+    QIODevice* Target = nullptr;
+    QIODevice* Source = nullptr;
+    qint64 SourceSize = -1;
+    qint64 ExpectedSize = -1;
+    QList<QByteArray> PostCommands;
+
+    // Filled while it runs.
+    TFtpSession* Session = nullptr;
+    QElapsedTimer SinceLastByte;
+    qint64 LastBytes = 0;
+    bool TimedOut = false;
+    bool WriteFailed = false;
+    int Reply = 0;
+};
+
+struct TFtpCallbacks {
+    static size_t WriteToTarget(char* data, size_t size, size_t count, void* user)
+    {
+        auto& request = *static_cast<TFtpSession::TRequest*>(user);
+        const qint64 bytes = static_cast<qint64>(size * count);
+        if (request.Session->Stopped() || request.Target->write(data, bytes) != bytes) {
+            request.WriteFailed = !request.Session->Stopped();
+            return 0;
+        }
+        request.Session->TransferBytes += bytes;
+        return static_cast<size_t>(bytes);
+    }
+
+    static size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+
+    // Every reply line of the server passes here (the header callback misses the replies to
+    // RETR and STOR); only incoming lines are looked at, so the account never is.
+    static int OnTrace(CURL*, curl_infotype type, char* data, size_t size, void* user)
+    {
+        if (type != CURLINFO_HEADER_IN)
+            return 0;
+        auto& request = *static_cast<TFtpSession::TRequest*>(user);
+        if (size >= 4 && data[3] == ' ' && std::isdigit(static_cast<unsigned char>(data[0])) &&
+            std::isdigit(static_cast<unsigned char>(data[1])) &&
+            std::isdigit(static_cast<unsigned char>(data[2])))
+            request.Reply = (data[0] - '0') * 100 + (data[1] - '0') * 10 + (data[2] - '0');
+        return 0;
+    }
+
+    static size_t ReadFromSource(char* data, size_t size, size_t count, void* user)
+    {
+        auto& request = *static_cast<TFtpSession::TRequest*>(user);
+        if (request.Session->Stopped())
+            return CURL_READFUNC_ABORT;
+        const qint64 read = request.Source->read(data, static_cast<qint64>(size * count));
+        if (read < 0)
+            return CURL_READFUNC_ABORT;
+        return static_cast<size_t>(read);
+    }
+
+    static int XferInfo(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal,
+                        curl_off_t ulNow)
+    {
+        auto& request = *static_cast<TFtpSession::TRequest*>(user);
+        TFtpSession& session = *request.Session;
+        const qint64 now = request.Source ? ulNow : dlNow;
+        const qint64 total = request.Source ? ulTotal : dlTotal;
+        if (request.Source)
+            session.TransferBytes = ulNow;
+        if (now != request.LastBytes) {
+            request.LastBytes = now;
+            request.SinceLastByte.restart();
+        } else if (request.SinceLastByte.elapsed() > session.Timing.IdleTimeoutMs) {
+            request.TimedOut = true;
+            return 1;
+        }
+        if (session.Progress)
+            session.Progress(now, total);
+        return session.Stopped() ? 1 : 0;
+    }
+};
+
+TFtpSession::TFtpSession(const TFtpAccount& account, const TFtpTiming& timing)
+    : Account(account), Timing(timing)
+{
+    InitCurlOnce();
+}
+
+TFtpSession::~TFtpSession()
+{
+    if (Curl)
+        curl_easy_cleanup(static_cast<CURL*>(Curl));
+}
+
+void TFtpSession::SetAccount(const TFtpAccount& account)
+{
+    Account = account;
+    NeedFreshConnection = true;
+    IsConnected = false;
+}
+
+void TFtpSession::SetTiming(const TFtpTiming& timing)
+{
+    Timing = timing;
+}
+
+void TFtpSession::SetAscii(bool ascii)
+{
+    Ascii = ascii;
+}
+
+void TFtpSession::SetProgress(TProgress progress)
+{
+    Progress = std::move(progress);
+}
+
+void TFtpSession::SetAbortFlag(const std::atomic<bool>* flag)
+{
+    OuterAbort = flag;
+}
+
+void TFtpSession::Abort()
+{
+    AbortFlag = true;
+}
+
+bool TFtpSession::IsPlainName(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (QChar c : name)
+        if (c == u'\r' || c == u'\n' || c.unicode() == 0 || c == u'/')
+            return false;
+    return true;
+}
+
+void* TFtpSession::Handle()
+{
+    if (!Curl)
+        Curl = curl_easy_init();
+    return Curl;
+}
+
+QByteArray TFtpSession::FolderUrl() const
+{
+    QByteArray host = Account.Host.toUtf8();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    QByteArray url = "ftp://" + host + ':' + QByteArray::number(Account.Port) + '/';
+    for (const QString& part : Folder)
+        url += part.toLatin1() + '/';
+    return url;
+}
+
+QByteArray TFtpSession::FileUrl(const QString& name) const
+{
+    return FolderUrl() + QUrl::toPercentEncoding(name);
+}
+
+QString TFtpSession::CurrentDir() const
+{
+    QStringList parts;
+    for (const QString& part : Folder)
+        parts << QUrl::fromPercentEncoding(part.toLatin1());
+    QString path = parts.join(u'/');
+    if (path.startsWith(QLatin1String("//")))
+        path.remove(0, 1);
+    return path;
+}
+
+bool TFtpSession::Refuse(const QString& why)
+{
+    ErrorText = why;
+    ReplyCode = 0;
+    return false;
+}
+
+bool TFtpSession::Perform(TRequest& request)
+{
+    if (Busy)
+        return Refuse(QStringLiteral("the session is busy with another call"));
+    if (!PlainHost(Account.Host) || Account.Port <= 0 || Account.Port > 65535)
+        return Refuse(QStringLiteral("no usable server address"));
+    if (Stopped())
+        return Refuse(QStringLiteral("aborted"));
+    CURL* curl = static_cast<CURL*>(Handle());
+    if (!curl)
+        return Refuse(QStringLiteral("libcurl could not be set up"));
+
+    Busy = true;
+    request.Session = this;
+    TransferBytes = 0;
+    ErrorText.clear();
+
+    // A reset keeps the live connection, so the login survives between calls.
+    curl_easy_reset(curl);
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    const QByteArray user = Account.User.toUtf8();
+    const QByteArray password = Account.Password.toUtf8();
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_URL, request.Url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_MULTICWD));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Timing.ConnectTimeoutMs));
+    curl_easy_setopt(curl, CURLOPT_FTP_RESPONSE_TIMEOUT,
+                     static_cast<long>(Seconds(Timing.IdleTimeoutMs)));
+    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, Ascii ? 1L : 0L);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, TFtpCallbacks::XferInfo);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &request);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, TFtpCallbacks::OnTrace);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &request);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    if (NeedFreshConnection)
+        curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
+    if (request.NoBody)
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    // Without a target libcurl would print what it learnt (size, date) on stdout.
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION,
+                     request.Target ? TFtpCallbacks::WriteToTarget : TFtpCallbacks::Discard);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &request);
+    if (request.Source) {
+        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl, CURLOPT_READFUNCTION, TFtpCallbacks::ReadFromSource);
+        curl_easy_setopt(curl, CURLOPT_READDATA, &request);
+        if (request.SourceSize >= 0)
+            curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE,
+                             static_cast<curl_off_t>(request.SourceSize));
+    }
+    curl_slist* post = nullptr;
+    for (const QByteArray& command : request.PostCommands)
+        post = curl_slist_append(post, command.constData());
+    if (post)
+        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post);
+
+    request.SinceLastByte.start();
+    const CURLcode rc = curl_easy_perform(curl);
+    ReplyCode = request.Reply;
+    // The options point at locals of this call.
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+    curl_slist_free_all(post);
+    Busy = false;
+
+    bool ok = rc == CURLE_OK;
+    if (ok && request.ExpectedSize >= 0 && TransferBytes != request.ExpectedSize) {
+        ok = false;
+        ErrorText = QStringLiteral("%1 bytes arrived, %2 expected")
+                        .arg(TransferBytes)
+                        .arg(request.ExpectedSize);
+    } else if (!ok) {
+        if (Stopped())
+            ErrorText = QStringLiteral("aborted");
+        else if (request.TimedOut)
+            ErrorText = QStringLiteral("no data within the time limit");
+        else if (request.WriteFailed)
+            ErrorText = QStringLiteral("the data could not be written");
+        else
+            ErrorText = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
+    }
+    // A reply to a command (a missing folder or file) leaves the connection usable; anything
+    // that went wrong on the way (login, time-out, a transfer) needs a new login.
+    const bool replyOnly = rc == CURLE_REMOTE_ACCESS_DENIED || rc == CURLE_REMOTE_FILE_NOT_FOUND ||
+                           rc == CURLE_QUOTE_ERROR;
+    if (ok) {
+        IsConnected = true;
+        NeedFreshConnection = false;
+    } else if (request.Transfer || !replyOnly || ReplyCode == 530 || ReplyCode == 0) {
+        IsConnected = false;
+        NeedFreshConnection = true;
+    }
+    return ok;
+}
+
+bool TFtpSession::Connect()
+{
+    AbortFlag = false;
+    Folder.clear();
+    TRequest request;
+    request.Url = FolderUrl();
+    request.NoBody = true;
+    NeedFreshConnection = NeedFreshConnection || !IsConnected;
+    const bool ok = Perform(request);
+    if (!ok) {
+        IsConnected = false;
+        NeedFreshConnection = true;
+    }
+    return ok;
+}
+
+void TFtpSession::Quit()
+{
+    if (Curl && !Busy) {
+        // Cleaning up the handle closes its connection with QUIT.
+        curl_easy_cleanup(static_cast<CURL*>(Curl));
+        Curl = nullptr;
+    }
+    Folder.clear();
+    IsConnected = false;
+    NeedFreshConnection = true;
+    AbortFlag = false;
+}
+
+bool TFtpSession::ChangeDir(const QString& name)
+{
+    if (!IsPlainName(name))
+        return Refuse(QStringLiteral("folder name refused"));
+    const QStringList before = Folder;
+    Folder << QString::fromLatin1(QUrl::toPercentEncoding(name));
+    TRequest request;
+    request.Url = FolderUrl();
+    request.NoBody = true;
+    if (!Perform(request)) {
+        Folder = before;
+        return false;
+    }
+    return true;
+}
+
+bool TFtpSession::ChangeDirPath(const QString& path)
+{
+    QStringList parts = path.split(u'/');
+    const bool fromRoot = path.startsWith(u'/');
+    parts.removeAll(QString());
+    for (const QString& part : parts)
+        if (!IsPlainName(part))
+            return Refuse(QStringLiteral("folder name refused"));
+    const QStringList before = Folder;
+    if (fromRoot)
+        Folder = QStringList{QStringLiteral("%2F")};
+    for (const QString& part : parts)
+        Folder << QString::fromLatin1(QUrl::toPercentEncoding(part));
+    TRequest request;
+    request.Url = FolderUrl();
+    request.NoBody = true;
+    if (!Perform(request)) {
+        Folder = before;
+        return false;
+    }
+    return true;
+}
+
+bool TFtpSession::ChangeDirUp()
+{
+    if (!Folder.isEmpty() && Folder.last() != QLatin1String("..") &&
+        Folder.last() != QLatin1String("%2F")) {
+        Folder.removeLast();
+        return true;
+    }
+    const QStringList before = Folder;
+    Folder << QStringLiteral("..");
+    TRequest request;
+    request.Url = FolderUrl();
+    request.NoBody = true;
+    if (!Perform(request)) {
+        Folder = before;
+        return false;
+    }
+    return true;
+}
+
+bool TFtpSession::List(QByteArray& listing)
+{
+    listing.clear();
+    QBuffer buffer(&listing);
+    buffer.open(QIODevice::WriteOnly);
+    TRequest request;
+    request.Url = FolderUrl();
+    request.Transfer = true;
+    request.Target = &buffer;
+    return Perform(request);
+}
+
+qint64 TFtpSession::Size(const QString& name)
+{
+    if (!IsPlainName(name)) {
+        Refuse(QStringLiteral("file name refused"));
+        return -1;
+    }
+    TRequest request;
+    request.Url = FileUrl(name);
+    request.NoBody = true;
+    if (!Perform(request))
+        return -1;
+    curl_off_t length = -1;
+    curl_easy_getinfo(static_cast<CURL*>(Curl), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    return length < 0 ? -1 : static_cast<qint64>(length);
+}
+
+bool TFtpSession::Get(const QString& name, QIODevice& target, qint64 expectedSize)
+{
+    if (!IsPlainName(name))
+        return Refuse(QStringLiteral("file name refused"));
+    TRequest request;
+    request.Url = FileUrl(name);
+    request.Transfer = true;
+    request.Target = &target;
+    request.ExpectedSize = expectedSize;
+    return Perform(request);
+}
+
+bool TFtpSession::Get(const QString& name, const QString& localPath, qint64 expectedSize)
+{
+    if (!IsPlainName(name))
+        return Refuse(QStringLiteral("file name refused"));
+    QFile file(localPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return Refuse(QStringLiteral("the local file could not be opened"));
+    bool ok = Get(name, file, expectedSize);
+    if (!file.flush())
+        ok = false;
+    file.close();
+    return ok;
+}
+
+bool TFtpSession::Get(const QString& name, QByteArray& data, qint64 expectedSize)
+{
+    data.clear();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    return Get(name, buffer, expectedSize);
+}
+
+bool TFtpSession::Put(QIODevice& source, const QString& name)
+{
+    if (!IsPlainName(name))
+        return Refuse(QStringLiteral("file name refused"));
+    TRequest request;
+    request.Url = FileUrl(name);
+    request.Transfer = true;
+    request.Source = &source;
+    request.SourceSize = source.isSequential() ? -1 : source.size() - source.pos();
+    return Perform(request);
+}
+
+bool TFtpSession::Put(const QString& localPath, const QString& name)
+{
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return Refuse(QStringLiteral("the local file could not be opened"));
+    return Put(file, name);
+}
+
+bool TFtpSession::Put(const QByteArray& data, const QString& name)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return Put(buffer, name);
+}
+
+bool TFtpSession::Delete(const QString& name)
+{
+    if (!IsPlainName(name))
+        return Refuse(QStringLiteral("file name refused"));
+    TRequest request;
+    request.Url = FolderUrl();
+    request.NoBody = true;
+    request.PostCommands << "DELE " + name.toUtf8();
+    return Perform(request);
+}
+
+bool TFtpSession::Rename(const QString& from, const QString& to)
+{
+    if (!IsPlainName(from) || !IsPlainName(to))
+        return Refuse(QStringLiteral("file name refused"));
+    TRequest request;
+    request.Url = FolderUrl();
+    request.NoBody = true;
+    request.PostCommands << "RNFR " + from.toUtf8() << "RNTO " + to.toUtf8();
+    return Perform(request);
+}
+
+bool TFtpSession::Stopped() const
+{
+    return AbortFlag || (OuterAbort && OuterAbort->load());
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The one FTP client of both programs (update check, Updater, NZB pools, link list), over libcurl.
+// The easy handle is kept between calls, so one login serves a whole operation. Passive mode,
+// image type unless ASCII is asked for. The session keeps its own current folder: each call
+// names it in the address and libcurl changes folders on the kept connection as needed.
+//
+// Names that come from outside are sent as one path component: a name holding CR, LF, NUL or
+// "/" is refused (the call fails without sending anything). The account is set as libcurl
+// options and never logged.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+class QIODevice;
+
+struct TFtpAccount {
+    QString Host;
+    int Port = 21;
+    QString User;
+    QString Password;
+};
+
+// Every time limit of the session; tests shrink them.
+struct TFtpTiming {
+    int ConnectTimeoutMs = 30000;
+    // The longest wait for a reply on the control connection, and the longest time a transfer
+    // may go without moving a byte.
+    int IdleTimeoutMs = 30000;
+};
+
+class TFtpSession
+{
+public:
+    // done and total bytes of the running transfer (total 0 while unknown). The callback may
+    // let the event loop run; a call into the same session from there fails at once.
+    using TProgress = std::function<void(qint64 done, qint64 total)>;
+
+    explicit TFtpSession(const TFtpAccount& account = {}, const TFtpTiming& timing = {});
+    ~TFtpSession();
+    TFtpSession(const TFtpSession&) = delete;
+    TFtpSession& operator=(const TFtpSession&) = delete;
+
+    void SetAccount(const TFtpAccount& account);
+    void SetTiming(const TFtpTiming& timing);
+    // Type A (ASCII) instead of type I for the following transfers.
+    void SetAscii(bool ascii);
+    void SetProgress(TProgress progress);
+    // An outside flag that ends a running transfer at once when it becomes true (the session's
+    // own Abort() sets the session's flag; both are looked at).
+    void SetAbortFlag(const std::atomic<bool>* flag);
+    void Abort();
+
+    // Logs in (again, on a new connection, when the last call failed) and goes to the login
+    // folder.
+    bool Connect();
+    bool Connected() const { return IsConnected; }
+    // Ends the connection (QUIT); the current folder is the login folder again.
+    void Quit();
+
+    // One folder down; the folder must exist on the server.
+    bool ChangeDir(const QString& name);
+    // A configured folder path ("a/b", "/pub/x" from the server's root); every part is one
+    // component.
+    bool ChangeDirPath(const QString& path);
+    bool ChangeDirUp();
+    // The current folder as a path below the login folder ("" is the login folder itself).
+    QString CurrentDir() const;
+
+    // Plain LIST of the current folder (never "LIST *.*", which many servers refuse).
+    bool List(QByteArray& listing);
+    // SIZE of a file in the current folder; -1 when the server gives no usable answer.
+    qint64 Size(const QString& name);
+    // Fetches a file of the current folder. expectedSize >= 0: the transfer fails when another
+    // number of bytes arrived (a server may end a cut transfer with 226).
+    bool Get(const QString& name, QIODevice& target, qint64 expectedSize = -1);
+    bool Get(const QString& name, const QString& localPath, qint64 expectedSize = -1);
+    bool Get(const QString& name, QByteArray& data, qint64 expectedSize = -1);
+    bool Put(QIODevice& source, const QString& name);
+    bool Put(const QString& localPath, const QString& name);
+    bool Put(const QByteArray& data, const QString& name);
+    bool Delete(const QString& name);
+    // RNFR/RNTO inside the current folder.
+    bool Rename(const QString& from, const QString& to);
+
+    // The last reply code of the server (0: none, for instance when the connection failed).
+    int LastReplyCode() const { return ReplyCode; }
+    // A short English description of the last failure, for logs; it never holds the account.
+    QString LastError() const { return ErrorText; }
+    // Bytes moved by the last transfer.
+    qint64 LastTransferBytes() const { return TransferBytes; }
+
+    // True when the name can be sent as one path component.
+    static bool IsPlainName(const QString& name);
+
+private:
+    struct TRequest;
+    bool Perform(TRequest& request);
+    QByteArray FolderUrl() const;
+    QByteArray FileUrl(const QString& name) const;
+    bool Refuse(const QString& why);
+    bool Stopped() const;
+    void* Handle();
+    // libcurl's callbacks, with its own signatures.
+    friend struct TFtpCallbacks;
+
+    TFtpAccount Account;
+    TFtpTiming Timing;
+    bool Ascii = false;
+    TProgress Progress;
+    const std::atomic<bool>* OuterAbort = nullptr;
+    std::atomic<bool> AbortFlag{false};
+    bool IsConnected = false;
+    bool NeedFreshConnection = false;
+    bool Busy = false;
+    int ReplyCode = 0;
+    qint64 TransferBytes = 0;
+    QString ErrorText;
+    // The folder components below the login folder, percent-encoded; ".." for a step above
+    // it, "%2F" first for a path from the server's root.
+    QStringList Folder;
+    void* Curl = nullptr;
+};

@@ -1,0 +1,126 @@
+#include "tests/support/FtpTestServer.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+
+QJsonArray Names(const QStringList& names)
+{
+    QJsonArray array;
+    for (const QString& name : names)
+        array.append(name);
+    return array;
+}
+
+} // namespace
+
+TFtpTestServer::TFtpTestServer()
+{
+    if (!Folder.isValid())
+        return;
+    QDir().mkpath(Root());
+    SetFaults({});
+    const QStringList arguments{
+        QStringLiteral(MV_FTP_TEST_SERVER_SCRIPT),
+        QStringLiteral("--root"),
+        Root(),
+        QStringLiteral("--control"),
+        Folder.filePath(QStringLiteral("faults.json")),
+        QStringLiteral("--log"),
+        Folder.filePath(QStringLiteral("commands.log")),
+        QStringLiteral("--user"),
+        QStringLiteral("%1:%2:elr").arg(QLatin1String(ReaderUser), QLatin1String(ReaderPassword)),
+        QStringLiteral("--user"),
+        QStringLiteral("%1:%2:elradfmwMT")
+            .arg(QLatin1String(WriterUser), QLatin1String(WriterPassword)),
+    };
+    Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    Process.start(QStringLiteral("/usr/bin/python3"), arguments);
+    if (!Process.waitForStarted(10000))
+        return;
+    QByteArray output;
+    QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired() && !output.contains('\n')) {
+        if (!Process.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+            break;
+        output += Process.readAllStandardOutput();
+    }
+    const QByteArray line = output.left(output.indexOf('\n')).trimmed();
+    if (line.startsWith("PORT "))
+        PortNumber = static_cast<quint16>(line.mid(5).toUInt());
+}
+
+TFtpTestServer::~TFtpTestServer()
+{
+    if (Process.state() != QProcess::NotRunning) {
+        Process.kill();
+        Process.waitForFinished(5000);
+    }
+}
+
+QString TFtpTestServer::Root() const
+{
+    return Folder.filePath(QStringLiteral("root"));
+}
+
+void TFtpTestServer::WriteFile(const QString& relativePath, const QByteArray& bytes) const
+{
+    const QString path = Root() + u'/' + relativePath;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+QByteArray TFtpTestServer::ReadFile(const QString& relativePath) const
+{
+    QFile file(Root() + u'/' + relativePath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TFtpTestServer::SetFaults(const TFaults& faults)
+{
+    QJsonObject object;
+    object[QStringLiteral("refuse_login")] = faults.RefuseLogin;
+    object[QStringLiteral("missing")] = Names(faults.Missing);
+    object[QStringLiteral("cut")] = Names(faults.Cut);
+    object[QStringLiteral("short")] = Names(faults.Short);
+    object[QStringLiteral("stall")] = Names(faults.Stall);
+    object[QStringLiteral("stall_seconds")] = faults.StallSeconds;
+    object[QStringLiteral("stor552")] = faults.Stor552;
+    // The server reads the file before every command: it must never see half of it.
+    QSaveFile file(Folder.filePath(QStringLiteral("faults.json")));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QJsonDocument(object).toJson(QJsonDocument::Compact));
+        file.commit();
+    }
+}
+
+QStringList TFtpTestServer::Commands() const
+{
+    QFile file(Folder.filePath(QStringLiteral("commands.log")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+void TFtpTestServer::ClearCommands()
+{
+    QFile::remove(Folder.filePath(QStringLiteral("commands.log")));
+}
+
+int TFtpTestServer::LoginCount() const
+{
+    int count = 0;
+    for (const QString& command : Commands())
+        if (command.startsWith(QLatin1String("USER ")))
+            ++count;
+    return count;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The FTP test server: our pyftpdlib script (/usr/bin/python3) on 127.0.0.1 with an ephemeral
+// port, serving a throwaway folder to a read-only and a read-write user, with switches for the
+// faults that FTP clients must survive. Ends with the object (or with the test process).
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class TFtpTestServer
+{
+public:
+    static constexpr const char* ReaderUser = "reader";
+    static constexpr const char* ReaderPassword = "readpw";
+    static constexpr const char* WriterUser = "writer";
+    static constexpr const char* WriterPassword = "writepw";
+
+    struct TFaults {
+        bool RefuseLogin = false; // 530 to every PASS
+        QStringList Missing;      // 550 to RETR and SIZE of these names ("*": all)
+        QStringList Cut;          // half the file, then the data connection drops
+        QStringList Short;        // half the file, then 226
+        QStringList Stall;        // half the file, then nothing for StallSeconds
+        int StallSeconds = 30;
+        bool Stor552 = false; // 552 to every STOR
+    };
+
+    TFtpTestServer();
+    ~TFtpTestServer();
+    TFtpTestServer(const TFtpTestServer&) = delete;
+    TFtpTestServer& operator=(const TFtpTestServer&) = delete;
+
+    bool IsRunning() const { return PortNumber != 0; }
+    quint16 Port() const { return PortNumber; }
+    // The folder the users see as their login folder.
+    QString Root() const;
+
+    // Files below the root ("Update/GUpdate.txt"); missing folders are created.
+    void WriteFile(const QString& relativePath, const QByteArray& bytes) const;
+    QByteArray ReadFile(const QString& relativePath) const;
+
+    void SetFaults(const TFaults& faults);
+    // Commands received so far, in order (a PASS argument is not recorded).
+    QStringList Commands() const;
+    void ClearCommands();
+    // How many logins (USER commands) the server saw.
+    int LoginCount() const;
+
+private:
+    QTemporaryDir Folder;
+    QProcess Process;
+    quint16 PortNumber = 0;
+};

@@ -1,0 +1,165 @@
+#!/usr/bin/python3
+"""FTP test server for the tests: pyftpdlib on 127.0.0.1 with an ephemeral port.
+
+Prints "PORT <n>" on stdout once it listens. Faults are read from a JSON control file before
+every command, so a test can switch them while the server runs:
+
+  {"refuse_login": true,          530 to every PASS
+   "missing": ["name", "*"],      550 to RETR and SIZE of these file names
+   "cut": ["name"],               half the file, then the data connection drops (426)
+   "short": ["name"],             half the file, then 226 (SIZE still reports the whole file)
+   "stall": ["name"],             half the file, then nothing for stall_seconds
+   "stall_seconds": 30,
+   "stor552": true}               552 to every STOR
+
+Every command received is appended to the log file (a PASS argument is not written).
+"""
+
+import argparse
+import json
+import logging
+import os
+import sys
+import threading
+import time
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import ThreadedFTPServer
+
+CONTROL = None
+LOG = None
+
+
+def faults():
+    try:
+        with open(CONTROL, "r", encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError, TypeError):
+        return {}
+
+
+def matches(names, path):
+    base = os.path.basename(path)
+    return "*" in names or base in names
+
+
+class HalfFile:
+    """A read-only file that ends (or breaks, or stalls) after the first half."""
+
+    def __init__(self, fd, mode, stall_seconds):
+        self._fd = fd
+        self._mode = mode
+        self._stall = stall_seconds
+        self._left = max(1, os.fstat(fd.fileno()).st_size // 2)
+
+    def read(self, size=-1):
+        if self._left <= 0:
+            if self._mode == "cut":
+                raise OSError(104, "connection cut")
+            if self._mode == "stall":
+                time.sleep(self._stall)
+                self._stall = 0
+            return b""
+        if size < 0 or size > self._left:
+            size = self._left
+        data = self._fd.read(size)
+        self._left -= len(data)
+        return data
+
+    def __getattr__(self, name):
+        return getattr(self._fd, name)
+
+
+class FaultFS(AbstractedFS):
+    def open(self, filename, mode):
+        fd = super().open(filename, mode)
+        if "r" in mode and "+" not in mode:
+            f = faults()
+            for kind in ("cut", "short", "stall"):
+                if matches(f.get(kind, []), filename):
+                    return HalfFile(fd, kind, float(f.get("stall_seconds", 30)))
+        return fd
+
+
+class FaultHandler(FTPHandler):
+    abstracted_fs = FaultFS
+    auth_failed_timeout = 0.05
+    # sendfile() would bypass the fault files' read().
+    use_sendfile = False
+
+    def pre_process_command(self, line, cmd, arg):
+        if LOG:
+            shown = "PASS ****" if cmd == "PASS" else line
+            with open(LOG, "a", encoding="utf-8", errors="replace") as f:
+                f.write(shown + "\n")
+        return super().pre_process_command(line, cmd, arg)
+
+    def ftp_PASS(self, line):
+        if faults().get("refuse_login"):
+            self.respond("530 Authentication failed.")
+            self.username = ""
+            return
+        return super().ftp_PASS(line)
+
+    def ftp_RETR(self, file):
+        if matches(faults().get("missing", []), file):
+            self.respond("550 No such file or directory.")
+            return
+        return super().ftp_RETR(file)
+
+    def ftp_SIZE(self, path):
+        if matches(faults().get("missing", []), path):
+            self.respond("550 No such file or directory.")
+            return
+        return super().ftp_SIZE(path)
+
+    def ftp_STOR(self, file, mode="w"):
+        if faults().get("stor552"):
+            self.respond("552 Requested file action aborted. Exceeded storage allocation.")
+            return
+        return super().ftp_STOR(file, mode)
+
+
+def watch_stdin():
+    try:
+        while sys.stdin.buffer.read(4096):
+            pass
+    except OSError:
+        pass
+    os._exit(0)
+
+
+def main():
+    global CONTROL, LOG
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--control", required=True)
+    parser.add_argument("--log", default="")
+    parser.add_argument("--user", action="append", default=[],
+                        help="name:password:permissions")
+    args = parser.parse_args()
+    logging.basicConfig(level=logging.WARNING)
+    CONTROL = args.control
+    LOG = args.log or None
+
+    authorizer = DummyAuthorizer()
+    for spec in args.user:
+        name, password, perm = spec.split(":", 2)
+        authorizer.add_user(name, password, args.root, perm=perm)
+    FaultHandler.authorizer = authorizer
+    FaultHandler.banner = "Test FTP server ready."
+
+    server = ThreadedFTPServer(("127.0.0.1", 0), FaultHandler)
+    server.max_cons = 64
+    port = server.socket.getsockname()[1]
+    sys.stdout.write("PORT %d\n" % port)
+    sys.stdout.flush()
+    # The test that started the server ends it; when it dies without doing so, stdin closes.
+    threading.Thread(target=watch_stdin, daemon=True).start()
+    server.serve_forever(timeout=0.5, blocking=True)
+
+
+if __name__ == "__main__":
+    main()
