@@ -190,7 +190,7 @@ QByteArray TFtpSession::FolderUrl() const
 
 QByteArray TFtpSession::FileUrl(const QString& name) const
 {
-    return FolderUrl() + QUrl::toPercentEncoding(name);
+    return FolderUrl() + NameBytes(name).toPercentEncoding();
 }
 
 QString TFtpSession::CurrentDir() const
@@ -346,7 +346,7 @@ bool TFtpSession::ChangeDir(const QString& name)
     if (!IsPlainName(name))
         return Refuse(QStringLiteral("folder name refused"));
     const QStringList before = Folder;
-    Folder << QString::fromLatin1(QUrl::toPercentEncoding(name));
+    Folder << QString::fromLatin1(NameBytes(name).toPercentEncoding());
     TRequest request;
     request.Url = FolderUrl();
     request.NoBody = true;
@@ -369,7 +369,7 @@ bool TFtpSession::ChangeDirPath(const QString& path)
     if (fromRoot)
         Folder = QStringList{QStringLiteral("%2F")};
     for (const QString& part : parts)
-        Folder << QString::fromLatin1(QUrl::toPercentEncoding(part));
+        Folder << QString::fromLatin1(NameBytes(part).toPercentEncoding());
     TRequest request;
     request.Url = FolderUrl();
     request.NoBody = true;
@@ -496,7 +496,7 @@ bool TFtpSession::Delete(const QString& name)
     TRequest request;
     request.Url = FolderUrl();
     request.NoBody = true;
-    request.PostCommands << "DELE " + name.toUtf8();
+    request.PostCommands << "DELE " + NameBytes(name);
     return Perform(request);
 }
 
@@ -507,11 +507,32 @@ bool TFtpSession::Rename(const QString& from, const QString& to)
     TRequest request;
     request.Url = FolderUrl();
     request.NoBody = true;
-    request.PostCommands << "RNFR " + from.toUtf8() << "RNTO " + to.toUtf8();
+    request.PostCommands << "RNFR " + NameBytes(from) << "RNTO " + NameBytes(to);
     return Perform(request);
 }
 
 bool TFtpSession::Stopped() const
 {
     return AbortFlag || (OuterAbort && OuterAbort->load());
+}
+
+bool TFtpSession::MakeDir(const QString& name)
+{
+    if (!IsPlainName(name))
+        return Refuse(QStringLiteral("folder name refused"));
+    TRequest request;
+    request.Url = FolderUrl();
+    request.NoBody = true;
+    request.PostCommands << "MKD " + NameBytes(name);
+    return Perform(request);
+}
+
+void TFtpSession::SetNameEncoder(TNameEncoder encoder)
+{
+    NameEncoder = std::move(encoder);
+}
+
+QByteArray TFtpSession::NameBytes(const QString& name) const
+{
+    return NameEncoder ? NameEncoder(name) : name.toUtf8();
 }

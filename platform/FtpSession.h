@@ -97,6 +97,13 @@ public:
     // True when the name can be sent as one path component.
     static bool IsPlainName(const QString& name);
 
+    // MKD inside the current folder.
+    bool MakeDir(const QString& name);
+    // The bytes a name travels as (UTF-8 unless set): a caller that shows names from a listing
+    // decoded can send each back as the bytes it was received as.
+    using TNameEncoder = std::function<QByteArray(const QString& name)>;
+    void SetNameEncoder(TNameEncoder encoder);
+
 private:
     struct TRequest;
     bool Perform(TRequest& request);
@@ -124,4 +131,6 @@ private:
     // it, "%2F" first for a path from the server's root.
     QStringList Folder;
     void* Curl = nullptr;
+    TNameEncoder NameEncoder;
+    QByteArray NameBytes(const QString& name) const;
 };
