@@ -271,7 +271,8 @@ std::vector<TPoolListRow> BuildPoolRows(const QString& d, const TNZBPoolGesamt& 
             row.Caption = d + u'/' + entry.FileName;
             row.Stamp = entry.Date + u' ' + entry.Time;
             row.SizeText = entry.SizeText;
-            const QString rating = entry.FileName.left(entry.FileName.size() - 4) + QStringLiteral(".txt");
+            const QString rating =
+                entry.FileName.left(entry.FileName.size() - 4) + QStringLiteral(".txt");
             const bool rated = std::any_of(ratingNames.begin(), ratingNames.end(),
                                            [&](const QString* n) { return n->contains(rating); });
             row.Rating = rated ? QStringLiteral("Ja") : QStringLiteral("Nein");

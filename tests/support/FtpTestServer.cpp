@@ -40,6 +40,9 @@ TFtpTestServer::TFtpTestServer()
         QStringLiteral("--user"),
         QStringLiteral("%1:%2:elradfmwMT")
             .arg(QLatin1String(WriterUser), QLatin1String(WriterPassword)),
+        QStringLiteral("--user"),
+        QStringLiteral("%1:%2:elradmwMT")
+            .arg(QLatin1String(NoRenameUser), QLatin1String(NoRenamePassword)),
     };
     Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     Process.start(QStringLiteral("/usr/bin/python3"), arguments);
@@ -95,6 +98,7 @@ void TFtpTestServer::SetFaults(const TFaults& faults)
     object[QStringLiteral("stall")] = Names(faults.Stall);
     object[QStringLiteral("stall_seconds")] = faults.StallSeconds;
     object[QStringLiteral("stor552")] = faults.Stor552;
+    object[QStringLiteral("quota_bytes")] = static_cast<double>(faults.QuotaBytes);
     // The server reads the file before every command: it must never see half of it.
     QSaveFile file(Folder.filePath(QStringLiteral("faults.json")));
     if (file.open(QIODevice::WriteOnly)) {

@@ -15,6 +15,9 @@ public:
     static constexpr const char* ReaderPassword = "readpw";
     static constexpr const char* WriterUser = "writer";
     static constexpr const char* WriterPassword = "writepw";
+    // May write and delete, but not rename (RNFR is refused).
+    static constexpr const char* NoRenameUser = "norename";
+    static constexpr const char* NoRenamePassword = "norenamepw";
 
     struct TFaults {
         bool RefuseLogin = false; // 530 to every PASS
@@ -24,6 +27,9 @@ public:
         QStringList Stall;        // half the file, then nothing for StallSeconds
         int StallSeconds = 30;
         bool Stor552 = false; // 552 to every STOR
+        // A file being stored may grow to this many bytes, then the disk is full (the part
+        // stays); -1: no limit.
+        qint64 QuotaBytes = -1;
     };
 
     TFtpTestServer();

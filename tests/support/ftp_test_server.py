@@ -10,7 +10,8 @@ every command, so a test can switch them while the server runs:
    "short": ["name"],             half the file, then 226 (SIZE still reports the whole file)
    "stall": ["name"],             half the file, then nothing for stall_seconds
    "stall_seconds": 30,
-   "stor552": true}               552 to every STOR
+   "stor552": true,               552 to every STOR
+   "quota_bytes": 100}            a stored file ends after 100 bytes: disk full, the part stays
 
 Every command received is appended to the log file (a PASS argument is not written).
 """
@@ -72,9 +73,32 @@ class HalfFile:
         return getattr(self._fd, name)
 
 
+class QuotaFile:
+    """A file being written that takes only so many bytes, then reports a full disk."""
+
+    def __init__(self, fd, limit):
+        self._fd = fd
+        self._left = limit
+
+    def write(self, data):
+        if len(data) > self._left:
+            self._fd.write(data[:self._left])
+            self._left = 0
+            self._fd.flush()
+            raise OSError(28, "No space left on device")
+        self._left -= len(data)
+        return self._fd.write(data)
+
+    def __getattr__(self, name):
+        return getattr(self._fd, name)
+
+
 class FaultFS(AbstractedFS):
     def open(self, filename, mode):
         fd = super().open(filename, mode)
+        quota = int(faults().get("quota_bytes", -1))
+        if ("w" in mode or "a" in mode) and quota >= 0:
+            return QuotaFile(fd, quota)
         if "r" in mode and "+" not in mode:
             f = faults()
             for kind in ("cut", "short", "stall"):
