@@ -1,15 +1,20 @@
 #include "shell/MainWindowWiring.h"
 
 #include "core/InstanceArguments.h"
+#include "core/LogService.h"
 #include "core/Settings.h"
 #include "engine/ParRarButton.h"
 #include "features/ui/TNewsreaderTab.h"
+#include "features/ui/TPoolSearchPage.h"
+#include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
+#include "shell/FindListViewItem.h"
 #include "shell/StartUp.h"
 #include "shell/TSkin.h"
 #include "shell/TTransferTab.h"
 #include "shell/TfrmEinstellungen.h"
 #include "shell/TfrmMain.h"
+#include "shell/TfrmWarteForm.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -61,6 +66,32 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     InstanceArguments.SetHandlers(
         {[this](const QString& path) { CallHook(Window.Hooks.ImportNZBFiles, path); },
          [this](const QString& path) { CallHook(Window.Hooks.OpenTransferListFile, path); }});
+    WirePoolPage();
+}
+
+void TMainWindowWiring::WirePoolPage()
+{
+    if (Window.TabSheet6 == nullptr || Window.TabSheet6->PoolPage == nullptr)
+        return;
+    TPoolPageHooks& p = Window.TabSheet6->PoolPage->Hooks;
+    auto set = [](void (*on)(), void (*off)()) {
+        return [on, off](bool enabled) { enabled ? on() : off(); };
+    };
+    p.PoolListButton = set(&EnablePoolListButton, &DisablePoolListButton);
+    p.PoolSearchControls = set(&EnablePoolSearchControls, &DisablePoolSearchControls);
+    p.PoolIndexInputs = set(&EnablePoolIndexInputs, &DisablePoolIndexInputs);
+    p.WebSearchPage = [this](bool enabled) { Window.TabSheet6->sTabSheet4->setEnabled(enabled); };
+    p.ShowWaitForm = [this](const QString& text) {
+        LastStatusText = text;
+        ::ShowWaitForm(&Window);
+    };
+    p.HideWaitForm = [] { ::HideWaitForm(); };
+    p.OpenDialog = [this](const TFileDialogRequest& r) { return Adapter.ExecuteOpenDialog(r); };
+    p.SaveSettings = [] { ::SaveSettings(); };
+    // The transfers give no start signal of their own: a fetched file waits in the list.
+    p.ImportNZBFiles = [this](const QString& path) { Import.ImportNZBFiles(path); };
+    p.ShowInLinkList = [this](const QString& url) { CallHook(Window.Hooks.ShowInLinkList, url); };
+    p.FindListViewItem = &::FindListViewItem;
 }
 
 TMainWindowWiring::~TMainWindowWiring()
@@ -68,6 +99,8 @@ TMainWindowWiring::~TMainWindowWiring()
     SetAccountPanel(nullptr);
     InstanceArguments.SetHandlers({});
     TMainWindowHooks& h = Window.Hooks;
+    if (Window.TabSheet6 != nullptr && Window.TabSheet6->PoolPage != nullptr)
+        Window.TabSheet6->PoolPage->Hooks = TPoolPageHooks{};
     const auto open = h.OpenPath;
     h = TMainWindowHooks{};
     h.OpenPath = open;

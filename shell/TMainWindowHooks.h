@@ -46,6 +46,10 @@ struct TMainWindowHooks {
 
     // Opens a file or folder with the desktop's program for it (help files, the download folder).
     std::function<void(const QString& path)> OpenPath;
+
+    // The link-list tab shows an address (address box, browser, tab visible and active, tab
+    // layout stored): the web searches by name of the pool and the index search.
+    std::function<void(const QString& url)> ShowInLinkList;
 };
 
 // Calls the slot when it is connected.

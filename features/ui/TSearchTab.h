@@ -35,33 +35,11 @@ public:
     QToolButton* cmdConnectbinsearch;
     TBrowserHost* txtSuchmaschineChromeAusgabe;
 
-    // NZB-pool search.
+    // NZB-pool search: a page of its own; these point into it.
+    class TPoolSearchPage* PoolPage;
     QToolButton* cmdPoolSuchenNZB;
-    QToolButton* cmdClearNZB;
-    QToolButton* cmdNZBUpload;
-    QToolButton* cmdPoolhinzufuegenNZB;
-    QWidget* ToolButton14;
-    QToolButton* cmdZumDownloadNZB;
-    QToolButton* cmdBewertungLesenNZB;
-    QToolButton* cmdBewertungSchreibenNZB;
-    QLineEdit* txtSuchmaschineNZB;
-    QPushButton* cmdEinsTagNZB;
-    QPushButton* cmdEinsGesamtNZB;
     QComboBox* cboTageauswahl;
-    QLineEdit* txtBewertungNZB;
-    QTreeWidget* txtNZBAusgabe;
     QDateEdit* txtNZBDatum;
-    QComboBox* lstPoolServerAuswahl;
-    QLineEdit* txtNZBPoolSuche;
-    QPushButton* cmdNZBPoolSuche;
-    QGroupBox* grpNZBPoolIndex;
-    QLineEdit* txtNZBPoolIndexName;
-    QLineEdit* txtNZBPoolIndexBeschreibung;
-    QLineEdit* txtNZBPoolIndexHost;
-    QLineEdit* txtNZBPoolIndexPort;
-    QLineEdit* txtNZBPoolIndexVerz;
-    QLineEdit* txtNZBPoolIndexUsername;
-    QLineEdit* txtNZBPoolIndexPasswort;
 
     // Index search.
     QLineEdit* txtIntSuchmaschineSuchbegriff;
@@ -94,17 +72,6 @@ private:
     QWidget* BuildWebPage();
     QWidget* BuildPoolPage();
     QWidget* BuildIndexPage();
-    class QLabel* lblPoolServer;
-    class QLabel* lblPoolDatum;
-    class QLabel* lblPoolSuche;
-    class QLabel* lblPoolBewertung;
-    class QLabel* lblPoolName;
-    class QLabel* lblPoolBeschreibung;
-    class QLabel* lblPoolHost;
-    class QLabel* lblPoolPort;
-    class QLabel* lblPoolVerz;
-    class QLabel* lblPoolUser;
-    class QLabel* lblPoolPass;
     class QLabel* lblSuchbegriff;
     class QLabel* lblNewsgroup;
     class QLabel* lblGroesseVon;
