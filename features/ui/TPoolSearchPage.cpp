@@ -78,6 +78,7 @@ TPoolSearchPage::TPoolSearchPage(QWidget* parent) : QWidget(parent)
     splNZBSuchmaschine->addWidget(BuildRightSide());
     splNZBSuchmaschine->setStretchFactor(0, 1);
     splNZBSuchmaschine->setStretchFactor(1, 3);
+    splNZBSuchmaschine->setSizes({300, 900});
     layout->addWidget(splNZBSuchmaschine, 1);
     connect(splNZBSuchmaschine, &QSplitter::splitterMoved, this,
             [this] { splNZBSuchmaschineMoved(); });
@@ -225,6 +226,10 @@ QWidget* TPoolSearchPage::BuildRightSide()
     txtNZBAusgabe->setSortingEnabled(false);
     txtNZBAusgabe->header()->setSectionsClickable(true);
     txtNZBAusgabe->setContextMenuPolicy(Qt::CustomContextMenu);
+    txtNZBAusgabe->setColumnCount(5);
+    const int widths[] = {330, 120, 130, 80};
+    for (int c = 0; c < 4; ++c)
+        txtNZBAusgabe->setColumnWidth(c, widths[c]);
     txtNZBAusgabe->installEventFilter(this);
     layout->addWidget(txtNZBAusgabe, 1);
     connect(txtNZBAusgabe->header(), &QHeaderView::sectionClicked, this,

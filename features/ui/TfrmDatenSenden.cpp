@@ -63,6 +63,7 @@ void TfrmDatenSenden::FormShow()
 {
     txtDateiname->setText(Pool.RatingFileName);
     txtCreateFile->clear();
+    txtCreateFile->setFocus();
 }
 
 void TfrmDatenSenden::tbtUploadClick()
