@@ -171,6 +171,13 @@ bool ParseDos(const QByteArray& line, QDateTime& stamp, qint64& size, QByteArray
     return true;
 }
 
+QString Reversed(const QString& text)
+{
+    QString reversed = text;
+    std::reverse(reversed.begin(), reversed.end());
+    return reversed;
+}
+
 QString AsciiUpper(const QString& text)
 {
     QString upper = text;
@@ -257,11 +264,23 @@ std::vector<TPoolListRow> BuildPoolRows(const QString& d, const TNZBPoolGesamt& 
                                         const QStringList& words, const QString& server,
                                         const std::function<bool()>& stop)
 {
-    // Only names holding ".txt" can be a rating file: look among those, not all entries.
-    std::vector<const QString*> ratingNames;
-    for (const TNZBPool& entry : listing)
-        if (entry.FileName.contains(QLatin1String(".txt")))
-            ratingNames.push_back(&entry.FileName);
+    // Only names holding ".txt" can be a rating file. "<x>.txt" lies in such a name exactly when
+    // x ends the part before one of its ".txt": those parts, reversed and sorted, answer each
+    // lookup by a binary search instead of a scan of all names.
+    std::vector<QString> ratingKeys;
+    for (const TNZBPool& entry : listing) {
+        qsizetype at = entry.FileName.indexOf(QLatin1String(".txt"));
+        while (at >= 0) {
+            ratingKeys.push_back(Reversed(entry.FileName.left(at)));
+            at = entry.FileName.indexOf(QLatin1String(".txt"), at + 1);
+        }
+    }
+    std::sort(ratingKeys.begin(), ratingKeys.end());
+    auto rated = [&](const QString& stem) {
+        const QString key = Reversed(stem);
+        const auto it = std::lower_bound(ratingKeys.begin(), ratingKeys.end(), key);
+        return it != ratingKeys.end() && it->startsWith(key);
+    };
     std::vector<TPoolListRow> rows;
     for (const TNZBPool& entry : listing) {
         const int dot = static_cast<int>(entry.FileName.lastIndexOf(u'.'));
@@ -271,11 +290,9 @@ std::vector<TPoolListRow> BuildPoolRows(const QString& d, const TNZBPoolGesamt& 
             row.Caption = d + u'/' + entry.FileName;
             row.Stamp = entry.Date + u' ' + entry.Time;
             row.SizeText = entry.SizeText;
-            const QString rating =
-                entry.FileName.left(entry.FileName.size() - 4) + QStringLiteral(".txt");
-            const bool rated = std::any_of(ratingNames.begin(), ratingNames.end(),
-                                           [&](const QString* n) { return n->contains(rating); });
-            row.Rating = rated ? QStringLiteral("Ja") : QStringLiteral("Nein");
+            row.Rating = rated(entry.FileName.left(entry.FileName.size() - 4))
+                             ? QStringLiteral("Ja")
+                             : QStringLiteral("Nein");
             row.Server = server;
             row.RawName = entry.RawName;
             rows.push_back(std::move(row));
@@ -318,10 +335,30 @@ bool ReadNumber(const QString& text, qint64& value)
     return any;
 }
 
-bool ReadStamp(const QString& text, QDateTime& value)
+// "dd.MM.yyyy HH:mm" as minutes; read by hand, as a sort reads it for every comparison.
+bool ReadStamp(const QString& text, qint64& value)
 {
-    value = QDateTime::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy HH:mm"));
-    return value.isValid();
+    const QString t = text.trimmed();
+    if (t.size() != 16 || t[2] != u'.' || t[5] != u'.' || t[10] != u' ' || t[13] != u':')
+        return false;
+    auto number = [&](int from, int count, int& out) {
+        out = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (t[i] < u'0' || t[i] > u'9')
+                return false;
+            out = out * 10 + (t[i].unicode() - u'0');
+        }
+        return true;
+    };
+    int day = 0, month = 0, year = 0, hour = 0, minute = 0;
+    if (!number(0, 2, day) || !number(3, 2, month) || !number(6, 4, year) || !number(11, 2, hour) ||
+        !number(14, 2, minute) || hour > 23 || minute > 59)
+        return false;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return false;
+    value = date.toJulianDay() * 1440 + hour * 60 + minute;
+    return true;
 }
 
 const QCollator& TextCollator()
@@ -351,11 +388,11 @@ int PoolListCompare(const QStringList& row1, const QStringList& row2, int column
         if (okA || okB)
             result = x < y ? 1 : (x > y ? -1 : 0);
     } else if (kind == PoolSortDateTime) {
-        QDateTime x, y;
+        qint64 x = 0, y = 0;
         const bool okA = ReadStamp(a, x), okB = ReadStamp(b, y);
         if (okA || okB) {
-            const qint64 ta = okA ? x.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-            const qint64 tb = okB ? y.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+            const qint64 ta = okA ? x : std::numeric_limits<qint64>::min();
+            const qint64 tb = okB ? y : std::numeric_limits<qint64>::min();
             result = ta > tb ? 1 : (ta < tb ? -1 : 0);
         }
     } else {

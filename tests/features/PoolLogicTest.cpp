@@ -87,10 +87,17 @@ TEST(PoolListing, RowsShowOnlyNzbFilesAndMarkRatings)
                                "-rw-r--r-- 1 o g 10 Sep 15 14:04 a.txt\r\n"
                                "-rw-r--r-- 1 o g 20 Sep 15 14:05 B.NZB\r\n"
                                "-rw-r--r-- 1 o g 30 Sep 15 14:06 c.nzb.bak\r\n"
-                               "-rw-r--r-- 1 o g 30 Sep 15 14:07 xb.txt\r\n";
+                               "-rw-r--r-- 1 o g 30 Sep 15 14:07 xb.txt\r\n"
+                               "-rw-r--r-- 1 o g 30 Sep 15 14:08 b.nzb\r\n"
+                               "-rw-r--r-- 1 o g 30 Sep 15 14:09 c.txt.txt\r\n"
+                               "-rw-r--r-- 1 o g 30 Sep 15 14:10 c.txt.nzb\r\n";
     const auto rows = BuildPoolRows(QStringLiteral("15.09.2005"), ParsePoolListing(listing, Today),
                                     {}, QStringLiteral("Pool1"));
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 4u);
+    // The rating file is found where its name lies inside a listed name, as the other clients
+    // find it: "xb.txt" holds "b.txt", "c.txt.txt" holds "c.txt.txt".
+    EXPECT_EQ(rows[2].Rating, QStringLiteral("Ja"));
+    EXPECT_EQ(rows[3].Rating, QStringLiteral("Ja"));
     EXPECT_EQ(rows[0].Caption, QStringLiteral("15.09.2005/a.nzb"));
     EXPECT_EQ(rows[0].Stamp, QStringLiteral("15.09.2005 14:03"));
     EXPECT_EQ(rows[0].SizeText, QStringLiteral("1.234.567 Bytes"));
