@@ -421,3 +421,68 @@ TEST_F(PoolFtp, UploadsSkipListedNamesAndUseATemporaryName)
     EXPECT_EQ(Host.Boxes.last(), QStringLiteral("Hochladen eines NZB-Files fehlgeschlagen !"));
     EXPECT_TRUE(QDir(Server.Root() + u'/' + day).entryList(QDir::Files).isEmpty());
 }
+
+TEST_F(PoolFtp, ListedNamesGoBackAsTheBytesTheServerSent)
+{
+    LoadWriterPool();
+    const QString day = Server.Root() + QStringLiteral("/nzbpool/") + Today;
+    QDir().mkpath(day);
+    // A Latin-1 name as older clients stored it, and a UTF-8 one.
+    const QByteArray latin = QFile::encodeName(day) + "/\xe4rger.nzb";
+    const QByteArray utf8 = QFile::encodeName(day) + "/\xc3\xbc"
+                                                     "ber.nzb";
+    for (const QByteArray& path : {latin, utf8}) {
+        FILE* file = std::fopen(path.constData(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs(path.right(8).constData(), file);
+        std::fclose(file);
+    }
+    Pool.SearchPoolDate(Today);
+    ASSERT_EQ(Host.Rows.size(), 2u);
+    QStringList captions;
+    for (auto& row : Host.Rows) {
+        captions << row.Texts[0];
+        row.Checked = true;
+    }
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{Today + QStringLiteral("/\u00e4rger.nzb"),
+                                     Today + QStringLiteral("/\u00fcber.nzb")}));
+    Pool.TransferCheckedPoolNZBs();
+    ASSERT_EQ(Host.Imported.size(), 2);
+    QList<QByteArray> contents = Host.ImportedBytes;
+    std::sort(contents.begin(), contents.end());
+    QList<QByteArray> expected = {latin.right(8), utf8.right(8)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(contents, expected);
+}
+
+TEST_F(PoolFtp, AnUnusableOrUnknownRowReachesNoServer)
+{
+    WriteIndex(IndexRow("Pool1", "writer", "writepw") + "Kaputt;127.0.0.1;abc;nzbpool;u;p;;\r\n" +
+               "Zeilen;127.0.0.1;" + QByteArray::number(Server.Port()) + ";nzb\rpool;u;p;;\r\n");
+    Pool.LoadPoolIndex();
+    ASSERT_EQ(Host.Box.size(), 3);
+    Server.WriteFile(QStringLiteral("nzbpool/") + Today + QStringLiteral("/a.nzb"), "a");
+    Pool.SearchPoolDate(Today);
+    ASSERT_EQ(Host.Rows.size(), 1u);
+    for (int row : {1, 2}) {
+        Pool.ApplyPoolRow(row);
+        const int logins = Server.LoginCount();
+        Host.Boxes.clear();
+        Pool.SearchPoolDate(Today);
+        EXPECT_EQ(Host.Boxes, QStringList{"Verbindung zum NZB-Pool Suche fehlgeschlagen !"}) << row;
+        EXPECT_EQ(Server.LoginCount(), logins) << row;
+    }
+    // A list row whose pool is no longer in the index is skipped with its name.
+    Pool.ApplyPoolRow(0);
+    Pool.SearchPoolDate(Today);
+    ASSERT_EQ(Host.Rows.size(), 1u);
+    Host.Rows[0].Texts[4] = QStringLiteral("Verschwunden");
+    Host.Rows[0].Checked = true;
+    Pool.TransferCheckedPoolNZBs();
+    EXPECT_TRUE(Host.Imported.isEmpty());
+    EXPECT_TRUE(Host.Rows[0].Checked);
+    EXPECT_TRUE(Surface.Statuses.contains(
+        QStringLiteral("Verbindung zum NZB-Pool Suche fehlgeschlagen (Verschwunden)!!")));
+    EXPECT_EQ(Pool.PoolName, QStringLiteral("Pool1"));
+}

@@ -112,6 +112,8 @@ class FaultHandler(FTPHandler):
     auth_failed_timeout = 0.05
     # sendfile() would bypass the fault files' read().
     use_sendfile = False
+    # Names travel as the bytes they are (Latin-1 names of older clients among them).
+    unicode_errors = "surrogateescape"
 
     def pre_process_command(self, line, cmd, arg):
         if LOG:
