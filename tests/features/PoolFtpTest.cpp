@@ -212,11 +212,12 @@ TEST_F(PoolFtp, FailedIndexWritesLeaveTheIndexAsItWas)
         {"552", TFtpTestServer::WriterUser, TFtpTestServer::WriterPassword, -1, true},
         {"read-only", TFtpTestServer::ReaderUser, TFtpTestServer::ReaderPassword, -1, false},
     };
+    TFtpTestServer::TFaults faults;
     for (const Case& c : cases) {
         WriteIndex(old);
         Host.Boxes.clear();
         Host.Box = QStringList{"vorher"};
-        TFtpTestServer::TFaults faults;
+        faults = {};
         faults.QuotaBytes = c.quota;
         faults.Stor552 = c.stor552;
         Server.SetFaults(faults);
@@ -229,6 +230,27 @@ TEST_F(PoolFtp, FailedIndexWritesLeaveTheIndexAsItWas)
         EXPECT_EQ(Host.Box, QStringList{"vorher"}) << c.name;
         EXPECT_TRUE(Host.ListButton && Host.SearchControls && Host.IndexInputs) << c.name;
     }
+    Server.SetFaults({});
+
+    // A server that renames only to new names: the old index goes only once the complete new
+    // copy lies beside it.
+    WriteIndex(old);
+    faults = {};
+    faults.NoRenameOver = true;
+    Server.SetFaults(faults);
+    Server.ClearCommands();
+    UseIndexAccount(TFtpTestServer::WriterUser, TFtpTestServer::WriterPassword);
+    ASSERT_TRUE(Pool.AddPoolToIndex(fields));
+    EXPECT_EQ(Index(), old + "Neu;127.0.0.1;" + port.toLatin1() + ";nzbpool;u;p;;\r\n");
+    EXPECT_TRUE(Leftovers("NZBPoolIndex").isEmpty());
+    const QStringList log = Server.Commands();
+    const int dele = static_cast<int>(log.indexOf(QStringLiteral("DELE NZBPoolIndex")));
+    ASSERT_GE(dele, 0);
+    int stored = -1;
+    for (int i = 0; i < dele; ++i)
+        if (log[i].startsWith(QLatin1String("STOR mrv-")))
+            stored = i;
+    EXPECT_GE(stored, 0);
     Server.SetFaults({});
 
     // A server account that may not rename still gets the new content, by a plain STOR.

@@ -99,6 +99,7 @@ void TFtpTestServer::SetFaults(const TFaults& faults)
     object[QStringLiteral("stall_seconds")] = faults.StallSeconds;
     object[QStringLiteral("stor552")] = faults.Stor552;
     object[QStringLiteral("quota_bytes")] = static_cast<double>(faults.QuotaBytes);
+    object[QStringLiteral("no_rename_over")] = faults.NoRenameOver;
     // The server reads the file before every command: it must never see half of it.
     QSaveFile file(Folder.filePath(QStringLiteral("faults.json")));
     if (file.open(QIODevice::WriteOnly)) {

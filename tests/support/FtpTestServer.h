@@ -30,6 +30,7 @@ public:
         // A file being stored may grow to this many bytes, then the disk is full (the part
         // stays); -1: no limit.
         qint64 QuotaBytes = -1;
+        bool NoRenameOver = false; // 550 to an RNTO whose target exists
     };
 
     TFtpTestServer();

@@ -11,7 +11,8 @@ every command, so a test can switch them while the server runs:
    "stall": ["name"],             half the file, then nothing for stall_seconds
    "stall_seconds": 30,
    "stor552": true,               552 to every STOR
-   "quota_bytes": 100}            a stored file ends after 100 bytes: disk full, the part stays
+   "quota_bytes": 100,            a stored file ends after 100 bytes: disk full, the part stays
+   "no_rename_over": true}        550 to an RNTO whose target exists (renames only to new names)
 
 Every command received is appended to the log file (a PASS argument is not written).
 """
@@ -140,6 +141,13 @@ class FaultHandler(FTPHandler):
             self.respond("550 No such file or directory.")
             return
         return super().ftp_SIZE(path)
+
+    def ftp_RNTO(self, path):
+        if faults().get("no_rename_over") and os.path.lexists(path):
+            self._rnfr = None
+            self.respond("550 File exists.")
+            return
+        return super().ftp_RNTO(path)
 
     def ftp_STOR(self, file, mode="w"):
         if faults().get("stor552"):
