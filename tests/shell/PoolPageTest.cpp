@@ -11,10 +11,12 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -143,4 +145,63 @@ TEST_F(PoolPage, TheRatingDialogAppendsTheTypedTextAndCloses)
     EXPECT_TRUE(QDir(Page.Pool.PrivateFolder()).isEmpty());
     EXPECT_TRUE(Page.Pool.PrivateFolder().startsWith(dir));
     EXPECT_EQ(QFileInfo(Page.Pool.PrivateFolder()).permissions() & 0x0077, 0);
+}
+
+namespace {
+
+// Answers the message boxes that the handler opens, one after the other, and keeps their texts.
+struct TBoxAnswerer {
+    explicit TBoxAnswerer(QMessageBox::StandardButton answer) : Answer(answer)
+    {
+        Timer.setInterval(20);
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Texts << box->text();
+                box->done(Answer);
+            }
+        });
+        Timer.start();
+    }
+    QMessageBox::StandardButton Answer;
+    QTimer Timer;
+    QStringList Texts;
+};
+
+} // namespace
+
+TEST_F(PoolPage, NewPoolInputIsCheckedBeforeAnythingIsSent)
+{
+    QTest::mouseClick(Page.cmdPoolhinzufuegenNZB, Qt::LeftButton);
+    EXPECT_TRUE(Page.pnlNZBPoolIndex->isVisible());
+    const QByteArray before = Server.ReadFile(QStringLiteral("NZBPoolIndex/NZBPoolIndex"));
+    QList<QLineEdit*> edits = {Page.txtNZBPoolIndexName,     Page.txtNZBPoolIndexHost,
+                               Page.txtNZBPoolIndexPort,     Page.txtNZBPoolIndexVerz,
+                               Page.txtNZBPoolIndexUsername, Page.txtNZBPoolIndexPasswort};
+    {
+        TBoxAnswerer boxes(QMessageBox::Ok);
+        Page.txtNZBPoolIndexName->setText(QStringLiteral("Neu"));
+        QTest::mouseClick(Page.cmdNZBPoolIndexSpeichern, Qt::LeftButton);
+        EXPECT_EQ(boxes.Texts, QStringList{"Bitte die IP des neuen NZB-Pools eingeben."});
+        EXPECT_EQ(Page.focusWidget(), Page.txtNZBPoolIndexHost);
+        for (QLineEdit* edit : edits)
+            edit->setText(QStringLiteral("x"));
+        Page.txtNZBPoolIndexVerz->setText(QStringLiteral("a;b"));
+        QTest::mouseClick(Page.cmdNZBPoolIndexSpeichern, Qt::LeftButton);
+        EXPECT_EQ(boxes.Texts.last(),
+                  QStringLiteral("Die Angaben des neuen NZB-Pools dürfen weder ein Semikolon noch "
+                                 "einen Zeilenumbruch enthalten."));
+        EXPECT_EQ(Page.focusWidget(), Page.txtNZBPoolIndexVerz);
+    }
+    EXPECT_EQ(Server.ReadFile(QStringLiteral("NZBPoolIndex/NZBPoolIndex")), before);
+    {
+        // "Nein" in the confirmation sends nothing and hides the panel.
+        TBoxAnswerer boxes(QMessageBox::No);
+        Page.txtNZBPoolIndexVerz->setText(QStringLiteral("nzbpool"));
+        QTest::mouseClick(Page.cmdNZBPoolIndexSpeichern, Qt::LeftButton);
+        ASSERT_EQ(boxes.Texts.size(), 1);
+        EXPECT_TRUE(boxes.Texts[0].startsWith(QStringLiteral("Wollen Sie den NZB-Pool wirklich "
+                                                             "speichern ?\r\n\r\nBitte beachten")));
+    }
+    EXPECT_FALSE(Page.pnlNZBPoolIndex->isVisible());
+    EXPECT_EQ(Server.ReadFile(QStringLiteral("NZBPoolIndex/NZBPoolIndex")), before);
 }
