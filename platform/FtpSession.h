@@ -72,6 +72,8 @@ public:
     QString CurrentDir() const;
 
     // Plain LIST of the current folder (never "LIST *.*", which many servers refuse).
+    // Listings travel as ASCII: libcurl hands their line ends over as LF; the other bytes
+    // (names among them) stay as the server sent them.
     bool List(QByteArray& listing);
     // SIZE of a file in the current folder; -1 when the server gives no usable answer.
     qint64 Size(const QString& name);

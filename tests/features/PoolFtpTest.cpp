@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -476,6 +477,8 @@ TEST_F(PoolFtp, ListedNamesGoBackAsTheBytesTheServerSent)
     QList<QByteArray> expected = {latin.right(8), utf8.right(8)};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(contents, expected);
+    // Qt cannot name this file to remove it with the server's folder.
+    std::remove(latin.constData());
 }
 
 TEST_F(PoolFtp, AnUnusableOrUnknownRowReachesNoServer)
@@ -507,4 +510,77 @@ TEST_F(PoolFtp, AnUnusableOrUnknownRowReachesNoServer)
     EXPECT_TRUE(Surface.Statuses.contains(
         QStringLiteral("Verbindung zum NZB-Pool Suche fehlgeschlagen (Verschwunden)!!")));
     EXPECT_EQ(Pool.PoolName, QStringLiteral("Pool1"));
+}
+
+TEST_F(PoolFtp, HostileListingsNeverReachOutsideThePrivateFolder)
+{
+    LoadWriterPool();
+    const QString day = QStringLiteral("nzbpool/") + Today + u'/';
+    Server.WriteFile(day + QStringLiteral("gut.nzb"), "gut");
+    QTemporaryDir canned;
+    const QString listing = canned.filePath(QStringLiteral("list"));
+    auto cannedList = [&](const QByteArray& bytes) {
+        QFile file(listing);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(bytes);
+        file.close();
+        TFtpTestServer::TFaults faults;
+        faults.CannedList = listing;
+        Server.SetFaults(faults);
+    };
+    const QByteArray line = "-rw-r--r-- 1 o g 3 Sep 15 14:03 ";
+    cannedList(line + "../../x.nzb\r\n" + line + "..\\..\\y.nzb\r\n" + line + ".\r\n" + line +
+               "..\r\n" + line + "c\rr.nzb\r\n" + line + QByteArray(300, 'l') + ".nzb\r\n" + line +
+               "gut.nzb\r\njunk\r\n" +
+               "-rw-r--r-- 1 o g 99999999999999999999999 Sep 15 14:03 z.nzb");
+    Pool.SearchPoolDate(Today);
+    QStringList captions;
+    for (const auto& row : Host.Rows)
+        captions << row.Texts[0].mid(Today.size() + 1);
+    EXPECT_EQ(captions,
+              (QStringList{"..\\..\\y.nzb", QString(300, u'l') + ".nzb", "gut.nzb", "z.nzb"}));
+    EXPECT_EQ(Host.Rows.back().Texts[2], QStringLiteral("0 Bytes"));
+
+    // Every row is fetched under a name of one component inside the private folder (a name over
+    // 255 bytes is shortened); only the one the server really has arrives.
+    Server.SetFaults({});
+    const QStringList before =
+        QDir(Server.Root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (auto& row : Host.Rows)
+        row.Checked = true;
+    Pool.TransferCheckedPoolNZBs();
+    ASSERT_EQ(Host.Imported.size(), 1);
+    for (const QString& path : Host.Imported)
+        EXPECT_EQ(QFileInfo(path).absolutePath(), Pool.PrivateFolder());
+    EXPECT_EQ(Host.ImportedBytes, QList<QByteArray>{"gut"});
+    for (const auto& row : Host.Rows)
+        EXPECT_FALSE(row.Checked);
+    EXPECT_EQ(QDir(Server.Root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_TRUE(QDir(Pool.PrivateFolder()).isEmpty());
+    EXPECT_TRUE(CommandLogClean());
+
+    // A listing beyond 16 MiB is refused as a whole (counted as it arrives, with its line ends
+    // as LF: libcurl converts those of listings).
+    QByteArray huge;
+    while (huge.size() <= PoolListingLimit + PoolListingLimit / 8)
+        huge += line + "f" + QByteArray::number(huge.size()) + ".nzb\r\n";
+    cannedList(huge);
+    Host.Boxes.clear();
+    Pool.SearchPoolDate(Today);
+    EXPECT_TRUE(Host.Rows.empty());
+    EXPECT_EQ(Host.Boxes,
+              QStringList{"NZB Daten konnten nicht aus der NZB-Pool Suche gelesen werden !"});
+
+    // So is a rating file beyond 4 MiB.
+    Server.SetFaults({});
+    Pool.SearchPoolDate(Today);
+    Server.WriteFile(day + QStringLiteral("gut.txt"), QByteArray(RatingFileLimit + 1, 'r'));
+    Pool.SearchPoolDate(Today);
+    ASSERT_FALSE(Host.Rows.empty());
+    Host.Selected = static_cast<int>(Host.Rows.size()) - 1;
+    ASSERT_EQ(Host.Rows[Host.Selected].Texts[3], QStringLiteral("Ja"));
+    Pool.ReadPoolRatings();
+    EXPECT_FALSE(Host.Rating.contains(QLatin1String("rrrr")));
+    EXPECT_TRUE(Surface.Statuses.contains(
+        QStringLiteral("Herunterladen des NZB-Bewertung-Files von Pool1 ist fehlgeschlagen...")));
 }

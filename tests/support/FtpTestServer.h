@@ -31,6 +31,7 @@ public:
         // stays); -1: no limit.
         qint64 QuotaBytes = -1;
         bool NoRenameOver = false; // 550 to an RNTO whose target exists
+        QString CannedList;        // LIST sends the bytes of this local file
     };
 
     TFtpTestServer();

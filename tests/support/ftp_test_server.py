@@ -12,7 +12,8 @@ every command, so a test can switch them while the server runs:
    "stall_seconds": 30,
    "stor552": true,               552 to every STOR
    "quota_bytes": 100,            a stored file ends after 100 bytes: disk full, the part stays
-   "no_rename_over": true}        550 to an RNTO whose target exists (renames only to new names)
+   "no_rename_over": true,        550 to an RNTO whose target exists (renames only to new names)
+   "canned_list": "/path"}        LIST answers with the bytes of this file, whatever the folder
 
 Every command received is appended to the log file (a PASS argument is not written).
 """
@@ -141,6 +142,15 @@ class FaultHandler(FTPHandler):
             self.respond("550 No such file or directory.")
             return
         return super().ftp_SIZE(path)
+
+    def ftp_LIST(self, path):
+        canned = faults().get("canned_list")
+        if not canned:
+            return super().ftp_LIST(path)
+        with open(canned, "rb") as f:
+            data = f.read()
+        self.push_dtp_data(data, isproducer=False, cmd="LIST")
+        return path
 
     def ftp_RNTO(self, path):
         if faults().get("no_rename_over") and os.path.lexists(path):
