@@ -30,10 +30,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <random>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -53,16 +56,57 @@ public:
         if (channel == MainLogChannel && PrintPhases)
             std::fprintf(stderr, "%8.3f %s\n", double(Clock.nsecsElapsed()) / 1e9,
                          line.section(QLatin1Char(' '), 2).toUtf8().constData());
-        if (channel >= 1 && channel <= MaxLines && FirstHeadNs < 0 && line.contains(StartedText))
-            FirstHeadNs = Clock.nsecsElapsed();
+        if (channel >= 1 && channel <= MaxLines) {
+            if (FirstHeadNs < 0 && line.contains(StartedText))
+                FirstHeadNs = Clock.nsecsElapsed();
+            if (line.contains(StoredText))
+                LastArticleNs = Clock.nsecsElapsed();
+        }
     }
     QStringList MemoLines(int) const override { return {}; }
     void ProcessEventsOnce() override { QCoreApplication::processEvents(); }
 
     QElapsedTimer Clock;
     qint64 FirstHeadNs = -1;
+    qint64 LastArticleNs = -1;
     const bool PrintPhases = qEnvironmentVariableIsSet("MV_BENCH_PHASES");
     const QString StartedText = QStringLiteral(" wird gestartet ...");
+    const QString StoredText = QStringLiteral("Ihr Download wurde abgeschlossen !");
+};
+
+// Watches the lines' reconnect flags from a thread of its own: when the first line and when
+// all lines of the run were first usable.
+class TLineWatch
+{
+public:
+    TLineWatch(const QElapsedTimer& clock, int lines)
+        : Thread([this, &clock, lines] {
+              while (!Done.load()) {
+                  int up = 0;
+                  for (int n = 1; n <= lines; ++n)
+                      up += LineReconnectFlags[n].load() == 0 ? 1 : 0;
+                  if (up > 0 && FirstUpNs < 0)
+                      FirstUpNs = clock.nsecsElapsed();
+                  if (up == lines && AllUpNs < 0)
+                      AllUpNs = clock.nsecsElapsed();
+                  std::this_thread::sleep_for(std::chrono::microseconds(200));
+              }
+          })
+    {
+    }
+    ~TLineWatch() { Stop(); }
+    void Stop()
+    {
+        Done = true;
+        if (Thread.joinable())
+            Thread.join();
+    }
+    std::atomic<qint64> FirstUpNs{-1};
+    std::atomic<qint64> AllUpNs{-1};
+
+private:
+    std::atomic<bool> Done{false};
+    std::thread Thread;
 };
 
 // The test server as a process of its own, serving a folder of random files.
@@ -112,7 +156,7 @@ struct TWorld {
         QDir().mkpath(Root.filePath(QStringLiteral("Program")));
         QFile ini(Root.filePath(QStringLiteral("Program/provider.ini")));
         ini.open(QIODevice::WriteOnly);
-        ini.write("[NewsServer]\nCAFile=\"" + ca.toUtf8() + "\"\n");
+        ini.write("[NewsServer]\nCaFile=\"" + ca.toUtf8() + "\"\n");
         ini.close();
         SetProgramFolder(Root.filePath(QStringLiteral("Program")) + QLatin1Char('/'));
         ReloadDeploymentSettings();
@@ -187,10 +231,21 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
         import.ImportNZBFiles(world.Nzb);
         TRunController runs(list, host);
         const double cpuBefore = CpuSeconds();
+        // The run flags every line at its start; flags left from an earlier run must not count.
+        for (int n = 1; n <= MaxLines; ++n)
+            LineReconnectFlags[n] = 1;
         surface.Clock.start();
+        TLineWatch lines(surface.Clock, Settings.TarifLeitungen);
         runs.StartDownload(0);
         const qint64 endNs = surface.Clock.nsecsElapsed();
+        lines.Stop();
         SetLogSurface(nullptr);
+        std::fprintf(stderr,
+                     "phases (s from the run's start): first line up %.3f, all lines up %.3f, "
+                     "first article %.3f, last article %.3f, decode done %.3f\n",
+                     double(lines.FirstUpNs.load()) / 1e9, double(lines.AllUpNs.load()) / 1e9,
+                     double(surface.FirstHeadNs) / 1e9, double(surface.LastArticleNs) / 1e9,
+                     double(endNs) / 1e9);
         const double seconds = double(endNs) / 1e9;
         const double fromFirstHead = double(endNs - surface.FirstHeadNs) / 1e9;
         const double cpu = CpuSeconds() - cpuBefore;
@@ -205,6 +260,8 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
         getrusage(RUSAGE_SELF, &u);
         const double gb = double(TotalBytes) / 1e9;
         state.counters["wall_s"] = seconds;
+        state.counters["lines_up_spread_s"] =
+            double(lines.AllUpNs.load() - lines.FirstUpNs.load()) / 1e9;
         state.counters["MB_per_s"] = double(TotalBytes) / 1e6 / fromFirstHead;
         state.counters["MB_per_s_whole"] = double(TotalBytes) / 1e6 / seconds;
         state.counters["cpu_s_per_GB"] = cpu / gb;

@@ -8,6 +8,7 @@ TInstanceArguments InstanceArguments;
 
 namespace {
 constexpr char16_t Quote = u'"';
+constexpr char16_t Backslash = u'\\';
 
 // A zero character ends the text just as its end does.
 char16_t CharAt(const QString& text, int pos)
@@ -23,10 +24,24 @@ bool IsSeparator(char16_t c)
 bool NeedsQuotes(const QString& arg)
 {
     for (const QChar c : arg) {
-        if (c.unicode() <= 32)
+        if (c.unicode() <= 32 || c.unicode() == Quote)
             return true;
     }
     return false;
+}
+
+// Inside the quotes a double quote or a backslash stands after a backslash, so that a name
+// holding either (both are legal in Linux file names) arrives as it was.
+QString Quoted(const QString& arg)
+{
+    QString out{QChar(Quote)};
+    for (const QChar c : arg) {
+        if (c.unicode() == Quote || c.unicode() == Backslash)
+            out += QChar(Backslash);
+        out += c;
+    }
+    out += QChar(Quote);
+    return out;
 }
 } // namespace
 
@@ -48,8 +63,12 @@ QString ParseNextParam(const QString& text, int& pos)
     while (CharAt(text, pos) > 32) {
         if (CharAt(text, pos) == Quote) {
             ++pos;
-            while (CharAt(text, pos) != 0 && CharAt(text, pos) != Quote)
+            while (CharAt(text, pos) != 0 && CharAt(text, pos) != Quote) {
+                if (CharAt(text, pos) == Backslash &&
+                    (CharAt(text, pos + 1) == Quote || CharAt(text, pos + 1) == Backslash))
+                    ++pos;
                 take(CharAt(text, pos++));
+            }
             if (CharAt(text, pos) == Quote)
                 ++pos;
         } else {
@@ -94,7 +113,7 @@ QString BuildHandedCommandLine(const QStringList& arguments, const QString& work
         if (i > 0 && CommandLineFileKind(arg) != TCommandLineFile::None &&
             QDir::isRelativePath(arg))
             arg = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(arg));
-        parts << (NeedsQuotes(arg) ? QChar(Quote) + arg + QChar(Quote) : arg);
+        parts << (NeedsQuotes(arg) ? Quoted(arg) : arg);
     }
     return parts.join(QLatin1Char(' '));
 }

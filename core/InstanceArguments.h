@@ -14,8 +14,9 @@
 inline constexpr int MaxParamLength = 4096;
 
 // The parameter that starts at pos of text (blanks, control characters and a pair of double
-// quotes before it are skipped; double quotes enclose blanks and are dropped). pos is moved past
-// the parameter; an empty result means the text has ended.
+// quotes before it are skipped; double quotes enclose blanks and are dropped; inside them \" and
+// \\ stand for a double quote and a backslash). pos is moved past the parameter; an empty result
+// means the text has ended.
 QString ParseNextParam(const QString& text, int& pos);
 
 // The parameters after the program path, up to the first empty one.
@@ -25,8 +26,9 @@ QString HandedParamStr(const QString& commandLine, int index);
 QStringList HandedParams(const QString& commandLine);
 
 // The text a second start hands over: the program path and the arguments, each enclosed in
-// double quotes when it holds a blank or a control character. File parameters that are relative
-// are made absolute against workingFolder, because the running instance has a folder of its own.
+// double quotes when it holds a blank, a control character or a double quote. File parameters that
+// are relative are made absolute against workingFolder, because the running instance has a folder
+// of its own.
 QString BuildHandedCommandLine(const QStringList& arguments, const QString& workingFolder);
 
 enum class TCommandLineFile { None, Nzb, Mrv };

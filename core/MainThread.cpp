@@ -79,15 +79,26 @@ void PostToMainThread(std::function<void()> work)
         work();
         return;
     }
+    // Qt frees its copy of the call where its last reference goes, which may be the posting
+    // thread when the main thread has run the call before invokeMethod returned: the copy
+    // that ran releases, and its destruction acquires, wherever that happens.
+    struct TAcquireOnOwnDestroy {
+        TAcquireOnOwnDestroy() = default;
+        TAcquireOnOwnDestroy(const TAcquireOnOwnDestroy&) = default;
+        TAcquireOnOwnDestroy(TAcquireOnOwnDestroy&&) noexcept = default;
+        ~TAcquireOnOwnDestroy() { MV_SYNC_ACQUIRE(this); }
+    };
     struct TPost {
         std::function<void()> Work;
+        TAcquireOnOwnDestroy Done; // destroyed before Work
         TReleaseOnMove Last;
     };
     QMetaObject::invokeMethod(
         app,
-        [post = TPost{std::move(work), {}}] {
+        [post = TPost{std::move(work), {}, {}}] {
             MV_SYNC_ACQUIRE(&ForwardKey);
             post.Work();
+            MV_SYNC_RELEASE(const_cast<TAcquireOnOwnDestroy*>(&post.Done));
         },
         Qt::QueuedConnection);
 }

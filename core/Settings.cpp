@@ -138,7 +138,8 @@ std::vector<Entry> Entries()
     };
 }
 
-// A stored value as text. A hand-edited value with commas reads back as a list; it is one text.
+} // namespace
+
 QString ReadText(const QSettings& store, const QString& key)
 {
     const QVariant v = store.value(key);
@@ -146,6 +147,8 @@ QString ReadText(const QSettings& store, const QString& key)
         return v.toStringList().join(QLatin1Char(','));
     return v.toString();
 }
+
+namespace {
 
 QTime ReadTime(const QString& text)
 {

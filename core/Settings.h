@@ -82,6 +82,8 @@ void SyncSettingsStore(QSettings& store);
 QString ReadStoredValue(const QString& key, const QString& fallback = QString());
 // Writes one value alone and syncs (start-up's "Settings/HostName").
 void WriteStoredValue(const QString& key, const QString& value);
+// A stored value as text. A hand-edited value with commas reads back as a list; it is one text.
+QString ReadText(const QSettings& store, const QString& key);
 
 // Fills Settings from the store; every missing value is written with its default first, and the
 // call ends with SaveSettings.

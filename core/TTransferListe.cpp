@@ -3,13 +3,14 @@
 #include "core/DateTimeFormat.h"
 #include "core/TextUtil.h"
 #include "core/TransferStatus.h"
+#include "core/WordSort.h"
 
 #include <QDate>
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
 #include <stdexcept>
+#include <unordered_map>
 
 int TransferSortColumn = 0;
 bool TransferSortDescending = false;
@@ -24,6 +25,23 @@ qint64 AddDigit(qint64 value, QChar digit)
     if (value >= ceiling / 10)
         return ceiling;
     return value * 10 + (digit.unicode() - u'0');
+}
+
+// The text field a column sorts by as words; null for the other columns.
+QString TTransferListeItem::*TextColumnField(int column)
+{
+    switch (column) {
+    case 0:
+        return &TTransferListeItem::Status;
+    case 2:
+        return &TTransferListeItem::Name;
+    case 3:
+        return &TTransferListeItem::Group1;
+    case 4:
+        return &TTransferListeItem::Directory;
+    default:
+        return nullptr;
+    }
 }
 
 bool IsPending(const QString& status)
@@ -250,16 +268,16 @@ int TTransferListe::CompareItems(const TTransferListeItem& a, const TTransferLis
     int result = 0;
     switch (TransferSortColumn) {
     case 0:
-        result = QString::localeAwareCompare(a.Status, b.Status);
+        result = CompareWords(a.Status, b.Status);
         break;
     case 2:
-        result = QString::localeAwareCompare(a.Name, b.Name);
+        result = CompareWords(a.Name, b.Name);
         break;
     case 3:
-        result = QString::localeAwareCompare(a.Group1, b.Group1);
+        result = CompareWords(a.Group1, b.Group1);
         break;
     case 4:
-        result = QString::localeAwareCompare(a.Directory, b.Directory);
+        result = CompareWords(a.Directory, b.Directory);
         break;
     case 5:
         result = CompareNumbers(ReadNumberKey(a.Parts), ReadNumberKey(b.Parts));
@@ -295,6 +313,21 @@ void TTransferListe::SortByColumn(int column, bool descending)
             const QDate& da = keys.at(a.get());
             const QDate& db = keys.at(b.get());
             return descending ? db < da : da < db;
+        });
+        return;
+    }
+    if (const auto text = TextColumnField(column)) {
+        // Each text's key is made once; comparing keys is far cheaper than collating the texts
+        // again in every comparison.
+        const TWordCollator collator;
+        std::unordered_map<const TTransferListeItem*, QCollatorSortKey> keys;
+        keys.reserve(Items.size());
+        for (const auto& item : Items)
+            keys.emplace(item.get(), collator.Key((*item).*text));
+        std::stable_sort(Items.begin(), Items.end(), [&](const auto& a, const auto& b) {
+            const QCollatorSortKey& ka = keys.at(a.get());
+            const QCollatorSortKey& kb = keys.at(b.get());
+            return descending ? kb.compare(ka) < 0 : ka.compare(kb) < 0;
         });
         return;
     }

@@ -22,6 +22,7 @@ TyDecoder* yDecoderDL = nullptr;
 
 namespace {
 
+// Callers wrap their literal in QT_TRANSLATE_NOOP("DecodeStep", …) so that lupdate finds it.
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("DecodeStep", text);
@@ -110,12 +111,20 @@ bool LiesInside(const QString& folder, const QString& root)
     return canonical.startsWith(prefix);
 }
 
+// The folder of that name directly in root, when it is or can become a folder inside root. What
+// already stands there is judged by where it leads (a link may point anywhere) before anything
+// is created; a new folder is made one level under the existing root, so it cannot lie outside.
 QString TryFolder(const QString& root, const QString& name)
 {
     if (name.isEmpty())
         return {};
     const QString path = root + QLatin1Char('/') + name;
-    if (!QDir().mkpath(path) || !QFileInfo(path).isDir() || !LiesInside(path, root))
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        if (!QDir(root).mkdir(name))
+            return {};
+    }
+    if (!QFileInfo(path).isDir() || !LiesInside(path, root))
         return {};
     return path;
 }
@@ -146,9 +155,12 @@ void DecodeYEnc(TTransferListeItem& item, IDecodeEvents& events, const QStringLi
     try {
         decoder->SetActive(true);
     } catch (const std::exception& e) {
-        Report(Tr("Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! "
-                  "Fehlermeldung : %1")
-                   .arg(ExceptionText(e)));
+        Report(
+            Tr(QT_TRANSLATE_NOOP(
+                   "DecodeStep",
+                   "Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! "
+                   "Fehlermeldung : %1"))
+                .arg(ExceptionText(e)));
         SetStatus(item, StatusDecodeFailed, events);
     }
     decoder->InputFileList().clear();
@@ -180,10 +192,14 @@ void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
         } catch (const std::exception& e) {
             const QString text =
                 kind == EncodingUU
-                    ? Tr("Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt "
-                         "werden ! Fehlermeldung : %1")
-                    : Tr("Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt "
-                         "werden ! Fehlermeldung : %1");
+                    ? Tr(QT_TRANSLATE_NOOP(
+                          "DecodeStep",
+                          "Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt "
+                          "werden ! Fehlermeldung : %1"))
+                    : Tr(QT_TRANSLATE_NOOP(
+                          "DecodeStep",
+                          "Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt "
+                          "werden ! Fehlermeldung : %1"));
             Report(text.arg(ExceptionText(e)));
             SetStatus(item, StatusDecodeFailed, events);
         }
@@ -242,6 +258,13 @@ void AppendBodyToFile(const QByteArray& body, const QString& fileName)
 QString BuildGroupFolder(const QString& directory, const QString& group)
 {
     const QString d = DownloadFolder();
+    // Without a download folder every candidate would be made at the file system's root.
+    if (d.trimmed().isEmpty())
+        return {};
+    // The folder is the user's own setting; the run made it at its start, and it is made again
+    // when it went away since.
+    if (!QFileInfo(d).isDir())
+        QDir().mkpath(d);
     const qsizetype length = d.size();
     // A long download folder takes the output itself. (Cutting it to 150 characters, as the
     // old limit of the path length did, would name a folder outside it.)
@@ -270,10 +293,19 @@ void DecodeDownloadedItem(TTransferListeItem& item, IDecodeEvents& events)
             break;
     }
     if (kind == EncodingNone) {
-        Report(Tr("Cryptalgorythmus konnte nicht ermittelt werden..."));
+        Report(Tr(
+            QT_TRANSLATE_NOOP("DecodeStep", "Cryptalgorythmus konnte nicht ermittelt werden...")));
         SetStatus(item, StatusDecodeFailed, events);
         return;
     }
+
+    // The output would land in the working folder; the cache files stay for a later run.
+    if (DownloadFolder().trimmed().isEmpty())
+        throw std::runtime_error(
+            Tr(QT_TRANSLATE_NOOP("DecodeStep",
+                                 "Kein Download Verzeichnis gewählt. Bitte unter Einstellungen "
+                                 "ein Verzeichnis wählen !"))
+                .toStdString());
 
     QStringList cacheFiles;
     const QString joinFile = Settings.Cache + QLatin1Char('/') + JoinFileName;
@@ -304,6 +336,6 @@ void DecodeDownloadedItem(TTransferListeItem& item, IDecodeEvents& events)
 
     if (item.Status == StatusDecodeFailed)
         return;
-    Report(Tr("Datei erfolgreich Decodiert..."));
+    Report(Tr(QT_TRANSLATE_NOOP("DecodeStep", "Datei erfolgreich Decodiert...")));
     SetStatus(item, StatusSucceeded, events);
 }

@@ -3,6 +3,8 @@
 #include "engine/DownloadCache.h"
 #include "engine/DownloadThread.h"
 #include "engine/EngineState.h"
+#include "engine/EngineThreads.h"
+#include "engine/EngineWake.h"
 #include "engine/IRunHost.h"
 #include "engine/Timing.h"
 
@@ -40,12 +42,41 @@ bool TDispatcherThread::Current() const
 
 void TDispatcherThread::Start(std::unique_ptr<TDispatcherThread> self)
 {
+    const uint64_t generation = self->Generation;
+    IRunHost& host = self->Host;
     ++RunningDispatchers;
-    std::thread([thread = std::move(self)]() mutable {
-        thread->Execute();
-        thread.reset();
+    try {
+        StartEngineThread(QStringLiteral("TDispatcherDownload"),
+                          [thread = std::shared_ptr<TDispatcherThread>(std::move(self))]() mutable {
+                              thread->Execute();
+                              thread.reset();
+                              --RunningDispatchers;
+                              WakeEngineWaits();
+                          });
+    } catch (const std::exception& e) {
         --RunningDispatchers;
-    }).detach();
+        AbortNotStarted(generation, host, DispatcherFailedText + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        --RunningDispatchers;
+        AbortNotStarted(generation, host, DispatcherFailedText);
+    }
+}
+
+void TDispatcherThread::AbortNotStarted(uint64_t generation, IRunHost& host, const QString& message)
+{
+    // The refused thread took the dispatcher with it; its failure is recorded from here the way
+    // Execute records one, so the run recreates the lines and starts the item again.
+    if (!IsCurrentRun(generation))
+        return;
+    SegmentsDoneFlag = true;
+    DispatchAborted = 1;
+    DispatcherFinished = 1;
+    RunOnMainThread([&host, &message] {
+        const QString text = message.mid(2);
+        if (!text.isEmpty())
+            WriteErrorLog(text);
+        host.ProcessEventsOnce();
+    });
 }
 
 void TDispatcherThread::Execute()
@@ -115,38 +146,39 @@ void TDispatcherDownload::Create(int mode, TTransferListe& list, IRunHost& host)
     Start(std::unique_ptr<TDispatcherThread>(new TDispatcherDownload(mode, list, host)));
 }
 
-bool TDispatcherDownload::SleepMs(int ms) const
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms > 0 ? ms : 0));
-    return Current();
-}
-
 bool TDispatcherDownload::PassPause(int ms, const TBusyLines& busy) const
 {
-    // A line whose worker has ended cuts the pause short, so that it does not idle for the rest
-    // of it. Cache hits leave no busy line behind, so a pass over cached segments keeps the
-    // whole pause.
+    // A line whose worker has ended cuts the pause short (the worker's end wakes this wait),
+    // so that it does not idle for the rest of it. Cache hits leave no busy line behind, so a
+    // pass over cached segments keeps the whole pause.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    for (;;) {
-        if (!Current())
-            return false;
+    const auto lineFreed = [&] {
         for (int n = 1; n <= MaxLines; ++n) {
             if (busy[size_t(n)] && !LineBusyFlags[n].load())
                 return true;
         }
+        return false;
+    };
+    for (;;) {
+        if (!Current())
+            return false;
         const auto now = std::chrono::steady_clock::now();
         if (now >= until)
             return true;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
-            until - now, std::chrono::milliseconds(1)));
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count() + 1;
+        if (WaitForEngineChange([&] { return lineFreed() || !Current(); }, int(left)))
+            return Current();
     }
 }
 
 void TDispatcherDownload::WaitForWorkers()
 {
     const TEngineTiming timing = CurrentEngineTiming();
+    // Each worker's end wakes the wait; the step is the longest time between two counts.
     while (ActiveLineCount.load() != 0) {
-        if (!SleepMs(timing.DispatchStopWaitMs))
+        WaitForEngineChange([] { return SumLineThreadCounts() == 0; }, timing.DispatchStopWaitMs);
+        if (!Current())
             return;
         ActiveLineCount = SumLineThreadCounts();
     }
@@ -177,8 +209,17 @@ void TDispatcherDownload::ScanLines(int mode)
             LineBusyFlags[n] = false;
             return;
         }
-        TDownloadThread::Create(messageId, item.Group1, item.Group2, item.Group3, cacheName, n,
-                                mode, Item);
+        try {
+            TDownloadThread::Create(messageId, item.Group1, item.Group2, item.Group3, cacheName, n,
+                                    mode, Item);
+        } catch (...) {
+            // No worker took the segment: it is pending again and the line free, then the
+            // dispatch is aborted.
+            item.ReplaceSegmentWork(WorkActive, messageId);
+            DecrementLineThreadCount(n);
+            LineBusyFlags[n] = false;
+            throw;
+        }
     }
 }
 

@@ -41,6 +41,8 @@ protected:
     // True while this thread's run is the current one.
     bool Current() const;
     static void Start(std::unique_ptr<TDispatcherThread> self);
+    // A dispatcher whose thread could not be created: the dispatch counts as aborted.
+    static void AbortNotStarted(uint64_t generation, IRunHost& host, const QString& message);
 
     uint64_t Generation = 0;
     TTransferListeItem* Item = nullptr;
@@ -68,7 +70,6 @@ private:
     void ScanLines(int mode);
     // Waits for the running workers of a stopped item.
     void WaitForWorkers();
-    bool SleepMs(int ms) const;
     // The pause of a pass; false when a newer run has begun.
     using TBusyLines = std::array<bool, 21>;
     bool PassPause(int ms, const TBusyLines& busyAtPassEnd) const;

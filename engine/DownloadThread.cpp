@@ -2,6 +2,8 @@
 
 #include "engine/DownloadCache.h"
 #include "engine/EngineState.h"
+#include "engine/EngineThreads.h"
+#include "engine/EngineWake.h"
 #include "engine/ReplyClass.h"
 
 #include "core/Helpers.h"
@@ -56,11 +58,20 @@ void TDownloadThread::Create(const QString& msgId, const QString& group1, const 
     self->Generation = CurrentRunGeneration();
     self->RunValues = RunSettings();
     ++RunningArticleWorkers;
-    std::thread([worker = std::move(self)]() mutable {
-        worker->Execute();
-        worker.reset();
+    try {
+        StartEngineThread(QStringLiteral("TDownloadThread"),
+                          [worker = std::shared_ptr<TDownloadThread>(std::move(self))]() mutable {
+                              worker->Execute();
+                              worker.reset();
+                              --RunningArticleWorkers;
+                              // Its line is free, and whoever waits for the workers looks again.
+                              WakeEngineWaits();
+                          });
+    } catch (...) {
+        // No worker runs: the dispatcher gives the segment back and its dispatch is aborted.
         --RunningArticleWorkers;
-    }).detach();
+        throw;
+    }
 }
 
 bool TDownloadThread::Current() const

@@ -1,6 +1,8 @@
 #include "engine/Leitungen.h"
 
 #include "engine/EngineState.h"
+#include "engine/EngineThreads.h"
+#include "engine/EngineWake.h"
 #include "engine/LineConnections.h"
 #include "engine/Timing.h"
 
@@ -20,11 +22,6 @@ const QString WaitForPeerText =
     QStringLiteral("Warte 60 Sekunden auf den Verbindungsabbau der Gegenstelle !");
 const QString TooManyConnectionsText = QStringLiteral("Too many connections");
 const QString NoAccountSharingText = QStringLiteral("No accountsharing");
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("TLeitungen", text);
-}
 
 QString ChannelPrefix(int line)
 {
@@ -52,6 +49,45 @@ void SleepMs(int ms)
 bool Connected(const QString& code)
 {
     return code == QLatin1String("250") || code == QLatin1String("281");
+}
+
+// The login values of one attempt. They belong to the main thread and may change during a run
+// (the settings dialog, the account bar), so each attempt reads them afresh from there.
+struct TLoginValues {
+    QString HostName;
+    QString Username;
+    QString Password;
+    QString PortSSL;
+};
+
+TLoginValues CurrentLoginValues()
+{
+    TLoginValues values;
+    RunOnMainThread([&values] {
+        values.HostName = Settings.HostName;
+        values.Username = Settings.Username;
+        values.Password = Settings.Password;
+        values.PortSSL = Settings.PortSSL;
+    });
+    return values;
+}
+
+// A job whose thread could not be created ends the way the job ends when it fails.
+void JobNotStarted(const QString& mode, uint64_t generation)
+{
+    if (mode == ModeSQLSuche) {
+        SearchQueryState = 2;
+        return;
+    }
+    if (!IsCurrentRun(generation))
+        return;
+    if (mode == ModeStartLeitungen) {
+        ItemDispatchEnded = false;
+        StopLineWatchdog = true;
+        WatchdogRunning = false;
+    } else if (mode == ModeRestartLeitungen) {
+        RestartFinished = true; // the line keeps its flag and is tried again in the next pass
+    }
 }
 
 } // namespace
@@ -129,17 +165,26 @@ TLeitungen::Create(const QString& mode, const QString& line, std::shared_ptr<ISe
     std::unique_ptr<TLeitungen> self(new TLeitungen(mode, line, std::move(query)));
     if (mode == ModeStartLeitungen)
         WatchdogRunning = true; // at once, so that a run polling right after the start sees it
+    const uint64_t generation = self->Generation;
     ++RunningLineJobs;
-    std::thread(&TLeitungen::Run, std::move(self), done).detach();
+    try {
+        StartEngineThread(mode, [job = std::shared_ptr<TLeitungen>(std::move(self)),
+                                 done]() mutable { Run(std::move(job), done); });
+    } catch (...) {
+        --RunningLineJobs;
+        JobNotStarted(mode, generation);
+        *done = true;
+    }
     return done;
 }
 
-void TLeitungen::Run(std::unique_ptr<TLeitungen> self, std::shared_ptr<std::atomic<bool>> done)
+void TLeitungen::Run(std::shared_ptr<TLeitungen> self, std::shared_ptr<std::atomic<bool>> done)
 {
     self->Execute();
     self.reset();
     *done = true;
     --RunningLineJobs;
+    WakeEngineWaits();
 }
 
 bool WatchdogRoundEnded()
@@ -200,13 +245,16 @@ void TLeitungen::WaitForRestart(int line,
                                 const std::shared_ptr<const std::atomic<bool>>& done) const
 {
     const TEngineTiming timing = CurrentEngineTiming();
+    // The job's end wakes the wait at once; the step is only how often the stop states are
+    // looked at meanwhile.
     while (!done->load()) {
         // A stop must not wait for a connect or read time-out of the job.
         if (WatchdogMustEnd()) {
             if (TNntpClientPtr client = LineConnection(line))
                 client->Abort();
         }
-        SleepMs(std::min(timing.RestartPollMs, timing.StopPollMs));
+        WaitForEngineChange([&] { return done->load() || WatchdogMustEnd(); },
+                            std::min(timing.RestartPollMs, timing.StopPollMs));
     }
 }
 
@@ -256,6 +304,7 @@ void TLeitungen::StartLeitungen()
                 break;
         }
         WatchdogRoundDone = 1;
+        WakeEngineWaits();
         if (StopLineWatchdog.load())
             return;
     }
@@ -263,8 +312,10 @@ void TLeitungen::StartLeitungen()
 
 QString TLeitungen::ConnectionText(int line) const
 {
-    return Tr("Verbindung %1 zum Usenet System fehlgeschlagen. ").arg(line) + Tr("Port: ") +
-           QString::number(EnginePort.load());
+    return QCoreApplication::translate("TLeitungen",
+                                       "Verbindung %1 zum Usenet System fehlgeschlagen. ")
+               .arg(line) +
+           QCoreApplication::translate("TLeitungen", "Port: ") + QString::number(EnginePort.load());
 }
 
 bool TLeitungen::TryConnect(int line)
@@ -273,12 +324,12 @@ bool TLeitungen::TryConnect(int line)
     LastText.clear();
     if (!IsCurrentRun(Generation))
         return false;
-    const std::shared_ptr<const TEngineRunSettings> settings = RunSettings();
+    const TLoginValues login = CurrentLoginValues();
     TNntpClientPtr client = CreateLineConnection(line);
     std::lock_guard<std::mutex> session(client->SessionLock());
-    client->Username = settings->Username;
-    client->Password = settings->Password;
-    client->Host = settings->HostName;
+    client->Username = login.Username;
+    client->Password = login.Password;
+    client->Host = login.HostName;
     client->ClearLastReply();
     try {
         client->Connect();
@@ -297,18 +348,24 @@ void TLeitungen::RestartLeitungen(const QString& lineText)
     if (ok && n >= 1 && n <= MaxLines && IsCurrentRun(Generation)) {
         const QString prefix = ChannelPrefix(n);
         const TEngineTiming timing = CurrentEngineTiming();
-        const QString portSSL = RunSettings()->PortSSL;
         auto retryMessage = [&] {
-            Log(prefix + ConnectionText(n) + Tr(", Versuche erneute Verbindung ! (") + LastCode +
-                QStringLiteral(") ") + LastText);
+            Log(prefix + ConnectionText(n) +
+                QCoreApplication::translate("TLeitungen", ", Versuche erneute Verbindung ! (") +
+                LastCode + QStringLiteral(") ") + LastText);
         };
         auto failed = [&] {
             LineReconnectFlags[n] = 1;
-            Log(prefix + ConnectionText(n) + Tr(", Verbindung kann nicht hergestellt werden ! (") +
+            Log(prefix + ConnectionText(n) +
+                QCoreApplication::translate("TLeitungen",
+                                            ", Verbindung kann nicht hergestellt werden ! (") +
                 LastCode + QStringLiteral(") ") + LastText);
         };
         auto succeeded = [&] {
-            Log(prefix + Tr("Verbindung %1 zum Usenet System hergestellt. ").arg(n) + Tr("Port: ") +
+            Log(prefix +
+                QCoreApplication::translate("TLeitungen",
+                                            "Verbindung %1 zum Usenet System hergestellt. ")
+                    .arg(n) +
+                QCoreApplication::translate("TLeitungen", "Port: ") +
                 QString::number(EnginePort.load()) + QStringLiteral(", (") + LastCode +
                 QStringLiteral(") ") + LastText);
             LineReconnectFlags[n] = 0;
@@ -317,7 +374,8 @@ void TLeitungen::RestartLeitungen(const QString& lineText)
             return IsStopState(DownloadState.load()) || !IsCurrentRun(Generation);
         };
 
-        Log(prefix + Tr("Verbinden zum Usenet Server %1...").arg(n));
+        Log(prefix +
+            QCoreApplication::translate("TLeitungen", "Verbinden zum Usenet Server %1...").arg(n));
         const int startPort = EnginePort.load();
         bool connected = TryConnect(n);
         bool retry = !connected;
@@ -350,7 +408,7 @@ void TLeitungen::RestartLeitungen(const QString& lineText)
                     retry = false;
                     break;
                 }
-                const int port = portSSL == QLatin1String("0")
+                const int port = CurrentLoginValues().PortSSL == QLatin1String("0")
                                      ? RingPort(startPort, k, EnginePort.load())
                                      : startPort;
                 if (port != EnginePort.load()) {

@@ -73,7 +73,7 @@ protected:
 
 private:
     TLeitungen(const QString& mode, const QString& line, std::shared_ptr<ISearchQuery> query);
-    static void Run(std::unique_ptr<TLeitungen> self, std::shared_ptr<std::atomic<bool>> done);
+    static void Run(std::shared_ptr<TLeitungen> self, std::shared_ptr<std::atomic<bool>> done);
     // Sleeps in short slices; false when the run stops, the watchdog is told to stop or a newer
     // run began.
     bool WatchdogSleep(int ms) const;

@@ -33,6 +33,30 @@ QString CutField(QString& rest, QChar separator, bool& exhausted)
     return field;
 }
 
+// "H:m:s" or "H:m", each field one or two digits; invalid otherwise. By hand: overviews of
+// large groups parse hundreds of thousands of these.
+QTime ParseClockTime(const QString& text)
+{
+    int fields[3] = {0, 0, 0};
+    int count = 0;
+    int digits = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(':')) {
+            if (digits == 0 || ++count > 2)
+                return {};
+            digits = 0;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits < 2) {
+            fields[count] = fields[count] * 10 + (c.unicode() - '0');
+            ++digits;
+        } else {
+            return {};
+        }
+    }
+    if (digits == 0 || count == 0)
+        return {};
+    return QTime(fields[0], fields[1], fields[2]);
+}
+
 // RFC 822 date text to local time; a trailing "+hhmm"/"-hhmm" is the zone, anything else 0.
 QDateTime ParseRfc822Date(const QString& input)
 {
@@ -56,9 +80,7 @@ QDateTime ParseRfc822Date(const QString& input)
     int year = LeadingInt(parts[2]);
     if (year < 100)
         year += year < 50 ? 2000 : 1900;
-    const QTime time =
-        QTime::fromString(parts[3], parts[3].count(QLatin1Char(':')) == 2 ? QStringLiteral("H:m:s")
-                                                                          : QStringLiteral("H:m"));
+    const QTime time = ParseClockTime(parts[3]);
     const QDate date(year, month, day);
     if (!date.isValid() || !time.isValid())
         return {};
@@ -73,7 +95,7 @@ QDateTime ParseRfc822Date(const QString& input)
                     (hhmm / 100 * 3600 + hhmm % 100 * 60) * (zone[0] == QLatin1Char('-') ? -1 : 1);
         }
     }
-    return QDateTime(date, time, QTimeZone(offsetSeconds)).toLocalTime();
+    return QDateTime(date, time, Qt::OffsetFromUTC, offsetSeconds).toLocalTime();
 }
 
 } // namespace
@@ -136,7 +158,16 @@ void TNntpClient::CheckReply(const QList<int>& expected) const
         throw ENntpReplyError(ReplyNumber, ReplyText.join(QStringLiteral("\r\n")));
 }
 
-int TNntpClient::Exchange(const QString& command, const QList<int>& expected)
+QByteArray TNntpClient::WireBytes(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xff)
+            return text.toUtf8();
+    }
+    return text.toLatin1();
+}
+
+int TNntpClient::Exchange(const QByteArray& command, const QList<int>& expected)
 {
     Stream.WriteLine(command.toStdString());
     ReadReply();
@@ -146,9 +177,16 @@ int TNntpClient::Exchange(const QString& command, const QList<int>& expected)
 
 int TNntpClient::SendCommand(const QString& command, const QList<int>& expected)
 {
+    return SendCommand(WireBytes(command), expected);
+}
+
+int TNntpClient::SendCommand(const QByteArray& command, const QList<int>& expected)
+{
     Stream.WriteLine(command.toStdString());
     ReadReply();
-    if (ReplyNumber == 480 || ReplyNumber == 450) {
+    // A session logs in once: a 480 after a successful login is an answer like any other,
+    // never a second AUTHINFO (real servers refuse that with 502).
+    if ((ReplyNumber == 480 || ReplyNumber == 450) && !LoggedIn) {
         Authenticate();
         return Exchange(command, expected);
     }
@@ -159,9 +197,14 @@ int TNntpClient::SendCommand(const QString& command, const QList<int>& expected)
 void TNntpClient::Authenticate()
 {
     // Both AUTHINFO lines go straight through the exchange: a 480 or 450 to them is an error,
-    // never the start of another authentication.
-    if (Exchange(QStringLiteral("AUTHINFO USER ") + Username, {281, 381}) == 381)
-        Exchange(QStringLiteral("AUTHINFO PASS ") + Password, {281});
+    // never the start of another authentication. The credentials are what the user typed and
+    // go out as UTF-8.
+    if (Exchange("AUTHINFO USER " + Username.toUtf8(), {281, 381}) == 381)
+        Exchange("AUTHINFO PASS " + Password.toUtf8(), {281});
+    LoggedIn = true;
+    LoginReplyCode = ReplyCode;
+    LoginReplyNumber = ReplyNumber;
+    LoginReplyText = ReplyText;
 }
 
 void TNntpClient::Connect()
@@ -174,6 +217,7 @@ void TNntpClient::Connect()
     options.ReadTimeoutMs = ReadTimeout;
     options.CAFile = CAFile.toStdString();
     TlsActive = false;
+    LoggedIn = false;
     Stream.Connect(options);
     TlsActive = options.Tls;
     // A failed session start closes without QUIT (the session start itself said goodbye).
@@ -194,8 +238,17 @@ void TNntpClient::OpenSession()
             SendCommand(QStringLiteral("MODE STREAM"));
         ReadExtensions();
         NegotiateStartTls();
-        if (ForceAuth)
-            Authenticate();
+        if (ForceAuth) {
+            // Logged in already (a 480 on the way asked for it): the session's outcome is that
+            // login, which a second AUTHINFO would only turn into "502 Already authenticated".
+            if (LoggedIn) {
+                ReplyCode = LoginReplyCode;
+                ReplyNumber = LoginReplyNumber;
+                ReplyText = LoginReplyText;
+            } else {
+                Authenticate();
+            }
+        }
     });
 }
 
@@ -224,6 +277,7 @@ void TNntpClient::Disconnect(bool notify)
         NotifyQuit();
     Stream.Close();
     TlsActive = false;
+    LoggedIn = false;
 }
 
 void TNntpClient::DisconnectOrAbort(bool notify)

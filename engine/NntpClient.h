@@ -102,9 +102,15 @@ public:
     // With notify: QUIT (expecting 205) while the connection is still up; then closed.
     void Disconnect(bool notify = true);
     bool Connected() const { return Stream.IsOpen(); }
+    // True when the peer has not closed its side (looks without blocking).
+    bool PeerStillUp() { return Stream.PeerStillUp(); }
     void NotifyQuit();
+    // The command line goes out as the bytes it was read as (see WireBytes).
     int SendCommand(const QString& command, const QList<int>& expected = {});
+    int SendCommand(const QByteArray& command, const QList<int>& expected = {});
+    // At most once per session: after a 281 the session counts as logged in.
     void Authenticate();
+    bool Authenticated() const { return LoggedIn; }
     void ReadExtensions();
     bool HasExtension(const QString& name) const;
     bool SupportsStartTls() const;
@@ -121,6 +127,10 @@ public:
     void PostArticleStream(const QByteArray& article);
 
     static QString BracketedMessageId(const QString& messageId);
+    // What a server sent is read one byte to one character (Latin-1), so text that fits into
+    // Latin-1 goes back as those same bytes; anything else cannot have come from a server and
+    // is sent as UTF-8.
+    static QByteArray WireBytes(const QString& text);
     static TOverviewLine ParseOverviewLine(const QString& line);
     static TGroupListLine ParseGroupListLine(const QString& line);
 
@@ -133,7 +143,7 @@ public:
     void DisconnectOrAbort(bool notify = true);
 
 private:
-    int Exchange(const QString& command, const QList<int>& expected);
+    int Exchange(const QByteArray& command, const QList<int>& expected);
     int ReadReply();
     void CheckReply(const QList<int>& expected) const;
     // Runs the step; when it raises, closes the connection (with QUIT when notify) and raises
@@ -150,6 +160,11 @@ private:
     QString ReplyCode;
     int ReplyNumber = 0;
     QStringList ReplyText;
+    // The session's successful login and its reply.
+    bool LoggedIn = false;
+    QString LoginReplyCode;
+    int LoginReplyNumber = 0;
+    QStringList LoginReplyText;
 };
 
 // A convenient owner for the lines' slots.

@@ -32,7 +32,10 @@ void ParRarButtonClicked(bool pressed, const std::function<void()>& saveSettings
     try {
         WriteParNRarSettingsWhenMissing();
     } catch (const std::runtime_error& e) {
+        // The tool would find no settings of ours: the click ends with the error, nothing is
+        // started or stopped and nothing saved.
         DisplayErrorStatus(QString::fromUtf8(e.what()));
+        return;
     }
     BeginParRar(runner); // a thread that cannot be created changes nothing
     if (saveSettings)

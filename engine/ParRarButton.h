@@ -20,7 +20,7 @@ QString ParRarButtonHint();
 
 // cmdRarandRarClick: pressed is the button's state after the click. Sets Settings.ParNRarPause,
 // writes the tool's settings file when it is missing (a failure is shown on the status line and
-// the click still takes effect), starts or stops the tool on a thread of its own and saves the
-// settings through saveSettings.
+// ends the click there: no tool is started or stopped, nothing is saved), starts or stops the
+// tool on a thread of its own and saves the settings through saveSettings.
 void ParRarButtonClicked(bool pressed, const std::function<void()>& saveSettings,
                          const std::shared_ptr<TParRarRunner>& runner = ParRarRunner());

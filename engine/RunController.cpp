@@ -4,6 +4,7 @@
 #include "engine/DiskSpace.h"
 #include "engine/Dispatcher.h"
 #include "engine/EngineState.h"
+#include "engine/EngineWake.h"
 #include "engine/IRunHost.h"
 #include "engine/Leitungen.h"
 #include "engine/LineConnections.h"
@@ -64,19 +65,6 @@ bool TRunController::EngineThreadsAlive()
            RunningLineJobs.load() > 0 || RunningArticleWorkers.load() > 0;
 }
 
-void TRunController::WaitWithEvents(int ms)
-{
-    // The event loop serves events for the whole pause, so the workers' synchronised log and
-    // progress calls are answered at once instead of once per poll.
-    if (QCoreApplication::instance() == nullptr) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-        return;
-    }
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void TRunController::Report(const QString& text)
 {
     ShowStatus(text);
@@ -130,7 +118,8 @@ bool TRunController::CheckPreconditions(bool check)
         return false;
     }
     const QString download = FolderSetting(Settings.Download);
-    if (download.isEmpty()) {
+    // Blanks alone name no folder: the output would go to the working folder.
+    if (download.trimmed().isEmpty()) {
         Host.ShowInformation(tr("Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein "
                                 "Verzeichnis wählen !"));
         return false;
@@ -163,8 +152,11 @@ void TRunController::AbortLinesAndWaitForWorkers()
             client->Abort();
     }
     const int poll = CurrentEngineTiming().RunPollMs;
-    while (RunningArticleWorkers.load() > 0 || RunningDispatchers.load() > 0)
-        WaitWithEvents(poll);
+    const auto ended = [] {
+        return RunningArticleWorkers.load() == 0 && RunningDispatchers.load() == 0;
+    };
+    while (!WaitWithEngineEvents(poll, ended)) {
+    }
     // Segments that the run's own drop took from the lines were not the articles' fault: they
     // must not count towards giving an article up as missing.
     ResetSegmentGiveBacks();
@@ -222,7 +214,7 @@ void TRunController::Run(int mode, bool check)
         // No run is on: whatever still runs belongs to an ended run and is told again to end
         // (a watchdog that started only after the stop cleared its flag itself).
         StopEngineThreads();
-        WaitWithEvents(poll);
+        WaitWithEngineEvents(poll, [] { return !EngineThreadsAlive(); });
     }
 
     if (!CheckPreconditions(check))
@@ -303,7 +295,10 @@ TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, 
 
     const int poll = CurrentEngineTiming().RunPollMs;
     while (DispatcherFinished.load() == 0) {
-        WaitWithEvents(poll);
+        WaitWithEngineEvents(poll, [] {
+            return DispatcherFinished.load() != 0 || DispatchAborted.load() == 1 ||
+                   IsStopState(DownloadState.load());
+        });
         const int state = DownloadState.load();
         if (IsStopState(state)) {
             ItemDispatchEnded = true;
@@ -316,13 +311,15 @@ TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, 
         }
     }
     ItemDispatchEnded = true;
-    if (DispatchAborted.load() == 1)
-        return TItemEnd::Restart;
+    // A stop wins over an abort, as in the wait: a dispatch that keeps failing at once must not
+    // keep the run restarting the item past the user's stop.
     const int state = DownloadState.load();
     if (IsStopState(state)) {
         EndEarly(state, check);
         return TItemEnd::Ended;
     }
+    if (DispatchAborted.load() == 1)
+        return TItemEnd::Restart;
     return TItemEnd::Done;
 }
 
@@ -333,8 +330,8 @@ TRunController::TItemEnd TRunController::WaitForWatchdog(bool check)
     // state or when the watchdog is gone.
     const int poll = CurrentEngineTiming().RunWatchdogPollMs;
     WatchdogRoundDone = 0;
-    while (!WatchdogRoundEnded())
-        WaitWithEvents(poll);
+    while (!WaitWithEngineEvents(poll, WatchdogRoundEnded)) {
+    }
     const int state = DownloadState.load();
     if (IsStopState(state)) {
         EndEarly(state, check);

@@ -76,7 +76,6 @@ private:
     void Report(const QString& text);
     QString PendingPartsText() const;
     QString FormatMegabytes(double bytes) const;
-    void WaitWithEvents(int ms);
     // A folder setting without trailing separators.
     static QString FolderSetting(QString folder);
 

@@ -1,6 +1,7 @@
 #include "engine/RunMonitors.h"
 
 #include "engine/EngineState.h"
+#include "engine/EngineThreads.h"
 #include "engine/IRunHost.h"
 #include "engine/Timing.h"
 
@@ -19,6 +20,7 @@
 
 namespace {
 
+// Callers wrap their literal in QT_TRANSLATE_NOOP("RunMonitors", …) so that lupdate finds it.
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("RunMonitors", text);
@@ -49,15 +51,22 @@ const QString CrLf = QStringLiteral("\r\n");
 
 // Both monitors: the stop flag cleared before the thread runs (a stop asked for before it has
 // started still ends it), the thread counted while it lives.
-void StartMonitorThread(std::function<void()> body, std::atomic<bool>& stopFlag)
+void StartMonitorThread(const QString& kind, std::function<void()> body,
+                        std::atomic<bool>& stopFlag)
 {
     stopFlag = false;
     ++RunningMonitors;
-    std::thread([body = std::move(body)]() mutable {
-        body();
-        body = nullptr;
+    try {
+        StartEngineThread(kind, [body = std::move(body)]() mutable {
+            body();
+            body = nullptr;
+            --RunningMonitors;
+        });
+    } catch (...) {
+        // A monitor that cannot start ends as one whose work failed: the run goes on without it.
         --RunningMonitors;
-    }).detach();
+        stopFlag = true;
+    }
 }
 
 // Any failure of a monitor's work ends the thread with its stop flag set.
@@ -81,7 +90,7 @@ QString ClearedSpeedPanelText()
 
 QString ClearedTimePanelText()
 {
-    return Tr("0 Std. 0 min.");
+    return Tr(QT_TRANSLATE_NOOP("RunMonitors", "0 Std. 0 min."));
 }
 
 // ---- connection-loss check -------------------------------------------------------------------
@@ -96,7 +105,8 @@ bool TPDownThread::Current() const
 void TPDownThread::Start(std::unique_ptr<TPDownThread> self)
 {
     std::shared_ptr<TPDownThread> thread(std::move(self));
-    StartMonitorThread([thread] { thread->Execute(); }, StopConnectionCheck);
+    StartMonitorThread(
+        QStringLiteral("TDownloadPruef"), [thread] { thread->Execute(); }, StopConnectionCheck);
 }
 
 void TPDownThread::Execute()
@@ -152,8 +162,10 @@ void TDownloadPruef::CheckConnections()
                 break;
             if (LineWorkCounts[n].load() != before)
                 continue;
-            Message = Tr("Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch "
-                         "Zwangstrennung). Deshalb müssen alle Leitungen neu verbunden werden...");
+            Message = Tr(QT_TRANSLATE_NOOP(
+                "RunMonitors",
+                "Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch "
+                "Zwangstrennung). Deshalb müssen alle Leitungen neu verbunden werden..."));
             RunOnMainThread([this] { SyncMainLog(); });
             if (!Current())
                 return;
@@ -181,7 +193,8 @@ bool TZeitThread::Current() const
 void TZeitThread::Start(std::unique_ptr<TZeitThread> self)
 {
     std::shared_ptr<TZeitThread> thread(std::move(self));
-    StartMonitorThread([thread] { thread->Execute(); }, StopTimeCalculation);
+    StartMonitorThread(
+        QStringLiteral("TBeginZeitRechnung"), [thread] { thread->Execute(); }, StopTimeCalculation);
 }
 
 void TZeitThread::Execute()
@@ -206,7 +219,7 @@ QString TZeitThread::FormatTimeText(double pendingBytes, double kbPerSecond)
         hours = whole / 60;
         rest = whole - hours * 60;
     }
-    return Tr("ca. %1 Std. %2 min.").arg(hours).arg(rest);
+    return Tr(QT_TRANSLATE_NOOP("RunMonitors", "ca. %1 Std. %2 min.")).arg(hours).arg(rest);
 }
 
 void TZeitThread::ShowTimes()
@@ -226,10 +239,14 @@ void TZeitThread::ShowTimes()
     const int max = Host.GaugeMaximum();
     const int percent =
         max > min ? int((qint64(Host.GaugePosition()) - min) * 100 / (qint64(max) - min)) : 0;
-    Host.SetTrayHint(Tr("Status :") + QLatin1Char(' ') + QString::number(percent) + Tr(" Prozent") +
-                     CrLf + Tr("Gesamtgröße :") + QLatin1Char(' ') + Host.StatusPanelText(2) +
-                     CrLf + Tr("Speed :") + QLatin1Char(' ') + Host.StatusPanelText(3) + CrLf +
-                     Tr("Restzeit :") + QLatin1Char(' ') + Host.StatusPanelText(5));
+    Host.SetTrayHint(Tr(QT_TRANSLATE_NOOP("RunMonitors", "Status :")) + QLatin1Char(' ') +
+                     QString::number(percent) + Tr(QT_TRANSLATE_NOOP("RunMonitors", " Prozent")) +
+                     CrLf + Tr(QT_TRANSLATE_NOOP("RunMonitors", "Gesamtgröße :")) +
+                     QLatin1Char(' ') + Host.StatusPanelText(2) + CrLf +
+                     Tr(QT_TRANSLATE_NOOP("RunMonitors", "Speed :")) + QLatin1Char(' ') +
+                     Host.StatusPanelText(3) + CrLf +
+                     Tr(QT_TRANSLATE_NOOP("RunMonitors", "Restzeit :")) + QLatin1Char(' ') +
+                     Host.StatusPanelText(5));
     Host.HideTrayHint();
     Host.ProcessEventsOnce();
 }

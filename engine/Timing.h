@@ -37,6 +37,9 @@ struct TEngineTiming {
     int ConnectionCheckWindowMs = 20000;
     // Speed and remaining-time display: one cycle.
     int TimeCalculationCycleMs = 2000;
+    // Newsreader and posting: the connect and read time-outs of their client.
+    int NewsreaderConnectTimeoutMs = 30000;
+    int NewsreaderReadTimeoutMs = 50000;
 };
 
 // A copy of the values in force.

@@ -103,10 +103,12 @@ struct TFtpCallbacks {
         const qint64 total = request.Source ? ulTotal : dlTotal;
         if (request.Source)
             session.TransferBytes = ulNow;
+        // Before the first byte the control connection's reply limit watches the server;
+        // from then on a transfer that stops moving ends after the idle limit.
         if (now != request.LastBytes) {
             request.LastBytes = now;
             request.SinceLastByte.restart();
-        } else if (request.SinceLastByte.elapsed() > session.Timing.IdleTimeoutMs) {
+        } else if (now > 0 && request.SinceLastByte.elapsed() > session.Timing.IdleTimeoutMs) {
             request.TimedOut = true;
             return 1;
         }
@@ -124,8 +126,7 @@ TFtpSession::TFtpSession(const TFtpAccount& account, const TFtpTiming& timing)
 
 TFtpSession::~TFtpSession()
 {
-    if (Curl)
-        curl_easy_cleanup(static_cast<CURL*>(Curl));
+    CloseHandles();
 }
 
 void TFtpSession::SetAccount(const TFtpAccount& account)
@@ -174,7 +175,9 @@ void* TFtpSession::Handle()
 {
     if (!Curl)
         Curl = curl_easy_init();
-    return Curl;
+    if (!Multi)
+        Multi = curl_multi_init();
+    return Curl && Multi ? Curl : nullptr;
 }
 
 QByteArray TFtpSession::FolderUrl() const
@@ -244,6 +247,9 @@ bool TFtpSession::Perform(TRequest& request)
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Timing.ConnectTimeoutMs));
     curl_easy_setopt(curl, CURLOPT_FTP_RESPONSE_TIMEOUT,
                      static_cast<long>(Seconds(Timing.IdleTimeoutMs)));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
+                     static_cast<long>(Seconds(Timing.IdleTimeoutMs)));
     curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, Ascii ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, TFtpCallbacks::XferInfo);
@@ -274,7 +280,7 @@ bool TFtpSession::Perform(TRequest& request)
         curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post);
 
     request.SinceLastByte.start();
-    const CURLcode rc = curl_easy_perform(curl);
+    const auto rc = static_cast<CURLcode>(RunTransfer(curl));
     ReplyCode = request.Reply;
     // The options point at locals of this call.
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
@@ -312,6 +318,45 @@ bool TFtpSession::Perform(TRequest& request)
     return ok;
 }
 
+void TFtpSession::CloseHandles()
+{
+    // The connections live in the multi handle; cleaning it up ends them with QUIT.
+    if (Multi)
+        curl_multi_cleanup(static_cast<CURLM*>(Multi));
+    if (Curl)
+        curl_easy_cleanup(static_cast<CURL*>(Curl));
+    Multi = nullptr;
+    Curl = nullptr;
+}
+
+// The transfer runs through a multi handle that is polled in short steps: libcurl 7.88 may
+// otherwise sit a whole second in its wait after a passive-mode reply that arrived early.
+int TFtpSession::RunTransfer(void* easy)
+{
+    auto* multi = static_cast<CURLM*>(Multi);
+    auto* curl = static_cast<CURL*>(easy);
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_FAILED_INIT;
+    bool done = false;
+    while (!done) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK)
+            break;
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left))
+            if (message->msg == CURLMSG_DONE && message->easy_handle == curl) {
+                result = message->data.result;
+                done = true;
+            }
+        if (done || running == 0)
+            break;
+        curl_multi_poll(multi, nullptr, 0, 10, nullptr);
+    }
+    curl_multi_remove_handle(multi, curl);
+    return result;
+}
+
 bool TFtpSession::Connect()
 {
     AbortFlag = false;
@@ -330,11 +375,8 @@ bool TFtpSession::Connect()
 
 void TFtpSession::Quit()
 {
-    if (Curl && !Busy) {
-        // Cleaning up the handle closes its connection with QUIT.
-        curl_easy_cleanup(static_cast<CURL*>(Curl));
-        Curl = nullptr;
-    }
+    if (!Busy)
+        CloseHandles();
     Folder.clear();
     IsConnected = false;
     NeedFreshConnection = true;

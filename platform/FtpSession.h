@@ -113,6 +113,8 @@ private:
     QByteArray FileUrl(const QString& name) const;
     bool Refuse(const QString& why);
     bool Stopped() const;
+    void CloseHandles();
+    int RunTransfer(void* easy);
     void* Handle();
     // libcurl's callbacks, with its own signatures.
     friend struct TFtpCallbacks;
@@ -133,6 +135,7 @@ private:
     // it, "%2F" first for a path from the server's root.
     QStringList Folder;
     void* Curl = nullptr;
+    void* Multi = nullptr;
     TNameEncoder NameEncoder;
     QByteArray NameBytes(const QString& name) const;
 };

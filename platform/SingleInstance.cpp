@@ -85,8 +85,7 @@ TInstanceCheck TSingleInstance::CheckSingleInstance(const QString& commandLine)
     if (socket.waitForConnected(Timing.ConnectWaitMs)) {
         if (locked)
             lock.unlock();
-        return HandOver(socket, commandLine) ? TInstanceCheck::HandedOver
-                                             : TInstanceCheck::FurtherInstance;
+        return HandOver(socket, commandLine);
     }
     if (!locked)
         return TInstanceCheck::FurtherInstance;
@@ -95,23 +94,30 @@ TInstanceCheck TSingleInstance::CheckSingleInstance(const QString& commandLine)
     return Listen() ? TInstanceCheck::FirstInstance : TInstanceCheck::FurtherInstance;
 }
 
-bool TSingleInstance::HandOver(QLocalSocket& socket, const QString& commandLine)
+TInstanceCheck TSingleInstance::HandOver(QLocalSocket& socket, const QString& commandLine)
 {
     QByteArray text = commandLine.toUtf8();
     text.append('\0');
     if (quint32(text.size()) > MaxHandOverBytes)
-        return false;
+        return TInstanceCheck::FurtherInstance;
     socket.write(Word(HandOverMarker) + Word(quint32(text.size())) + text);
     const QDeadlineTimer deadline(Timing.ReplyWaitMs);
+    // Only a peer that hung up or answered otherwise leaves this start on its own; one that
+    // keeps the connection open past the wait is a running instance that is busy.
+    const auto notAnswered = [&socket] {
+        return socket.state() == QLocalSocket::ConnectedState ? TInstanceCheck::NoReplyInTime
+                                                              : TInstanceCheck::FurtherInstance;
+    };
     while (socket.bytesToWrite() > 0) {
         if (deadline.hasExpired() || !socket.waitForBytesWritten(int(deadline.remainingTime())))
-            return false;
+            return notAnswered();
     }
     while (socket.bytesAvailable() < 4) {
         if (deadline.hasExpired() || !socket.waitForReadyRead(int(deadline.remainingTime())))
-            return false;
+            return notAnswered();
     }
-    return WordAt(socket.read(4), 0) == HandOverReply;
+    return WordAt(socket.read(4), 0) == HandOverReply ? TInstanceCheck::HandedOver
+                                                      : TInstanceCheck::FurtherInstance;
 }
 
 bool TSingleInstance::Listen()

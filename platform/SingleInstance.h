@@ -29,10 +29,20 @@ struct TInstanceTiming {
 };
 
 enum class TInstanceCheck {
-    HandedOver,     // the running instance took the command line: end this process
-    FirstInstance,  // no instance ran: this one now receives the hand-overs
-    FurtherInstance // an instance ran but did not take it (or no socket could be set up)
+    HandedOver,      // the running instance took the command line: end this process
+    FirstInstance,   // no instance ran: this one now receives the hand-overs
+    FurtherInstance, // an instance ran but did not take it (or no socket could be set up)
+    // The running instance got the command line but has not answered within the reply wait (a
+    // box of its own may be open): end this process all the same, since a second program would
+    // share its settings file and its automatic transfer list.
+    NoReplyInTime
 };
+
+// True when the start that made the check must end without showing anything.
+inline bool EndsThisStart(TInstanceCheck check)
+{
+    return check == TInstanceCheck::HandedOver || check == TInstanceCheck::NoReplyInTime;
+}
 
 class TSingleInstance : public QObject
 {
@@ -56,7 +66,7 @@ public:
     void ReleaseInstanceWindow();
 
 private:
-    bool HandOver(QLocalSocket& socket, const QString& commandLine);
+    TInstanceCheck HandOver(QLocalSocket& socket, const QString& commandLine);
     bool Listen();
     void AcceptConnections();
     void ReadMessage(QLocalSocket* socket, QByteArray& buffer);

@@ -2,15 +2,16 @@
 
 #include "core/Settings.h"
 #include "features/ProviderProfile.h"
+#include "features/ui/MessageBoxes.h"
 #include "platform/SessionControl.h"
 #include "shell/ControlStates.h"
 #include "shell/MainWindowState.h"
-#include "shell/MessageBoxes.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TTransferListModel.h"
 #include "shell/TTransferListView.h"
 #include "shell/TTransferTab.h"
 #include "shell/TfrmMain.h"
+#include "shell/TfrmWarteForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -395,4 +396,36 @@ void TMainWindowAdapter::HideSupportTab()
     const int index = Window.PageControl1->indexOf(Window.FixedTabOrder().value(1));
     if (index >= 0)
         Window.PageControl1->setTabVisible(index, false);
+}
+
+void TMainWindowAdapter::ShowSearchWaitForm(const QString& text)
+{
+    LastStatusText = text;
+    ShowWaitForm(&Window);
+}
+
+void TMainWindowAdapter::HideSearchWaitForm()
+{
+    HideWaitForm();
+}
+
+bool TMainWindowAdapter::AskYesNo(const QString& text)
+{
+    return AskQuestion(&Window, ApplicationTitle, text);
+}
+
+QString TMainWindowAdapter::MainWindowCaption() const
+{
+    return Window.windowTitle();
+}
+
+void TMainWindowAdapter::ShowMainTab(int fixedIndex)
+{
+    if (QWidget* page = Window.FixedTabOrder().value(fixedIndex))
+        Window.ShowMainTab(page);
+}
+
+void TMainWindowAdapter::NavigateLinkList(const QString& address)
+{
+    CallHook(Window.Hooks.NavigateLinkList, address);
 }

@@ -7,7 +7,9 @@
 #include "core/TransferWindowHost.h"
 #include "engine/IRunHost.h"
 #include "features/AccountInfo.h"
+#include "features/IndexSearchHost.h"
 #include "features/ProviderVisibility.h"
+#include "features/ui/IWebTabHost.h"
 
 #include <functional>
 
@@ -26,7 +28,9 @@ class TMainWindowAdapter : public IRunHost,
                            public IControlSetHost,
                            public ITransferWindowHost,
                            public IAccountPanel,
-                           public IProviderProfileView
+                           public IProviderProfileView,
+                           public IWebTabHost,
+                           public IIndexSearchHost
 {
 public:
     explicit TMainWindowAdapter(TfrmMain& window) : Window(window) {}
@@ -90,6 +94,22 @@ public:
     // IProviderProfileView
     void SetProfileGroupVisible(TProfileGroup group, bool visible) override;
     void HideSupportTab() override;
+
+    // IWebTabHost (MainWindowAdapterWebTabs.cpp)
+    void ShowWebWaitForm(const QString& text) override;
+    void HideWebWaitForm() override;
+    void ShowSearchQuickHelp() override;
+    void ShowWebInformation(const QString& text) override;
+    void ReloadSettings() override;
+    void SetLinkListControlsEnabled(bool enabled) override;
+
+    // IIndexSearchHost (the message boxes are shared with IRunHost)
+    void ShowSearchWaitForm(const QString& text) override;
+    void HideSearchWaitForm() override;
+    bool AskYesNo(const QString& text) override;
+    QString MainWindowCaption() const override;
+    void ShowMainTab(int fixedIndex) override;
+    void NavigateLinkList(const QString& address) override;
 
 private:
     TfrmMain& Window;

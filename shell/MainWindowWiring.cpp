@@ -1,15 +1,24 @@
 #include "shell/MainWindowWiring.h"
+#include "shell/UpdateCheck.h"
 
 #include "core/InstanceArguments.h"
 #include "core/LogService.h"
 #include "core/Settings.h"
 #include "engine/ParRarButton.h"
+#include "features/IndexSearchHost.h"
+#include "features/SearchResults.h"
+#include "features/ui/TCommunityTab.h"
+#include "features/ui/TIndexSearchPage.h"
+#include "features/ui/TLinkListTab.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TSearchTab.h"
+#include "features/ui/TWebTabs.h"
 #include "shell/ControlStates.h"
 #include "shell/FindListViewItem.h"
+#include "shell/MessageBoxes.h"
 #include "shell/StartUp.h"
+#include "shell/TMvApplication.h"
 #include "shell/TSkin.h"
 #include "shell/TTransferTab.h"
 #include "shell/TfrmEinstellungen.h"
@@ -35,7 +44,9 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
       Runs(window.TransferListe, Adapter),
       AccountBar(window.txtHauptLeisteUserdatenUsername, window.txtHauptLeisteUserdatenUserpasswort,
                  window.txtHauptLeisteUserdatenHost, Adapter),
-      NewsServers(NewsServerTable, NewsServerPasswords)
+      NewsServers(NewsServerTable, NewsServerPasswords),
+      IndexSearch(Adapter, Adapter, Adapter, Import, window.TransferListe),
+      SearchResultFiles(SearchResults, *window.TabSheet6->IndexPage, Adapter, Adapter, Adapter)
 {
     TMainWindowHooks& h = Window.Hooks;
     h.LoadSettings = [] { ::LoadSettings(); };
@@ -57,11 +68,27 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     h.RefillNewsServerBox = [this] { RefillNewsServerBox(Window); };
     // The top bar's fields are taken over by TAccountBar when a field is left or a host is
     // picked, not at every keystroke; the change slots stay unconnected.
-    // ConnectWebPages, UpdateCheck and StartUpdater belong to the web tabs and the update check,
-    // which connect them when they are built.
+    // The start-up's update check shows no result text.
+    h.UpdateCheck = [this] {
+        QString resultText;
+        RunUpdateCheck(resultText, &Window);
+    };
+    h.StartUpdater = &Updateprogrammstarten1Click;
 
+    AttachNewsreader();
+    Window.TabSheet6->IndexPage->Attach(&IndexSearch, &SearchResultFiles);
     AccountBar.Attach();
     SetAccountPanel(&Adapter);
+
+    WebTabs = std::make_unique<TWebTabs>(
+        Adapter,
+        TWebTabPages{Window.TabSheet1, Window.TabSheet2, Window.TabSheet6, Window.TabSheet7},
+        [this](const QString& path) { CallHook(Window.Hooks.ImportNZBFiles, path); });
+    h.ConnectWebPages = [this] { WebTabs->ConnectWebPages(); };
+    h.LoadSupportPage = [this] { Window.TabSheet2->LoadSupportPage(); };
+    h.NavigateLinkList = [this](const QString& address) {
+        Window.TabSheet7->NavigateLinkList(address);
+    };
     // Through the window's slots, so that whatever fills them later also takes the hand-overs.
     InstanceArguments.SetHandlers(
         {[this](const QString& path) { CallHook(Window.Hooks.ImportNZBFiles, path); },
@@ -90,20 +117,43 @@ void TMainWindowWiring::WirePoolPage()
     p.SaveSettings = [] { ::SaveSettings(); };
     // The transfers give no start signal of their own: a fetched file waits in the list.
     p.ImportNZBFiles = [this](const QString& path) { Import.ImportNZBFiles(path); };
-    p.ShowInLinkList = [this](const QString& url) { CallHook(Window.Hooks.ShowInLinkList, url); };
+    p.ShowInLinkList = [this](const QString& url) {
+        Adapter.NavigateLinkList(url);
+        Adapter.ShowMainTab(LinkListTabIndex);
+    };
     p.FindListViewItem = &::FindListViewItem;
+}
+
+void TMainWindowWiring::FillStartUpHooks(TStartUpHooks& hooks)
+{
+    hooks.ConnectCommunityPage = [this] { return WebTabs->ConnectCommunityPage(); };
+    hooks.ConnectWebSearchPage = [this] { return WebTabs->ConnectWebSearchPage(); };
 }
 
 TMainWindowWiring::~TMainWindowWiring()
 {
     SetAccountPanel(nullptr);
+    Window.TabSheet6->IndexPage->Attach(nullptr, nullptr);
     InstanceArguments.SetHandlers({});
+    WebTabs.reset();
     TMainWindowHooks& h = Window.Hooks;
     if (Window.TabSheet6 != nullptr && Window.TabSheet6->PoolPage != nullptr)
         Window.TabSheet6->PoolPage->Hooks = TPoolPageHooks{};
     const auto open = h.OpenPath;
     h = TMainWindowHooks{};
     h.OpenPath = open;
+}
+
+void TMainWindowWiring::AttachNewsreader()
+{
+    TNewsreaderTab* tab = Window.TabSheet8;
+    if (tab == nullptr)
+        return;
+    tab->SetNewsServers(&NewsServers);
+    tab->Reader.CacheFolder = [] { return NewsReaderCacheDir; };
+    tab->ExceptionHook = [tab](const std::exception& e) { ApplicationEvents1Exception(tab, e); };
+    tab->InformationBoxHook = [tab](const QString& text) { ::ShowInformationBox(tab, text); };
+    tab->MessageIdHostHook = [this] { return Window.txtHauptLeisteUserdatenHost->currentText(); };
 }
 
 void TMainWindowWiring::EinstellungenWaehlen()

@@ -4,16 +4,22 @@
 // par/rar tool, the settings dialog, the account fields of the top bar and the hand-over of a
 // second start. Created after the window and destroyed before it.
 #include "core/NzbImport.h"
+#include "core/SearchResultFile.h"
 #include "core/SilentDownload.h"
 #include "core/TransferListFile.h"
 #include "core/TransferListFileCommands.h"
 #include "engine/RunController.h"
+#include "features/IndexSearch.h"
 #include "shell/AccountBar.h"
 #include "shell/MainWindowAdapter.h"
 #include "shell/NewsServerList.h"
 #include "shell/NewsServerPasswords.h"
 
+#include <memory>
+
 class TfrmMain;
+class TWebTabs;
+struct TStartUpHooks;
 
 class TMainWindowWiring
 {
@@ -28,6 +34,8 @@ public:
     // help, explorer panes, timers, par/rar button, bounds, skin); after OK and "Abbruch" alike
     // the newsreader's server box and the watch-folder timer follow.
     void EinstellungenWaehlen();
+    // The newsreader tab's server list, cache folder and window services.
+    void AttachNewsreader();
 
     TfrmMain& Window;
     TMainWindowAdapter Adapter;
@@ -41,6 +49,12 @@ public:
     TKeychainSecrets NewsServerSecrets;
     TNewsServerPasswords NewsServerPasswords{&NewsServerSecrets};
     TNewsServerList NewsServers;
+    TIndexSearch IndexSearch;
+    TSearchResultFile SearchResultFiles;
+
+    // The web tabs and the link list; start-up's community and web-search pages come from them.
+    std::unique_ptr<TWebTabs> WebTabs;
+    void FillStartUpHooks(TStartUpHooks& hooks);
 
 private:
     void ApplySettingsAfterOk(const QString& previousMode);

@@ -1,12 +1,3 @@
 #pragma once
-// The program's simple message boxes. Tests put their own handler in place to read the texts.
-#include <QString>
-
-#include <functional>
-
-class QWidget;
-
-// Shows an information box with the OK button.
-void ShowInformationBox(QWidget* parent, const QString& text);
-// The handler behind ShowInformationBox; the default shows a QMessageBox.
-std::function<void(QWidget* parent, const QString& text)>& InformationBoxHandler();
+// Moved beside the pages that use it.
+#include "features/ui/MessageBoxes.h"

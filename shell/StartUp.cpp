@@ -7,12 +7,14 @@
 #include "core/TTransferListe.h"
 #include "core/TextUtil.h"
 #include "core/TransferListFileCommands.h"
+#include "core/UpdateVersions.h"
 #include "engine/EngineState.h"
 #include "engine/ParRarSettingsFile.h"
 #include "engine/ParRarThread.h"
 #include "features/AccountInfo.h"
 #include "features/FeatureFlags.h"
 #include "features/ProviderProfile.h"
+#include "features/SearchResults.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TSearchTab.h"
 #include "platform/FileTypes.h"
@@ -46,7 +48,6 @@ int UpdateCloseRequest = 0;
 QString NewsReaderCacheDir;
 QString UpdaterPath;
 TStruckturdaten NewsServerTable;
-TStruckturdaten SearchFavoritesTable;
 
 namespace {
 
@@ -103,7 +104,7 @@ void TStartUp::FormCreate()
     Window.stbStatus->SetPanelText(3, QStringLiteral("(0 L) 0.00 KB/s"));
     Window.stbStatus->SetPanelText(5, QStringLiteral("0 Std. 0 min."));
     MainHelpFile = QStringLiteral("Help/MorvantigradeHilfe.pdf");
-    UpdaterPath = ProgramFolder() + QStringLiteral("Updater");
+    UpdaterPath = ProgramFolder() + LocalUpdaterName;
     NewsReaderCacheDir = AppDataFolder() + QStringLiteral("/Morvantigrade/CacheReader");
     LogDir = AppDataFolder() + QStringLiteral("/Morvantigrade/LogDaten");
     ReplaceVolumeAccountAddress();
@@ -192,6 +193,8 @@ void TStartUp::LoadTables()
         for (int row = 0; row < SearchFavoritesTable.RowCount(); ++row)
             Window.TabSheet6->txtIntSuchmaschineNewsgroup->addItem(
                 SearchFavoritesTable.GetCell(row, 0));
+        // Qt chooses the first entry it is given; no favourite is chosen at start.
+        Window.TabSheet6->txtIntSuchmaschineNewsgroup->setCurrentIndex(-1);
     }
     CallHook(Window.Hooks.RefillNewsServerBox);
 }

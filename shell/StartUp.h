@@ -23,9 +23,8 @@ extern int UpdateCloseRequest;
 extern QString NewsReaderCacheDir;
 // The Updater program in the program folder.
 extern QString UpdaterPath;
-// The newsreader's server list and the index search's newsgroup favourites.
+// The newsreader's server list (the index search's favourites: features/SearchResults.h).
 extern TStruckturdaten NewsServerTable;
-extern TStruckturdaten SearchFavoritesTable;
 
 inline const QString CommunityConnectingText =
     QStringLiteral("Versuche die Verbindung zu der Community herzustellen...");

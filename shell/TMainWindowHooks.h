@@ -39,6 +39,9 @@ struct TMainWindowHooks {
     std::function<void()> ConnectWebPages;
     std::function<void()> UpdateCheck;
     std::function<void()> StartUpdater;
+    // The support page behind the wait form (a press on the tab bar while Support is active,
+    // the toolbar's Support button).
+    std::function<void()> LoadSupportPage;
 
     // The newsreader's server box cboNewsServerAuswahl from NewsServerTable (start-up and
     // after every settings dialog, also after "Abbruch").
@@ -47,9 +50,8 @@ struct TMainWindowHooks {
     // Opens a file or folder with the desktop's program for it (help files, the download folder).
     std::function<void(const QString& path)> OpenPath;
 
-    // The link-list tab shows an address (address box, browser, tab visible and active, tab
-    // layout stored): the web searches by name of the pool and the index search.
-    std::function<void(const QString& url)> ShowInLinkList;
+    // Writes the address into the link-list tab's address box and lets its browser go there.
+    std::function<void(const QString& address)> NavigateLinkList;
 };
 
 // Calls the slot when it is connected.

@@ -4,8 +4,10 @@
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
 #include "core/TextUtil.h"
+#include "core/UpdateVersions.h"
 #include "engine/ParRarSettingsFile.h"
 #include "platform/ProcessTable.h"
+#include "platform/ProgramStarter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,7 +50,7 @@ const QStringList ResellerTariffList{TariffAutomatic, TariffBlock, TariffOwn};
 
 const QString ToolsFolderName = QStringLiteral("Tools");
 const QString ParToolSlaveFile = QStringLiteral("Tools/rarslave.ini");
-const QString UpdaterProgram = QStringLiteral("Updater");
+const QString UpdaterProgram = LocalUpdaterName;
 const QString UpdaterParModeArgument = QStringLiteral("ParundRar");
 const QString DoneSubfolder = QStringLiteral("erledigt");
 const QString MidnightText = QStringLiteral("00:00:00");
@@ -300,7 +302,7 @@ void TfrmEinstellungen::cmdParUpdateClick()
     if (Hooks.StartProgram)
         Hooks.StartProgram(updater, {UpdaterParModeArgument});
     else
-        QProcess::startDetached(updater, {UpdaterParModeArgument});
+        ProgramStarter().Start(updater, {UpdaterParModeArgument});
     cmdParUpdate->setVisible(false);
 }
 

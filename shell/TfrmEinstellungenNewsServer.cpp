@@ -5,8 +5,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-int SelectedNewsServerRow = 0;
-
 void TfrmEinstellungen::RefillNewsServerList()
 {
     lsbNewsServer->clear();

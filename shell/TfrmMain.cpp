@@ -279,8 +279,7 @@ void TfrmMain::ConnectHandlers()
             &TfrmMain::cmdHauptLeisteCommunityClick);
     connect(cmdHauptLeisteLinkListe, &QToolButton::clicked, this,
             &TfrmMain::cmdHauptLeisteLinkListeClick);
-    // The support button loads its page first; the web-tab feature connects it.
-    connect(cmdHauptLeisteSupport, &QToolButton::clicked, this, [this] { ShowMainTab(TabSheet2); });
+    ConnectWebTabHandlers();
     connect(cmdHauptLeisteExplorer, &QToolButton::clicked, this,
             &TfrmMain::cmdHauptLeisteExplorerClick);
     connect(cmdHauptLeisteEinstellungen, &QToolButton::clicked, this,
@@ -297,7 +296,7 @@ void TfrmMain::ConnectHandlers()
             &TfrmMain::PageControl1CloseBtnClick);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     connect(TabSheet6->sPageControl2, &QTabWidget::currentChanged, this,
-            [this] { PageControl1Change(); });
+            [this] { TabSheet6->sPageControl2Change(); });
 
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
     for (int i = 0; i < 5; ++i)
@@ -305,7 +304,7 @@ void TfrmMain::ConnectHandlers()
     connect(Protokolleinblenden1, &QAction::triggered, this, &TfrmMain::Protokolleinblenden1Click);
     connect(Copyrightverletzungenanzeigen1, &QAction::triggered, this,
             &TfrmMain::Copyrightverletzungenanzeigen1Click);
-    connect(Updateprfung1, &QAction::triggered, this, [this] { CallHook(Hooks.UpdateCheck); });
+    connect(Updateprfung1, &QAction::triggered, this, &TfrmMain::Updateprfung1Click);
     connect(Hilfe1, &QAction::triggered, this, [this] { OpenHelpFile(MainHelpFile); });
     connect(HilfeKilwoCommunity1, &QAction::triggered, this,
             [this] { OpenHelpFile(QStringLiteral("Help/Hilfe Community.pdf")); });

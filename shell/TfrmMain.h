@@ -72,8 +72,15 @@ public:
     void Protokolleinblenden1Click();
     void Copyrightverletzungenanzeigen1Click();
     void ber1Click();
+    // "&Online Update" (shell/TfrmMainUpdate.cpp).
+    void Updateprfung1Click();
     void PageControl1CloseBtnClick(int index);
     void PageControl1Change();
+    // The support tab's page loads behind the wait form when the tab bar is pressed while the
+    // support tab is active (after the press switched tabs), and from the toolbar's button,
+    // which first shows the tab (TfrmMainWebTabs.cpp).
+    void PageControl1MouseDown();
+    void cmdHauptLeisteSupportClick();
     // The help file of the active tab, relative to the program folder; empty when it has none.
     QString ActiveTabHelpFile() const;
     void OpenHelpFile(const QString& relativePath);
@@ -211,6 +218,7 @@ private:
     void BuildTray();
     void BuildTimers();
     void ConnectHandlers();
+    void ConnectWebTabHandlers();
     void RetranslateUi();
     void FormResize();
     QTimer* NewTimer(const char* name, int interval);

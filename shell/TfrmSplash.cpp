@@ -2,6 +2,7 @@
 
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
+#include "core/UpdateVersions.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -14,7 +15,7 @@ TfrmSplash* frmSplash = nullptr;
 
 namespace {
 const QString FirstInstallationKey = QStringLiteral("Update/FInstMorva");
-const QString FirstInstallationArgument = QStringLiteral("\"TinyMorva\"");
+const QString FirstInstallationArgument = QStringLiteral("TinyMorva");
 } // namespace
 
 TfrmSplash::TfrmSplash(int minimumMs) : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
@@ -44,9 +45,11 @@ bool TfrmSplash::StartFirstInstallation(
 {
     if (ReadStoredValue(FirstInstallationKey, QStringLiteral("1")) != QLatin1String("0"))
         return false;
-    // The keyword travels in double quotes, as the Updater expects it.
+    // The Updater reloads the libraries of the installed version, so that version must be
+    // stored before it starts. The keyword is one plain argument (no shell removes quotes).
+    WriteStoredValue(QStringLiteral("Update/Programm"), ProgramVersionText);
     if (start)
-        start(ProgramFolder() + QStringLiteral("Updater"), {FirstInstallationArgument});
+        start(ProgramFolder() + LocalUpdaterName, {FirstInstallationArgument});
     return true;
 }
 

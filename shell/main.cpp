@@ -3,6 +3,7 @@
 // message loop, the close and the finalisation.
 #include "core/InstanceArguments.h"
 #include "core/TTransferListe.h"
+#include "platform/ProgramStarter.h"
 #include "platform/SingleInstance.h"
 #include "shell/EngineRunStateAdapter.h"
 #include "shell/LogindPowerMonitor.h"
@@ -34,15 +35,15 @@ int RunProgram(TMvApplication& app)
 {
     TSingleInstance instance;
     const QStringList arguments = QCoreApplication::arguments();
-    if (instance.CheckSingleInstance(BuildHandedCommandLine(arguments, QDir::currentPath())) ==
-        TInstanceCheck::HandedOver)
+    if (EndsThisStart(
+            instance.CheckSingleInstance(BuildHandedCommandLine(arguments, QDir::currentPath()))))
         return 0;
     // A hand-over that comes before the window has shown waits in InstanceArguments' queue.
     instance.SetHandOverHandler(
         [](const QString& handed) { InstanceArguments.ReceiveHandedCommandLine(handed); });
 
     if (TfrmSplash::StartFirstInstallation([](const QString& program, const QStringList& args) {
-            return QProcess::startDetached(program, args);
+            return ProgramStarter().Start(program, args);
         })) {
         QThread::msleep(2000);
         return 0;
@@ -60,7 +61,9 @@ int RunProgram(TMvApplication& app)
     int result = 0;
     {
         TMainWindowWiring wiring(window);
-        TStartUp startUp(window, wiring, arguments.mid(1));
+        TStartUpHooks startUpHooks = DefaultStartUpHooks();
+        wiring.FillStartUpHooks(startUpHooks);
+        TStartUp startUp(window, wiring, arguments.mid(1), startUpHooks);
         TShutDown shutDown(window);
         startUp.FormCreate();
         if (QuitRequest != QLatin1String("yes")) {
@@ -82,6 +85,9 @@ int RunProgram(TMvApplication& app)
 
 int main(int argc, char** argv)
 {
+    // The web tabs' engine shares its GL contexts with the widgets; this must precede the
+    // application object.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TMvApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kilwo Usenet LTD"));
     QApplication::setApplicationName(QStringLiteral("Kilwo Morvantigrad"));

@@ -1,5 +1,7 @@
 #include "engine/codecs/TUUConverter.h"
 
+#include "engine/codecs/LocalFileName.h"
+
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -93,6 +95,18 @@ std::size_t FindHeader(const std::string& in, const char* keyword)
         at += klen;
     }
     return std::string::npos;
+}
+
+// "end" and nothing but blanks after it; a data line that only begins with "end" is data.
+bool IsEndLine(const std::uint8_t* line, std::size_t len)
+{
+    if (len < 3 || line[0] != 'e' || line[1] != 'n' || line[2] != 'd')
+        return false;
+    for (std::size_t i = 3; i < len; ++i) {
+        if (line[i] != ' ' && line[i] != '\t')
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -251,7 +265,7 @@ std::string TUUConverter::Decode(const std::string& input, std::string& name) co
                 raw += char(s[pos]);
             ++pos;
         }
-        name = BareName(raw);
+        name = BareName(LocalFileName(raw));
     }
     while (pos < n && (s[pos] == '\r' || s[pos] == '\n'))
         ++pos;
@@ -261,7 +275,7 @@ std::string TUUConverter::Decode(const std::string& input, std::string& name) co
         while (e < n && s[e] != '\r' && s[e] != '\n')
             ++e;
         const std::size_t len = e - pos;
-        if (len == 3 && s[pos] == 'e' && s[pos + 1] == 'n' && s[pos + 2] == 'd')
+        if (IsEndLine(s + pos, len))
             break;
         const std::uint8_t* line = s + pos;
         if (base64) {

@@ -1,5 +1,7 @@
 #include "engine/codecs/TyDecoder.h"
 
+#include "engine/codecs/LocalFileName.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -155,6 +157,8 @@ void TyDecoder::DecodeFile()
     FCurrentStats = -1;
     FStats.clear();
     FKeywordCount = 0;
+    FFirstLengths.clear();
+    FInputTotal = InputTotal();
     for (TKeyword& slot : FSlots)
         slot = TKeyword();
     FOpenName.clear();
@@ -360,8 +364,7 @@ std::size_t TyDecoder::HandleKeyword(std::size_t pos, std::size_t length, bool f
         FFileSize = keyword.Size;
         FCalcFile = 0;
         FCalcFileKnown = true;
-        // A new file: its own =ypart line makes a part entry current again.
-        FCurrentStats = -1;
+        FBeginBytes = 0;
         OpenOutputFile(keyword);
         FKeywordMode = false;
         FEscape = false;
@@ -403,10 +406,13 @@ void TyDecoder::OnYend()
 {
     CheckKeywords();
     if (FCurrentStats < 0) {
-        // A single-part file: its =yend closes it. A shorter new file must not keep an old
-        // file's tail.
-        if (FFileSize >= 0)
-            SetOutputLength(FFileSize);
+        // A single-part file: its =yend closes it, so a shorter new file keeps no old file's
+        // tail. The declared size counts only where the data and the =yend line agree with it;
+        // otherwise the file ends where its data ends, however large the header says it is.
+        const std::int64_t endSize = FSlots[2].Size;
+        const bool agreed = FFileSize >= 0 && FFileSize <= OutputBound() &&
+                            (endSize == -1 || endSize == FFileSize) && FBeginBytes == FFileSize;
+        SetOutputLength(agreed ? FFileSize : FOutPos);
         if (OnDoneDecode)
             OnDoneDecode(*this, FFilename, FFileSize, FFileCorrupt, true);
         return;
@@ -418,7 +424,8 @@ void TyDecoder::OnYend()
         Trace(Format("this part end (%" PRId64 ") = total file size (%" PRId64 ")", FPartEnd,
                      FFileSize));
         FStats[index].LastPart = true;
-        SetOutputLength(FFileSize);
+        if (FFileSize <= OutputBound())
+            SetOutputLength(FFileSize);
     }
     if (OnDonePart)
         OnDonePart(*this, FFilename, FPartNo, FFileCorrupt);
@@ -469,6 +476,7 @@ void TyDecoder::CheckKeywords()
     }
     const std::int64_t calcPart = CalcPartCRC32();
     const std::int64_t calcFile = CalcFileCRC32();
+    const std::int64_t bound = OutputBound();
     for (const TKeyword& k : FSlots) {
         if (k.PCrc32 != -1 && k.PCrc32 != calcPart)
             SetCorrupt("Inconsistent CRC in part " + std::to_string(FPartNo));
@@ -477,6 +485,11 @@ void TyDecoder::CheckKeywords()
         if (k.Begin != -1 && k.End != -1 && k.End - k.Begin + 1 != FPartSize)
             SetCorrupt("Invalid part length");
         if (FPartNo < 0 && k.Size != -1 && k.Size != FFileSize)
+            SetCorrupt("Invalid file size");
+        // More than the input can hold is no size or offset of this file.
+        if ((k.Begin != -1 && k.Begin - 1 > bound) || (k.End != -1 && k.End > bound))
+            SetCorrupt("Invalid part length");
+        if (k.Kind == 1 && k.Size != -1 && k.Size > bound)
             SetCorrupt("Invalid file size");
     }
     // A CRC that was not declared is not held against the data.
@@ -527,6 +540,7 @@ void TyDecoder::FlushOutput(std::size_t count)
     }
     FOutPos += std::int64_t(count);
     FOutLength = std::max(FOutLength, FOutPos);
+    FBeginBytes += std::int64_t(count);
 }
 
 void TyDecoder::OpenOutputFile(const TKeyword& keyword)
@@ -560,11 +574,45 @@ void TyDecoder::OpenOutputFile(const TKeyword& keyword)
             FOutLength = 0;
         FOutPos = 0;
         FOpenName = keyword.Name;
+        FOutputBound = FirstLengthOf(FOutputFileName) + FInputTotal;
     } else {
         Trace("OpenOutputFile(): no action");
     }
-    if (keyword.Begin >= 0)
+    if (keyword.Begin < 0)
+        return;
+    // yEnc never shrinks data: an offset past what the input can fill is hostile or broken
+    // and must not make a huge (if sparse) file. Such a part goes to the end.
+    if (keyword.Begin - 1 <= FOutputBound)
         SeekOutput(keyword.Begin);
+    else
+        SeekOutput(FOutLength + 1);
+}
+
+std::int64_t TyDecoder::OutputBound() const
+{
+    return FOutput.is_open() ? FOutputBound : FInputTotal;
+}
+
+std::int64_t TyDecoder::FirstLengthOf(const std::string& path)
+{
+    for (const auto& [name, length] : FFirstLengths) {
+        if (name == path)
+            return length;
+    }
+    FFirstLengths.emplace_back(path, FOutLength);
+    return FOutLength;
+}
+
+std::int64_t TyDecoder::InputTotal() const
+{
+    std::int64_t total = 0;
+    for (const std::string& name : FInputFileList) {
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(name, ec);
+        if (!ec)
+            total += std::int64_t(size);
+    }
+    return total;
 }
 
 void TyDecoder::SeekOutput(std::int64_t begin)
@@ -628,7 +676,7 @@ TKeyword TyDecoder::ParseKeyword(const std::string& input, const TOnDebugMessage
     std::string line = input;
     const std::size_t nameAt = line.find("name=");
     if (nameAt != std::string::npos) {
-        k.Name = CleanFileName(line.substr(nameAt + 5));
+        k.Name = CleanFileName(LocalFileName(line.substr(nameAt + 5)));
         line.erase(nameAt);
     }
     line = Trim(line);
@@ -693,12 +741,13 @@ std::string TyDecoder::CleanFileName(const std::string& name)
             continue;
         out += ch;
     }
-    if (out.size() > 100) {
-        std::size_t from = out.size() - 100;
-        // The extension is at the end; the cut must not leave half a UTF-8 character in front.
-        while (from < out.size() && (std::uint8_t(out[from]) & 0xC0) == 0x80)
-            ++from;
-        out.erase(0, from);
+    // The last 100 characters (UTF-8 sequences), so the extension survives whole.
+    std::size_t from = out.size();
+    for (int kept = 0; from > 0 && kept < 100;) {
+        --from;
+        if ((std::uint8_t(out[from]) & 0xC0) != 0x80)
+            ++kept;
     }
+    out.erase(0, from);
     return out;
 }

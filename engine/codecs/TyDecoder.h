@@ -3,7 +3,11 @@
 // each in the decode step), decodes the data between them, places every part of a multi-part
 // file at its offset in one output file, checks part and file CRC-32 values and reports parts
 // and finished files through events. Synchronous: SetActive(true) runs the whole decode.
-// Offsets, sizes and positions are 64-bit, so files of 2 GiB and more decode correctly.
+// Offsets, sizes and positions are 64-bit, so files of 2 GiB and more decode correctly. A size
+// or offset beyond what the output file held before the run plus the run's input files (yEnc
+// never shrinks data) marks its part corrupt and neither places data nor sets a length, so no
+// header can make a huge file. Names from the headers become UTF-8 file names (LocalFileName)
+// before they are reduced to one bare name.
 #include "engine/codecs/YencKernels.h"
 
 #include <cstdint>
@@ -125,6 +129,11 @@ private:
     void OpenOutputFile(const TKeyword& keyword);
     void SeekOutput(std::int64_t begin);
     void SetOutputLength(std::int64_t length);
+    // The largest length the open output file may reach: its length before this run plus the
+    // total size of the run's input files.
+    std::int64_t OutputBound() const;
+    std::int64_t FirstLengthOf(const std::string& path);
+    std::int64_t InputTotal() const;
     void CloseOutputFile();
     void CheckKeywords();
     void OnYend();
@@ -178,4 +187,10 @@ private:
     std::string FOpenName;
     std::int64_t FOutPos = 0;
     std::int64_t FOutLength = 0;
+    std::int64_t FOutputBound = 0;
+    std::int64_t FInputTotal = 0;
+    // Bytes written since the latest =ybegin line.
+    std::int64_t FBeginBytes = 0;
+    // Full output names met in this run with their lengths when first opened.
+    std::vector<std::pair<std::string, std::int64_t>> FFirstLengths;
 };

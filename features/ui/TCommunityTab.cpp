@@ -1,6 +1,11 @@
 #include "features/ui/TCommunityTab.h"
 
+#include "core/LogService.h"
+#include "core/Settings.h"
+#include "features/WebAddresses.h"
+#include "features/ui/IWebTabHost.h"
 #include "features/ui/TBrowserHost.h"
+#include "features/ui/TWebBrowser.h"
 #include "features/ui/TWebToolbar.h"
 
 #include <QEvent>
@@ -9,6 +14,20 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+const QString CommunityConnecting =
+    QStringLiteral("Versuche die Verbindung zu der Community herzustellen...");
+const QString CommunityConnected = QStringLiteral("Verbunden zur Community...");
+const QString CommunityFailed = QStringLiteral("Verbindung zur Community fehlgeschlagen !");
+const QString SupportConnecting =
+    QStringLiteral("Versuche die Verbindung zu Support herzustellen...");
+const QString SupportConnected = QStringLiteral("Verbunden zum Support...");
+const QString SupportFailed = QStringLiteral("Verbindung zum Support fehlgeschlagen !");
+const QString SupportLoading = QStringLiteral("Support wird geladen...");
+
+} // namespace
 
 TCommunityTab::TCommunityTab(QWidget* parent) : QWidget(parent)
 {
@@ -37,7 +56,7 @@ TCommunityTab::TCommunityTab(QWidget* parent) : QWidget(parent)
 
 void TCommunityTab::RetranslateUi()
 {
-    cmdConnectCommunity->setToolTip(tr("Community neu verbinden"));
+    cmdConnectCommunity->setToolTip(tr("Verbindung zum Community System erneut aufbauen"));
 }
 
 void TCommunityTab::changeEvent(QEvent* event)
@@ -45,6 +64,39 @@ void TCommunityTab::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
     QWidget::changeEvent(event);
+}
+
+void TCommunityTab::AttachBrowser()
+{
+    if (Browser != nullptr)
+        return;
+    Browser = new TWebBrowser(txtCommunityChromeAusgabe->objectName());
+    txtCommunityChromeAusgabe->SetView(Browser);
+    Browser->ConnectToolbar(tbrCommunity);
+    Browser->SetProgressBar(prbCommunity);
+    connect(cmdConnectCommunity, &QToolButton::clicked, this,
+            &TCommunityTab::cmdConnectCommunityClick);
+}
+
+bool TCommunityTab::OpenCommunityAddress()
+{
+    const TPageAddress page = CommunityPageAddress(ProviderFamilyOf(Settings.HostName));
+    if (page.Failed || Browser == nullptr)
+        return false;
+    Browser->Navigate(QUrl(page.Url));
+    return true;
+}
+
+void TCommunityTab::OpenCommunityPage()
+{
+    ShowStatus(OpenCommunityAddress() ? CommunityConnected : CommunityFailed);
+}
+
+void TCommunityTab::cmdConnectCommunityClick()
+{
+    ShowStatus(CommunityConnecting);
+    OpenCommunityPage();
+    ShowStatus(QString());
 }
 
 TSupportTab::TSupportTab(QWidget* parent) : QWidget(parent)
@@ -66,8 +118,9 @@ TSupportTab::TSupportTab(QWidget* parent) : QWidget(parent)
 
 void TSupportTab::RetranslateUi()
 {
-    cmdConnectTicketSystem->setToolTip(tr("Support neu verbinden"));
-    cmdConnectHomepage->setToolTip(tr("Startseite"));
+    cmdConnectTicketSystem->setToolTip(tr("Verbindung zum Support erneut aufbauen"));
+    cmdConnectHomepage->setToolTip(
+        tr("Verbindung zur Homepage aufbauen. Hier können neue Pakete gebucht werden."));
 }
 
 void TSupportTab::changeEvent(QEvent* event)
@@ -75,4 +128,65 @@ void TSupportTab::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
     QWidget::changeEvent(event);
+}
+
+void TSupportTab::AttachBrowser(IWebTabHost& host)
+{
+    if (Browser != nullptr)
+        return;
+    Host = &host;
+    Browser = new TWebBrowser(txtTicketAusgabe->objectName());
+    txtTicketAusgabe->SetView(Browser);
+    Browser->ConnectToolbar(tbrTicket);
+    connect(cmdConnectTicketSystem, &QToolButton::clicked, this,
+            &TSupportTab::cmdConnectTicketSystemClick);
+    connect(cmdConnectHomepage, &QToolButton::clicked, this, &TSupportTab::cmdConnectHomepageClick);
+}
+
+void TSupportTab::OpenSupportPage()
+{
+    const TPageAddress page = SupportPageAddress(
+        ProviderFamilyOf(Settings.HostName), Settings.Username, Settings.Password, Settings.Email);
+    if (page.Failed || Browser == nullptr) {
+        ShowStatus(SupportFailed);
+        return;
+    }
+    // The ticket address carries the account's query; it is opened, never shown or logged.
+    if (!page.Url.isEmpty())
+        Browser->Navigate(QUrl::fromEncoded(page.Url.toUtf8()));
+    ShowStatus(SupportConnected);
+}
+
+void TSupportTab::LoadSupportPage()
+{
+    if (Host != nullptr)
+        Host->ShowWebWaitForm(SupportLoading);
+    ShowStatus(SupportConnecting);
+    OpenSupportPage();
+    ShowStatus(QString());
+    if (Host != nullptr)
+        Host->HideWebWaitForm();
+}
+
+void TSupportTab::cmdConnectTicketSystemClick()
+{
+    ShowStatus(SupportConnecting);
+    OpenSupportPage();
+    ShowStatus(QString());
+}
+
+void TSupportTab::cmdConnectHomepageClick()
+{
+    ShowStatus(SupportConnecting);
+    const TPageAddress page = HomepageAddress(ProviderFamilyOf(Settings.HostName));
+    if (page.Failed || Browser == nullptr) {
+        ShowStatus(SupportFailed);
+        if (Host != nullptr)
+            Host->ShowWebInformation(tr("Verbindung zum Support fehlgeschlagen !"));
+    } else {
+        if (!page.Url.isEmpty())
+            Browser->Navigate(QUrl(page.Url));
+        ShowStatus(SupportConnected);
+    }
+    ShowStatus(QString());
 }

@@ -3,10 +3,12 @@
 // also holds the hidden memo of the account scripts' answers and a busy bar.
 #include <QWidget>
 
+class IWebTabHost;
 class QPlainTextEdit;
 class QProgressBar;
 class QToolButton;
 class TBrowserHost;
+class TWebBrowser;
 class TWebToolbar;
 
 class TCommunityTab : public QWidget
@@ -16,11 +18,21 @@ public:
     explicit TCommunityTab(QWidget* parent = nullptr);
     void RetranslateUi();
 
+    // Puts the browser into the tab and connects the tab's buttons.
+    void AttachBrowser();
+    // Opens the community page of the configured host's family; false when no address could be
+    // formed. Says nothing on the status line (start-up reports it itself).
+    bool OpenCommunityAddress();
+    // The same with the status texts of the web pages.
+    void OpenCommunityPage();
+    void cmdConnectCommunityClick();
+
     TWebToolbar* tbrCommunity;
     QToolButton* cmdConnectCommunity;
     QPlainTextEdit* mEmpfang;
     QProgressBar* prbCommunity;
     TBrowserHost* txtCommunityChromeAusgabe;
+    TWebBrowser* Browser = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -33,11 +45,24 @@ public:
     explicit TSupportTab(QWidget* parent = nullptr);
     void RetranslateUi();
 
+    void AttachBrowser(IWebTabHost& host);
+    // The support page of the configured host's family (the ticket page for the provider's own
+    // hosts, nothing for most others), with its status texts.
+    void OpenSupportPage();
+    // Behind the wait form "Support wird geladen..." (tab-bar press, the toolbar's button).
+    void LoadSupportPage();
+    void cmdConnectTicketSystemClick();
+    void cmdConnectHomepageClick();
+
     TWebToolbar* tbrTicket;
     QToolButton* cmdConnectTicketSystem;
     QToolButton* cmdConnectHomepage;
     TBrowserHost* txtTicketAusgabe;
+    TWebBrowser* Browser = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;
+
+private:
+    IWebTabHost* Host = nullptr;
 };

@@ -1,14 +1,24 @@
 #pragma once
-// The "Link Liste" tab: the five link side bars with their toolbar and link input panel, and a
-// browser with its address box.
+// The "Link Liste" tab: the five link side bars with their toolbar and add-link panel, and a
+// browser with its toolbar and address box. The side bars show the shared link list of the
+// provider's FTP server and the user's favourites ("Daten/Favoriten.txt").
+#include "core/TStruckturdaten.h"
+
 #include <QWidget>
 
+class IWebTabHost;
+class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
 class QScrollArea;
+class QSplitter;
 class QToolBar;
 class QToolButton;
 class TBrowserHost;
 class TLinkSideBar;
+class TWebBrowser;
 class TWebToolbar;
 
 class TLinkListTab : public QWidget
@@ -18,20 +28,81 @@ public:
     explicit TLinkListTab(QWidget* parent = nullptr);
     void RetranslateUi();
 
-    QToolBar* sbxWinXPToolBar;
-    QToolButton* cmdLinkFavEinAus;
+    // Puts the browser into the tab and connects the tab's controls; the partner request's
+    // answer goes into answerMemo (the community tab's hidden memo).
+    void AttachBrowser(IWebTabHost& host, QPlainTextEdit* answerMemo);
+
+    // Sets the address box and opens its text (other tabs' web searches).
+    void NavigateLinkList(const QString& address);
+    // The first page of the browser (LinkListStartUrl); false when none is configured.
+    bool OpenLinkListStartPage();
+    void OpenPartnerSitePage();
+    // Fetches the shared list and fills the side bars (favourites first).
+    void LoadLinkList();
+    // Adds the link of the add-link panel to the shared list or to the favourites.
+    void AddLinkToList();
+
+    // Handlers.
+    void txtLinkListeAdresseChange(const QString& text);
+    void txtLinkListeAdresseKeyDown();
+    void JvXPBar1ItemClick(TLinkSideBar* bar, const QString& caption);
+    void cmdLinkFavEinAusClick(bool pressed);
+    void dxWinXPLadenClick();
+    void dxWinXPHinzufuegenClick(bool pressed);
+    void dxWinXPSpeichernClick();
+
+    QSplitter* splLinkSystem;
     QWidget* JvXPContainer1;
-    QWidget* JvXPContainer2;
+    QToolBar* sbxWinXPToolBar;
+    QToolButton* dxWinXPLaden;
+    QToolButton* dxWinXPHinzufuegen;
+    QWidget* JvXPContainer2; // the add-link panel
+    QComboBox* dxWinXPKategorie;
+    QLineEdit* dxWinXPLink;
+    QLineEdit* dxWinXPLinkBeschreibung;
+    QComboBox* dxWinXPLinkSprache;
+    QPushButton* dxWinXPSpeichern;
     QScrollArea* sbxWinXPBar;
+    QWidget* sbxWinXPBarContent;
     TLinkSideBar* JvXPBar1;
     TLinkSideBar* JvXPBar2;
     TLinkSideBar* JvXPBar3;
     TLinkSideBar* JvXPBar4;
     TLinkSideBar* JvXPBar5;
     TWebToolbar* tbrLink;
-    QLineEdit* txtLinkListeAdresse;
+    QToolButton* cmdLinkFavEinAus;
+    QComboBox* txtLinkListeAdresse;
+    QProgressBar* prbLinkSystemProgress;
     TBrowserHost* txtLinkListeIEAusgabe;
+    TWebBrowser* Browser = nullptr;
+
+    TStruckturdaten LinkListTable;
+    TStruckturdaten FavoritesTable;
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* BuildSidePanel();
+    QWidget* BuildAddLinkPanel(QWidget* parent);
+    void SetLinkListBusy(bool busy);
+    void ResetAddLinkInputs();
+    void FocusSideBars();
+    void AdoptProgramFolderFavourites();
+    void FillFavouritesBar();
+    bool FetchSharedList(class TLinkListConnection& connection, const QString& localPath,
+                         bool withBoxes);
+    void FillSharedBars();
+    // false: the box (and status) already told the user.
+    bool AddSharedLink(const QString& category, const QString& link, const QString& description,
+                       const QString& country);
+    bool AddFavourite(const QString& category, const QString& link, const QString& description,
+                      const QString& country);
+    void SetAddressText(const QString& text);
+    void FillAddressHistory();
+
+    IWebTabHost* Host = nullptr;
+    QPlainTextEdit* AnswerMemo = nullptr;
+    bool LinkListBusy = false;
 };

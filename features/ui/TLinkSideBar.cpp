@@ -1,5 +1,6 @@
 #include "features/ui/TLinkSideBar.h"
 
+#include <QIcon>
 #include <QListWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,10 +24,17 @@ TLinkSideBar::TLinkSideBar(const QString& name, QWidget* parent) : QFrame(parent
     Items = new QListWidget(this);
     Items->setObjectName(name + QStringLiteral("Items"));
     Items->setFrameShape(QFrame::NoFrame);
-    Items->setMaximumHeight(110);
+    Items->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Items->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Items->setTextElideMode(Qt::ElideRight);
+    Items->setIconSize(QSize(16, 11));
+    Items->setUniformItemSizes(true);
     layout->addWidget(Header);
     layout->addWidget(Items);
     connect(Header, &QToolButton::toggled, Items, &QWidget::setVisible);
+    connect(Items, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { emit ItemClicked(item->text()); });
+    FitToItems();
 }
 
 void TLinkSideBar::SetCaption(const QString& caption)
@@ -41,4 +49,43 @@ void TLinkSideBar::SetColours(const QColor& background, const QColor& font)
                                          " QListWidget { background: %2; color: %3; }")
                               .arg(objectName(), background.name(), font.name());
     setStyleSheet(sheet);
+}
+
+void TLinkSideBar::Clear()
+{
+    Items->clear();
+    FitToItems();
+}
+
+void TLinkSideBar::AddItem(const QString& caption, const QString& hint, int image)
+{
+    auto* item = new QListWidgetItem(LinkImage(image), caption);
+    // A description is shown as written: escaped, so that markup in a shared row stays text.
+    if (!hint.isEmpty())
+        item->setToolTip(QStringLiteral("<p style='white-space:pre-wrap'>") + hint.toHtmlEscaped() +
+                         QStringLiteral("</p>"));
+    Items->addItem(item);
+}
+
+void TLinkSideBar::FitToItems()
+{
+    const int rows = Items->count();
+    const int row = rows > 0 ? Items->sizeHintForRow(0) : 0;
+    Items->setFixedHeight(rows * row + 2 * Items->frameWidth() + 2);
+}
+
+QStringList TLinkSideBar::Captions() const
+{
+    QStringList captions;
+    for (int i = 0; i < Items->count(); ++i)
+        captions << Items->item(i)->text();
+    return captions;
+}
+
+QIcon LinkImage(int index)
+{
+    static const char* const flags[] = {"de", "gb", "it", "lv", "us", "fr"};
+    if (index < 74 || index > 79)
+        return {};
+    return QIcon(QStringLiteral(":/linkimages/%1.svg").arg(QLatin1String(flags[index - 74])));
 }

@@ -1,9 +1,11 @@
 #pragma once
 // One collapsible side bar of the link list ("Favoriten", "Indexing", ...): a header button and
-// the bar's links. Its colours follow the skin.
+// the bar's links. The list is as tall as its links, so the bars' scroll box shows them all.
+// Its colours follow the skin.
 #include <QFrame>
 
 class QListWidget;
+class QListWidgetItem;
 class QToolButton;
 
 class TLinkSideBar : public QFrame
@@ -15,6 +17,19 @@ public:
     // The skin's colours: body, border and hot-track in background, header and items in font.
     void SetColours(const QColor& background, const QColor& font);
 
+    void Clear();
+    // hint is plain text; image is an index of MainImages (the country flags 74..79).
+    void AddItem(const QString& caption, const QString& hint, int image);
+    // Makes the list as tall as its items (call after a fill).
+    void FitToItems();
+    QStringList Captions() const;
+
     QToolButton* Header;
     QListWidget* Items;
+
+signals:
+    void ItemClicked(const QString& caption);
 };
+
+// The country flags of MainImages 74..79 (own artwork); an empty icon for other indexes.
+QIcon LinkImage(int index);

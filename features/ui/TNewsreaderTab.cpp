@@ -1,17 +1,58 @@
 #include "features/ui/TNewsreaderTab.h"
 
+#include "features/ui/TNewsServerGroupProxy.h"
+#include "features/ui/TPcxReader.h"
+#include "features/ui/TfrmNewsGroupPost.h"
+
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
-#include <QTreeWidget>
+#include <QTextCursor>
+#include <QTimer>
+#include <QTreeView>
+#include <QUrl>
 #include <QVBoxLayout>
 
-TNewsreaderTab::TNewsreaderTab(QWidget* parent) : QWidget(parent)
+namespace {
+
+constexpr qint64 MaxPictureBytes = 128LL * 1024 * 1024;
+
+} // namespace
+
+QImage LoadArticlePicture(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isFile() || info.size() > MaxPictureBytes)
+        return {};
+    if (info.suffix().toUpper() == QLatin1String("PCX")) {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return ReadPcx(file.readAll());
+    }
+    QImageReader reader(fileName);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (size.isValid() && static_cast<qint64>(size.width()) * size.height() * 4 > MaxPictureBytes)
+        return {};
+    return reader.read();
+}
+
+TNewsreaderTab::TNewsreaderTab(QWidget* parent) : QWidget(parent), Reader(*this)
 {
     setObjectName(QStringLiteral("TabSheet8"));
     auto* layout = new QVBoxLayout(this);
@@ -44,22 +85,83 @@ TNewsreaderTab::TNewsreaderTab(QWidget* parent) : QWidget(parent)
     layout->addLayout(top);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
-    lstNewsServerGroup = new QTreeWidget(split);
+    auto* left = new QWidget(split);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    lblNewsReaderGruppen = new QLabel(left);
+    lblNewsReaderGruppen->setObjectName(QStringLiteral("lblNewsReaderGruppen"));
+    lstNewsServerGroup = new QTreeView(left);
     lstNewsServerGroup->setObjectName(QStringLiteral("lstNewsServerGroup"));
-    auto* right = new QSplitter(Qt::Vertical, split);
-    txtNewsPost = new QTreeWidget(right);
+    lstNewsServerGroup->setRootIsDecorated(false);
+    lstNewsServerGroup->setUniformRowHeights(true);
+    GroupProxy = new TNewsServerGroupProxy(Reader.Groups, this);
+    lstNewsServerGroup->setModel(GroupProxy);
+    lstNewsServerGroup->setSortingEnabled(false);
+    lstNewsServerGroup->header()->setSectionsClickable(true);
+    lstNewsServerGroup->header()->setSortIndicatorShown(true);
+    lstNewsServerGroup->header()->setSortIndicator(SortColumn, SortOrder);
+    lstNewsServerGroup->setColumnWidth(0, 190);
+    lstNewsServerGroup->setColumnWidth(1, 60);
+    leftLayout->addWidget(lblNewsReaderGruppen);
+    leftLayout->addWidget(lstNewsServerGroup, 1);
+
+    pgcNewsPost = new QTabWidget(split);
+    pgcNewsPost->setObjectName(QStringLiteral("pgcNewsPost"));
+    tabArticles = new QWidget(pgcNewsPost);
+    auto* articleLayout = new QVBoxLayout(tabArticles);
+    articleLayout->setContentsMargins(2, 2, 2, 2);
+    auto* right = new QSplitter(Qt::Vertical, tabArticles);
+    txtNewsPost = new QTreeView(right);
     txtNewsPost->setObjectName(QStringLiteral("txtNewsPost"));
     txtNewsPost->setAlternatingRowColors(true);
+    txtNewsPost->setUniformRowHeights(true);
+    txtNewsPost->setModel(&Reader.Articles);
+    // The message-id column stays hidden; threading and replies still read it.
+    txtNewsPost->setColumnHidden(4, true);
+    txtNewsPost->setColumnWidth(0, 380);
+    txtNewsPost->setColumnWidth(1, 200);
+    txtNewsPost->setColumnWidth(2, 150);
     txtNewsPostText = new QTextBrowser(right);
     txtNewsPostText->setObjectName(QStringLiteral("txtNewsPostText"));
+    txtNewsPostText->setReadOnly(true);
+    txtNewsPostText->setOpenLinks(false);
+    right->setSizes({300, 300});
+    articleLayout->addWidget(right);
+    pgcNewsPost->addTab(tabArticles, QString());
+    split->addWidget(left);
+    split->addWidget(pgcNewsPost);
     split->setStretchFactor(1, 1);
-    split->setSizes({260, 860});
+    split->setSizes({300, 860});
     layout->addWidget(split, 1);
-    prbNewsreader = new QProgressBar(this);
-    prbNewsreader->setObjectName(QStringLiteral("prbNewsreader"));
-    prbNewsreader->setMaximumHeight(14);
-    layout->addWidget(prbNewsreader);
+    prbNewsReader = new QProgressBar(this);
+    prbNewsReader->setObjectName(QStringLiteral("prbNewsReader"));
+    prbNewsReader->setMaximumHeight(14);
+    prbNewsReader->setTextVisible(false);
+    prbNewsReader->setRange(0, 1);
+    prbNewsReader->setValue(0);
+    layout->addWidget(prbNewsReader);
+
+    connect(cboNewsServerAuswahl, &QComboBox::activated, this,
+            [this](int index) { cboNewsServerAuswahlChange(index); });
+    connect(cmdNewsServerAuswahlFilter, &QPushButton::clicked, this,
+            [this] { cmdNewsServerAuswahlFilterClick(); });
+    connect(lstNewsServerGroup, &QTreeView::doubleClicked, this,
+            [this] { lstNewsServerGroupDblClick(); });
+    connect(lstNewsServerGroup->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { lstNewsServerGroupHeaderClick(column); });
+    connect(txtNewsPost, &QTreeView::clicked, this, [this] { txtNewsPostClick(); });
+    connect(cmdNewsreaderNeuesPost, &QPushButton::clicked, this,
+            [this] { cmdNewsreaderNeuesPostClick(); });
+    connect(cmdNewsreaderPostAntworten, &QPushButton::clicked, this,
+            [this] { cmdNewsreaderPostAntwortenClick(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { AbortNewsreader(); });
+    SetGroupCountText(QStringLiteral("0") + NewsreaderText::Groups);
     RetranslateUi();
+}
+
+TNewsreaderTab::~TNewsreaderTab()
+{
+    Reader.Abort();
 }
 
 void TNewsreaderTab::RetranslateUi()
@@ -68,9 +170,9 @@ void TNewsreaderTab::RetranslateUi()
     lblFilter->setText(tr("Filter :"));
     cmdNewsServerAuswahlFilter->setText(tr("Filtern"));
     cmdNewsreaderNeuesPost->setText(tr("Neuer Beitrag"));
+    cmdNewsreaderNeuesPost->setToolTip(tr("Eine neue Nachricht posten"));
     cmdNewsreaderPostAntworten->setText(tr("Antworten"));
-    lstNewsServerGroup->setHeaderLabels({tr("Newsgroup")});
-    txtNewsPost->setHeaderLabels({tr("Betreff"), tr("Von"), tr("Datum")});
+    cmdNewsreaderPostAntworten->setToolTip(tr("Auf eine vorhandene Nachricht antworten"));
 }
 
 void TNewsreaderTab::changeEvent(QEvent* event)
@@ -78,4 +180,231 @@ void TNewsreaderTab::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
     QWidget::changeEvent(event);
+}
+
+void TNewsreaderTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    QWidget* top = window();
+    if (top != WatchedWindow && top != nullptr) {
+        if (WatchedWindow != nullptr)
+            WatchedWindow->removeEventFilter(this);
+        WatchedWindow = top;
+        top->installEventFilter(this);
+    }
+}
+
+bool TNewsreaderTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == WatchedWindow && event->type() == QEvent::Close) {
+        // The close may still be refused (the close question): abort only once the window
+        // is really gone.
+        QTimer::singleShot(0, this, [this] {
+            if (WatchedWindow != nullptr && !WatchedWindow->isVisible())
+                AbortNewsreader();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TNewsreaderTab::AbortNewsreader()
+{
+    Reader.Abort();
+}
+
+void TNewsreaderTab::SetNewsServers(INewsServerList* servers)
+{
+    Servers = servers;
+    Reader.Servers = servers;
+    RefillNewsServerBox();
+}
+
+void TNewsreaderTab::RefillNewsServerBox()
+{
+    cboNewsServerAuswahl->clear();
+    if (Servers != nullptr)
+        cboNewsServerAuswahl->addItems(Servers->ServerNames());
+}
+
+void TNewsreaderTab::cboNewsServerAuswahlChange(int index)
+{
+    Reader.ServerChosen(index);
+}
+
+void TNewsreaderTab::cmdNewsServerAuswahlFilterClick()
+{
+    Reader.FilterClicked();
+}
+
+void TNewsreaderTab::lstNewsServerGroupDblClick()
+{
+    Reader.GroupOpened();
+}
+
+void TNewsreaderTab::lstNewsServerGroupHeaderClick(int column)
+{
+    if (column == SortColumn) {
+        SortOrder = SortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    } else {
+        SortColumn = column;
+        SortOrder = Qt::AscendingOrder;
+    }
+    GroupProxy->sort(SortColumn, SortOrder);
+    lstNewsServerGroup->header()->setSortIndicator(SortColumn, SortOrder);
+}
+
+void TNewsreaderTab::txtNewsPostClick()
+{
+    Reader.OpenSelectedArticle();
+}
+
+void TNewsreaderTab::OpenCompose(const QString& subject, const QString& text, bool reply)
+{
+    Reader.NewsreaderPostMode = reply ? QStringLiteral("1") : QStringLiteral("0");
+    TfrmNewsGroupPost dialog(
+        window(), subject, text, reply, [this, reply](const QString& s, const QString& body) {
+            Reader.NewsreaderSubject = s;
+            return reply ? Reader.PostReply(body) : Reader.PostNewArticle(body);
+        });
+    if (ComposeHook)
+        ComposeHook(dialog);
+    else
+        dialog.exec();
+}
+
+void TNewsreaderTab::cmdNewsreaderNeuesPostClick()
+{
+    if (GroupCaption().isEmpty()) {
+        ShowInformationBox(NewsreaderText::NoGroupChosen);
+        return;
+    }
+    Reader.NewsreaderGroup = GroupCaption();
+    Reader.NewsreaderReferences.clear();
+    Reader.NewsreaderSubject.clear();
+    OpenCompose(QString(), QString(), false);
+}
+
+void TNewsreaderTab::cmdNewsreaderPostAntwortenClick()
+{
+    if (FocusedArticle() == nullptr || !Reader.NewsreaderMessage) {
+        ShowInformationBox(NewsreaderText::NoArticleChosen);
+        return;
+    }
+    Reader.NewsreaderGroup = GroupCaption();
+    Reader.NewsreaderSubject = Reader.ReplySubject();
+    OpenCompose(Reader.NewsreaderSubject, Reader.ReplyQuote(), true);
+}
+
+void TNewsreaderTab::SetNewsreaderControlsEnabled(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cboNewsServerAuswahl, lstNewsServerGroup, txtNewsPost, txtNewsPostText,
+             cboNewsServerAuswahlFilter, cmdNewsServerAuswahlFilter, cmdNewsreaderNeuesPost,
+             cmdNewsreaderPostAntworten})
+        w->setEnabled(enabled);
+}
+
+void TNewsreaderTab::ShowWarningBox(const QString& text)
+{
+    if (WarningBoxHook)
+        WarningBoxHook(text);
+    else
+        QMessageBox::warning(this, QCoreApplication::applicationName(), text);
+}
+
+void TNewsreaderTab::ShowInformationBox(const QString& text)
+{
+    if (InformationBoxHook)
+        InformationBoxHook(text);
+    else
+        QMessageBox::information(this, QCoreApplication::applicationName(), text);
+}
+
+bool TNewsreaderTab::AskYesNo(const QString& text)
+{
+    if (QuestionHook)
+        return QuestionHook(text);
+    return QMessageBox::question(this, QCoreApplication::applicationName(), text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TNewsreaderTab::ReportException(const std::exception& e)
+{
+    if (ExceptionHook)
+        ExceptionHook(e);
+}
+
+QString TNewsreaderTab::FilterText() const
+{
+    return cboNewsServerAuswahlFilter->currentText();
+}
+
+void TNewsreaderTab::ClearFilterText()
+{
+    cboNewsServerAuswahlFilter->setEditText(QString());
+}
+
+QString TNewsreaderTab::GroupCaption() const
+{
+    return pgcNewsPost->tabText(0);
+}
+
+void TNewsreaderTab::SetGroupCaption(const QString& text)
+{
+    pgcNewsPost->setTabText(0, text);
+}
+
+int TNewsreaderTab::FocusedGroupRow() const
+{
+    return GroupProxy->SourceRow(lstNewsServerGroup->currentIndex());
+}
+
+const TTreeData* TNewsreaderTab::FocusedArticle() const
+{
+    return Reader.Articles.Record(txtNewsPost->currentIndex());
+}
+
+void TNewsreaderTab::SetGroupCountText(const QString& text)
+{
+    lblNewsReaderGruppen->setText(text);
+}
+
+void TNewsreaderTab::SetProgress(int maximum, int value)
+{
+    prbNewsReader->setRange(0, std::max(maximum, 1));
+    prbNewsReader->setValue(value);
+}
+
+void TNewsreaderTab::ClearArticleView()
+{
+    txtNewsPostText->clear();
+}
+
+void TNewsreaderTab::ShowArticleText(const QString& text)
+{
+    txtNewsPostText->setPlainText(text);
+}
+
+bool TNewsreaderTab::ShowArticlePicture(const QString& fileName)
+{
+    const QImage image = LoadArticlePicture(fileName);
+    if (image.isNull())
+        return false;
+    const QUrl name(QStringLiteral("mv-picture://%1").arg(++PictureCount));
+    txtNewsPostText->document()->addResource(QTextDocument::ImageResource, name, image);
+    QTextCursor cursor(txtNewsPostText->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.insertImage(name.toString());
+    return true;
+}
+
+QString TNewsreaderTab::MessageIdHost() const
+{
+    return MessageIdHostHook ? MessageIdHostHook() : QString();
+}
+
+void TNewsreaderTab::ProcessEventsOnce()
+{
+    QCoreApplication::processEvents();
 }

@@ -17,6 +17,9 @@ class QPushButton;
 class QDateEdit;
 class TBrowserHost;
 class TWebToolbar;
+class IWebTabHost;
+class QProgressBar;
+class TWebBrowser;
 
 class TSearchTab : public QWidget
 {
@@ -34,6 +37,18 @@ public:
     TWebToolbar* tbrSuch;
     QToolButton* cmdConnectbinsearch;
     TBrowserHost* txtSuchmaschineChromeAusgabe;
+    QProgressBar* prgSuchmaschineProgress;
+    TWebBrowser* Browser = nullptr;
+    // The web-search page's browser and buttons (TSearchTabWeb.cpp).
+    void AttachBrowser(IWebTabHost& host);
+    // Opens the search site's start page; false when no address could be formed.
+    bool OpenWebSearchAddress();
+    // The start page with its status texts.
+    void OpenWebSearchStartPage();
+    void cmdConnectbinsearchClick();
+    // The inner page changed: the quick-help balloon, the pool page's day box, and the search
+    // site's start page the first time its page shows.
+    void sPageControl2Change();
 
     // NZB-pool search: a page of its own; these point into it.
     class TPoolSearchPage* PoolPage;
@@ -41,39 +56,16 @@ public:
     QComboBox* cboTageauswahl;
     QDateEdit* txtNZBDatum;
 
-    // Index search.
-    QLineEdit* txtIntSuchmaschineSuchbegriff;
+    // Index search: the page and the two boxes that start-up fills.
+    class TIndexSearchPage* IndexPage;
     QComboBox* txtIntSuchmaschineNewsgroup;
-    QPushButton* cmdSucheStart;
-    QPushButton* cmdSucheNewsgroup;
-    QPushButton* cmdSucheGoogle;
-    QPushButton* cmdSucheFavoritLoeschen;
-    QCheckBox* cmdErweiterteEinstellungen;
-    QRadioButton* rdbPostgreDateien;
-    QRadioButton* rdbPostgreDateigruppen;
-    QRadioButton* rdbPostgreDateienAlle;
-    QRadioButton* rdbPostgreDateienFavoriten;
-    QRadioButton* rdbPostgreDateienFavorit;
-    QGroupBox* grpIntSuchmaschineFavoritenSuche;
-    QGroupBox* grpIntSuchmaschineDateiAnzeige;
-    QGroupBox* grpIntSuchmaschineDateiGroesse;
-    QGroupBox* grpIntSuchmaschineDateiAlter;
-    QCheckBox* txtIntSuchmaschineGroesse;
-    QSpinBox* txtIntSuchmaschineGroesseVon;
-    QSpinBox* txtIntSuchmaschineGroesseBis;
     QComboBox* txtIntSuchmaschineAlter;
-    QWidget* pnlInterneSuchmaschine;
-    QTreeWidget* lstPostgreDatenausgabe;
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    IWebTabHost* WebHost = nullptr;
     QWidget* BuildWebPage();
     QWidget* BuildPoolPage();
-    QWidget* BuildIndexPage();
-    class QLabel* lblSuchbegriff;
-    class QLabel* lblNewsgroup;
-    class QLabel* lblGroesseVon;
-    class QLabel* lblGroesseBis;
 };

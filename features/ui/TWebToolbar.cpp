@@ -32,10 +32,10 @@ QToolButton* TWebToolbar::AddButton(const QString& name, const QIcon& icon)
 
 void TWebToolbar::RetranslateUi()
 {
-    cmdZurueck->setToolTip(tr("Zurück"));
-    cmdVor->setToolTip(tr("Vor"));
-    cmdAbb->setToolTip(tr("Abbrechen"));
-    cmdAkt->setToolTip(tr("Aktualisieren"));
+    cmdZurueck->setToolTip(tr("Eine Seite zurückblätern"));
+    cmdVor->setToolTip(tr("Eine Seite vorblätern"));
+    cmdAbb->setToolTip(tr("Aktuellen Vorgang abbrechen"));
+    cmdAkt->setToolTip(tr("Seite aktualisieren"));
 }
 
 void TWebToolbar::changeEvent(QEvent* event)

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>DecodeStep</name>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="159"/>
+        <source>Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
+        <translation>Decoding failed (YEnc). The output file could not be created! Error message: %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="195"/>
+        <source>Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
+        <translation>Decoding failed (UUCode). The output file could not be created! Error message: %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="199"/>
+        <source>Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
+        <translation>Decoding failed (Base64). The output file could not be created! Error message: %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="297"/>
+        <source>Cryptalgorythmus konnte nicht ermittelt werden...</source>
+        <translation>The encoding algorithm could not be determined...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="305"/>
+        <source>Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein Verzeichnis wählen !</source>
+        <translation>No download folder chosen. Please choose a folder in the settings!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="339"/>
+        <source>Datei erfolgreich Decodiert...</source>
+        <translation>File decoded successfully...</translation>
+    </message>
+</context>
+<context>
     <name>FindListViewItem</name>
     <message>
         <location filename="../FindListViewItem.cpp" line="13"/>
@@ -10,11 +43,101 @@
     </message>
 </context>
 <context>
+    <name>ParRar</name>
+    <message>
+        <location filename="../../engine/ParRarSettingsFile.cpp" line="94"/>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/ParRarSettingsFile.cpp" line="111"/>
+        <source>Die Datei %1 konnte nicht gelesen werden.</source>
+        <translation>The file %1 could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>RunMonitors</name>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="93"/>
+        <source>0 Std. 0 min.</source>
+        <translation>0 hrs. 0 min.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="165"/>
+        <source>Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch Zwangstrennung). Deshalb müssen alle Leitungen neu verbunden werden...</source>
+        <translation>Attention! The connection to the internet has been lost (e.g. by a forced disconnect). Therefore all lines have to be reconnected...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="222"/>
+        <source>ca. %1 Std. %2 min.</source>
+        <translation>approx. %1 hrs. %2 min.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="242"/>
+        <source>Status :</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="243"/>
+        <source> Prozent</source>
+        <translation> percent</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="244"/>
+        <source>Gesamtgröße :</source>
+        <translation>Total size:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="246"/>
+        <source>Speed :</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="248"/>
+        <source>Restzeit :</source>
+        <translation>Time left:</translation>
+    </message>
+</context>
+<context>
     <name>TCommunityTab</name>
     <message>
         <location filename="../../features/ui/TCommunityTab.cpp" line="40"/>
         <source>Community neu verbinden</source>
         <translation>Reconnect community</translation>
+    </message>
+</context>
+<context>
+    <name>TLeitungen</name>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="315"/>
+        <source>Verbindung %1 zum Usenet System fehlgeschlagen. </source>
+        <translation>Connection %1 to the Usenet system failed. </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="318"/>
+        <location filename="../../engine/Leitungen.cpp" line="368"/>
+        <source>Port: </source>
+        <translation>Port: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="353"/>
+        <source>, Versuche erneute Verbindung ! (</source>
+        <translation>, trying to connect again! (</translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="359"/>
+        <source>, Verbindung kann nicht hergestellt werden ! (</source>
+        <translation>, the connection cannot be established! (</translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="365"/>
+        <source>Verbindung %1 zum Usenet System hergestellt. </source>
+        <translation>Connection %1 to the Usenet system established. </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="378"/>
+        <source>Verbinden zum Usenet Server %1...</source>
+        <translation>Connecting to Usenet server %1...</translation>
     </message>
 </context>
 <context>
@@ -106,37 +229,37 @@
 <context>
     <name>TMainStatusBar</name>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="60"/>
+        <location filename="../TMainStatusBar.cpp" line="61"/>
         <source>Hier wird der aktuelle Tarif oder das verbleibende Restvolumen eines Blockaccounts angezeigt</source>
         <translation>Shows the current tariff or the remaining volume of a block account</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="63"/>
+        <location filename="../TMainStatusBar.cpp" line="64"/>
         <source>Hier wird der aktuelle Downloadstatus des gesamten Auftrags angezeigt</source>
         <translation>Shows the download progress of the whole order</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="66"/>
+        <location filename="../TMainStatusBar.cpp" line="67"/>
         <source>Hier wird die Größe des gesamten Downloadauftrages in Megabyte angezeigt</source>
         <translation>Shows the size of the whole download order in megabytes</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="67"/>
+        <location filename="../TMainStatusBar.cpp" line="68"/>
         <source>Hier werden die benutzten Leitungen in Klammern und die durchschnittliche Downloadgeschwindigkeit in KB/s angezeigt</source>
         <translation>Shows the lines in use in brackets and the average download speed in KB/s</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="70"/>
+        <location filename="../TMainStatusBar.cpp" line="71"/>
         <source>Hier werden die verbleibenden Dateien des Downloadauftrages angezeigt</source>
         <translation>Shows the files of the download order still to do</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="72"/>
+        <location filename="../TMainStatusBar.cpp" line="73"/>
         <source>Hier wird die durchschnittliche Restzeit des aktuellen Downloadauftrages angezeigt</source>
         <translation>Shows the average remaining time of the current download order</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="74"/>
+        <location filename="../TMainStatusBar.cpp" line="75"/>
         <source>Hier wird der restliche freie Festplattenspeicher des Downloadordners angezeigt</source>
         <translation>Shows the free disk space left in the download folder</translation>
     </message>
@@ -187,6 +310,173 @@
         <location filename="../../features/ui/TNewsreaderTab.cpp" line="73"/>
         <source>Datum</source>
         <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>TRunController</name>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="111"/>
+        <source>Kein Downloadauftrag vorhanden.</source>
+        <translation>No download order present.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="117"/>
+        <source>Kein wartender Downloadauftrag vorhanden.</source>
+        <translation>No waiting download order present.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="123"/>
+        <source>Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein Verzeichnis wählen !</source>
+        <translation>No download folder chosen. Please choose a folder in the settings!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="128"/>
+        <source>Das Download Verzeichnis konnte nicht angelegt werden !</source>
+        <translation>The download folder could not be created!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="133"/>
+        <source>Das Cache Verzeichnis konnte nicht angelegt werden !</source>
+        <translation>The cache folder could not be created!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="185"/>
+        <source>Beginne mit dem Prüfen der ausgewählten Dateien...</source>
+        <translation>Starting to check the selected files...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="186"/>
+        <source>Beginne mit dem Download der ausgewählten Dateien...</source>
+        <translation>Starting to download the selected files...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="292"/>
+        <source>Beginne mit dem Prüfen der Datei </source>
+        <translation>Starting to check the file </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="293"/>
+        <source>Beginne mit dem Download der Datei </source>
+        <translation>Starting to download the file </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="355"/>
+        <source>Beginne mit Decodieren der Datei </source>
+        <translation>Starting to decode the file </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="360"/>
+        <source>Ein Fehler ist aufgetreten. Datei konnte nicht decodiert werden ! Fehlermeldung : </source>
+        <translation>An error occurred. The file could not be decoded! Error message: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="378"/>
+        <location filename="../../engine/RunController.cpp" line="381"/>
+        <source>Datei </source>
+        <translation>File </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="378"/>
+        <source> ist nicht vollständig vorhanden...</source>
+        <translation> is not completely present...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="381"/>
+        <source> ist vollständig vorhanden...</source>
+        <translation> is completely present...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="33"/>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="220"/>
+        <source>Prüfen: </source>
+        <translation>Check: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="33"/>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="220"/>
+        <source> / Fehler: </source>
+        <translation> / Errors: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="34"/>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="221"/>
+        <source> / Gesamt: </source>
+        <translation> / Total: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="36"/>
+        <source>Anzahl Prüfung Gesamt :</source>
+        <translation>Checks in total:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="118"/>
+        <source>Achtung !!!! Das Download Verzeichnis existiert nicht !</source>
+        <translation>Attention!!!! The download folder does not exist!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="119"/>
+        <source>Es steht kein Festplattenplatz im Downloadverzeichnis zur Verfügung !</source>
+        <translation>There is no disk space left in the download folder!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="120"/>
+        <source>Achtung !!!! Das Cache Verzeichnis existiert nicht !</source>
+        <translation>Attention!!!! The cache folder does not exist!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="121"/>
+        <source>Es steht kein Festplattenplatz im Cacheverzeichnis zur Verfügung !</source>
+        <translation>There is no disk space left in the cache folder!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="152"/>
+        <source>Aufträge : </source>
+        <translation>Orders: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="154"/>
+        <source>Frei : </source>
+        <translation>Free: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="194"/>
+        <source>Fertig mit dem Download der Dateien. Möchten Sie nun das Downloadverzeichnis direkt öffnen ?</source>
+        <translation>Finished downloading the files. Do you want to open the download folder now?</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="197"/>
+        <source>Download beendet...</source>
+        <translation>Download finished...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="219"/>
+        <source>Fertig mit dem Prüfen der Dateien...</source>
+        <translation>Finished checking the files...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="254"/>
+        <source>Der Download wurde abgebrochen da der Festplattenplatz erschöpft ist !</source>
+        <translation>The download was cancelled because the disk space is used up!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="258"/>
+        <source>Der Dateitransfer wurde unterbrochen. Er kann aber jederzeit fortgesetzt werden. Einfach den Download erneut starten...</source>
+        <translation>The file transfer was interrupted. It can be resumed at any time, though. Simply start the download again...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="267"/>
+        <source>Die Dateiprüfung wurde unterbrochen. Sie kann aber jederzeit fortgesetzt werden.</source>
+        <translation>The file check was interrupted. It can be resumed at any time, though.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="272"/>
+        <source>Es konnte keine Verbindung zu den Usenetservern hergestellt werden. Der Download wurde abgebrochen !</source>
+        <translation>No connection to the Usenet servers could be established. The download was cancelled!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="294"/>
+        <source>Der Rechner geht in den Standby Betrieb. Download wird unterbrochen !</source>
+        <translation>The computer is going into standby. The download is being interrupted!</translation>
     </message>
 </context>
 <context>
@@ -436,7 +726,7 @@
 <context>
     <name>TStartUp</name>
     <message>
-        <location filename="../StartUp.cpp" line="306"/>
+        <location filename="../StartUp.cpp" line="316"/>
         <source>Das Protokoll für Leitung %1 ist über die Einstellungen deaktiviert !</source>
         <translation>Logging for line %1 is disabled in the settings!</translation>
     </message>
@@ -1062,244 +1352,244 @@
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../TfrmMain.cpp" line="344"/>
+        <location filename="../TfrmMain.cpp" line="345"/>
         <source>Morvantigrade Version 0.1.0.17</source>
         <translation>Morvantigrade Version 0.1.0.17</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="345"/>
-        <location filename="../TfrmMain.cpp" line="367"/>
+        <location filename="../TfrmMain.cpp" line="346"/>
+        <location filename="../TfrmMain.cpp" line="368"/>
         <source>Suche</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="346"/>
-        <location filename="../TfrmMain.cpp" line="367"/>
+        <location filename="../TfrmMain.cpp" line="347"/>
+        <location filename="../TfrmMain.cpp" line="368"/>
         <source>Transferliste</source>
         <translation>Transfer list</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="347"/>
-        <location filename="../TfrmMain.cpp" line="368"/>
+        <location filename="../TfrmMain.cpp" line="348"/>
+        <location filename="../TfrmMain.cpp" line="369"/>
         <source>Newsreader</source>
         <translation>Newsreader</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="348"/>
-        <location filename="../TfrmMain.cpp" line="366"/>
+        <location filename="../TfrmMain.cpp" line="349"/>
+        <location filename="../TfrmMain.cpp" line="367"/>
         <source>Community</source>
         <translation>Community</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="349"/>
-        <location filename="../TfrmMain.cpp" line="367"/>
+        <location filename="../TfrmMain.cpp" line="350"/>
+        <location filename="../TfrmMain.cpp" line="368"/>
         <source>Link Liste</source>
         <translation>Link list</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="350"/>
-        <location filename="../TfrmMain.cpp" line="366"/>
+        <location filename="../TfrmMain.cpp" line="351"/>
+        <location filename="../TfrmMain.cpp" line="367"/>
         <source>Support</source>
         <translation>Support</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="351"/>
+        <location filename="../TfrmMain.cpp" line="352"/>
         <source>Dateien</source>
         <translation>Files</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="352"/>
+        <location filename="../TfrmMain.cpp" line="353"/>
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="353"/>
+        <location filename="../TfrmMain.cpp" line="354"/>
         <source>Hilfe</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="354"/>
+        <location filename="../TfrmMain.cpp" line="355"/>
         <source>Die Suchmaschinen anzeigen</source>
         <translation>Show the search engines</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="355"/>
+        <location filename="../TfrmMain.cpp" line="356"/>
         <source>Die Transferliste anzeigen</source>
         <translation>Show the transfer list</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="356"/>
+        <location filename="../TfrmMain.cpp" line="357"/>
         <source>Den Newsreader anzeigen</source>
         <translation>Show the newsreader</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="357"/>
+        <location filename="../TfrmMain.cpp" line="358"/>
         <source>Die Community anzeigen</source>
         <translation>Show the community</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="358"/>
+        <location filename="../TfrmMain.cpp" line="359"/>
         <source>Die Link Liste anzeigen</source>
         <translation>Show the link list</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="359"/>
+        <location filename="../TfrmMain.cpp" line="360"/>
         <source>Den Support anzeigen</source>
         <translation>Show support</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="360"/>
+        <location filename="../TfrmMain.cpp" line="361"/>
         <source>Das Downloadverzeichnis öffnen</source>
         <translation>Open the download folder</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="361"/>
+        <location filename="../TfrmMain.cpp" line="362"/>
         <source>Die Einstellungen öffnen</source>
         <translation>Open the settings</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="362"/>
+        <location filename="../TfrmMain.cpp" line="363"/>
         <source>Die Hilfe zur aktuellen Seite öffnen</source>
         <translation>Open the help for the current page</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="363"/>
+        <location filename="../TfrmMain.cpp" line="364"/>
         <source>User :</source>
         <translation>User:</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="363"/>
+        <location filename="../TfrmMain.cpp" line="364"/>
         <source>Pass :</source>
         <translation>Password:</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="363"/>
+        <location filename="../TfrmMain.cpp" line="364"/>
         <source>Host :</source>
         <translation>Host:</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="366"/>
+        <location filename="../TfrmMain.cpp" line="367"/>
         <source>Protokoll</source>
         <translation>Log</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="368"/>
+        <location filename="../TfrmMain.cpp" line="369"/>
         <source>Versionsinfo</source>
         <translation>Version info</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="372"/>
+        <location filename="../TfrmMain.cpp" line="373"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="373"/>
-        <location filename="../TfrmMain.cpp" line="393"/>
+        <location filename="../TfrmMain.cpp" line="374"/>
+        <location filename="../TfrmMain.cpp" line="394"/>
         <source>&amp;Beenden</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="374"/>
+        <location filename="../TfrmMain.cpp" line="375"/>
         <source>&amp;Sprache</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="375"/>
+        <location filename="../TfrmMain.cpp" line="376"/>
         <source>&amp;Deutsch</source>
         <translation>&amp;German</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="375"/>
+        <location filename="../TfrmMain.cpp" line="376"/>
         <source>&amp;Englisch</source>
         <translation>&amp;English</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="375"/>
+        <location filename="../TfrmMain.cpp" line="376"/>
         <source>&amp;Lettisch</source>
         <translation>&amp;Latvian</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="376"/>
+        <location filename="../TfrmMain.cpp" line="377"/>
         <source>&amp;Italienisch</source>
         <translation>&amp;Italian</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="376"/>
+        <location filename="../TfrmMain.cpp" line="377"/>
         <source>&amp;Polnisch</source>
         <translation>&amp;Polish</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="379"/>
+        <location filename="../TfrmMain.cpp" line="380"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="380"/>
+        <location filename="../TfrmMain.cpp" line="381"/>
         <source>&amp;Protokoll anzeigen</source>
         <translation>Show &amp;log</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="381"/>
+        <location filename="../TfrmMain.cpp" line="382"/>
         <source>Copyrightverletzungen anzeigen</source>
         <translation>Report copyright infringements</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="382"/>
+        <location filename="../TfrmMain.cpp" line="383"/>
         <source>&amp;Online Update</source>
         <translation>&amp;Online update</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="383"/>
+        <location filename="../TfrmMain.cpp" line="384"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="384"/>
+        <location filename="../TfrmMain.cpp" line="385"/>
         <source>Hilfe M&amp;orvantigrade</source>
         <translation>M&amp;orvantigrade help</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="385"/>
+        <location filename="../TfrmMain.cpp" line="386"/>
         <source>Hilfe &amp;Community</source>
         <translation>&amp;Community help</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="386"/>
+        <location filename="../TfrmMain.cpp" line="387"/>
         <source>Hilfe &amp;Suche</source>
         <translation>&amp;Search help</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="387"/>
+        <location filename="../TfrmMain.cpp" line="388"/>
         <source>Hilfe N&amp;ZB-Pool Suche</source>
         <translation>N&amp;ZB pool search help</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="388"/>
+        <location filename="../TfrmMain.cpp" line="389"/>
         <source>Hilfe &amp;Transferliste</source>
         <translation>&amp;Transfer list help</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="389"/>
+        <location filename="../TfrmMain.cpp" line="390"/>
         <source>Hilfe S&amp;upport</source>
         <translation>S&amp;upport help</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="390"/>
+        <location filename="../TfrmMain.cpp" line="391"/>
         <source>Über / &amp;Versionsinfo</source>
         <translation>About / &amp;version info</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="391"/>
+        <location filename="../TfrmMain.cpp" line="392"/>
         <source>Morvantigrade &amp;öffnen</source>
         <translation>&amp;Open Morvantigrade</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="392"/>
+        <location filename="../TfrmMain.cpp" line="393"/>
         <source>&amp;Updateprogramm starten</source>
         <translation>Start the &amp;updater</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="394"/>
+        <location filename="../TfrmMain.cpp" line="395"/>
         <source>Morvantigrade Kurzhilfe</source>
         <translation>Morvantigrade quick help</translation>
     </message>
@@ -1352,6 +1642,11 @@
         <location filename="../TfrmMainHandlers.cpp" line="159"/>
         <source>Hier werden alle Meldungen und Zustände des aktuellen Downloads angezeigt. Sollte ein Download fehlschlagen, speichern Sie bitte dieses Protokoll und senden Sie es zusammen mit der NZB-Datei an unseren Support (%1), damit wir die Ursache untersuchen können ...</source>
         <translation>All messages and states of the current download are shown here. Should a download fail, please save this log and send it together with the NZB file to our support (%1), so that we can look into the cause ...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/ParRarButton.cpp" line="23"/>
+        <source>Par und Rar starten und stoppen (Button gedrückt = starten, Button normal = gestoppt)</source>
+        <translation>Start and stop par and rar (button pressed = start, button normal = stopped)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>DecodeStep</name>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="159"/>
+        <source>Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
+        <translation>Decodifica non riuscita (YEnc). Impossibile creare il file di output! Messaggio di errore: %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="195"/>
+        <source>Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
+        <translation>Decodifica non riuscita (UUCode). Impossibile creare il file di output! Messaggio di errore: %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="199"/>
+        <source>Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
+        <translation>Decodifica non riuscita (Base64). Impossibile creare il file di output! Messaggio di errore: %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="297"/>
+        <source>Cryptalgorythmus konnte nicht ermittelt werden...</source>
+        <translation>Impossibile determinare l&apos;algoritmo di codifica...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="305"/>
+        <source>Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein Verzeichnis wählen !</source>
+        <translation>Nessuna cartella di download scelta. Scegli una cartella nelle impostazioni!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="339"/>
+        <source>Datei erfolgreich Decodiert...</source>
+        <translation>File decodificato correttamente...</translation>
+    </message>
+</context>
+<context>
     <name>FindListViewItem</name>
     <message>
         <location filename="../FindListViewItem.cpp" line="13"/>
@@ -10,11 +43,101 @@
     </message>
 </context>
 <context>
+    <name>ParRar</name>
+    <message>
+        <location filename="../../engine/ParRarSettingsFile.cpp" line="94"/>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>Impossibile scrivere il file %1.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/ParRarSettingsFile.cpp" line="111"/>
+        <source>Die Datei %1 konnte nicht gelesen werden.</source>
+        <translation>Impossibile leggere il file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RunMonitors</name>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="93"/>
+        <source>0 Std. 0 min.</source>
+        <translation>0 ore 0 min.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="165"/>
+        <source>Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch Zwangstrennung). Deshalb müssen alle Leitungen neu verbunden werden...</source>
+        <translation>Attenzione! La connessione a Internet è stata persa (ad es. per una disconnessione forzata). Per questo tutte le linee devono essere ricollegate...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="222"/>
+        <source>ca. %1 Std. %2 min.</source>
+        <translation>ca. %1 ore %2 min.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="242"/>
+        <source>Status :</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="243"/>
+        <source> Prozent</source>
+        <translation> percento</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="244"/>
+        <source>Gesamtgröße :</source>
+        <translation>Dimensione totale:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="246"/>
+        <source>Speed :</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="248"/>
+        <source>Restzeit :</source>
+        <translation>Tempo residuo:</translation>
+    </message>
+</context>
+<context>
     <name>TCommunityTab</name>
     <message>
         <location filename="../../features/ui/TCommunityTab.cpp" line="40"/>
         <source>Community neu verbinden</source>
         <translation>Riconnetti la community</translation>
+    </message>
+</context>
+<context>
+    <name>TLeitungen</name>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="315"/>
+        <source>Verbindung %1 zum Usenet System fehlgeschlagen. </source>
+        <translation>Connessione %1 al sistema Usenet non riuscita. </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="318"/>
+        <location filename="../../engine/Leitungen.cpp" line="368"/>
+        <source>Port: </source>
+        <translation>Porta: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="353"/>
+        <source>, Versuche erneute Verbindung ! (</source>
+        <translation>, nuovo tentativo di connessione! (</translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="359"/>
+        <source>, Verbindung kann nicht hergestellt werden ! (</source>
+        <translation>, impossibile stabilire la connessione! (</translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="365"/>
+        <source>Verbindung %1 zum Usenet System hergestellt. </source>
+        <translation>Connessione %1 al sistema Usenet stabilita. </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="378"/>
+        <source>Verbinden zum Usenet Server %1...</source>
+        <translation>Connessione al server Usenet %1...</translation>
     </message>
 </context>
 <context>
@@ -106,37 +229,37 @@
 <context>
     <name>TMainStatusBar</name>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="60"/>
+        <location filename="../TMainStatusBar.cpp" line="61"/>
         <source>Hier wird der aktuelle Tarif oder das verbleibende Restvolumen eines Blockaccounts angezeigt</source>
         <translation>Mostra la tariffa attuale o il volume residuo di un account a blocchi</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="63"/>
+        <location filename="../TMainStatusBar.cpp" line="64"/>
         <source>Hier wird der aktuelle Downloadstatus des gesamten Auftrags angezeigt</source>
         <translation>Mostra lo stato di download dell&apos;intero ordine</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="66"/>
+        <location filename="../TMainStatusBar.cpp" line="67"/>
         <source>Hier wird die Größe des gesamten Downloadauftrages in Megabyte angezeigt</source>
         <translation>Mostra la dimensione dell&apos;intero ordine di download in megabyte</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="67"/>
+        <location filename="../TMainStatusBar.cpp" line="68"/>
         <source>Hier werden die benutzten Leitungen in Klammern und die durchschnittliche Downloadgeschwindigkeit in KB/s angezeigt</source>
         <translation>Mostra tra parentesi le linee in uso e la velocità media di download in KB/s</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="70"/>
+        <location filename="../TMainStatusBar.cpp" line="71"/>
         <source>Hier werden die verbleibenden Dateien des Downloadauftrages angezeigt</source>
         <translation>Mostra i file rimanenti dell&apos;ordine di download</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="72"/>
+        <location filename="../TMainStatusBar.cpp" line="73"/>
         <source>Hier wird die durchschnittliche Restzeit des aktuellen Downloadauftrages angezeigt</source>
         <translation>Mostra il tempo residuo medio dell&apos;ordine di download attuale</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="74"/>
+        <location filename="../TMainStatusBar.cpp" line="75"/>
         <source>Hier wird der restliche freie Festplattenspeicher des Downloadordners angezeigt</source>
         <translation>Mostra lo spazio libero residuo nella cartella di download</translation>
     </message>
@@ -187,6 +310,173 @@
         <location filename="../../features/ui/TNewsreaderTab.cpp" line="73"/>
         <source>Datum</source>
         <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>TRunController</name>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="111"/>
+        <source>Kein Downloadauftrag vorhanden.</source>
+        <translation>Nessun ordine di download presente.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="117"/>
+        <source>Kein wartender Downloadauftrag vorhanden.</source>
+        <translation>Nessun ordine di download in attesa presente.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="123"/>
+        <source>Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein Verzeichnis wählen !</source>
+        <translation>Nessuna cartella di download scelta. Scegli una cartella nelle impostazioni!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="128"/>
+        <source>Das Download Verzeichnis konnte nicht angelegt werden !</source>
+        <translation>Impossibile creare la cartella di download!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="133"/>
+        <source>Das Cache Verzeichnis konnte nicht angelegt werden !</source>
+        <translation>Impossibile creare la cartella cache!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="185"/>
+        <source>Beginne mit dem Prüfen der ausgewählten Dateien...</source>
+        <translation>Inizio della verifica dei file selezionati...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="186"/>
+        <source>Beginne mit dem Download der ausgewählten Dateien...</source>
+        <translation>Inizio del download dei file selezionati...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="292"/>
+        <source>Beginne mit dem Prüfen der Datei </source>
+        <translation>Inizio della verifica del file </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="293"/>
+        <source>Beginne mit dem Download der Datei </source>
+        <translation>Inizio del download del file </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="355"/>
+        <source>Beginne mit Decodieren der Datei </source>
+        <translation>Inizio della decodifica del file </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="360"/>
+        <source>Ein Fehler ist aufgetreten. Datei konnte nicht decodiert werden ! Fehlermeldung : </source>
+        <translation>Si è verificato un errore. Impossibile decodificare il file! Messaggio di errore: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="378"/>
+        <location filename="../../engine/RunController.cpp" line="381"/>
+        <source>Datei </source>
+        <translation>Il file </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="378"/>
+        <source> ist nicht vollständig vorhanden...</source>
+        <translation> non è presente per intero...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="381"/>
+        <source> ist vollständig vorhanden...</source>
+        <translation> è presente per intero...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="33"/>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="220"/>
+        <source>Prüfen: </source>
+        <translation>Verifica: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="33"/>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="220"/>
+        <source> / Fehler: </source>
+        <translation> / Errori: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="34"/>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="221"/>
+        <source> / Gesamt: </source>
+        <translation> / Totale: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="36"/>
+        <source>Anzahl Prüfung Gesamt :</source>
+        <translation>Verifiche in totale:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="118"/>
+        <source>Achtung !!!! Das Download Verzeichnis existiert nicht !</source>
+        <translation>Attenzione!!!! La cartella di download non esiste!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="119"/>
+        <source>Es steht kein Festplattenplatz im Downloadverzeichnis zur Verfügung !</source>
+        <translation>Non c&apos;è spazio libero su disco nella cartella di download!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="120"/>
+        <source>Achtung !!!! Das Cache Verzeichnis existiert nicht !</source>
+        <translation>Attenzione!!!! La cartella cache non esiste!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="121"/>
+        <source>Es steht kein Festplattenplatz im Cacheverzeichnis zur Verfügung !</source>
+        <translation>Non c&apos;è spazio libero su disco nella cartella cache!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="152"/>
+        <source>Aufträge : </source>
+        <translation>Ordini: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="154"/>
+        <source>Frei : </source>
+        <translation>Libero: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="194"/>
+        <source>Fertig mit dem Download der Dateien. Möchten Sie nun das Downloadverzeichnis direkt öffnen ?</source>
+        <translation>Download dei file completato. Vuoi aprire subito la cartella di download?</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="197"/>
+        <source>Download beendet...</source>
+        <translation>Download terminato...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="219"/>
+        <source>Fertig mit dem Prüfen der Dateien...</source>
+        <translation>Verifica dei file completata...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="254"/>
+        <source>Der Download wurde abgebrochen da der Festplattenplatz erschöpft ist !</source>
+        <translation>Il download è stato annullato perché lo spazio su disco è esaurito!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="258"/>
+        <source>Der Dateitransfer wurde unterbrochen. Er kann aber jederzeit fortgesetzt werden. Einfach den Download erneut starten...</source>
+        <translation>Il trasferimento dei file è stato interrotto. Può però essere ripreso in qualsiasi momento. Basta avviare di nuovo il download...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="267"/>
+        <source>Die Dateiprüfung wurde unterbrochen. Sie kann aber jederzeit fortgesetzt werden.</source>
+        <translation>La verifica dei file è stata interrotta. Può però essere ripresa in qualsiasi momento.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="272"/>
+        <source>Es konnte keine Verbindung zu den Usenetservern hergestellt werden. Der Download wurde abgebrochen !</source>
+        <translation>Impossibile stabilire una connessione ai server Usenet. Il download è stato annullato!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="294"/>
+        <source>Der Rechner geht in den Standby Betrieb. Download wird unterbrochen !</source>
+        <translation>Il computer entra in standby. Il download viene interrotto!</translation>
     </message>
 </context>
 <context>
@@ -436,7 +726,7 @@
 <context>
     <name>TStartUp</name>
     <message>
-        <location filename="../StartUp.cpp" line="306"/>
+        <location filename="../StartUp.cpp" line="316"/>
         <source>Das Protokoll für Leitung %1 ist über die Einstellungen deaktiviert !</source>
         <translation>Il registro per la linea %1 è disattivato nelle impostazioni!</translation>
     </message>
@@ -1062,244 +1352,244 @@
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../TfrmMain.cpp" line="344"/>
+        <location filename="../TfrmMain.cpp" line="345"/>
         <source>Morvantigrade Version 0.1.0.17</source>
         <translation>Morvantigrade versione 0.1.0.17</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="345"/>
-        <location filename="../TfrmMain.cpp" line="367"/>
+        <location filename="../TfrmMain.cpp" line="346"/>
+        <location filename="../TfrmMain.cpp" line="368"/>
         <source>Suche</source>
         <translation>Ricerca</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="346"/>
-        <location filename="../TfrmMain.cpp" line="367"/>
+        <location filename="../TfrmMain.cpp" line="347"/>
+        <location filename="../TfrmMain.cpp" line="368"/>
         <source>Transferliste</source>
         <translation>Trasferimenti</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="347"/>
-        <location filename="../TfrmMain.cpp" line="368"/>
+        <location filename="../TfrmMain.cpp" line="348"/>
+        <location filename="../TfrmMain.cpp" line="369"/>
         <source>Newsreader</source>
         <translation>Newsreader</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="348"/>
-        <location filename="../TfrmMain.cpp" line="366"/>
+        <location filename="../TfrmMain.cpp" line="349"/>
+        <location filename="../TfrmMain.cpp" line="367"/>
         <source>Community</source>
         <translation>Community</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="349"/>
-        <location filename="../TfrmMain.cpp" line="367"/>
+        <location filename="../TfrmMain.cpp" line="350"/>
+        <location filename="../TfrmMain.cpp" line="368"/>
         <source>Link Liste</source>
         <translation>Elenco link</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="350"/>
-        <location filename="../TfrmMain.cpp" line="366"/>
+        <location filename="../TfrmMain.cpp" line="351"/>
+        <location filename="../TfrmMain.cpp" line="367"/>
         <source>Support</source>
         <translation>Supporto</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="351"/>
+        <location filename="../TfrmMain.cpp" line="352"/>
         <source>Dateien</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="352"/>
+        <location filename="../TfrmMain.cpp" line="353"/>
         <source>Einstellungen</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="353"/>
+        <location filename="../TfrmMain.cpp" line="354"/>
         <source>Hilfe</source>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="354"/>
+        <location filename="../TfrmMain.cpp" line="355"/>
         <source>Die Suchmaschinen anzeigen</source>
         <translation>Mostra i motori di ricerca</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="355"/>
+        <location filename="../TfrmMain.cpp" line="356"/>
         <source>Die Transferliste anzeigen</source>
         <translation>Mostra l&apos;elenco dei trasferimenti</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="356"/>
+        <location filename="../TfrmMain.cpp" line="357"/>
         <source>Den Newsreader anzeigen</source>
         <translation>Mostra il newsreader</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="357"/>
+        <location filename="../TfrmMain.cpp" line="358"/>
         <source>Die Community anzeigen</source>
         <translation>Mostra la community</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="358"/>
+        <location filename="../TfrmMain.cpp" line="359"/>
         <source>Die Link Liste anzeigen</source>
         <translation>Mostra l&apos;elenco dei link</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="359"/>
+        <location filename="../TfrmMain.cpp" line="360"/>
         <source>Den Support anzeigen</source>
         <translation>Mostra il supporto</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="360"/>
+        <location filename="../TfrmMain.cpp" line="361"/>
         <source>Das Downloadverzeichnis öffnen</source>
         <translation>Apri la cartella di download</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="361"/>
+        <location filename="../TfrmMain.cpp" line="362"/>
         <source>Die Einstellungen öffnen</source>
         <translation>Apri le impostazioni</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="362"/>
+        <location filename="../TfrmMain.cpp" line="363"/>
         <source>Die Hilfe zur aktuellen Seite öffnen</source>
         <translation>Apri la guida della pagina attuale</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="363"/>
+        <location filename="../TfrmMain.cpp" line="364"/>
         <source>User :</source>
         <translation>Utente:</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="363"/>
+        <location filename="../TfrmMain.cpp" line="364"/>
         <source>Pass :</source>
         <translation>Password:</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="363"/>
+        <location filename="../TfrmMain.cpp" line="364"/>
         <source>Host :</source>
         <translation>Host:</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="366"/>
+        <location filename="../TfrmMain.cpp" line="367"/>
         <source>Protokoll</source>
         <translation>Registro</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="368"/>
+        <location filename="../TfrmMain.cpp" line="369"/>
         <source>Versionsinfo</source>
         <translation>Info versione</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="372"/>
+        <location filename="../TfrmMain.cpp" line="373"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="373"/>
-        <location filename="../TfrmMain.cpp" line="393"/>
+        <location filename="../TfrmMain.cpp" line="374"/>
+        <location filename="../TfrmMain.cpp" line="394"/>
         <source>&amp;Beenden</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="374"/>
+        <location filename="../TfrmMain.cpp" line="375"/>
         <source>&amp;Sprache</source>
         <translation>&amp;Lingua</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="375"/>
+        <location filename="../TfrmMain.cpp" line="376"/>
         <source>&amp;Deutsch</source>
         <translation>&amp;Tedesco</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="375"/>
+        <location filename="../TfrmMain.cpp" line="376"/>
         <source>&amp;Englisch</source>
         <translation>&amp;Inglese</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="375"/>
+        <location filename="../TfrmMain.cpp" line="376"/>
         <source>&amp;Lettisch</source>
         <translation>&amp;Lettone</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="376"/>
+        <location filename="../TfrmMain.cpp" line="377"/>
         <source>&amp;Italienisch</source>
         <translation>&amp;Italiano</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="376"/>
+        <location filename="../TfrmMain.cpp" line="377"/>
         <source>&amp;Polnisch</source>
         <translation>&amp;Polacco</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="379"/>
+        <location filename="../TfrmMain.cpp" line="380"/>
         <source>&amp;Extras</source>
         <translation>&amp;Strumenti</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="380"/>
+        <location filename="../TfrmMain.cpp" line="381"/>
         <source>&amp;Protokoll anzeigen</source>
         <translation>Mostra &amp;registro</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="381"/>
+        <location filename="../TfrmMain.cpp" line="382"/>
         <source>Copyrightverletzungen anzeigen</source>
         <translation>Segnala violazioni del copyright</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="382"/>
+        <location filename="../TfrmMain.cpp" line="383"/>
         <source>&amp;Online Update</source>
         <translation>Aggiornamento &amp;online</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="383"/>
+        <location filename="../TfrmMain.cpp" line="384"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="384"/>
+        <location filename="../TfrmMain.cpp" line="385"/>
         <source>Hilfe M&amp;orvantigrade</source>
         <translation>Guida M&amp;orvantigrade</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="385"/>
+        <location filename="../TfrmMain.cpp" line="386"/>
         <source>Hilfe &amp;Community</source>
         <translation>Guida &amp;community</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="386"/>
+        <location filename="../TfrmMain.cpp" line="387"/>
         <source>Hilfe &amp;Suche</source>
         <translation>Guida &amp;ricerca</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="387"/>
+        <location filename="../TfrmMain.cpp" line="388"/>
         <source>Hilfe N&amp;ZB-Pool Suche</source>
         <translation>Guida ricerca pool N&amp;ZB</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="388"/>
+        <location filename="../TfrmMain.cpp" line="389"/>
         <source>Hilfe &amp;Transferliste</source>
         <translation>Guida &amp;trasferimenti</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="389"/>
+        <location filename="../TfrmMain.cpp" line="390"/>
         <source>Hilfe S&amp;upport</source>
         <translation>Guida s&amp;upporto</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="390"/>
+        <location filename="../TfrmMain.cpp" line="391"/>
         <source>Über / &amp;Versionsinfo</source>
         <translation>Informazioni / &amp;versione</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="391"/>
+        <location filename="../TfrmMain.cpp" line="392"/>
         <source>Morvantigrade &amp;öffnen</source>
         <translation>&amp;Apri Morvantigrade</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="392"/>
+        <location filename="../TfrmMain.cpp" line="393"/>
         <source>&amp;Updateprogramm starten</source>
         <translation>Avvia il programma di &amp;aggiornamento</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="394"/>
+        <location filename="../TfrmMain.cpp" line="395"/>
         <source>Morvantigrade Kurzhilfe</source>
         <translation>Guida rapida Morvantigrade</translation>
     </message>
@@ -1352,6 +1642,11 @@
         <location filename="../TfrmMainHandlers.cpp" line="159"/>
         <source>Hier werden alle Meldungen und Zustände des aktuellen Downloads angezeigt. Sollte ein Download fehlschlagen, speichern Sie bitte dieses Protokoll und senden Sie es zusammen mit der NZB-Datei an unseren Support (%1), damit wir die Ursache untersuchen können ...</source>
         <translation>Qui vengono mostrati tutti i messaggi e gli stati del download attuale. Se un download non riesce, salva questo registro e invialo insieme al file NZB al nostro supporto (%1), così potremo esaminarne la causa ...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/ParRarButton.cpp" line="23"/>
+        <source>Par und Rar starten und stoppen (Button gedrückt = starten, Button normal = gestoppt)</source>
+        <translation>Avvia e arresta par e rar (pulsante premuto = avvia, pulsante normale = arrestato)</translation>
     </message>
 </context>
 <context>

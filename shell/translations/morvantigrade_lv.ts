@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lv" sourcelanguage="de">
 <context>
+    <name>DecodeStep</name>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="159"/>
+        <source>Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
+        <translation>Dekodēšana neizdevās (YEnc). Neizdevās izveidot izvades failu! Kļūdas ziņojums: %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="195"/>
+        <source>Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
+        <translation>Dekodēšana neizdevās (UUCode). Neizdevās izveidot izvades failu! Kļūdas ziņojums: %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="199"/>
+        <source>Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
+        <translation>Dekodēšana neizdevās (Base64). Neizdevās izveidot izvades failu! Kļūdas ziņojums: %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="297"/>
+        <source>Cryptalgorythmus konnte nicht ermittelt werden...</source>
+        <translation>Neizdevās noteikt kodēšanas algoritmu...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="305"/>
+        <source>Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein Verzeichnis wählen !</source>
+        <translation>Nav izvēlēta lejupielādes mape. Lūdzu, izvēlieties mapi iestatījumos!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="339"/>
+        <source>Datei erfolgreich Decodiert...</source>
+        <translation>Fails veiksmīgi dekodēts...</translation>
+    </message>
+</context>
+<context>
     <name>FindListViewItem</name>
     <message>
         <location filename="../FindListViewItem.cpp" line="13"/>
@@ -10,11 +43,101 @@
     </message>
 </context>
 <context>
+    <name>ParRar</name>
+    <message>
+        <location filename="../../engine/ParRarSettingsFile.cpp" line="94"/>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>Failu %1 neizdevās ierakstīt.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/ParRarSettingsFile.cpp" line="111"/>
+        <source>Die Datei %1 konnte nicht gelesen werden.</source>
+        <translation>Failu %1 neizdevās nolasīt.</translation>
+    </message>
+</context>
+<context>
+    <name>RunMonitors</name>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="93"/>
+        <source>0 Std. 0 min.</source>
+        <translation>0 st. 0 min.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="165"/>
+        <source>Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch Zwangstrennung). Deshalb müssen alle Leitungen neu verbunden werden...</source>
+        <translation>Uzmanību! Savienojums ar internetu ir zudis (piem., piespiedu atvienošanas dēļ). Tāpēc visas līnijas jāsavieno no jauna...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="222"/>
+        <source>ca. %1 Std. %2 min.</source>
+        <translation>apm. %1 st. %2 min.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="242"/>
+        <source>Status :</source>
+        <translation>Statuss:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="243"/>
+        <source> Prozent</source>
+        <translation> procenti</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="244"/>
+        <source>Gesamtgröße :</source>
+        <translation>Kopējais izmērs:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="246"/>
+        <source>Speed :</source>
+        <translation>Ātrums:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="248"/>
+        <source>Restzeit :</source>
+        <translation>Atlikušais laiks:</translation>
+    </message>
+</context>
+<context>
     <name>TCommunityTab</name>
     <message>
         <location filename="../../features/ui/TCommunityTab.cpp" line="40"/>
         <source>Community neu verbinden</source>
         <translation>Atkārtoti savienot kopienu</translation>
+    </message>
+</context>
+<context>
+    <name>TLeitungen</name>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="315"/>
+        <source>Verbindung %1 zum Usenet System fehlgeschlagen. </source>
+        <translation>Savienojums %1 ar Usenet sistēmu neizdevās. </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="318"/>
+        <location filename="../../engine/Leitungen.cpp" line="368"/>
+        <source>Port: </source>
+        <translation>Ports: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="353"/>
+        <source>, Versuche erneute Verbindung ! (</source>
+        <translation>, mēģina savienoties vēlreiz! (</translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="359"/>
+        <source>, Verbindung kann nicht hergestellt werden ! (</source>
+        <translation>, savienojumu nevar izveidot! (</translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="365"/>
+        <source>Verbindung %1 zum Usenet System hergestellt. </source>
+        <translation>Savienojums %1 ar Usenet sistēmu izveidots. </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="378"/>
+        <source>Verbinden zum Usenet Server %1...</source>
+        <translation>Savienojas ar Usenet serveri %1...</translation>
     </message>
 </context>
 <context>
@@ -106,37 +229,37 @@
 <context>
     <name>TMainStatusBar</name>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="60"/>
+        <location filename="../TMainStatusBar.cpp" line="61"/>
         <source>Hier wird der aktuelle Tarif oder das verbleibende Restvolumen eines Blockaccounts angezeigt</source>
         <translation>Šeit redzams pašreizējais tarifs vai bloka konta atlikušais apjoms</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="63"/>
+        <location filename="../TMainStatusBar.cpp" line="64"/>
         <source>Hier wird der aktuelle Downloadstatus des gesamten Auftrags angezeigt</source>
         <translation>Šeit redzams visa uzdevuma lejupielādes statuss</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="66"/>
+        <location filename="../TMainStatusBar.cpp" line="67"/>
         <source>Hier wird die Größe des gesamten Downloadauftrages in Megabyte angezeigt</source>
         <translation>Šeit redzams visa lejupielādes uzdevuma izmērs megabaitos</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="67"/>
+        <location filename="../TMainStatusBar.cpp" line="68"/>
         <source>Hier werden die benutzten Leitungen in Klammern und die durchschnittliche Downloadgeschwindigkeit in KB/s angezeigt</source>
         <translation>Šeit iekavās redzamas izmantotās līnijas un vidējais lejupielādes ātrums KB/s</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="70"/>
+        <location filename="../TMainStatusBar.cpp" line="71"/>
         <source>Hier werden die verbleibenden Dateien des Downloadauftrages angezeigt</source>
         <translation>Šeit redzami lejupielādes uzdevuma atlikušie faili</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="72"/>
+        <location filename="../TMainStatusBar.cpp" line="73"/>
         <source>Hier wird die durchschnittliche Restzeit des aktuellen Downloadauftrages angezeigt</source>
         <translation>Šeit redzams pašreizējā lejupielādes uzdevuma vidējais atlikušais laiks</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="74"/>
+        <location filename="../TMainStatusBar.cpp" line="75"/>
         <source>Hier wird der restliche freie Festplattenspeicher des Downloadordners angezeigt</source>
         <translation>Šeit redzama lejupielādes mapes atlikusī brīvā diska vieta</translation>
     </message>
@@ -187,6 +310,173 @@
         <location filename="../../features/ui/TNewsreaderTab.cpp" line="73"/>
         <source>Datum</source>
         <translation>Datums</translation>
+    </message>
+</context>
+<context>
+    <name>TRunController</name>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="111"/>
+        <source>Kein Downloadauftrag vorhanden.</source>
+        <translation>Nav lejupielādes uzdevuma.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="117"/>
+        <source>Kein wartender Downloadauftrag vorhanden.</source>
+        <translation>Nav gaidoša lejupielādes uzdevuma.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="123"/>
+        <source>Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein Verzeichnis wählen !</source>
+        <translation>Nav izvēlēta lejupielādes mape. Lūdzu, izvēlieties mapi iestatījumos!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="128"/>
+        <source>Das Download Verzeichnis konnte nicht angelegt werden !</source>
+        <translation>Neizdevās izveidot lejupielādes mapi!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="133"/>
+        <source>Das Cache Verzeichnis konnte nicht angelegt werden !</source>
+        <translation>Neizdevās izveidot kešatmiņas mapi!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="185"/>
+        <source>Beginne mit dem Prüfen der ausgewählten Dateien...</source>
+        <translation>Sāk pārbaudīt atlasītos failus...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="186"/>
+        <source>Beginne mit dem Download der ausgewählten Dateien...</source>
+        <translation>Sāk lejupielādēt atlasītos failus...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="292"/>
+        <source>Beginne mit dem Prüfen der Datei </source>
+        <translation>Sāk pārbaudīt failu </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="293"/>
+        <source>Beginne mit dem Download der Datei </source>
+        <translation>Sāk lejupielādēt failu </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="355"/>
+        <source>Beginne mit Decodieren der Datei </source>
+        <translation>Sāk dekodēt failu </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="360"/>
+        <source>Ein Fehler ist aufgetreten. Datei konnte nicht decodiert werden ! Fehlermeldung : </source>
+        <translation>Radās kļūda. Failu neizdevās dekodēt! Kļūdas ziņojums: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="378"/>
+        <location filename="../../engine/RunController.cpp" line="381"/>
+        <source>Datei </source>
+        <translation>Fails </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="378"/>
+        <source> ist nicht vollständig vorhanden...</source>
+        <translation> nav pieejams pilnībā...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="381"/>
+        <source> ist vollständig vorhanden...</source>
+        <translation> ir pieejams pilnībā...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="33"/>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="220"/>
+        <source>Prüfen: </source>
+        <translation>Pārbaude: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="33"/>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="220"/>
+        <source> / Fehler: </source>
+        <translation> / Kļūdas: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="34"/>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="221"/>
+        <source> / Gesamt: </source>
+        <translation> / Kopā: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="36"/>
+        <source>Anzahl Prüfung Gesamt :</source>
+        <translation>Pārbaudes kopā:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="118"/>
+        <source>Achtung !!!! Das Download Verzeichnis existiert nicht !</source>
+        <translation>Uzmanību!!!! Lejupielādes mape neeksistē!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="119"/>
+        <source>Es steht kein Festplattenplatz im Downloadverzeichnis zur Verfügung !</source>
+        <translation>Lejupielādes mapē nav brīvas diska vietas!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="120"/>
+        <source>Achtung !!!! Das Cache Verzeichnis existiert nicht !</source>
+        <translation>Uzmanību!!!! Kešatmiņas mape neeksistē!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="121"/>
+        <source>Es steht kein Festplattenplatz im Cacheverzeichnis zur Verfügung !</source>
+        <translation>Kešatmiņas mapē nav brīvas diska vietas!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="152"/>
+        <source>Aufträge : </source>
+        <translation>Uzdevumi: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="154"/>
+        <source>Frei : </source>
+        <translation>Brīvs: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="194"/>
+        <source>Fertig mit dem Download der Dateien. Möchten Sie nun das Downloadverzeichnis direkt öffnen ?</source>
+        <translation>Failu lejupielāde pabeigta. Vai vēlaties tagad atvērt lejupielādes mapi?</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="197"/>
+        <source>Download beendet...</source>
+        <translation>Lejupielāde pabeigta...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="219"/>
+        <source>Fertig mit dem Prüfen der Dateien...</source>
+        <translation>Failu pārbaude pabeigta...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="254"/>
+        <source>Der Download wurde abgebrochen da der Festplattenplatz erschöpft ist !</source>
+        <translation>Lejupielāde tika pārtraukta, jo beigusies diska vieta!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="258"/>
+        <source>Der Dateitransfer wurde unterbrochen. Er kann aber jederzeit fortgesetzt werden. Einfach den Download erneut starten...</source>
+        <translation>Failu pārsūtīšana tika pārtraukta. Taču to var turpināt jebkurā laikā. Vienkārši sāciet lejupielādi vēlreiz...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="267"/>
+        <source>Die Dateiprüfung wurde unterbrochen. Sie kann aber jederzeit fortgesetzt werden.</source>
+        <translation>Failu pārbaude tika pārtraukta. Taču to var turpināt jebkurā laikā.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="272"/>
+        <source>Es konnte keine Verbindung zu den Usenetservern hergestellt werden. Der Download wurde abgebrochen !</source>
+        <translation>Neizdevās izveidot savienojumu ar Usenet serveriem. Lejupielāde tika pārtraukta!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="294"/>
+        <source>Der Rechner geht in den Standby Betrieb. Download wird unterbrochen !</source>
+        <translation>Dators pāriet gaidstāves režīmā. Lejupielāde tiek pārtraukta!</translation>
     </message>
 </context>
 <context>
@@ -436,7 +726,7 @@
 <context>
     <name>TStartUp</name>
     <message>
-        <location filename="../StartUp.cpp" line="306"/>
+        <location filename="../StartUp.cpp" line="316"/>
         <source>Das Protokoll für Leitung %1 ist über die Einstellungen deaktiviert !</source>
         <translation>Līnijas %1 žurnāls ir atspējots iestatījumos!</translation>
     </message>
@@ -1062,244 +1352,244 @@
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../TfrmMain.cpp" line="344"/>
+        <location filename="../TfrmMain.cpp" line="345"/>
         <source>Morvantigrade Version 0.1.0.17</source>
         <translation>Morvantigrade versija 0.1.0.17</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="345"/>
-        <location filename="../TfrmMain.cpp" line="367"/>
+        <location filename="../TfrmMain.cpp" line="346"/>
+        <location filename="../TfrmMain.cpp" line="368"/>
         <source>Suche</source>
         <translation>Meklēšana</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="346"/>
-        <location filename="../TfrmMain.cpp" line="367"/>
+        <location filename="../TfrmMain.cpp" line="347"/>
+        <location filename="../TfrmMain.cpp" line="368"/>
         <source>Transferliste</source>
         <translation>Pārsūtīšanas saraksts</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="347"/>
-        <location filename="../TfrmMain.cpp" line="368"/>
+        <location filename="../TfrmMain.cpp" line="348"/>
+        <location filename="../TfrmMain.cpp" line="369"/>
         <source>Newsreader</source>
         <translation>Ziņu lasītājs</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="348"/>
-        <location filename="../TfrmMain.cpp" line="366"/>
+        <location filename="../TfrmMain.cpp" line="349"/>
+        <location filename="../TfrmMain.cpp" line="367"/>
         <source>Community</source>
         <translation>Kopiena</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="349"/>
-        <location filename="../TfrmMain.cpp" line="367"/>
+        <location filename="../TfrmMain.cpp" line="350"/>
+        <location filename="../TfrmMain.cpp" line="368"/>
         <source>Link Liste</source>
         <translation>Saišu saraksts</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="350"/>
-        <location filename="../TfrmMain.cpp" line="366"/>
+        <location filename="../TfrmMain.cpp" line="351"/>
+        <location filename="../TfrmMain.cpp" line="367"/>
         <source>Support</source>
         <translation>Atbalsts</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="351"/>
+        <location filename="../TfrmMain.cpp" line="352"/>
         <source>Dateien</source>
         <translation>Faili</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="352"/>
+        <location filename="../TfrmMain.cpp" line="353"/>
         <source>Einstellungen</source>
         <translation>Iestatījumi</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="353"/>
+        <location filename="../TfrmMain.cpp" line="354"/>
         <source>Hilfe</source>
         <translation>Palīdzība</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="354"/>
+        <location filename="../TfrmMain.cpp" line="355"/>
         <source>Die Suchmaschinen anzeigen</source>
         <translation>Rādīt meklētājus</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="355"/>
+        <location filename="../TfrmMain.cpp" line="356"/>
         <source>Die Transferliste anzeigen</source>
         <translation>Rādīt pārsūtīšanas sarakstu</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="356"/>
+        <location filename="../TfrmMain.cpp" line="357"/>
         <source>Den Newsreader anzeigen</source>
         <translation>Rādīt ziņu lasītāju</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="357"/>
+        <location filename="../TfrmMain.cpp" line="358"/>
         <source>Die Community anzeigen</source>
         <translation>Rādīt kopienu</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="358"/>
+        <location filename="../TfrmMain.cpp" line="359"/>
         <source>Die Link Liste anzeigen</source>
         <translation>Rādīt saišu sarakstu</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="359"/>
+        <location filename="../TfrmMain.cpp" line="360"/>
         <source>Den Support anzeigen</source>
         <translation>Rādīt atbalstu</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="360"/>
+        <location filename="../TfrmMain.cpp" line="361"/>
         <source>Das Downloadverzeichnis öffnen</source>
         <translation>Atvērt lejupielādes mapi</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="361"/>
+        <location filename="../TfrmMain.cpp" line="362"/>
         <source>Die Einstellungen öffnen</source>
         <translation>Atvērt iestatījumus</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="362"/>
+        <location filename="../TfrmMain.cpp" line="363"/>
         <source>Die Hilfe zur aktuellen Seite öffnen</source>
         <translation>Atvērt palīdzību par pašreizējo lapu</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="363"/>
+        <location filename="../TfrmMain.cpp" line="364"/>
         <source>User :</source>
         <translation>Lietotājs:</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="363"/>
+        <location filename="../TfrmMain.cpp" line="364"/>
         <source>Pass :</source>
         <translation>Parole:</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="363"/>
+        <location filename="../TfrmMain.cpp" line="364"/>
         <source>Host :</source>
         <translation>Resursdators:</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="366"/>
+        <location filename="../TfrmMain.cpp" line="367"/>
         <source>Protokoll</source>
         <translation>Žurnāls</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="368"/>
+        <location filename="../TfrmMain.cpp" line="369"/>
         <source>Versionsinfo</source>
         <translation>Versijas informācija</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="372"/>
+        <location filename="../TfrmMain.cpp" line="373"/>
         <source>&amp;Datei</source>
         <translation>&amp;Fails</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="373"/>
-        <location filename="../TfrmMain.cpp" line="393"/>
+        <location filename="../TfrmMain.cpp" line="374"/>
+        <location filename="../TfrmMain.cpp" line="394"/>
         <source>&amp;Beenden</source>
         <translation>&amp;Iziet</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="374"/>
+        <location filename="../TfrmMain.cpp" line="375"/>
         <source>&amp;Sprache</source>
         <translation>&amp;Valoda</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="375"/>
+        <location filename="../TfrmMain.cpp" line="376"/>
         <source>&amp;Deutsch</source>
         <translation>&amp;Vācu</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="375"/>
+        <location filename="../TfrmMain.cpp" line="376"/>
         <source>&amp;Englisch</source>
         <translation>&amp;Angļu</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="375"/>
+        <location filename="../TfrmMain.cpp" line="376"/>
         <source>&amp;Lettisch</source>
         <translation>&amp;Latviešu</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="376"/>
+        <location filename="../TfrmMain.cpp" line="377"/>
         <source>&amp;Italienisch</source>
         <translation>&amp;Itāļu</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="376"/>
+        <location filename="../TfrmMain.cpp" line="377"/>
         <source>&amp;Polnisch</source>
         <translation>&amp;Poļu</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="379"/>
+        <location filename="../TfrmMain.cpp" line="380"/>
         <source>&amp;Extras</source>
         <translation>&amp;Rīki</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="380"/>
+        <location filename="../TfrmMain.cpp" line="381"/>
         <source>&amp;Protokoll anzeigen</source>
         <translation>Rādīt &amp;žurnālu</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="381"/>
+        <location filename="../TfrmMain.cpp" line="382"/>
         <source>Copyrightverletzungen anzeigen</source>
         <translation>Ziņot par autortiesību pārkāpumiem</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="382"/>
+        <location filename="../TfrmMain.cpp" line="383"/>
         <source>&amp;Online Update</source>
         <translation>&amp;Tiešsaistes atjauninājums</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="383"/>
+        <location filename="../TfrmMain.cpp" line="384"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Palīdzība</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="384"/>
+        <location filename="../TfrmMain.cpp" line="385"/>
         <source>Hilfe M&amp;orvantigrade</source>
         <translation>M&amp;orvantigrade palīdzība</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="385"/>
+        <location filename="../TfrmMain.cpp" line="386"/>
         <source>Hilfe &amp;Community</source>
         <translation>&amp;Kopienas palīdzība</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="386"/>
+        <location filename="../TfrmMain.cpp" line="387"/>
         <source>Hilfe &amp;Suche</source>
         <translation>&amp;Meklēšanas palīdzība</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="387"/>
+        <location filename="../TfrmMain.cpp" line="388"/>
         <source>Hilfe N&amp;ZB-Pool Suche</source>
         <translation>N&amp;ZB kopas meklēšanas palīdzība</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="388"/>
+        <location filename="../TfrmMain.cpp" line="389"/>
         <source>Hilfe &amp;Transferliste</source>
         <translation>&amp;Pārsūtīšanas saraksta palīdzība</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="389"/>
+        <location filename="../TfrmMain.cpp" line="390"/>
         <source>Hilfe S&amp;upport</source>
         <translation>A&amp;tbalsta palīdzība</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="390"/>
+        <location filename="../TfrmMain.cpp" line="391"/>
         <source>Über / &amp;Versionsinfo</source>
         <translation>Par / &amp;versijas informācija</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="391"/>
+        <location filename="../TfrmMain.cpp" line="392"/>
         <source>Morvantigrade &amp;öffnen</source>
         <translation>&amp;Atvērt Morvantigrade</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="392"/>
+        <location filename="../TfrmMain.cpp" line="393"/>
         <source>&amp;Updateprogramm starten</source>
         <translation>Palaist &amp;atjaunināšanas programmu</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="394"/>
+        <location filename="../TfrmMain.cpp" line="395"/>
         <source>Morvantigrade Kurzhilfe</source>
         <translation>Morvantigrade īsā palīdzība</translation>
     </message>
@@ -1352,6 +1642,11 @@
         <location filename="../TfrmMainHandlers.cpp" line="159"/>
         <source>Hier werden alle Meldungen und Zustände des aktuellen Downloads angezeigt. Sollte ein Download fehlschlagen, speichern Sie bitte dieses Protokoll und senden Sie es zusammen mit der NZB-Datei an unseren Support (%1), damit wir die Ursache untersuchen können ...</source>
         <translation>Šeit redzami visi pašreizējās lejupielādes ziņojumi un stāvokļi. Ja lejupielāde neizdodas, lūdzu, saglabājiet šo žurnālu un nosūtiet to kopā ar NZB failu mūsu atbalstam (%1), lai mēs varētu izpētīt cēloni ...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/ParRarButton.cpp" line="23"/>
+        <source>Par und Rar starten und stoppen (Button gedrückt = starten, Button normal = gestoppt)</source>
+        <translation>Sākt un apturēt par un rar (poga nospiesta = sākt, poga parasta = apturēts)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="de">
 <context>
+    <name>DecodeStep</name>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="159"/>
+        <source>Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
+        <translation>Dekodowanie nie powiodło się (YEnc). Nie można utworzyć pliku wyjściowego! Komunikat błędu: %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="195"/>
+        <source>Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
+        <translation>Dekodowanie nie powiodło się (UUCode). Nie można utworzyć pliku wyjściowego! Komunikat błędu: %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="199"/>
+        <source>Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt werden ! Fehlermeldung : %1</source>
+        <translation>Dekodowanie nie powiodło się (Base64). Nie można utworzyć pliku wyjściowego! Komunikat błędu: %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="297"/>
+        <source>Cryptalgorythmus konnte nicht ermittelt werden...</source>
+        <translation>Nie można ustalić algorytmu kodowania...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="305"/>
+        <source>Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein Verzeichnis wählen !</source>
+        <translation>Nie wybrano folderu pobierania. Wybierz folder w ustawieniach!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/DecodeStep.cpp" line="339"/>
+        <source>Datei erfolgreich Decodiert...</source>
+        <translation>Plik został pomyślnie zdekodowany...</translation>
+    </message>
+</context>
+<context>
     <name>FindListViewItem</name>
     <message>
         <location filename="../FindListViewItem.cpp" line="13"/>
@@ -10,11 +43,101 @@
     </message>
 </context>
 <context>
+    <name>ParRar</name>
+    <message>
+        <location filename="../../engine/ParRarSettingsFile.cpp" line="94"/>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>Nie można zapisać pliku %1.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/ParRarSettingsFile.cpp" line="111"/>
+        <source>Die Datei %1 konnte nicht gelesen werden.</source>
+        <translation>Nie można odczytać pliku %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RunMonitors</name>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="93"/>
+        <source>0 Std. 0 min.</source>
+        <translation>0 godz. 0 min.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="165"/>
+        <source>Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch Zwangstrennung). Deshalb müssen alle Leitungen neu verbunden werden...</source>
+        <translation>Uwaga! Połączenie z internetem zostało utracone (np. przez wymuszone rozłączenie). Dlatego wszystkie linie muszą zostać ponownie połączone...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="222"/>
+        <source>ca. %1 Std. %2 min.</source>
+        <translation>ok. %1 godz. %2 min.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="242"/>
+        <source>Status :</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="243"/>
+        <source> Prozent</source>
+        <translation> procent</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="244"/>
+        <source>Gesamtgröße :</source>
+        <translation>Rozmiar całkowity:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="246"/>
+        <source>Speed :</source>
+        <translation>Prędkość:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunMonitors.cpp" line="248"/>
+        <source>Restzeit :</source>
+        <translation>Pozostały czas:</translation>
+    </message>
+</context>
+<context>
     <name>TCommunityTab</name>
     <message>
         <location filename="../../features/ui/TCommunityTab.cpp" line="40"/>
         <source>Community neu verbinden</source>
         <translation>Połącz ponownie ze społecznością</translation>
+    </message>
+</context>
+<context>
+    <name>TLeitungen</name>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="315"/>
+        <source>Verbindung %1 zum Usenet System fehlgeschlagen. </source>
+        <translation>Połączenie %1 z systemem Usenet nie powiodło się. </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="318"/>
+        <location filename="../../engine/Leitungen.cpp" line="368"/>
+        <source>Port: </source>
+        <translation>Port: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="353"/>
+        <source>, Versuche erneute Verbindung ! (</source>
+        <translation>, ponowna próba połączenia! (</translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="359"/>
+        <source>, Verbindung kann nicht hergestellt werden ! (</source>
+        <translation>, nie można nawiązać połączenia! (</translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="365"/>
+        <source>Verbindung %1 zum Usenet System hergestellt. </source>
+        <translation>Połączenie %1 z systemem Usenet nawiązane. </translation>
+    </message>
+    <message>
+        <location filename="../../engine/Leitungen.cpp" line="378"/>
+        <source>Verbinden zum Usenet Server %1...</source>
+        <translation>Łączenie z serwerem Usenet %1...</translation>
     </message>
 </context>
 <context>
@@ -106,37 +229,37 @@
 <context>
     <name>TMainStatusBar</name>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="60"/>
+        <location filename="../TMainStatusBar.cpp" line="61"/>
         <source>Hier wird der aktuelle Tarif oder das verbleibende Restvolumen eines Blockaccounts angezeigt</source>
         <translation>Pokazuje bieżącą taryfę lub pozostały limit konta blokowego</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="63"/>
+        <location filename="../TMainStatusBar.cpp" line="64"/>
         <source>Hier wird der aktuelle Downloadstatus des gesamten Auftrags angezeigt</source>
         <translation>Pokazuje postęp pobierania całego zlecenia</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="66"/>
+        <location filename="../TMainStatusBar.cpp" line="67"/>
         <source>Hier wird die Größe des gesamten Downloadauftrages in Megabyte angezeigt</source>
         <translation>Pokazuje rozmiar całego zlecenia pobierania w megabajtach</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="67"/>
+        <location filename="../TMainStatusBar.cpp" line="68"/>
         <source>Hier werden die benutzten Leitungen in Klammern und die durchschnittliche Downloadgeschwindigkeit in KB/s angezeigt</source>
         <translation>Pokazuje w nawiasie używane linie i średnią prędkość pobierania w KB/s</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="70"/>
+        <location filename="../TMainStatusBar.cpp" line="71"/>
         <source>Hier werden die verbleibenden Dateien des Downloadauftrages angezeigt</source>
         <translation>Pokazuje pozostałe pliki zlecenia pobierania</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="72"/>
+        <location filename="../TMainStatusBar.cpp" line="73"/>
         <source>Hier wird die durchschnittliche Restzeit des aktuellen Downloadauftrages angezeigt</source>
         <translation>Pokazuje średni pozostały czas bieżącego zlecenia pobierania</translation>
     </message>
     <message>
-        <location filename="../TMainStatusBar.cpp" line="74"/>
+        <location filename="../TMainStatusBar.cpp" line="75"/>
         <source>Hier wird der restliche freie Festplattenspeicher des Downloadordners angezeigt</source>
         <translation>Pokazuje pozostałe wolne miejsce na dysku w folderze pobierania</translation>
     </message>
@@ -187,6 +310,173 @@
         <location filename="../../features/ui/TNewsreaderTab.cpp" line="73"/>
         <source>Datum</source>
         <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>TRunController</name>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="111"/>
+        <source>Kein Downloadauftrag vorhanden.</source>
+        <translation>Brak zlecenia pobierania.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="117"/>
+        <source>Kein wartender Downloadauftrag vorhanden.</source>
+        <translation>Brak oczekującego zlecenia pobierania.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="123"/>
+        <source>Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein Verzeichnis wählen !</source>
+        <translation>Nie wybrano folderu pobierania. Wybierz folder w ustawieniach!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="128"/>
+        <source>Das Download Verzeichnis konnte nicht angelegt werden !</source>
+        <translation>Nie można utworzyć folderu pobierania!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="133"/>
+        <source>Das Cache Verzeichnis konnte nicht angelegt werden !</source>
+        <translation>Nie można utworzyć folderu pamięci podręcznej!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="185"/>
+        <source>Beginne mit dem Prüfen der ausgewählten Dateien...</source>
+        <translation>Rozpoczynam sprawdzanie zaznaczonych plików...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="186"/>
+        <source>Beginne mit dem Download der ausgewählten Dateien...</source>
+        <translation>Rozpoczynam pobieranie zaznaczonych plików...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="292"/>
+        <source>Beginne mit dem Prüfen der Datei </source>
+        <translation>Rozpoczynam sprawdzanie pliku </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="293"/>
+        <source>Beginne mit dem Download der Datei </source>
+        <translation>Rozpoczynam pobieranie pliku </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="355"/>
+        <source>Beginne mit Decodieren der Datei </source>
+        <translation>Rozpoczynam dekodowanie pliku </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="360"/>
+        <source>Ein Fehler ist aufgetreten. Datei konnte nicht decodiert werden ! Fehlermeldung : </source>
+        <translation>Wystąpił błąd. Nie można zdekodować pliku! Komunikat błędu: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="378"/>
+        <location filename="../../engine/RunController.cpp" line="381"/>
+        <source>Datei </source>
+        <translation>Plik </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="378"/>
+        <source> ist nicht vollständig vorhanden...</source>
+        <translation> nie jest dostępny w całości...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunController.cpp" line="381"/>
+        <source> ist vollständig vorhanden...</source>
+        <translation> jest dostępny w całości...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="33"/>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="220"/>
+        <source>Prüfen: </source>
+        <translation>Sprawdzanie: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="33"/>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="220"/>
+        <source> / Fehler: </source>
+        <translation> / Błędy: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="34"/>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="221"/>
+        <source> / Gesamt: </source>
+        <translation> / Razem: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="36"/>
+        <source>Anzahl Prüfung Gesamt :</source>
+        <translation>Sprawdzenia łącznie:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="118"/>
+        <source>Achtung !!!! Das Download Verzeichnis existiert nicht !</source>
+        <translation>Uwaga!!!! Folder pobierania nie istnieje!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="119"/>
+        <source>Es steht kein Festplattenplatz im Downloadverzeichnis zur Verfügung !</source>
+        <translation>Brak wolnego miejsca na dysku w folderze pobierania!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="120"/>
+        <source>Achtung !!!! Das Cache Verzeichnis existiert nicht !</source>
+        <translation>Uwaga!!!! Folder pamięci podręcznej nie istnieje!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="121"/>
+        <source>Es steht kein Festplattenplatz im Cacheverzeichnis zur Verfügung !</source>
+        <translation>Brak wolnego miejsca na dysku w folderze pamięci podręcznej!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="152"/>
+        <source>Aufträge : </source>
+        <translation>Zlecenia: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="154"/>
+        <source>Frei : </source>
+        <translation>Wolne: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="194"/>
+        <source>Fertig mit dem Download der Dateien. Möchten Sie nun das Downloadverzeichnis direkt öffnen ?</source>
+        <translation>Zakończono pobieranie plików. Czy chcesz teraz otworzyć folder pobierania?</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="197"/>
+        <source>Download beendet...</source>
+        <translation>Pobieranie zakończone...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="219"/>
+        <source>Fertig mit dem Prüfen der Dateien...</source>
+        <translation>Zakończono sprawdzanie plików...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="254"/>
+        <source>Der Download wurde abgebrochen da der Festplattenplatz erschöpft ist !</source>
+        <translation>Pobieranie zostało przerwane, ponieważ zabrakło miejsca na dysku!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="258"/>
+        <source>Der Dateitransfer wurde unterbrochen. Er kann aber jederzeit fortgesetzt werden. Einfach den Download erneut starten...</source>
+        <translation>Transfer plików został przerwany. Można go jednak wznowić w dowolnym momencie. Wystarczy ponownie uruchomić pobieranie...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="267"/>
+        <source>Die Dateiprüfung wurde unterbrochen. Sie kann aber jederzeit fortgesetzt werden.</source>
+        <translation>Sprawdzanie plików zostało przerwane. Można je jednak wznowić w dowolnym momencie.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="272"/>
+        <source>Es konnte keine Verbindung zu den Usenetservern hergestellt werden. Der Download wurde abgebrochen !</source>
+        <translation>Nie można nawiązać połączenia z serwerami Usenet. Pobieranie zostało przerwane!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/RunControllerDisplay.cpp" line="294"/>
+        <source>Der Rechner geht in den Standby Betrieb. Download wird unterbrochen !</source>
+        <translation>Komputer przechodzi w tryb gotowości. Pobieranie zostaje przerwane!</translation>
     </message>
 </context>
 <context>
@@ -436,7 +726,7 @@
 <context>
     <name>TStartUp</name>
     <message>
-        <location filename="../StartUp.cpp" line="306"/>
+        <location filename="../StartUp.cpp" line="316"/>
         <source>Das Protokoll für Leitung %1 ist über die Einstellungen deaktiviert !</source>
         <translation>Dziennik dla linii %1 jest wyłączony w ustawieniach!</translation>
     </message>
@@ -1062,244 +1352,244 @@
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../TfrmMain.cpp" line="344"/>
+        <location filename="../TfrmMain.cpp" line="345"/>
         <source>Morvantigrade Version 0.1.0.17</source>
         <translation>Morvantigrade wersja 0.1.0.17</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="345"/>
-        <location filename="../TfrmMain.cpp" line="367"/>
+        <location filename="../TfrmMain.cpp" line="346"/>
+        <location filename="../TfrmMain.cpp" line="368"/>
         <source>Suche</source>
         <translation>Szukaj</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="346"/>
-        <location filename="../TfrmMain.cpp" line="367"/>
+        <location filename="../TfrmMain.cpp" line="347"/>
+        <location filename="../TfrmMain.cpp" line="368"/>
         <source>Transferliste</source>
         <translation>Lista transferów</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="347"/>
-        <location filename="../TfrmMain.cpp" line="368"/>
+        <location filename="../TfrmMain.cpp" line="348"/>
+        <location filename="../TfrmMain.cpp" line="369"/>
         <source>Newsreader</source>
         <translation>Czytnik grup</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="348"/>
-        <location filename="../TfrmMain.cpp" line="366"/>
+        <location filename="../TfrmMain.cpp" line="349"/>
+        <location filename="../TfrmMain.cpp" line="367"/>
         <source>Community</source>
         <translation>Społeczność</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="349"/>
-        <location filename="../TfrmMain.cpp" line="367"/>
+        <location filename="../TfrmMain.cpp" line="350"/>
+        <location filename="../TfrmMain.cpp" line="368"/>
         <source>Link Liste</source>
         <translation>Lista linków</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="350"/>
-        <location filename="../TfrmMain.cpp" line="366"/>
+        <location filename="../TfrmMain.cpp" line="351"/>
+        <location filename="../TfrmMain.cpp" line="367"/>
         <source>Support</source>
         <translation>Wsparcie</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="351"/>
+        <location filename="../TfrmMain.cpp" line="352"/>
         <source>Dateien</source>
         <translation>Pliki</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="352"/>
+        <location filename="../TfrmMain.cpp" line="353"/>
         <source>Einstellungen</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="353"/>
+        <location filename="../TfrmMain.cpp" line="354"/>
         <source>Hilfe</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="354"/>
+        <location filename="../TfrmMain.cpp" line="355"/>
         <source>Die Suchmaschinen anzeigen</source>
         <translation>Pokaż wyszukiwarki</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="355"/>
+        <location filename="../TfrmMain.cpp" line="356"/>
         <source>Die Transferliste anzeigen</source>
         <translation>Pokaż listę transferów</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="356"/>
+        <location filename="../TfrmMain.cpp" line="357"/>
         <source>Den Newsreader anzeigen</source>
         <translation>Pokaż czytnik grup</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="357"/>
+        <location filename="../TfrmMain.cpp" line="358"/>
         <source>Die Community anzeigen</source>
         <translation>Pokaż społeczność</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="358"/>
+        <location filename="../TfrmMain.cpp" line="359"/>
         <source>Die Link Liste anzeigen</source>
         <translation>Pokaż listę linków</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="359"/>
+        <location filename="../TfrmMain.cpp" line="360"/>
         <source>Den Support anzeigen</source>
         <translation>Pokaż pomoc techniczną</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="360"/>
+        <location filename="../TfrmMain.cpp" line="361"/>
         <source>Das Downloadverzeichnis öffnen</source>
         <translation>Otwórz folder pobierania</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="361"/>
+        <location filename="../TfrmMain.cpp" line="362"/>
         <source>Die Einstellungen öffnen</source>
         <translation>Otwórz ustawienia</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="362"/>
+        <location filename="../TfrmMain.cpp" line="363"/>
         <source>Die Hilfe zur aktuellen Seite öffnen</source>
         <translation>Otwórz pomoc dla bieżącej strony</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="363"/>
+        <location filename="../TfrmMain.cpp" line="364"/>
         <source>User :</source>
         <translation>Użytkownik:</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="363"/>
+        <location filename="../TfrmMain.cpp" line="364"/>
         <source>Pass :</source>
         <translation>Hasło:</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="363"/>
+        <location filename="../TfrmMain.cpp" line="364"/>
         <source>Host :</source>
         <translation>Host:</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="366"/>
+        <location filename="../TfrmMain.cpp" line="367"/>
         <source>Protokoll</source>
         <translation>Dziennik</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="368"/>
+        <location filename="../TfrmMain.cpp" line="369"/>
         <source>Versionsinfo</source>
         <translation>Informacje o wersji</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="372"/>
+        <location filename="../TfrmMain.cpp" line="373"/>
         <source>&amp;Datei</source>
         <translation>&amp;Plik</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="373"/>
-        <location filename="../TfrmMain.cpp" line="393"/>
+        <location filename="../TfrmMain.cpp" line="374"/>
+        <location filename="../TfrmMain.cpp" line="394"/>
         <source>&amp;Beenden</source>
         <translation>&amp;Zakończ</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="374"/>
+        <location filename="../TfrmMain.cpp" line="375"/>
         <source>&amp;Sprache</source>
         <translation>&amp;Język</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="375"/>
+        <location filename="../TfrmMain.cpp" line="376"/>
         <source>&amp;Deutsch</source>
         <translation>&amp;Niemiecki</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="375"/>
+        <location filename="../TfrmMain.cpp" line="376"/>
         <source>&amp;Englisch</source>
         <translation>&amp;Angielski</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="375"/>
+        <location filename="../TfrmMain.cpp" line="376"/>
         <source>&amp;Lettisch</source>
         <translation>&amp;Łotewski</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="376"/>
+        <location filename="../TfrmMain.cpp" line="377"/>
         <source>&amp;Italienisch</source>
         <translation>&amp;Włoski</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="376"/>
+        <location filename="../TfrmMain.cpp" line="377"/>
         <source>&amp;Polnisch</source>
         <translation>&amp;Polski</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="379"/>
+        <location filename="../TfrmMain.cpp" line="380"/>
         <source>&amp;Extras</source>
         <translation>&amp;Narzędzia</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="380"/>
+        <location filename="../TfrmMain.cpp" line="381"/>
         <source>&amp;Protokoll anzeigen</source>
         <translation>Pokaż &amp;dziennik</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="381"/>
+        <location filename="../TfrmMain.cpp" line="382"/>
         <source>Copyrightverletzungen anzeigen</source>
         <translation>Zgłoś naruszenia praw autorskich</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="382"/>
+        <location filename="../TfrmMain.cpp" line="383"/>
         <source>&amp;Online Update</source>
         <translation>Aktualizacja &amp;online</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="383"/>
+        <location filename="../TfrmMain.cpp" line="384"/>
         <source>&amp;Hilfe</source>
         <translation>Pomo&amp;c</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="384"/>
+        <location filename="../TfrmMain.cpp" line="385"/>
         <source>Hilfe M&amp;orvantigrade</source>
         <translation>Pomoc M&amp;orvantigrade</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="385"/>
+        <location filename="../TfrmMain.cpp" line="386"/>
         <source>Hilfe &amp;Community</source>
         <translation>Pomoc: &amp;społeczność</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="386"/>
+        <location filename="../TfrmMain.cpp" line="387"/>
         <source>Hilfe &amp;Suche</source>
         <translation>Pomoc: &amp;wyszukiwanie</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="387"/>
+        <location filename="../TfrmMain.cpp" line="388"/>
         <source>Hilfe N&amp;ZB-Pool Suche</source>
         <translation>Pomoc: wyszukiwanie puli N&amp;ZB</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="388"/>
+        <location filename="../TfrmMain.cpp" line="389"/>
         <source>Hilfe &amp;Transferliste</source>
         <translation>Pomoc: lista &amp;transferów</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="389"/>
+        <location filename="../TfrmMain.cpp" line="390"/>
         <source>Hilfe S&amp;upport</source>
         <translation>Pomoc: pomoc &amp;techniczna</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="390"/>
+        <location filename="../TfrmMain.cpp" line="391"/>
         <source>Über / &amp;Versionsinfo</source>
         <translation>O programie / &amp;wersja</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="391"/>
+        <location filename="../TfrmMain.cpp" line="392"/>
         <source>Morvantigrade &amp;öffnen</source>
         <translation>&amp;Otwórz Morvantigrade</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="392"/>
+        <location filename="../TfrmMain.cpp" line="393"/>
         <source>&amp;Updateprogramm starten</source>
         <translation>Uruchom program &amp;aktualizacji</translation>
     </message>
     <message>
-        <location filename="../TfrmMain.cpp" line="394"/>
+        <location filename="../TfrmMain.cpp" line="395"/>
         <source>Morvantigrade Kurzhilfe</source>
         <translation>Szybka pomoc Morvantigrade</translation>
     </message>
@@ -1352,6 +1642,11 @@
         <location filename="../TfrmMainHandlers.cpp" line="159"/>
         <source>Hier werden alle Meldungen und Zustände des aktuellen Downloads angezeigt. Sollte ein Download fehlschlagen, speichern Sie bitte dieses Protokoll und senden Sie es zusammen mit der NZB-Datei an unseren Support (%1), damit wir die Ursache untersuchen können ...</source>
         <translation>Tutaj wyświetlane są wszystkie komunikaty i stany bieżącego pobierania. Jeśli pobieranie się nie powiedzie, zapisz ten dziennik i wyślij go razem z plikiem NZB do naszej pomocy technicznej (%1), abyśmy mogli zbadać przyczynę ...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/ParRarButton.cpp" line="23"/>
+        <source>Par und Rar starten und stoppen (Button gedrückt = starten, Button normal = gestoppt)</source>
+        <translation>Uruchom i zatrzymaj par i rar (przycisk wciśnięty = uruchom, przycisk zwykły = zatrzymane)</translation>
     </message>
 </context>
 <context>

@@ -98,11 +98,27 @@ TEST(UUConverterCodec, StandardEncoderOutputDecodesExactly)
     }
 }
 
-TEST(UUConverterCodec, OnlyAnExactEndLineEndsTheData)
+TEST(UUConverterCodec, EndLineIsEndFollowedOnlyByBlanks)
 {
-    // "endA" is Base64 data ("zw@"), not the trailer.
-    EXPECT_EQ(DecodeText(TAlgorithm::base64decode, "begin-base64 644 f\nendA\nend\nQUJD\n"), "zw@");
-    EXPECT_EQ(DecodeText(TAlgorithm::uudecode, "begin 644 f\n#0V%T\nend\n#0V%T\n"), "Cat");
+    const struct {
+        TAlgorithm algorithm;
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        // "endA" is Base64 data ("zw@"), not the trailer.
+        {TAlgorithm::base64decode, "begin-base64 644 f\nendA\nend\nQUJD\n", "zw@"},
+        {TAlgorithm::uudecode, "begin 644 f\n#0V%T\nend\n#0V%T\n", "Cat"},
+        {TAlgorithm::uudecode, "begin 644 f\r\n#0V%T\r\nend \r\n#0V%T\r\n", "Cat"},
+        {TAlgorithm::uudecode, "begin 644 f\n#0V%T\nend \t \n", "Cat"},
+        {TAlgorithm::base64decode, "begin-base64 644 f\nQ2F0\nend \nQUJD\n", "Cat"},
+        {TAlgorithm::base64decode, "begin-base64 644 f\r\nQ2F0\r\nend\t\r\n", "Cat"},
+        // Anything else after "end" keeps it a data line.
+        {TAlgorithm::base64decode, "begin-base64 644 f\nQ2F0\nend AQUJD\nend\n", "Catzw@ABC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DecodeText(c.algorithm, c.text), c.expected);
+    }
 }
 
 TEST(UUConverterCodec, HeaderIsALineOfItsOwnAndGivesABareName)

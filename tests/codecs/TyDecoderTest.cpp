@@ -105,6 +105,11 @@ TEST(YDecoderKeyword, CleanFileNameKeepsOneBareName)
     EXPECT_EQ(TyDecoder::CleanFileName(std::string("x\x01\x1f\xffy", 5)), "xy");
     const std::string longName = std::string(120, 'n') + ".part01.rar";
     EXPECT_EQ(TyDecoder::CleanFileName(longName), longName.substr(longName.size() - 100));
+    // Characters, not bytes: 96 umlauts and ".rar" of a longer UTF-8 name.
+    std::string umlauts;
+    for (int i = 0; i < 120; ++i)
+        umlauts += "\xC3\xBC";
+    EXPECT_EQ(TyDecoder::CleanFileName(umlauts + ".rar"), umlauts.substr(0, 96 * 2) + ".rar");
 }
 
 TEST_F(YDecoder, SinglePartDecodesExactly)
@@ -144,7 +149,9 @@ TEST_F(YDecoder, MissingPartIsReportedIncompleteAtTheFinish)
     std::vector<std::string> files = PartFiles(data, "gap.bin", 50000);
     files.erase(files.begin() + 1);
     const TRecord r = Decode(files);
-    EXPECT_EQ(Only(r.Events, "done"), std::vector<std::string>{"done gap.bin 200000 0 0"});
+    // Three parts of four cannot hold the declared size, so the parts count as corrupt; each
+    // of them still lands at its offset.
+    EXPECT_EQ(Only(r.Events, "done"), std::vector<std::string>{"done gap.bin 200000 1 0"});
     const std::string out = Output("gap.bin");
     ASSERT_EQ(out.size(), data.size());
     EXPECT_TRUE(out.substr(0, 50000) == data.substr(0, 50000));
@@ -241,10 +248,11 @@ TEST_F(YDecoder, ShorterNewFileLosesTheOldTail)
 
 TEST_F(YDecoder, PartsFromSeveralRunsLandAtTheirOffsets)
 {
+    // Each run may place its parts up to the file's length before it plus its own input.
     const std::string data = RandomBytes(90000, 12);
     const std::vector<std::string> files = PartFiles(data, "split.bin", 30000);
-    Decode({files[2]});
-    Decode({files[0], files[1]});
+    Decode({files[0]});
+    Decode({files[2], files[1]});
     EXPECT_TRUE(Output("split.bin") == data);
 }
 
@@ -267,8 +275,13 @@ TEST_F(YDecoder, DecodeToInputFolderWritesBesideTheInput)
 
 TEST_F(YDecoder, OffsetsPastFourGigabytesAreSixtyFourBit)
 {
-    // The gap before the last part stays sparse, so nothing near 4 GiB is written.
+    // The gaps stay sparse, so nothing near 4 GiB is written. The file stands nearly at its
+    // full length already (an earlier run), as no input here could fill it; the last part
+    // still pads a little past its end.
     const std::uint64_t size = 4'300'000'000ULL;
+    const std::string path = (Out + "/huge.bin").toStdString();
+    WriteFile(Out + "/huge.bin", "");
+    std::filesystem::resize_file(path, size - 1000);
     const std::string head = RandomBytes(1000, 13);
     const std::string tail = RandomBytes(777, 14);
     const std::uint64_t tailAt = size - tail.size();
@@ -276,7 +289,6 @@ TEST_F(YDecoder, OffsetsPastFourGigabytesAreSixtyFourBit)
     const std::string p3 = PartAt(tail, "huge.bin", 3, 3, tailAt, size);
     const TRecord r = Decode({Input("p3", p3), Input("p1", p1)});
     EXPECT_TRUE(r.Error.empty()) << r.Error;
-    const std::string path = (Out + "/huge.bin").toStdString();
     EXPECT_EQ(std::filesystem::file_size(path), size);
     std::ifstream in(path, std::ios::binary);
     std::string got(tail.size(), '\0');
@@ -289,4 +301,143 @@ TEST_F(YDecoder, OffsetsPastFourGigabytesAreSixtyFourBit)
     EXPECT_TRUE(start == head);
     EXPECT_EQ(Only(r.Events, "done"), std::vector<std::string>{"done huge.bin 4300000000 0 0"});
     EXPECT_EQ(r.Values[6], std::int64_t(head.size())); // PartSize of the last part read
+}
+
+TEST_F(YDecoder, HostileSizesAndOffsetsNeverMakeAHugeFile)
+{
+    const std::int64_t tib = 1099511627776LL;
+    const std::string a = RandomBytes(2000, 21);
+    const std::string b = RandomBytes(2000, 22);
+    const std::string crcA = " crc32=" + Hex(Crc(a));
+    const auto single = [](const std::string& begin, const std::string& data,
+                           const std::string& end) {
+        return "=ybegin line=128 " + begin + "\r\n" + EncodeLines(data) + "=yend " + end + "\r\n";
+    };
+    // The second part of a file of two claims the last byte of a terabyte as its end.
+    const std::string farEnd = "=ybegin part=2 total=2 line=128 size=" + std::to_string(tib) +
+                               " name=end.bin\r\n=ypart begin=2001 end=" + std::to_string(tib) +
+                               "\r\n" + EncodeLines(b) +
+                               "=yend size=2000 part=2 pcrc32=" + Hex(Crc(b)) + "\r\n";
+    const std::string hole = RandomBytes(60000, 23);
+    std::vector<std::string> holeParts;
+    std::size_t holeInput = 0;
+    for (int p = 1; p <= 30; ++p) {
+        if (p != 2) {
+            holeParts.push_back(Part(hole, "hole.bin", p, 2000));
+            holeInput += holeParts.back().size();
+        }
+    }
+    ASSERT_GE(holeInput, hole.size()) << "the other parts hold as much as the whole file";
+    const std::string few = RandomBytes(6000, 24);
+
+    const struct {
+        const char* what;
+        std::vector<std::string> articles;
+        std::string name;
+        std::string expected;
+        std::vector<std::string> done;
+        const char* reason;
+    } cases[] = {
+        {"single part declaring a terabyte",
+         {single("size=" + std::to_string(tib) + " name=tib.bin", a, "size=2000" + crcA)},
+         "tib.bin",
+         a,
+         {"done tib.bin " + std::to_string(tib) + " 1 1"},
+         "Invalid file size"},
+        {"single part declaring less than its data",
+         {single("size=1000 name=less.bin", a, "size=2000" + crcA)},
+         "less.bin",
+         a,
+         {"done less.bin 1000 1 1"},
+         "Invalid file size"},
+        {"single part whose data falls short of its sizes",
+         {single("size=2000 name=short.bin", a.substr(0, 1500), "size=2000" + crcA)},
+         "short.bin",
+         a.substr(0, 1500),
+         {"done short.bin 2000 1 1"},
+         "Bad CRC"},
+        {"part beginning a terabyte in",
+         {PartAt(a, "far.bin", 1, 2, 0, std::uint64_t(tib) + 2000),
+          PartAt(b, "far.bin", 2, 2, std::uint64_t(tib), std::uint64_t(tib) + 2000)},
+         "far.bin",
+         a + b,
+         {"done far.bin " + std::to_string(tib + 2000) + " 1 1"},
+         "Invalid part length"},
+        {"part ending at a terabyte",
+         {PartAt(a, "end.bin", 1, 2, 0, std::uint64_t(tib)), farEnd},
+         "end.bin",
+         a + b,
+         {"done end.bin " + std::to_string(tib) + " 1 1"},
+         "Invalid part length"},
+        {"middle part missing",
+         holeParts,
+         "hole.bin",
+         hole.substr(0, 2000) + std::string(2000, '\0') + hole.substr(4000),
+         {"done hole.bin 60000 0 0"},
+         ""},
+        // Two parts of three cannot hold the whole file: its size is not believed, but the
+        // last part's offset is.
+        {"most of the file missing",
+         {Part(few, "few.bin", 1, 2000), Part(few, "few.bin", 3, 2000)},
+         "few.bin",
+         few.substr(0, 2000) + std::string(2000, '\0') + few.substr(4000),
+         {"done few.bin 6000 1 0"},
+         "Invalid part length"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> inputs;
+        for (const std::string& article : c.articles)
+            inputs.push_back(Input(QString("in%1.%2").arg(n).arg(inputs.size()), article));
+        ++n;
+        const TRecord r = Decode(inputs);
+        EXPECT_TRUE(r.Error.empty()) << r.Error;
+        const std::string path = (Out + "/" + QString::fromStdString(c.name)).toStdString();
+        // Checked before the file is read: a wrong one may be a terabyte long.
+        ASSERT_EQ(std::filesystem::file_size(path), c.expected.size());
+        EXPECT_TRUE(Output(QString::fromStdString(c.name)) == c.expected);
+        EXPECT_EQ(Only(r.Events, "done"), c.done);
+        EXPECT_EQ(r.CorruptReason, c.reason);
+    }
+}
+
+TEST_F(YDecoder, PartStatisticsCarryFromOneInputFileToTheNext)
+{
+    // Articles of a multi-part file whose later part lost its =ypart line: the =ybegin line
+    // alone does not make it a file of its own.
+    const std::string data = RandomBytes(4000, 31);
+    const std::string second = data.substr(2000);
+    const auto laterPart = [&](const std::string& name, bool withEnd) {
+        std::string article = "=ybegin part=2 total=2 line=128 size=4000 name=" + name + "\r\n";
+        if (!withEnd)
+            return article + EncodeLines(second.substr(0, 1900));
+        return article + EncodeLines(second) + "=yend size=2000 part=2 pcrc32=" + Hex(Crc(second)) +
+               "\r\n";
+    };
+    const struct {
+        const char* what;
+        std::string name;
+        bool withEnd;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"later part ends with =yend",
+         "carry1.bin",
+         true,
+         {"part carry1.bin 1 0", "part carry1.bin 2 1", "done carry1.bin 4000 1 0"}},
+        {"later part cut before =yend",
+         "carry2.bin",
+         false,
+         {"part carry2.bin 1 0", "done carry2.bin 4000 1 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString n = QString::fromStdString(c.name);
+        const TRecord r = Decode({Input(n + ".1", Part(data, c.name, 1, 2000)),
+                                  Input(n + ".2", laterPart(c.name, c.withEnd))});
+        std::vector<std::string> events = Only(r.Events, "part");
+        for (const std::string& e : Only(r.Events, "done"))
+            events.push_back(e);
+        EXPECT_EQ(events, c.events);
+    }
 }

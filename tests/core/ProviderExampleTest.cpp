@@ -59,6 +59,8 @@ TEST(ProviderExample, NamesEveryDeploymentValueWithPlaceholders)
                                  "SearchDatabase/Database",
                                  "SearchDatabase/User",
                                  "SearchDatabase/Password",
+                                 "SearchDatabase/SslMode",
+                                 "SearchDatabase/QueryTimeout",
                                  "ProviderHosts/ResellerAWord",
                                  "ProviderHosts/VolumeAddress1",
                                  "ProviderHosts/VolumeAddress2",
@@ -71,11 +73,13 @@ TEST(ProviderExample, NamesEveryDeploymentValueWithPlaceholders)
     EXPECT_EQ(DeploymentValue("Partner/PartnerRequestSuffix").size(), 32);
     EXPECT_TRUE(DeploymentValue("ProviderHosts/VolumeAddress1").startsWith("192.0.2."));
     EXPECT_EQ(DeploymentValue("NewsServer/CaFile", "fehlt"), "");
+    EXPECT_EQ(DeploymentValue("SearchDatabase/SslRootCert", "fehlt"), "");
     EXPECT_EQ(ScrambleKey(), char(DefaultScrambleKey));
 
     // Nothing else hides in the file.
     QSettings ini(program.filePath("provider.ini"), QSettings::IniFormat);
-    EXPECT_EQ(ini.allKeys().size(), addresses.size() + present.size() + 3);
+    EXPECT_EQ(DeploymentValue("UpdateFtp/PublicKey", "fehlt"), "");
+    EXPECT_EQ(ini.allKeys().size(), addresses.size() + present.size() + 5);
 
     SetProgramFolder(QString());
     ReloadDeploymentSettings();

@@ -1,8 +1,10 @@
 #include "core/TTransferListe.h"
 #include "core/TransferStatus.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -348,3 +350,64 @@ TEST(TransferList, PendingSizeSnapshotIsSafeToReadWhileTheListChanges)
     list.UpdatePendingSizeSnapshot();
     EXPECT_EQ(list.PendingSizeSnapshot(), 1000.0 * (list.Count() - 1));
 }
+
+namespace {
+
+struct TWordOrderCase {
+    const char* Name;
+    QStringList Input;
+    QStringList Ascending;
+};
+
+// Every locale a user may run under, the C locale included, gives these orders.
+TEST(TransferList, TextColumnsSortAsWordsInEveryLocale)
+{
+    const TWordOrderCase cases[] = {
+        {"SmallBeforeCapitalOnlyByLetter", {"Zulu", "apple", "Mango"}, {"apple", "Mango", "Zulu"}},
+        {"HyphenLeftOut", {"ab", "a-c", "aa"}, {"aa", "ab", "a-c"}},
+        {"HyphenedWordBesideItsPlainForm", {"cop", "co-op", "cob"}, {"cob", "co-op", "cop"}},
+        {"ApostropheLeftOut", {"donut", "don't", "dona"}, {"dona", "don't", "donut"}},
+        {"CaseOnlyBetweenEqualWords", {"B", "b", "A", "a"}, {"a", "A", "b", "B"}},
+        {"UmlautWithItsLetter", {"Birne", "Äpfel", "Apfel"}, {"Apfel", "Äpfel", "Birne"}},
+        // Quotes and brackets of subjects count no more than hyphens; digits before letters.
+        {"QuotesAndBracketsLeftOut",
+         {"\"Zeta.rar\" yEnc", "alpha.rar", "[2/3] - \"beta.rar\""},
+         {"[2/3] - \"beta.rar\"", "alpha.rar", "\"Zeta.rar\" yEnc"}},
+    };
+    const QLocale saved;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(locale);
+        for (const TWordOrderCase& c : cases) {
+            for (const int column : {0, 2, 3, 4}) {
+                TTransferListe list;
+                for (const QString& text : c.Input) {
+                    TTransferListeItem* item = MakeItem(text, StatusWaiting);
+                    item->Status = item->Group1 = item->Directory = text;
+                    list.Add(item);
+                }
+                list.SortByColumn(column, false);
+                EXPECT_EQ(Names(list), c.Ascending)
+                    << c.Name << " in " << locale.name().toStdString() << ", column " << column;
+                list.SortByColumn(column, true);
+                QStringList descending = c.Ascending;
+                std::reverse(descending.begin(), descending.end());
+                EXPECT_EQ(Names(list), descending) << c.Name << " descending";
+                EXPECT_GT(TTransferListe::CompareItems(*list[int(list.Count()) - 1], *list[0]), 0)
+                    << c.Name << ": the single comparison agrees";
+            }
+        }
+        // "co-op" and "coop" are the same word; whichever comes first, they stand together.
+        TTransferListe list;
+        for (const char* text : {"coop", "cop", "cob", "co-op", "col"})
+            list.Add(MakeItem(text, StatusWaiting));
+        list.SortByColumn(2, false);
+        const QStringList names = Names(list);
+        EXPECT_EQ(names.mid(0, 2), (QStringList{"cob", "col"})) << locale.name().toStdString();
+        EXPECT_EQ(names.value(4), "cop");
+        EXPECT_TRUE(names.mid(2, 2).contains("coop") && names.mid(2, 2).contains("co-op"));
+    }
+    QLocale::setDefault(saved);
+}
+
+} // namespace

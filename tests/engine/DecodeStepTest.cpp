@@ -9,6 +9,7 @@
 #include "tests/codecs/YencTestEncoder.h"
 #include "tests/support/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 
 using testfiles::ReadBytes;
@@ -250,7 +252,8 @@ TEST_F(DecodeStep, YencWithAMissingArticleStillSucceeds)
     EXPECT_TRUE(out.left(100000) == Bytes(data.substr(0, 100000)));
     EXPECT_TRUE(out.mid(100000, 100000) == QByteArray(100000, '\0'));
     EXPECT_TRUE(out.mid(200000) == Bytes(data.substr(200000)));
-    EXPECT_EQ(Events.Done, std::vector<std::string>{"film.mkv 300000 0 0"});
+    // Two articles of three cannot hold the declared size: corrupt, but nothing moved.
+    EXPECT_EQ(Events.Done, std::vector<std::string>{"film.mkv 300000 1 0"});
     EXPECT_TRUE(CacheFiles().isEmpty());
 }
 
@@ -399,4 +402,179 @@ TEST_F(DecodeStep, LongDownloadFolderTakesTheOutputItself)
     ASSERT_GT(Settings.Download.size(), 140);
     EXPECT_EQ(BuildGroupFolder("Filme", "g"), Settings.Download);
     EXPECT_FALSE(QFileInfo::exists(Settings.Download + "/Filme"));
+}
+
+namespace {
+
+// The names in the folder as the file system holds them: bytes, not text.
+std::vector<std::string> NamesOnDisk(const QString& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(QFile::encodeName(folder).toStdString(), ec))
+        names.push_back(entry.path().filename().native());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// One article of the data under the name (raw header bytes) in the encoding.
+std::string ArticleNamed(int kind, const std::string& data, const std::string& name)
+{
+    if (kind == EncodingYEnc)
+        return yenctest::SinglePart(data, name);
+    TUUConverter c;
+    c.Algorithm = kind == EncodingUU ? TAlgorithm::uuencode : TAlgorithm::base64encode;
+    std::string text = c.Encode(data, name);
+    if (kind == EncodingUU)
+        text.replace(0, 10, "begin 644");
+    return text;
+}
+
+} // namespace
+
+TEST_F(DecodeStep, EightBitNamesBecomeUtf8FileNames)
+{
+    const struct {
+        const char* what;
+        std::string header;
+        std::string onDisk;
+    } names[] = {
+        {"windows-1252", "M\xFCller.bin", "M\xC3\xBCller.bin"},
+        {"utf-8",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e.bin",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e.bin"},
+        {"ascii", "plain.bin", "plain.bin"},
+        {"mixed invalid",
+         "Gr\xC3\xB6\xDF"
+         "e.bin",
+         "Gr\xC3\x83\xC2\xB6\xC3\x9F"
+         "e.bin"},
+        {"windows-1252 row 0x80", "\x80 \x84x\x93.bin",
+         "\xE2\x82\xAC \xE2\x80\x9Ex\xE2\x80\x9C.bin"},
+    };
+    const struct {
+        int kind;
+        const char* what;
+    } kinds[] = {{EncodingYEnc, "yEnc"}, {EncodingUU, "UU"}, {EncodingBase64, "Base64"}};
+    const std::string data = yenctest::RandomBytes(3000, 9);
+    const QString folder = Settings.Download + "/Sammlung";
+    for (const auto& k : kinds) {
+        for (const auto& n : names) {
+            SCOPED_TRACE(std::string(k.what) + " " + n.what);
+            QDir(folder).removeRecursively();
+            Item.Segments.clear();
+            const std::string article = ArticleNamed(k.kind, data, n.header);
+            AddSegment(&article);
+            Decode();
+            EXPECT_EQ(Item.Status, StatusSucceeded);
+            EXPECT_EQ(NamesOnDisk(folder), std::vector<std::string>{n.onDisk});
+            EXPECT_TRUE(ReadBytes(folder + "/" + QString::fromStdString(n.onDisk)) == Bytes(data));
+        }
+    }
+
+    // Folder names from the item are text already; on disk they are UTF-8 as well.
+    const struct {
+        QString directory;
+        QString group;
+        std::string onDisk;
+    } folders[] = {
+        {QStringLiteral("Größe €"), QStringLiteral("g"),
+         "Gr\xC3\xB6\xC3\x9F"
+         "e \xE2\x82\xAC"},
+        {QString(), QStringLiteral("alt.binaries.müll"), "alt.binaries.m\xC3\xBCll"},
+    };
+    for (const auto& f : folders) {
+        SCOPED_TRACE(f.onDisk);
+        QDir(Settings.Download).removeRecursively();
+        QDir().mkpath(Settings.Download);
+        Item.Segments.clear();
+        Item.Directory = f.directory;
+        Item.Group1 = f.group;
+        const std::string article = ArticleNamed(EncodingYEnc, data, "M\xFCller.bin");
+        AddSegment(&article);
+        Decode();
+        EXPECT_EQ(NamesOnDisk(Settings.Download), std::vector<std::string>{f.onDisk});
+        EXPECT_EQ(NamesOnDisk(Settings.Download + "/" + QString::fromUtf8(f.onDisk.c_str())),
+                  std::vector<std::string>{"M\xC3\xBCller.bin"});
+    }
+}
+
+TEST_F(DecodeStep, FailureTextsShowTheDecodedName)
+{
+    const struct {
+        int kind;
+        const char* text;
+    } kinds[] = {
+        {EncodingYEnc, "Decodieren fehlgeschlagen (YEnc)."},
+        {EncodingUU, "Decodieren fehlgeschlagen (UUCode)."},
+        {EncodingBase64, "Decodieren fehlgeschlagen (Base64)."},
+    };
+    // A folder where the file should go: the output cannot be created.
+    QDir().mkpath(OutputOf(QStringLiteral("Müller.bin")));
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.text);
+        Log.Main.clear();
+        Item.Segments.clear();
+        const std::string article = ArticleNamed(k.kind, "abc", "M\xFCller.bin");
+        AddSegment(&article);
+        Decode();
+        EXPECT_EQ(Item.Status, StatusDecodeFailed);
+        const QString log = Log.Main.join("\n");
+        EXPECT_TRUE(log.contains(QString::fromLatin1(k.text))) << log.toStdString();
+        EXPECT_TRUE(log.contains(OutputOf(QStringLiteral("Müller.bin")))) << log.toStdString();
+    }
+}
+
+TEST_F(DecodeStep, NoFolderIsMadeOutsideTheDownloadFolder)
+{
+    // Anything made relative to the working folder lands here, not in the build tree.
+    const QString cwd = Temp.filePath("cwd");
+    QDir().mkpath(cwd);
+    const QString savedCwd = QDir::currentPath();
+    QDir::setCurrent(cwd);
+    const QString unique = QStringLiteral("mv-decode-%1").arg(QCoreApplication::applicationPid());
+    const QString directory = unique + QStringLiteral("-dir");
+    const QString group = unique + QStringLiteral("-grp");
+    const auto madeOutside = [&] {
+        QStringList made;
+        for (const QString& name : {directory, group}) {
+            if (QFileInfo::exists(QStringLiteral("/") + name)) {
+                made << QStringLiteral("/") + name;
+                QDir(QStringLiteral("/") + name).removeRecursively();
+            }
+        }
+        made << QDir(cwd).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QDir(cwd).removeRecursively();
+        QDir().mkpath(cwd);
+        return made;
+    };
+    const std::string article = yenctest::SinglePart("inhalt", "datei.bin");
+    for (const QString& download : {QString(), QStringLiteral("   ")}) {
+        SCOPED_TRACE("\"" + download.toStdString() + "\"");
+        Settings.Download = download;
+        EXPECT_EQ(BuildGroupFolder(directory, group), QString());
+        EXPECT_EQ(madeOutside(), QStringList());
+
+        Item.Segments.clear();
+        Item.Status = StatusStarting;
+        Item.Directory = directory;
+        Item.Group1 = group;
+        AddSegment(&article);
+        try {
+            Decode();
+            ADD_FAILURE() << "decoded without a download folder";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("Kein Download Verzeichnis gewählt. Bitte unter "
+                                     "Einstellungen ein Verzeichnis wählen !"));
+        }
+        EXPECT_EQ(CacheFiles().size(), 1) << "kept for a later run";
+        EXPECT_EQ(madeOutside(), QStringList());
+        QDir(Settings.Cache).removeRecursively();
+        QDir().mkpath(Settings.Cache);
+    }
+    QDir::setCurrent(savedCwd);
 }

@@ -62,6 +62,23 @@ TEST_F(LeitungenTest, SuccessfulLoginClearsTheFlagAndLogs)
     EXPECT_TRUE(Surface.Status.isEmpty()) << "the final step empties the status panel";
 }
 
+// Reading behind a login: the 480 to the extension list brings the login, which is the line's
+// only one and the outcome it reports.
+TEST_F(LeitungenTest, LoginFirstServerConnectsWithOneLogin)
+{
+    Server.SetSession(TNntpTestServer::RealServerSession());
+    CreateLineConnection(1);
+    Restart(1);
+    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
+    ASSERT_FALSE(Surface.Texts(1).isEmpty());
+    EXPECT_EQ(Surface.Texts(1).last(),
+              QStringLiteral("Verbindung 1 zum Usenet System hergestellt. Port: 119, (281) "
+                             "Authentication succeeded\r\n"));
+    EXPECT_EQ(Server.CommandLines(),
+              (std::vector<std::string>{"MODE READER", "LIST EXTENSIONS", "AUTHINFO USER testuser",
+                                        "AUTHINFO PASS testpass", "LIST EXTENSIONS"}));
+}
+
 TEST_F(LeitungenTest, LineTwelveUsesItsOwnChannelAndNumber)
 {
     Restart(12);
@@ -315,5 +332,59 @@ TEST_F(LeitungenTest, SearchJobReportsTheQueryOutcome)
         EXPECT_EQ(SearchQueryState.load(), state);
     }
 }
+
+} // namespace
+
+namespace {
+
+struct TLoginChangeCase {
+    const char* Name;
+    // Changes Settings before the run starts (the run's copy) and after it (what the job must
+    // use).
+    std::function<void(TSettings&)> AtRunStart;
+    std::function<void(TSettings&)> Now;
+    // Port 119 refuses, so that the attempt is followed by retries.
+    bool RefuseFirstPort;
+};
+
+void PrintTo(const TLoginChangeCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class LeitungenLoginChangeTest : public LeitungenTest,
+                                 public ::testing::WithParamInterface<TLoginChangeCase>
+{
+};
+
+TEST_P(LeitungenLoginChangeTest, EachAttemptUsesTheSettingsOfThatMoment)
+{
+    const TLoginChangeCase& c = GetParam();
+    const uint16_t closed = ClosedPort();
+    // The host of the run's copy leads nowhere.
+    for (uint16_t p : {119, 80, 443, 563})
+        Ports.MapHost("old.test.invalid", p, closed);
+    if (c.RefuseFirstPort)
+        Ports.Set(119, closed);
+    c.AtRunStart(Settings);
+    StartRun(119);
+    c.Now(Settings);
+    Restart(1);
+    EXPECT_EQ(LineReconnectFlags[1].load(), 0) << Surface.Texts(1).join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LeitungenLoginChangeTest,
+    ::testing::Values(TLoginChangeCase{"Username", [](TSettings& s) { s.Username = "someone"; },
+                                       [](TSettings& s) { s.Username = "testuser"; }, false},
+                      TLoginChangeCase{"Password", [](TSettings& s) { s.Password = "old"; },
+                                       [](TSettings& s) { s.Password = "testpass"; }, false},
+                      TLoginChangeCase{"HostName",
+                                       [](TSettings& s) { s.HostName = "old.test.invalid"; },
+                                       [](TSettings& s) { s.HostName = TestHost; }, false},
+                      // Fixed port at the run's start, the ring now: the retry moves on to port 80.
+                      TLoginChangeCase{"PortSSL", [](TSettings& s) { s.PortSSL = "1"; },
+                                       [](TSettings& s) { s.PortSSL = "0"; }, true}),
+    [](const auto& p) { return std::string(p.param.Name); });
 
 } // namespace

@@ -8,6 +8,18 @@ class LineConnectionsTest : public EngineTest
 {
 };
 
+// The tests that talk to the server, also against one that reads only behind a login.
+class LineSessionTest : public LineConnectionsTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        LineConnectionsTest::SetUp();
+        if (GetParam())
+            Server.SetSession(TNntpTestServer::RealServerSession());
+    }
+};
+
 TEST_F(LineConnectionsTest, PortDecidesAboutTls)
 {
     const std::pair<int, TUseTLS> cases[] = {{443, TUseTLS::utUseImplicitTLS},
@@ -45,7 +57,7 @@ TEST_F(LineConnectionsTest, DisconnectAllFlagsOnlyLinesWithAClient)
         EXPECT_EQ(LineReconnectFlags[n].load(), n <= 4 ? 1 : 0) << n;
 }
 
-TEST_F(LineConnectionsTest, DisconnectSendsQuitAndFreeingTwiceIsHarmless)
+TEST_P(LineSessionTest, DisconnectSendsQuitAndFreeingTwiceIsHarmless)
 {
     TNntpClientPtr c = CreateLineConnection(1);
     c->Host = TestHost;
@@ -53,14 +65,16 @@ TEST_F(LineConnectionsTest, DisconnectSendsQuitAndFreeingTwiceIsHarmless)
     c->Password = QStringLiteral("testpass");
     c->Connect();
     DisconnectAllLines();
-    EXPECT_EQ(Server.CommandLines().back(), "QUIT");
+    const std::vector<std::string> cmds = Server.CommandLines();
+    EXPECT_EQ(cmds.back(), "QUIT");
+    EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "AUTHINFO USER testuser"), 1);
     FreeAllLineConnections();
     FreeAllLineConnections();
     for (int n = 1; n <= MaxLines; ++n)
         EXPECT_FALSE(LineConnection(n));
 }
 
-TEST_F(LineConnectionsTest, ClientInUseIsAbortedNotTalkedOver)
+TEST_P(LineSessionTest, ClientInUseIsAbortedNotTalkedOver)
 {
     Server.AddArticle("<busy@test>", "x\r\n");
     Server.AddFault("<busy@test>", "BODY", 0, {TNntpFault::Kind::NoReply, "", 0, 0, 60000});
@@ -90,7 +104,7 @@ TEST_F(LineConnectionsTest, ClientInUseIsAbortedNotTalkedOver)
     EXPECT_NE(LineConnection(1), c);
 }
 
-TEST_F(LineConnectionsTest, WorkEventsKeepTheLineByteCount)
+TEST_P(LineSessionTest, WorkEventsKeepTheLineByteCount)
 {
     std::string body;
     for (int i = 0; i < 2000; ++i)
@@ -113,5 +127,8 @@ TEST_F(LineConnectionsTest, WorkEventsKeepTheLineByteCount)
     EXPECT_GT(seen.back(), 0);
     EXPECT_EQ(LineWorkCounts[2].load(), 0) << "the end of the transfer sets it back";
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, LineSessionTest, ::testing::Bool(),
+                         [](const auto& p) { return p.param ? "LoginFirst" : "Open"; });
 
 } // namespace

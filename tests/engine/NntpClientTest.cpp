@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -91,7 +92,18 @@ INSTANTIATE_TEST_SUITE_P(
                         With([](auto& s) { s.UserReply = "281 Welcome"; }), true,
                         Lines{"MODE READER", "LIST EXTENSIONS", "AUTHINFO USER testuser"}, "281"},
         TSessionVariant{"NoForceAuthSendsNoLogin", TNntpTestServer::TSession{}, false,
-                        Lines{"MODE READER", "LIST EXTENSIONS"}, "202"}),
+                        Lines{"MODE READER", "LIST EXTENSIONS"}, "202"},
+        // Reading behind a login: the 480 to LIST EXTENSIONS logs in, and that login is the
+        // session's only one (a second AUTHINFO would get "502 Already authenticated").
+        TSessionVariant{"LoginFirstLogsInOnceAndEndsWithTheLogin",
+                        TNntpTestServer::RealServerSession(), true,
+                        Lines{"MODE READER", "LIST EXTENSIONS", "AUTHINFO USER testuser",
+                              "AUTHINFO PASS testpass", "LIST EXTENSIONS"},
+                        "281"},
+        TSessionVariant{"LoginFirstWithoutForceAuth", TNntpTestServer::RealServerSession(), false,
+                        Lines{"MODE READER", "LIST EXTENSIONS", "AUTHINFO USER testuser",
+                              "AUTHINFO PASS testpass", "LIST EXTENSIONS"},
+                        "501"}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(NntpClientTest, ExtensionsAnswered500LeaveTheListEmptyAndUseXover)
@@ -154,8 +166,9 @@ TEST_F(NntpClientTest, HeadAnswered480AuthenticatesAndAsksAgain)
     Server.AddArticle("<a1@test>", "line\r\n");
     Server.AddFault("<a1@test>", "HEAD", 1,
                     {TNntpFault::Kind::Reply, "480 Authentication required"});
-    auto c = Client();
+    auto c = Client(false);
     c->Connect();
+    EXPECT_FALSE(c->Authenticated());
     TNntpMessage m;
     EXPECT_TRUE(c->FetchHeadById(QStringLiteral("a1@test"), m));
     EXPECT_EQ(c->LastReplyCode(), QStringLiteral("221"));
@@ -164,6 +177,71 @@ TEST_F(NntpClientTest, HeadAnswered480AuthenticatesAndAsksAgain)
     EXPECT_EQ(Lines(cmds.end() - 4, cmds.end()),
               (Lines{"HEAD <a1@test>", "AUTHINFO USER testuser", "AUTHINFO PASS testpass",
                      "HEAD <a1@test>"}));
+}
+
+TEST_F(NntpClientTest, A480AfterTheLoginIsAnErrorNotASecondLogin)
+{
+    StartServer(TNntpTestServer::RealServerSession());
+    Server.AddArticle("<a2@test>", "line\r\n");
+    Server.AddFault("<a2@test>", "HEAD", 1,
+                    {TNntpFault::Kind::Reply, "480 Authentication required"});
+    auto c = Client();
+    c->Connect();
+    EXPECT_TRUE(c->Authenticated());
+    TNntpMessage m;
+    try {
+        c->FetchHeadById(QStringLiteral("a2@test"), m);
+        FAIL() << "a 480 after the login must raise";
+    } catch (const ENntpReplyError& e) {
+        EXPECT_EQ(e.Code, 480);
+    }
+    const Lines cmds = Server.CommandLines();
+    EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "AUTHINFO USER testuser"), 1);
+    EXPECT_EQ(cmds.back(), "HEAD <a2@test>");
+}
+
+TEST(NntpClientExtensions, ListsUnder202Or215AreRead)
+{
+    for (const char* head : {"202 Extensions supported:", "215 Extensions supported:"}) {
+        TNntpTestServer server;
+        server.SetSession(With([&](auto& s) { s.ExtensionsHead = head; }));
+        server.Start();
+        TNntpClient c;
+        c.Host = QStringLiteral("127.0.0.1");
+        c.Port = server.PlainPort();
+        c.ReadTimeout = 5000;
+        c.Connect();
+        EXPECT_TRUE(c.OverSupported) << head;
+        EXPECT_TRUE(c.HasExtension(QStringLiteral("HDR"))) << head;
+    }
+}
+
+// Names and ids read from the server are Latin-1 characters, one per byte: they go back as the
+// very bytes they came as. What the user typed (the password) goes out as UTF-8.
+TEST_F(NntpClientTest, BytesReadFromTheServerGoBackUnchanged)
+{
+    const std::string group = "de.alt.b\xe4r";
+    const std::string id = "<caf\xe9@test>";
+    StartServer(With([](auto& s) { s.Password = "p\xc3\xa4ss"; }));
+    Server.AddGroup(group, 1, 1, {"1\tSubj\tme\tdate\t" + id + "\t\t3\t1"});
+    Server.AddArticle(id, "body\r\n");
+    auto c = Client();
+    c->Password = QStringLiteral("p\u00e4ss");
+    c->Connect();
+    EXPECT_EQ(c->LastReplyCode(), QStringLiteral("281"));
+    QStringList groups;
+    c->ListGroups(groups);
+    ASSERT_EQ(groups.size(), 1);
+    c->EnterGroup(TNntpClient::ParseGroupListLine(groups.first()).Group);
+    EXPECT_EQ(c->GroupLastArticle, 1);
+    QStringList overview;
+    c->FetchOverview(QStringLiteral("1-1"), overview);
+    ASSERT_EQ(overview.size(), 1);
+    TNntpMessage m;
+    EXPECT_TRUE(c->FetchHeadById(TNntpClient::ParseOverviewLine(overview.first()).MessageId, m));
+    const Lines cmds = Server.CommandLines();
+    EXPECT_NE(std::find(cmds.begin(), cmds.end(), "Group " + group), cmds.end());
+    EXPECT_EQ(cmds.back(), "HEAD " + id);
 }
 
 TEST_F(NntpClientTest, NotFoundRepliesAreResultsOtherCodesRaise)
@@ -373,14 +451,29 @@ TEST_F(NntpClientTest, AbortFromAnotherThreadEndsABlockedRead)
     auto c = Client();
     c->ReadTimeout = 60000;
     c->Connect();
-    std::thread aborter([&] {
-        for (int i = 0; i < 500 && Server.Attempts("<hang@test>", "BODY") == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        c->Abort();
+    // The read runs on a thread of its own, so that a client the abort does not reach fails
+    // here instead of sitting out the 60 s time-out.
+    std::atomic<bool> ended{false};
+    std::string error;
+    std::thread reader([&] {
+        TNntpMessage m;
+        try {
+            c->FetchBodyById(QStringLiteral("<hang@test>"), m);
+        } catch (const ETransportError& e) {
+            error = e.what();
+        }
+        ended = true;
     });
-    TNntpMessage m;
-    EXPECT_THROW(c->FetchBodyById(QStringLiteral("<hang@test>"), m), ETransportError);
-    aborter.join();
+    for (int i = 0; i < 500 && Server.Attempts("<hang@test>", "BODY") == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    c->Abort();
+    for (int i = 0; i < 1000 && !ended.load(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const bool endedByAbort = ended.load();
+    Server.Stop(); // ends a read the abort did not end
+    reader.join();
+    EXPECT_TRUE(endedByAbort) << "the read must end at once, far inside its time-out";
+    EXPECT_EQ(error, "Connection aborted.");
     EXPECT_FALSE(c->Connected());
 }
 

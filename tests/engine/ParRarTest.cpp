@@ -1,11 +1,12 @@
 #include "core/DeploymentSettings.h"
+#include "core/LogService.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
-#include "platform/ProcessTable.h"
 #include "engine/ParRarButton.h"
 #include "engine/ParRarRunner.h"
 #include "engine/ParRarSettingsFile.h"
 #include "engine/ParRarThread.h"
+#include "platform/ProcessTable.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
@@ -289,5 +290,59 @@ TEST_F(ParRarTest, ButtonWritesTheMissingFileStartsAndStopsTheTool)
     EXPECT_EQ(testfiles::ReadBytes(ParNRarSettingsPath()), "kept");
     EXPECT_FALSE(ParRarButtonState().Down);
 }
+
+struct TUnwritableCase {
+    const char* Name;
+    bool ToolRunsBefore; // pressed once with a writable folder, so the click is a release
+};
+
+void PrintTo(const TUnwritableCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class ParRarUnwritableTest : public ParRarTest,
+                             public ::testing::WithParamInterface<TUnwritableCase>
+{
+};
+
+TEST_P(ParRarUnwritableTest, UnwritableSettingsFileEndsTheClickAfterItsError)
+{
+    InstallTool();
+    auto runner = std::make_shared<TParRarRunner>();
+    int saves = 0;
+    const auto save = [&] { ++saves; };
+    qint64 pid = 0;
+    if (GetParam().ToolRunsBefore) {
+        ParRarButtonClicked(true, save, runner);
+        ASSERT_TRUE(WaitFor([&] { return runner->State() == TParRarRunnerState::Waiting; }));
+        pid = runner->ProcessId();
+        saves = 0;
+    }
+    // The tool stays; only its settings file can no longer be written (it is missing, and its
+    // name leads into a folder that does not exist).
+    QFile::remove(ParNRarSettingsPath());
+    ASSERT_TRUE(QFile::link(Dir.path() + "/no such folder/settings.dat", ParNRarSettingsPath()));
+    const TParRarRunnerState before = runner->State();
+
+    ParRarButtonClicked(!GetParam().ToolRunsBefore, save, runner);
+    QThread::msleep(200); // a started worker would have acted by now
+
+    EXPECT_EQ(
+        LastStatusText,
+        QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(ParNRarSettingsPath()));
+    EXPECT_EQ(saves, 0) << "nothing saved";
+    EXPECT_EQ(runner->State(), before) << "no tool started or stopped";
+    EXPECT_EQ(Starts().size(), GetParam().ToolRunsBefore ? 1 : 0);
+    if (pid != 0) {
+        EXPECT_EQ(kill(pid_t(pid), 0), 0) << "the running tool was not stopped";
+        kill(pid_t(pid), SIGKILL);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, ParRarUnwritableTest,
+                         ::testing::Values(TUnwritableCase{"Press", false},
+                                           TUnwritableCase{"Release", true}),
+                         [](const auto& p) { return std::string(p.param.Name); });
 
 } // namespace

@@ -81,6 +81,13 @@ TEST_F(RunPreconditionTest, FailedPreconditionsShowTheirBoxAndStartNothing)
          },
          QStringLiteral("Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein "
                         "Verzeichnis wählen !")},
+        {"download folder of blanks",
+         [](RunTest& t) {
+             t.AddItem(StatusWaiting);
+             Settings.Download = QStringLiteral("   ");
+         },
+         QStringLiteral("Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein "
+                        "Verzeichnis wählen !")},
         {"download folder cannot be made",
          [](RunTest& t) {
              t.AddItem(StatusWaiting);

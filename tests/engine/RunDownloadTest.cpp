@@ -13,6 +13,8 @@
 
 namespace {
 
+using Lines = std::vector<std::string>;
+
 TEST_F(RunTest, ThreeItemsOnFourLinesAreDecodedByteForByte)
 {
     const TTestFile a = AddFile("alpha.bin", 40000, 6000, "a");
@@ -97,6 +99,35 @@ TEST_F(RunTest, CommandLogShowsOneLoginAfterAnother)
     ASSERT_EQ(Statuses(), QStringList{StatusSucceeded});
     ExpectSessionsInOrder(Server.Commands());
     EXPECT_LE(Server.ConnectionsAccepted(), 4) << "one session per line, none again";
+}
+
+// A server that reads only behind a login, as common servers do: every session logs in once,
+// on the 480 to its extension list, and the files arrive whole.
+TEST_F(RunTest, LoginFirstServerGetsOneLoginPerSession)
+{
+    Server.SetSession(TNntpTestServer::RealServerSession());
+    const TTestFile a = AddFile("first.bin", 40000, 6000, "l");
+    const TTestFile b = AddFile("second.bin", 9000, 6000, "m");
+    ImportNzb(QStringLiteral("Login.nzb"), {a, b});
+    Runs.StartDownload(0);
+    ASSERT_EQ(Statuses(), QStringList(2, StatusSucceeded));
+    ExpectDecoded(QStringLiteral("Login"), a);
+    ExpectDecoded(QStringLiteral("Login"), b);
+    std::map<int, std::vector<std::string>> sessions;
+    for (const std::string& l : Server.Commands())
+        sessions[std::stoi(l.substr(0, l.find(':')))].push_back(l.substr(l.find(':') + 1));
+    ASSERT_FALSE(sessions.empty());
+    for (const auto& [id, lines] : sessions) {
+        ASSERT_GE(lines.size(), 5u) << id;
+        EXPECT_EQ(Lines(lines.begin(), lines.begin() + 5),
+                  (Lines{"MODE READER", "LIST EXTENSIONS", "AUTHINFO USER testuser",
+                         "AUTHINFO PASS testpass", "LIST EXTENSIONS"}))
+            << id;
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& x) { return x.rfind("AUTHINFO", 0) == 0; }),
+                  2)
+            << id;
+    }
 }
 
 TEST_F(RunTest, ResumeTakesHalfTheArticlesFromTheCache)

@@ -237,7 +237,7 @@ TEST_F(PoolFtp, FailedIndexWritesLeaveTheIndexAsItWas)
     // copy lies beside it.
     WriteIndex(old);
     faults = {};
-    faults.NoRenameOver = true;
+    faults.RenameOntoExistingRefused = true;
     Server.SetFaults(faults);
     Server.ClearCommands();
     UseIndexAccount(TFtpTestServer::WriterUser, TFtpTestServer::WriterPassword);

@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"LongParameterCutAndRestSkipped",
                   "prog " + LongName + " b",
                   {QString(MaxParamLength, QLatin1Char('a')), "b"}},
-        ParseCase{"EmptyTrailingQuoteEndsTheList", "prog a \"", {"a"}}),
+        ParseCase{"EmptyTrailingQuoteEndsTheList", "prog a \"", {"a"}},
+        ParseCase{"EscapedQuoteAndBackslashInQuotes",
+                  "prog \"a\\\"b\" \"c\\\\d\" \"e\\f\"",
+                  {"a\"b", "c\\d", "e\\f"}}),
     [](const ::testing::TestParamInfo<ParseCase>& p) { return std::string(p.param.Name); });
 
 TEST(HandedCommandLine, BuiltFromArgumentsParsesBackWithAbsoluteFilePaths)
@@ -84,6 +87,27 @@ TEST(HandedCommandLine, BuiltFromArgumentsParsesBackWithAbsoluteFilePaths)
     const QString text = BuildHandedCommandLine(args, "/home/u/work dir");
     EXPECT_EQ(HandedParams(text), (QStringList{"/home/u/work dir/my list.mrv", "/abs/x.NZB",
                                                "/home/u/work dir/y.nzb", "--option"}));
+}
+
+TEST(HandedCommandLine, EveryNameArrivesByteForByte)
+{
+    const QStringList names{"/d/say \"hi\".nzb",
+                            "/d/\"quoted\".mrv",
+                            "/d/a\"b.nzb",
+                            "\"",
+                            "\"\"",
+                            "\"\"\"x",
+                            "/d/back\\slash.nzb",
+                            "/d/back\\ blank\\",
+                            "/d/back\\\"quote.nzb",
+                            "/d/tab\tand \"quote\"",
+                            "/d/plain.nzb"};
+    for (const QString& name : names) {
+        const QString text =
+            BuildHandedCommandLine({"/opt/mv/morvantigrade", name, "/d/next.nzb"}, "/w");
+        EXPECT_EQ(HandedParams(text), (QStringList{name, "/d/next.nzb"}))
+            << name.toStdString() << " as " << text.toStdString();
+    }
 }
 
 struct FileCall {
@@ -226,6 +250,15 @@ TEST_F(SingleInstanceTest, SecondProcessHandsItsFilesOverAndEnds)
     EXPECT_EQ(imported, std::vector<QString>{work + "/other.nzb"});
     EXPECT_EQ(opened, std::vector<QString>{work + "/my list.mrv"});
 
+    QProcess quoted; // a double quote is legal in a file name here
+    StartPeer(quoted, 0, {work + "/say \"hi\" \\ bye.nzb"}, work);
+    ASSERT_TRUE(WaitForFinished(quoted, 20000));
+    EXPECT_EQ(quoted.exitCode(), 0);
+    ASSERT_EQ(imported.size(), 2U);
+    EXPECT_EQ(imported[1], work + "/say \"hi\" \\ bye.nzb");
+    imported.pop_back();
+    --handOvers;
+
     QProcess third; // no parameters: ends quietly, nothing is imported
     StartPeer(third, 0, {});
     ASSERT_TRUE(WaitForFinished(third, 20000));
@@ -295,23 +328,96 @@ TEST_F(SingleInstanceTest, SimultaneousStartsGiveOneRunningInstance)
         << testfiles::ReadBytes(Record()).toStdString();
 }
 
-TEST_F(SingleInstanceTest, InstanceThatDoesNotReplyInTimeLeavesTheSecondStartOnItsOwn)
+// How the running instance ends the hand-over decides whether the second start ends.
+enum class TPeerEnding { Reply, OtherReply, HangUp, Silent };
+
+struct TEndingCase {
+    const char* Name;
+    TPeerEnding Ending;
+    TInstanceCheck Expected;
+};
+
+void PrintTo(const TEndingCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class SingleInstanceEndingTest : public SingleInstanceTest,
+                                 public ::testing::WithParamInterface<TEndingCase>
+{
+};
+
+TEST_P(SingleInstanceEndingTest, OnlyARefusalLeavesTheSecondStartOnItsOwn)
 {
     ASSERT_TRUE(QDir().mkpath(Folder()));
-    TSingleInstance second(Folder(), ShortTiming());
-    QLocalServer silent; // accepts, never answers
-    ASSERT_TRUE(silent.listen(second.ServerPath()));
-
     TInstanceTiming timing = ShortTiming();
-    timing.ReplyWaitMs = 200;
-    TSingleInstance impatient(Folder(), timing);
-    EXPECT_EQ(impatient.CheckSingleInstance("prog a.nzb"), TInstanceCheck::FurtherInstance);
-    EXPECT_FALSE(impatient.IsListening());
-    // The running instance keeps its socket.
-    QLocalSocket s;
-    s.connectToServer(second.ServerPath());
-    EXPECT_TRUE(s.waitForConnected(1000));
-    EXPECT_TRUE(PumpUntil([&] { return silent.hasPendingConnections(); }, 2000));
+    timing.ReplyWaitMs = 300;
+    TSingleInstance second(Folder(), timing);
+    const QString path = second.ServerPath();
+    const TPeerEnding ending = GetParam().Ending;
+    std::promise<bool> listening;
+    std::thread other([&] {
+        QLocalServer server;
+        const bool ok = server.listen(path);
+        listening.set_value(ok);
+        if (!ok || !server.waitForNewConnection(5000))
+            return;
+        QLocalSocket* peer = server.nextPendingConnection();
+        QByteArray received;
+        for (int i = 0; i < 100 && !received.endsWith('\0'); ++i) {
+            peer->waitForReadyRead(50);
+            received += peer->readAll();
+        }
+        switch (ending) {
+        case TPeerEnding::Reply:
+            peer->write(QByteArray::fromHex("4D564F4B"));
+            break;
+        case TPeerEnding::OtherReply:
+            peer->write(QByteArray::fromHex("00000001"));
+            break;
+        case TPeerEnding::HangUp:
+            peer->disconnectFromServer();
+            return;
+        case TPeerEnding::Silent:
+            break;
+        }
+        peer->waitForBytesWritten(5000);
+        peer->waitForDisconnected(5000); // the second start goes first
+    });
+    ASSERT_TRUE(listening.get_future().get());
+    QElapsedTimer took;
+    took.start();
+    EXPECT_EQ(second.CheckSingleInstance("prog a.nzb"), GetParam().Expected);
+    EXPECT_LT(took.elapsed(), 4000) << "the reply wait bounds the check";
+    EXPECT_FALSE(second.IsListening()) << "the running instance keeps its socket";
+    EXPECT_EQ(EndsThisStart(GetParam().Expected),
+              GetParam().Ending == TPeerEnding::Reply || GetParam().Ending == TPeerEnding::Silent);
+    other.join();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, SingleInstanceEndingTest,
+    ::testing::Values(
+        TEndingCase{"Reply", TPeerEnding::Reply, TInstanceCheck::HandedOver},
+        TEndingCase{"OtherReply", TPeerEnding::OtherReply, TInstanceCheck::FurtherInstance},
+        TEndingCase{"HangUp", TPeerEnding::HangUp, TInstanceCheck::FurtherInstance},
+        TEndingCase{"NoReplyInTime", TPeerEnding::Silent, TInstanceCheck::NoReplyInTime}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+TEST_F(SingleInstanceTest, BusyInstanceEndsTheSecondProcessQuietlyAfterTheReplyWait)
+{
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    TSingleInstance probe(Folder(), ShortTiming());
+    QLocalServer silent; // accepts, never answers
+    ASSERT_TRUE(silent.listen(probe.ServerPath()));
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MV_PEER_REPLY_WAIT_MS", "500");
+    second.setProcessEnvironment(env);
+    StartPeer(second, 0, {"/d/a.nzb"});
+    ASSERT_TRUE(WaitForFinished(second, 20000));
+    EXPECT_EQ(second.exitCode(), 0) << "ended quietly, not started as an instance of its own";
+    EXPECT_FALSE(QFileInfo::exists(Record()));
 }
 
 TEST_F(SingleInstanceTest, AnotherReplyLeavesTheSecondStartOnItsOwn)

@@ -2,10 +2,10 @@
 // trace host check, find-next, wait form, timers, standby and resume, engine events.
 #include "core/LogService.h"
 #include "core/TransferStatus.h"
-#include "shell/FindListViewItem.h"
+#include "features/ui/FindListViewItem.h"
+#include "features/ui/MessageBoxes.h"
 #include "shell/IPowerMonitor.h"
 #include "shell/MainWindowState.h"
-#include "shell/MessageBoxes.h"
 #include "shell/RouteTrace.h"
 #include "shell/TMvApplication.h"
 #include "shell/TTransferTab.h"

@@ -17,6 +17,7 @@
 #include "shell/ShutDown.h"
 #include "shell/StartUp.h"
 #include "shell/TfrmMain.h"
+#include "tests/support/InnServer.h"
 #include "tests/support/NntpTestServer.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProfile.h"
@@ -41,8 +42,12 @@ struct TSampleFile {
     std::string Data;
 };
 
+// Puts one article (id without brackets, subject, yEnc body) on a server.
+using TArticleSink =
+    std::function<void(const std::string& id, const std::string& subject, const std::string& body)>;
+
 // The files as yEnc articles on the server, and the NZB that names them.
-std::string ServeSample(TNntpTestServer& server, const std::vector<TSampleFile>& files)
+std::string ServeSample(const TArticleSink& serve, const std::vector<TSampleFile>& files)
 {
     std::string nzb = "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\n"
                       "<nzb xmlns=\"http://www.newzbin.com/DTD/2003/nzb\">\n";
@@ -56,7 +61,10 @@ std::string ServeSample(TNntpTestServer& server, const std::vector<TSampleFile>&
         for (size_t k = 0; k < parts.size(); ++k) {
             const std::string id =
                 "e" + std::to_string(k + 1) + ".f" + std::to_string(fileNo) + "@end.test";
-            server.AddArticle("<" + id + ">", parts[k].Body);
+            serve(id,
+                  "\"" + f.Name + "\" yEnc (" + std::to_string(k + 1) + "/" +
+                      std::to_string(parts.size()) + ")",
+                  parts[k].Body);
             nzb += "   <segment bytes=\"" + std::to_string(parts[k].Body.size()) + "\" number=\"" +
                    std::to_string(k + 1) + "\">" + id + "</segment>\n";
         }
@@ -166,17 +174,30 @@ protected:
 
     // The sample on the server, its NZB beside the profile, and the profile as a user's settings
     // store holds it (simple mode, account values stored in the clear).
-    QString ServeAndWriteProfile()
+    QString ServeAndWriteProfile(TInnServer* inn = nullptr)
     {
-        const std::string nzb = ServeSample(Server, Files);
-        Server.Start(false);
+        std::vector<std::string> posts;
+        const std::string nzb = ServeSample(
+            [&](const std::string& id, const std::string& subject, const std::string& body) {
+                if (inn != nullptr)
+                    posts.push_back(
+                        TInnServer::Article("alt.binaries.test", "<" + id + ">", subject, body));
+                else
+                    Server.AddArticle("<" + id + ">", body);
+            },
+            Files);
+        if (inn != nullptr)
+            EXPECT_TRUE(inn->Post(posts));
+        else
+            Server.Start(false);
+        const uint16_t port = inn != nullptr ? inn->Port() : Server.PlainPort();
         const QString nzbPath = Root + QStringLiteral("/Beispiel.nzb");
         testfiles::WriteBytes(nzbPath, QByteArray::fromStdString(nzb));
         auto store = OpenSettingsStore();
         store->clear();
         const QList<std::pair<const char*, QString>> values = {
             {"Settings/HostName", QStringLiteral("127.0.0.1")},
-            {"Settings/Port", QString::number(Server.PlainPort())},
+            {"Settings/Port", QString::number(port)},
             {"Settings/PortSSL", QStringLiteral("0")},
             {"Settings/Username", QStringLiteral("testuser")},
             {"Settings/Password", QStringLiteral("testpass")},
@@ -248,6 +269,26 @@ TEST_F(EndToEnd, CommandLineNzbIsDownloadedAndDecodedWithoutAClick)
     run.ShutDown.Finalize();
     EXPECT_FALSE(TRunController::EngineThreadsAlive());
     EXPECT_TRUE(QFileInfo::exists(Root + QLatin1Char('/') + AutomaticTransferListName));
+}
+
+// The same start against a real INN that reads only behind a login: each line logs in once
+// (INN refuses a second AUTHINFO), and the files arrive byte for byte.
+TEST_F(EndToEnd, CommandLineNzbIsDownloadedFromInnBehindALogin)
+{
+    if (!TInnServer::Available())
+        GTEST_SKIP() << "INN (inn2) is not installed";
+    TInnServer inn;
+    ASSERT_TRUE(inn.Start()) << inn.Error();
+    const QString nzbPath = ServeAndWriteProfile(&inn);
+    TProgramRun run({nzbPath}, Hooks);
+    EXPECT_TRUE(RunEnded(run)) << run.Logs();
+    EXPECT_TRUE(WaitPumping([] { return !TRunController::EngineThreadsAlive(); }, 10000));
+    ASSERT_EQ(run.List.Count(), int(Files.size()));
+    for (const TSampleFile& f : Files)
+        ExpectDecoded(f);
+    EXPECT_FALSE(run.Logs().find("Es konnte keine Verbindung") != std::string::npos) << run.Logs();
+    EXPECT_TRUE(run.Window.close());
+    run.ShutDown.Finalize();
 }
 
 // The second file's first body stalls, so the close comes while it downloads: the run stops,

@@ -2,6 +2,8 @@
 // log surface.
 #include "core/LogService.h"
 #include "core/ProgramPaths.h"
+#include "engine/ParRarButton.h"
+#include "engine/RunMonitors.h"
 #include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
@@ -204,6 +206,20 @@ TEST(Language, ItemStoresTheNumberAtOnceAndUnknownValuesChangeNothing)
     EXPECT_EQ(f.Window->cmdHauptLeisteDownload->text(), QStringLiteral("Transferliste"));
     EXPECT_EQ(LanguageCode(QStringLiteral("4")), QStringLiteral("PLK"));
     EXPECT_EQ(LanguageCode(QStringLiteral("7")), QString());
+}
+
+// The engine's texts reach the user through small wrappers; they follow the language switch too.
+TEST(Language, EngineTextsFollowTheChosenLanguage)
+{
+    TShellFixture f;
+    f.Window->LanguageItemClick(1);
+    EXPECT_EQ(ClearedTimePanelText(), QStringLiteral("0 hrs. 0 min."));
+    EXPECT_EQ(ParRarButtonHint(), QStringLiteral("Start and stop par and rar (button pressed = "
+                                                 "start, button normal = stopped)"));
+    f.Window->LanguageItemClick(3);
+    EXPECT_EQ(ClearedTimePanelText(), QStringLiteral("0 ore 0 min."));
+    f.Window->LanguageItemClick(0);
+    EXPECT_EQ(ClearedTimePanelText(), QStringLiteral("0 Std. 0 min."));
 }
 
 TEST(Help, TheActiveTabChoosesItsHelpFile)

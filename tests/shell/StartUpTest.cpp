@@ -41,6 +41,7 @@ TEST(StartUpSplash, FirstInstallationFlagZeroStartsTheUpdaterWithTinyMorva)
             store->remove(QStringLiteral("Update/FInstMorva"));
         else
             store->setValue(QStringLiteral("Update/FInstMorva"), QString::fromLatin1(c.Stored));
+        store->setValue(QStringLiteral("Update/Programm"), QStringLiteral("00000"));
         SyncSettingsStore(*store);
         QStringList started;
         const bool handsOver =
@@ -49,10 +50,15 @@ TEST(StartUpSplash, FirstInstallationFlagZeroStartsTheUpdaterWithTinyMorva)
                 return true;
             });
         EXPECT_EQ(handsOver, c.HandsOver) << (c.Stored ? c.Stored : "(none)");
-        EXPECT_EQ(started, c.HandsOver ? QStringList({QStringLiteral("Updater"),
-                                                      QStringLiteral("\"TinyMorva\"")})
+        // One plain argument: quotes would reach the Updater as part of the keyword.
+        EXPECT_EQ(started, c.HandsOver ? QStringList({QStringLiteral("morvantigrade-updater"),
+                                                      QStringLiteral("TinyMorva")})
                                        : QStringList())
             << (c.Stored ? c.Stored : "(none)");
+        // The Updater reloads the libraries of the installed version, not of version 0.
+        if (c.HandsOver) {
+            EXPECT_EQ(ReadStoredValue(QStringLiteral("Update/Programm")), ProgramVersionText);
+        }
     }
     auto store = OpenSettingsStore();
     store->remove(QStringLiteral("Update/FInstMorva"));

@@ -2,12 +2,18 @@
 #include "tests/shell/TfrmEinstellungenTestFixture.h"
 
 #include "core/TStruckturdaten.h"
+#include "engine/Timing.h"
+#include "features/ui/TNewsreaderTab.h"
 #include "shell/NewsServerPasswords.h"
+#include "tests/support/LoopbackPorts.h"
+#include "tests/support/NntpTestServer.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -202,3 +208,49 @@ TEST_F(NewsServerEditorTest, AbbruchKeepsAnAddedServer)
 }
 
 } // namespace
+
+TEST_F(NewsServerEditorTest, StoredServerReachesTheNewsreaderWithItsPassword)
+{
+    TNntpTestServer server;
+    TNntpTestServer::TSession session;
+    session.AuthRequired = true;
+    server.SetSession(session);
+    server.AddGroup("alt.test", 1, 4);
+    server.Start();
+    TLoopbackPorts ports;
+    ports.Set(119, server.PlainPort());
+    TEngineTiming timing = CurrentEngineTiming();
+    const TEngineTiming saved = timing;
+    timing.NewsreaderConnectTimeoutMs = timing.NewsreaderReadTimeoutMs = 3000;
+    SetEngineTiming(timing);
+
+    MemorySecrets secrets;
+    TNewsServerPasswords passwords(&secrets);
+    TNewsServerList list(Table, passwords);
+    auto dialog = Open(&list);
+    Fill(*dialog, QStringLiteral("news.test.invalid"), QStringLiteral("testpass"));
+    dialog->txtNewsUsername->setText(QStringLiteral("testuser"));
+    dialog->cmdNewsServerSpeichernClick();
+    dialog.reset();
+    // The cell holds a reference, never the password.
+    const QList<QByteArray> rows = FileRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_FALSE(rows[1].contains("testpass"));
+
+    TNewsreaderTab tab;
+    tab.WarningBoxHook = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    tab.ExceptionHook = [](const std::exception& e) { ADD_FAILURE() << e.what(); };
+    QTemporaryDir cache;
+    tab.Reader.CacheFolder = [&cache] { return cache.path(); };
+    tab.SetNewsServers(&list);
+    ASSERT_EQ(tab.cboNewsServerAuswahl->count(), 2);
+    EXPECT_EQ(tab.cboNewsServerAuswahl->itemText(1), QStringLiteral("news.test.invalid"));
+    tab.cboNewsServerAuswahl->setCurrentIndex(1);
+    tab.cboNewsServerAuswahlChange(1);
+    EXPECT_EQ(SelectedNewsServerRow, 1);
+    EXPECT_EQ(tab.Reader.Groups.Count(), 1);
+    const auto commands = server.CommandLines();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "AUTHINFO PASS testpass"),
+              commands.end());
+    SetEngineTiming(saved);
+}

@@ -257,7 +257,7 @@ TEST_F(TfrmEinstellungenTest, ParToolCheckOnOpenAndClick)
 
         dialog->cmdParUpdate->click();
         ASSERT_EQ(Started.size(), 1);
-        EXPECT_EQ(Started.first().first, ProgramFolder() + QStringLiteral("Updater"));
+        EXPECT_EQ(Started.first().first, ProgramFolder() + QStringLiteral("morvantigrade-updater"));
         EXPECT_EQ(Started.first().second, QStringList{QStringLiteral("ParundRar")});
         EXPECT_TRUE(dialog->cmdParUpdate->isHidden());
     }

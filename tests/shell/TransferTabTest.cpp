@@ -196,6 +196,27 @@ TEST(TransferDelete, NoAnswerNoDeleteAndTheDeleteKeyAsks)
     EXPECT_EQ(f.List.Count(), 10);
 }
 
+TEST(TransferKeys, BothDeleteKeysDeleteTheSelection)
+{
+    const struct {
+        const char* Name;
+        Qt::KeyboardModifiers Modifiers;
+        bool Deletes;
+    } cases[] = {{"MainDelete", Qt::NoModifier, true},
+                 {"KeypadDelete", Qt::KeypadModifier, true},
+                 {"ShiftDelete", Qt::ShiftModifier, false},
+                 {"CtrlKeypadDelete", Qt::ControlModifier | Qt::KeypadModifier, false}};
+    for (const auto& c : cases) {
+        TShellFixture f;
+        TenItems(f);
+        f.SelectRows({2});
+        f.Window->TabSheet5->Confirm = [](const QString&) { return true; };
+        QTest::keyClick(f.Window->TabSheet5->txtXMLAusgabe, Qt::Key_Delete, c.Modifiers);
+        EXPECT_EQ(Order(f), c.Deletes ? QStringLiteral("013456789") : QStringLiteral("0123456789"))
+            << c.Name;
+    }
+}
+
 TEST(TransferKeys, CtrlASelectsAllAndCtrlDEmptiesTheSelection)
 {
     TShellFixture f;

@@ -98,8 +98,9 @@ void TFtpTestServer::SetFaults(const TFaults& faults)
     object[QStringLiteral("stall")] = Names(faults.Stall);
     object[QStringLiteral("stall_seconds")] = faults.StallSeconds;
     object[QStringLiteral("stor552")] = faults.Stor552;
+    object[QStringLiteral("stor_cut")] = faults.StorCut;
+    object[QStringLiteral("rnto_existing_refused")] = faults.RenameOntoExistingRefused;
     object[QStringLiteral("quota_bytes")] = static_cast<double>(faults.QuotaBytes);
-    object[QStringLiteral("no_rename_over")] = faults.NoRenameOver;
     object[QStringLiteral("canned_list")] = faults.CannedList;
     // The server reads the file before every command: it must never see half of it.
     QSaveFile file(Folder.filePath(QStringLiteral("faults.json")));

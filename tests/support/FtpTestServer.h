@@ -26,12 +26,13 @@ public:
         QStringList Short;        // half the file, then 226
         QStringList Stall;        // half the file, then nothing for StallSeconds
         int StallSeconds = 30;
-        bool Stor552 = false; // 552 to every STOR
+        bool Stor552 = false;                   // 552 to every STOR
+        bool StorCut = false;                   // STOR keeps half a block, then the transfer breaks
+        bool RenameOntoExistingRefused = false; // 553 to RNTO onto an existing name
         // A file being stored may grow to this many bytes, then the disk is full (the part
         // stays); -1: no limit.
         qint64 QuotaBytes = -1;
-        bool NoRenameOver = false; // 550 to an RNTO whose target exists
-        QString CannedList;        // LIST sends the bytes of this local file
+        QString CannedList; // LIST sends the bytes of this local file
     };
 
     TFtpTestServer();

@@ -1,7 +1,13 @@
 #include "tests/support/HttpTestServer.h"
 
+#include "tests/support/TestCertificates.h"
+
 #include <QHostAddress>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -22,10 +28,23 @@ QByteArray ReasonOf(int status)
 }
 } // namespace
 
-THttpTestServer::THttpTestServer() : Server(new QTcpServer(this))
+THttpTestServer::THttpTestServer(bool tls) : Tls(tls)
 {
+    if (tls) {
+        auto* server = new QSslServer(this);
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.setLocalCertificate(
+            QSslCertificate(QByteArray::fromStdString(TestPki().Server.CertPem)));
+        config.setPrivateKey(QSslKey(QByteArray::fromStdString(TestPki().Server.KeyPem), QSsl::Ec));
+        config.setPeerVerifyMode(QSslSocket::VerifyNone);
+        server->setSslConfiguration(config);
+        connect(server, &QTcpServer::pendingConnectionAvailable, this, [this] { OnConnection(); });
+        Server = server;
+    } else {
+        Server = new QTcpServer(this);
+        connect(Server, &QTcpServer::newConnection, this, [this] { OnConnection(); });
+    }
     Server->listen(QHostAddress::LocalHost, 0);
-    connect(Server, &QTcpServer::newConnection, this, [this] { OnConnection(); });
 }
 
 THttpTestServer::~THttpTestServer() = default;
@@ -37,7 +56,9 @@ quint16 THttpTestServer::Port() const
 
 QString THttpTestServer::BaseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(Port());
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(Tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(Port());
 }
 
 void THttpTestServer::Enqueue(const THttpTestResponse& response)
@@ -48,6 +69,11 @@ void THttpTestServer::Enqueue(const THttpTestResponse& response)
 void THttpTestServer::SetDefaultResponse(const THttpTestResponse& response)
 {
     Default = response;
+}
+
+void THttpTestServer::SetRoute(const QByteArray& path, const THttpTestRoute& route)
+{
+    Routes.insert(path, route);
 }
 
 void THttpTestServer::OnConnection()
@@ -93,7 +119,10 @@ void THttpTestServer::OnReadable(QTcpSocket* socket)
         Received.append(request);
 
         THttpTestResponse response = Default;
-        if (!Script.empty()) {
+        const THttpTestRoute route = Routes.value(request.Path);
+        if (Routes.contains(request.Path)) {
+            response = route.Response;
+        } else if (!Script.empty()) {
             response = Script.front();
             Script.pop_front();
         }
@@ -101,21 +130,24 @@ void THttpTestServer::OnReadable(QTcpSocket* socket)
             continue;
         if (response.DelayMs > 0) {
             QPointer<QTcpSocket> guard(socket);
-            QTimer::singleShot(response.DelayMs, this, [this, guard, response] {
+            QTimer::singleShot(response.DelayMs, this, [this, guard, response, route] {
                 if (guard)
-                    Answer(guard, response);
+                    Answer(guard, response, route);
             });
         } else {
-            Answer(socket, response);
+            Answer(socket, response, route);
         }
     }
 }
 
-void THttpTestServer::Answer(QTcpSocket* socket, const THttpTestResponse& response)
+void THttpTestServer::Answer(QTcpSocket* socket, const THttpTestResponse& response,
+                             const THttpTestRoute& form)
 {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.Status) + ' ' +
                      ReasonOf(response.Status) + "\r\n";
-    out += "Content-Type: text/html\r\n";
+    out += "Content-Type: " + form.ContentType + "\r\n";
+    for (const auto& [name, value] : form.Headers)
+        out += name + ": " + value + "\r\n";
     out += "Content-Length: " + QByteArray::number(response.Body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
     out += response.Body;

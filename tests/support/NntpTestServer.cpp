@@ -216,6 +216,19 @@ void TNntpTestServer::SetSession(const TSession& session)
     Session = session;
 }
 
+TNntpTestServer::TSession TNntpTestServer::RealServerSession()
+{
+    TSession s;
+    s.Greeting = "200 news.test.invalid InterNetNews NNRP server ready (no posting)";
+    s.ModeReaderReply = "200 news.test.invalid ready (no posting)";
+    s.ExtensionsReply = "501 Unknown LIST keyword";
+    s.Capabilities = {"VERSION 2", "IMPLEMENTATION test server", "AUTHINFO USER", "READER"};
+    s.PassReply = "281 Authentication succeeded";
+    s.LoginFirst = true;
+    s.SecondLoginReply = "502 Already authenticated";
+    return s;
+}
+
 void TNntpTestServer::QueueGreeting(const std::string& line)
 {
     std::lock_guard<std::mutex> guard(Mutex);
@@ -357,25 +370,44 @@ void TNntpTestServer::Serve(std::shared_ptr<TConnection> conn)
         const std::string arg = sp == std::string::npos ? std::string() : line.substr(sp + 1);
         const std::string uarg = Upper(arg);
         bool go = true;
-        if (verb == "MODE" && uarg == "READER") {
+        const bool gated = s.LoginFirst && !c.Authed && verb != "AUTHINFO" &&
+                           !(verb == "MODE" && uarg == "READER") && verb != "CAPABILITIES" &&
+                           verb != "QUIT";
+        if (!gated && HandleNewsreaderCommand(c, verb, arg, go)) {
+            if (!go)
+                break;
+            continue;
+        }
+        if (gated) {
+            go = c.WriteLine("480 Authentication required for command");
+        } else if (verb == "AUTHINFO" && c.Authed && !s.SecondLoginReply.empty()) {
+            go = c.WriteLine(s.SecondLoginReply);
+        } else if (verb == "CAPABILITIES" && !s.Capabilities.empty()) {
+            std::string out = "101 Capability list:\r\n";
+            for (const std::string& e : s.Capabilities)
+                out += e + "\r\n";
+            go = c.Write(out + ".\r\n");
+        } else if (verb == "MODE" && uarg == "READER") {
             go = finish(s.AuthRequired && !c.Authed ? "480 Authentication required"
                                                     : s.ModeReaderReply);
         } else if (verb == "LIST" && uarg == "EXTENSIONS") {
             if (s.ExtensionsReply.empty()) {
-                std::string out = "202 Extensions supported:\r\n";
+                std::string out = s.ExtensionsHead + "\r\n";
                 for (const std::string& e : s.Extensions)
                     out += e + "\r\n";
                 go = c.Write(out + ".\r\n");
             } else {
                 go = finish(s.ExtensionsReply);
             }
-        } else if (verb == "LIST" && arg.empty()) {
+        } else if (verb == "LIST" && (arg.empty() || uarg == "ACTIVE")) {
             std::string out = "215 list of newsgroups follows\r\n";
             std::lock_guard<std::mutex> guard(Mutex);
             for (const auto& [name, g] : Groups)
                 out +=
                     name + " " + std::to_string(g.Last) + " " + std::to_string(g.First) + " y\r\n";
             go = c.Write(out + ".\r\n");
+        } else if (verb == "LIST" && !arg.empty() && uarg != "ACTIVE") {
+            go = finish(s.UnknownListReply);
         } else if (verb == "AUTHINFO" && uarg.rfind("USER ", 0) == 0) {
             c.UserGiven = arg.substr(5);
             const std::string reply =
@@ -431,7 +463,7 @@ void TNntpTestServer::Serve(std::shared_ptr<TConnection> conn)
             c.WriteLine("205 closing connection");
             go = false;
         } else {
-            go = c.WriteLine("500 What?");
+            go = finish(s.UnknownCommandReply);
         }
         if (!go)
             break;
@@ -526,6 +558,135 @@ bool TNntpTestServer::HandleArticleCommand(TConnection& c, const std::string& ve
         return false;
     case TNntpFault::Kind::Close:
         return false;
+    }
+    return false;
+}
+
+// ---- Newsreader scripts ----
+
+void TNntpTestServer::SetNewsreaderScript(const TNewsreaderScript& script)
+{
+    std::lock_guard<std::mutex> guard(Mutex);
+    NewsreaderScript = script;
+}
+
+std::vector<std::string> TNntpTestServer::PostedArticles() const
+{
+    std::lock_guard<std::mutex> guard(Mutex);
+    return Posted;
+}
+
+bool TNntpTestServer::HandleNewsreaderCommand(TConnection& c, const std::string& verb,
+                                              const std::string& arg, bool& go)
+{
+    TNewsreaderScript script;
+    {
+        std::lock_guard<std::mutex> guard(Mutex);
+        script = NewsreaderScript;
+    }
+    const std::string uarg = Upper(arg);
+    const bool plainList = verb == "LIST" && arg.empty();
+    const bool over = verb == "OVER" || verb == "XOVER";
+    if (script.LoginBeforeReading && !c.Authed &&
+        (plainList || verb == "GROUP" || over || verb == "POST")) {
+        go = c.WriteLine("480 Authentication required");
+        return true;
+    }
+    auto faulty = [&](const std::string& fault, const std::string& success) {
+        if (fault == "close") {
+            go = false;
+            return true;
+        }
+        if (fault == "stall") {
+            c.WriteLine(success);
+            Sleep(script.StallMs);
+            go = false;
+            return true;
+        }
+        return false;
+    };
+    if (verb == "LIST" && uarg == "EXTENSIONS" && script.Extensions215) {
+        std::string out = "215 Extensions supported:\r\n";
+        std::lock_guard<std::mutex> guard(Mutex);
+        for (const std::string& e : Session.Extensions)
+            out += e + "\r\n";
+        go = c.Write(out + ".\r\n");
+        return true;
+    }
+    if (plainList) {
+        if (faulty(script.ListFault, "215 list of newsgroups follows"))
+            return true;
+        if (!script.RawList)
+            return false;
+        std::string out = "215 list of newsgroups follows\r\n";
+        for (const std::string& l : script.ListLines)
+            out += Stuff(l);
+        go = c.Write(out + ".\r\n");
+        return true;
+    }
+    if (over) {
+        if (faulty(script.OverFault, "224 Overview information follows"))
+            return true;
+        // "a-b", "a-" or "a": only the lines of that range.
+        long from = 0;
+        long to = -1;
+        const size_t dash = arg.find('-');
+        try {
+            from = arg.empty() ? 0 : std::stol(arg.substr(0, dash));
+            to = dash == std::string::npos ? from
+                 : dash + 1 < arg.size()   ? std::stol(arg.substr(dash + 1))
+                                           : -1;
+        } catch (...) {
+            go = c.WriteLine("501 Bad range");
+            return true;
+        }
+        std::string out = "224 Overview information follows\r\n";
+        std::lock_guard<std::mutex> guard(Mutex);
+        auto it = Groups.find(c.Group);
+        if (it == Groups.end()) {
+            go = c.WriteLine("412 No newsgroup selected");
+            return true;
+        }
+        for (const std::string& o : it->second.Overview) {
+            const long number = std::strtol(o.c_str(), nullptr, 10);
+            if (number >= from && (to < 0 || number <= to))
+                out += Stuff(o);
+        }
+        go = c.Write(out + ".\r\n");
+        return true;
+    }
+    if (verb == "ARTICLE" && script.CloseAfterArticle) {
+        HandleArticleCommand(c, verb, arg);
+        go = false;
+        return true;
+    }
+    if (verb == "POST") {
+        if (!script.PostReply.empty()) {
+            go = c.WriteLine(script.PostReply);
+            return true;
+        }
+        go = c.WriteLine("340 Send article to be posted");
+        std::string article;
+        std::string l;
+        bool ended = false;
+        while (go && c.ReadLine(l)) {
+            if (l == ".") {
+                ended = true;
+                break;
+            }
+            Log(c.Id, "POST> " + l);
+            article += l + "\r\n";
+        }
+        if (!ended) {
+            go = false;
+            return true;
+        }
+        {
+            std::lock_guard<std::mutex> guard(Mutex);
+            Posted.push_back(article);
+        }
+        go = c.WriteLine(script.PostEndReply.empty() ? "240 Article posted" : script.PostEndReply);
+        return true;
     }
     return false;
 }

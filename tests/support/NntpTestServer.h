@@ -55,9 +55,16 @@ public:
     struct TSession {
         std::string Greeting = "200 Morvantigrade test server ready - posting ok";
         std::string ModeReaderReply = "200 Reader mode, posting permitted";
-        // "" answers LIST EXTENSIONS with 202 and Extensions; any other line is sent alone.
+        // "" answers LIST EXTENSIONS with ExtensionsHead and Extensions; any other line is
+        // sent alone.
         std::string ExtensionsReply;
+        std::string ExtensionsHead = "202 Extensions supported:";
         std::vector<std::string> Extensions{"OVER", "HDR"};
+        // CAPABILITIES: 101 and these lines; empty: an unknown command.
+        std::vector<std::string> Capabilities;
+        // LIST with a keyword the server does not know.
+        std::string UnknownListReply = "501 Unknown LIST keyword";
+        std::string UnknownCommandReply = "500 What?";
         std::string User = "testuser";
         std::string Password = "testpass";
         // Replies to AUTHINFO USER / PASS when the name or password is right; wrong ones get 481.
@@ -65,6 +72,12 @@ public:
         std::string PassReply = "281 Authentication accepted";
         // 480 to MODE READER, HEAD, BODY and ARTICLE until the session has authenticated.
         bool AuthRequired = false;
+        // Reading behind a login, as real servers do it: 480 to every command but AUTHINFO,
+        // MODE READER, CAPABILITIES and QUIT until the session has authenticated.
+        bool LoginFirst = false;
+        // Answer to AUTHINFO USER / PASS once the session has authenticated ("" accepts a new
+        // login). Sent without closing the session.
+        std::string SecondLoginReply;
         // At most this many sessions at once (0: no limit); more get LimitReply and are closed.
         int MaxConnections = 0;
         std::string LimitReply = "502 Too many connections";
@@ -74,6 +87,9 @@ public:
         bool Mute = false;
     };
     void SetSession(const TSession& session);
+    // A session that answers the way common servers do: reading behind a login, 502 to a
+    // second AUTHINFO, 501 to LIST EXTENSIONS (CAPABILITIES instead).
+    static TSession RealServerSession();
     // Greetings and AUTHINFO PASS replies taken one per connection before the defaults above.
     void QueueGreeting(const std::string& line);
     void QueuePassReply(const std::string& line);
@@ -87,6 +103,31 @@ public:
     // Groups for GROUP/LIST/OVER: name, first, last.
     void AddGroup(const std::string& name, int first, int last,
                   const std::vector<std::string>& overview = {});
+
+    // Newsreader scripts: LIST lines as given, login before reading, replies to POST, a closed
+    // or stalled LIST / OVER, extensions announced with 215.
+    struct TNewsreaderScript {
+        // LIST answers exactly these lines instead of the groups.
+        bool RawList = false;
+        std::vector<std::string> ListLines;
+        // 480 to LIST, GROUP, OVER/XOVER and POST until the session has authenticated.
+        bool LoginBeforeReading = false;
+        // LIST EXTENSIONS answered "215 ..." with the extension block.
+        bool Extensions215 = false;
+        // The reply to POST ("" : 340), and after the article's "." ("" : 240).
+        std::string PostReply;
+        std::string PostEndReply;
+        // "close": the connection closes instead of the answer; "stall": the success line,
+        // then silence for StallMs.
+        std::string ListFault;
+        std::string OverFault;
+        int StallMs = 30000;
+        // The connection closes after each ARTICLE answer (a kept client finds it gone).
+        bool CloseAfterArticle = false;
+    };
+    void SetNewsreaderScript(const TNewsreaderScript& script);
+    // Every posted article as it arrived (still dot-stuffed, CR LF), in order.
+    std::vector<std::string> PostedArticles() const;
 
     // Every command line received, as "<connection>:<line>", in arrival order.
     std::vector<std::string> Commands() const;
@@ -107,6 +148,9 @@ private:
     void AcceptLoop(int listenFd, bool tls);
     void Serve(std::shared_ptr<TConnection> conn);
     bool HandleArticleCommand(TConnection& c, const std::string& verb, const std::string& arg);
+    // The newsreader script's commands; true when it answered (go false: end the session).
+    bool HandleNewsreaderCommand(TConnection& c, const std::string& verb, const std::string& arg,
+                                 bool& go);
     void Log(int id, const std::string& line);
     bool TakeFault(const std::string& id, const std::string& verb, TNntpFault& fault);
     void Sleep(int ms);
@@ -124,6 +168,8 @@ private:
     };
     std::map<std::string, TGroup> Groups;
     std::vector<std::string> CommandLog;
+    TNewsreaderScript NewsreaderScript;
+    std::vector<std::string> Posted;
 
     std::atomic<bool> Stopping{false};
     std::atomic<int> Accepted{0};

@@ -11,8 +11,9 @@ every command, so a test can switch them while the server runs:
    "stall": ["name"],             half the file, then nothing for stall_seconds
    "stall_seconds": 30,
    "stor552": true,               552 to every STOR
+   "stor_cut": true,              STOR keeps half a block, then the data connection drops
+   "rnto_existing_refused": true, 553 to RNTO onto a name that exists
    "quota_bytes": 100,            a stored file ends after 100 bytes: disk full, the part stays
-   "no_rename_over": true,        550 to an RNTO whose target exists (renames only to new names)
    "canned_list": "/path"}        LIST answers with the bytes of this file, whatever the folder
 
 Every command received is appended to the log file (a PASS argument is not written).
@@ -75,6 +76,21 @@ class HalfFile:
         return getattr(self._fd, name)
 
 
+class CutUpload:
+    """A file being stored that keeps half of the first block, then the transfer breaks."""
+
+    def __init__(self, fd):
+        self._fd = fd
+
+    def write(self, data):
+        self._fd.write(data[: max(1, len(data) // 2)])
+        self._fd.flush()
+        raise OSError(104, "connection cut")
+
+    def __getattr__(self, name):
+        return getattr(self._fd, name)
+
+
 class QuotaFile:
     """A file being written that takes only so many bytes, then reports a full disk."""
 
@@ -101,6 +117,8 @@ class FaultFS(AbstractedFS):
         quota = int(faults().get("quota_bytes", -1))
         if ("w" in mode or "a" in mode) and quota >= 0:
             return QuotaFile(fd, quota)
+        if "w" in mode and faults().get("stor_cut"):
+            return CutUpload(fd)
         if "r" in mode and "+" not in mode:
             f = faults()
             for kind in ("cut", "short", "stall"):
@@ -143,6 +161,12 @@ class FaultHandler(FTPHandler):
             return
         return super().ftp_SIZE(path)
 
+    def ftp_STOR(self, file, mode="w"):
+        if faults().get("stor552"):
+            self.respond("552 Requested file action aborted. Exceeded storage allocation.")
+            return
+        return super().ftp_STOR(file, mode)
+
     def ftp_LIST(self, path):
         canned = faults().get("canned_list")
         if not canned:
@@ -153,17 +177,11 @@ class FaultHandler(FTPHandler):
         return path
 
     def ftp_RNTO(self, path):
-        if faults().get("no_rename_over") and os.path.lexists(path):
+        if faults().get("rnto_existing_refused") and os.path.exists(path):
             self._rnfr = None
-            self.respond("550 File exists.")
+            self.respond("553 Requested action not taken. File exists.")
             return
         return super().ftp_RNTO(path)
-
-    def ftp_STOR(self, file, mode="w"):
-        if faults().get("stor552"):
-            self.respond("552 Requested file action aborted. Exceeded storage allocation.")
-            return
-        return super().ftp_STOR(file, mode)
 
 
 def watch_stdin():

@@ -3,6 +3,7 @@
 // hands its command line (with the arguments) to the instance of <folder> and exits 0, or, when
 // none runs, becomes that instance, appends every command line handed to it as one line to
 // <recordFile> and exits 3 after <stayMs>; exits 4 when it had to start as a further instance.
+// MV_PEER_REPLY_WAIT_MS shortens its reply wait (10 s).
 #include "core/InstanceArguments.h"
 #include "platform/SingleInstance.h"
 
@@ -24,11 +25,13 @@ int main(int argc, char** argv)
     commandLine << args.mid(4);
 
     TInstanceTiming timing;
-    timing.ReplyWaitMs = 10000;
+    timing.ReplyWaitMs = qEnvironmentVariableIntValue("MV_PEER_REPLY_WAIT_MS");
+    if (timing.ReplyWaitMs <= 0)
+        timing.ReplyWaitMs = 10000;
     TSingleInstance instance(folder, timing);
     const TInstanceCheck result =
         instance.CheckSingleInstance(BuildHandedCommandLine(commandLine, QDir::currentPath()));
-    if (result == TInstanceCheck::HandedOver)
+    if (EndsThisStart(result))
         return 0;
     if (result == TInstanceCheck::FurtherInstance)
         return 4;

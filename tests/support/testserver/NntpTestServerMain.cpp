@@ -87,6 +87,8 @@ int main(int argc, char** argv)
         return 1;
     }
     int fileNo = 0;
+    // The articles also form the group the NZB names, for a newsreader to list and read.
+    std::vector<std::string> overview;
     while (dirent* e = readdir(dir)) {
         const std::string name = e->d_name;
         std::ifstream in(folder + "/" + name, std::ios::binary);
@@ -104,13 +106,21 @@ int main(int argc, char** argv)
             const std::string id = "part" + std::to_string(k + 1) + "of" +
                                    std::to_string(parts.size()) + ".f" + std::to_string(fileNo) +
                                    "@mv.test";
-            server.AddArticle("<" + id + ">", parts[k].Body);
+            server.AddArticle("<" + id + ">", parts[k].Body,
+                              {"Subject: \"" + name + "\" yEnc (" + std::to_string(k + 1) + "/" +
+                                   std::to_string(parts.size()) + ")",
+                               "From: test@example.invalid", "Message-ID: <" + id + ">"});
+            overview.push_back(std::to_string(overview.size() + 1) + "\t\"" + name + "\" yEnc (" +
+                               std::to_string(k + 1) + "/" + std::to_string(parts.size()) +
+                               ")\ttest@example.invalid\tTue, 14 Nov 2023 22:13:20 +0000\t<" + id +
+                               ">\t\t" + std::to_string(parts[k].Body.size()) + "\t0");
             nzb << "   <segment bytes=\"" << parts[k].Body.size() << "\" number=\"" << k + 1
                 << "\">" << Xml(id) << "</segment>\n";
         }
         nzb << "  </segments>\n </file>\n";
     }
     closedir(dir);
+    server.AddGroup("alt.binaries.test", 1, static_cast<int>(overview.size()), overview);
     nzb << "</nzb>\n";
     std::ofstream(nzbPath, std::ios::binary) << nzb.str();
 

@@ -1,7 +1,7 @@
-#include "shell/MessageBoxes.h"
+#include "features/ui/MessageBoxes.h"
+
 #include "shell/MainWindowState.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 std::function<void(QWidget* parent, const QString& text)>& InformationBoxHandler()
@@ -17,4 +17,19 @@ void ShowInformationBox(QWidget* parent, const QString& text)
 {
     if (InformationBoxHandler())
         InformationBoxHandler()(parent, text);
+}
+
+std::function<void(QWidget* parent, const QString& text)>& ErrorBoxHandler()
+{
+    static std::function<void(QWidget*, const QString&)> handler = [](QWidget* parent,
+                                                                      const QString& text) {
+        QMessageBox::critical(parent, ApplicationTitle, text);
+    };
+    return handler;
+}
+
+void ShowErrorBox(QWidget* parent, const QString& text)
+{
+    if (ErrorBoxHandler())
+        ErrorBoxHandler()(parent, text);
 }

@@ -1,6 +1,6 @@
-#include "shell/FindListViewItem.h"
+#include "features/ui/FindListViewItem.h"
 
-#include "shell/MessageBoxes.h"
+#include "features/ui/MessageBoxes.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>

@@ -1,0 +1,175 @@
+// Newsreader: a LIST of 150,000 groups from the NNTP test server over loopback to a shown group
+// model (goal: under 1 s, RSS growing by under 100 MB), a sort of that list on each column
+// (goal: under 0.3 s), and 100,000 and 200,000 overview lines threaded into the article tree
+// (goal: under 1 s; 200,000 at most 2.2 times as long).
+#include "engine/Timing.h"
+#include "features/ui/TNewsServerGroupProxy.h"
+#include "features/ui/TNewsreaderTab.h"
+#include "tests/support/LoopbackPorts.h"
+#include "tests/support/NntpTestServer.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class TOneServer : public INewsServerList
+{
+public:
+    QStringList ServerNames() const override { return {QStringLiteral("bench.invalid")}; }
+    TNewsServerEntry Entry(int) const override
+    {
+        return {QStringLiteral("bench.invalid"),
+                {},
+                {},
+                QStringLiteral("b@example.invalid"),
+                QStringLiteral("Bench")};
+    }
+    int Store(const TNewsServerEntry&) override { return 0; }
+    void Remove(const QString&) override {}
+};
+
+double RssMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+struct TListBench {
+    TNntpTestServer Server;
+    TLoopbackPorts Ports;
+    TOneServer Servers;
+    QTemporaryDir Cache;
+    std::unique_ptr<TNewsreaderTab> Tab;
+
+    TListBench()
+    {
+        TNntpTestServer::TNewsreaderScript script;
+        script.RawList = true;
+        for (int i = 0; i < 150000; ++i)
+            script.ListLines.push_back("alt.bench.group." + std::to_string(i * 7919 % 150000) +
+                                       " " + std::to_string(1000 + i % 9000) + " " +
+                                       std::to_string(i % 1000) + (i % 3 ? " y" : " m"));
+        Server.SetNewsreaderScript(script);
+        Server.Start();
+        Ports.Set(119, Server.PlainPort());
+        Tab = std::make_unique<TNewsreaderTab>();
+        Tab->QuestionHook = [](const QString&) { return false; };
+        Tab->Reader.CacheFolder = [this] { return Cache.path(); };
+        Tab->SetNewsServers(&Servers);
+        Tab->resize(1100, 700);
+        Tab->show();
+    }
+    void Load()
+    {
+        Tab->cboNewsServerAuswahl->setCurrentIndex(0);
+        Tab->cboNewsServerAuswahlChange(0);
+        QCoreApplication::processEvents();
+    }
+};
+
+// Made on first use, gone before the application object.
+std::unique_ptr<TListBench> TheListBench;
+std::unique_ptr<TNewsreaderTab> TheTreeTab;
+
+TListBench& ListBench()
+{
+    if (!TheListBench)
+        TheListBench = std::make_unique<TListBench>();
+    return *TheListBench;
+}
+
+void BM_List150000ToShownModel(benchmark::State& state)
+{
+    TListBench& b = ListBench();
+    double growth = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.Tab->Reader.Groups.Clear();
+        QCoreApplication::processEvents();
+        const double before = RssMb();
+        state.ResumeTiming();
+        b.Load();
+        state.PauseTiming();
+        growth = std::max(growth, RssMb() - before);
+        if (b.Tab->Reader.Groups.Count() != 150000)
+            state.SkipWithError("list incomplete");
+        state.ResumeTiming();
+    }
+    state.counters["rss_growth_MB"] = growth;
+}
+BENCHMARK(BM_List150000ToShownModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SortGroupColumn(benchmark::State& state)
+{
+    TListBench& b = ListBench();
+    if (b.Tab->Reader.Groups.Count() != 150000)
+        b.Load();
+    const int column = static_cast<int>(state.range(0));
+    bool ascending = true;
+    for (auto _ : state) {
+        b.Tab->GroupProxy->sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        ascending = !ascending;
+    }
+}
+BENCHMARK(BM_SortGroupColumn)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+void BM_ThreadOverview(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    QStringList lines;
+    lines.reserve(count);
+    for (int i = 1; i <= count; ++i) {
+        // Every second article answers one of the ten before it.
+        const QString refs =
+            i % 2 == 0 ? QStringLiteral("<root@b> <%1@b>").arg(i - 1 - i % 10) : QString();
+        lines.append(QStringLiteral("%1\tBetreff Nummer %1\tPoster <p@example.invalid>\t"
+                                    "Tue, 15 Dec 2026 10:00:00 +0100\t<%1@b>\t%2\t%3\t20")
+                         .arg(i)
+                         .arg(refs)
+                         .arg(1000 + i % 5000));
+    }
+    if (!TheTreeTab)
+        TheTreeTab = std::make_unique<TNewsreaderTab>();
+    TNewsreaderTab& tab = *TheTreeTab;
+    tab.show();
+    for (auto _ : state) {
+        tab.Reader.FillArticleTree(lines);
+        QCoreApplication::processEvents();
+    }
+    if (tab.Reader.Articles.Count() != count)
+        state.SkipWithError("tree incomplete");
+}
+BENCHMARK(BM_ThreadOverview)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TheTreeTab.reset();
+    TheListBench.reset();
+    return 0;
+}

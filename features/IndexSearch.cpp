@@ -1,0 +1,472 @@
+#include "features/IndexSearch.h"
+
+#include "core/ControlSetHost.h"
+#include "core/DeploymentSettings.h"
+#include "core/Helpers.h"
+#include "core/LogService.h"
+#include "core/NzbImport.h"
+#include "core/ProgramPaths.h"
+#include "core/Settings.h"
+#include "core/TTransferListe.h"
+#include "core/TransferWindowHost.h"
+#include "core/Windows1252.h"
+#include "engine/EngineState.h"
+#include "engine/Leitungen.h"
+#include "features/SearchResults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QThread>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int TitleColumn = 6;
+constexpr int DefaultAgeIndex = 17; // "14 Tage"
+
+const QString SearchingText = QStringLiteral("Suche wird durchgeführt...");
+const QString ShowingGroupText = QStringLiteral("Newsgroup wird angezeigt...");
+const QString LoadingGroupsText = QStringLiteral("Newsgroupliste wird geladen...");
+const QString FillingListText = QStringLiteral("Transferliste wird gefüllt...");
+const QString ConnectFailedText =
+    QStringLiteral("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet. "
+                   "Fehlermeldung : ");
+const QString TransferredText = QStringLiteral("NZB-Dateien wurden zur Transferliste übertragen !");
+const QString KeptInCacheText = QStringLiteral("NZB-Dateien wurden im Cache Ordner gespeichert !");
+
+void PumpOnce()
+{
+    QCoreApplication::processEvents();
+}
+
+QString Text(const TPgResult& r, int row, int column)
+{
+    return FromWindows1252(r.Value(row, column));
+}
+
+} // namespace
+
+TIndexSearch::TIndexSearch(IIndexSearchHost& host, IControlSetHost& controls,
+                           ITransferWindowHost& window, TNzbImport& import, TTransferListe& list)
+    : Host(host), ControlSet(controls), Window(window), Import(import), List(list)
+{
+}
+
+TIndexSearch::~TIndexSearch() = default;
+
+bool TIndexSearch::Connect(QString& error)
+{
+    Current = DatabaseSettings();
+    if (!Db)
+        Db = std::make_shared<TPgConnection>();
+    if (!Db->Connect(Current.Keywords, Current.ConnectTimeoutMs, [] { PumpOnce(); })) {
+        error = Db->ErrorMessage();
+        return false;
+    }
+    return true;
+}
+
+void TIndexSearch::ShowConnectFailure(const QString& error)
+{
+    const QString text = ConnectFailedText + error;
+    Host.ShowWarning(tr("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet. "
+                        "Fehlermeldung : ") +
+                     error);
+    ShowStatus(text);
+    ShowStatus(QString());
+}
+
+int TIndexSearch::RunQuery(const std::shared_ptr<TIndexQuery>& query, int pollMs)
+{
+    PumpOnce();
+    SearchQueryState = 0;
+    TLeitungen::Create(ModeSQLSuche, {}, query);
+    // The query thread ends within the query time-out, so this wait ends too.
+    while (SearchQueryState.load() == 0) {
+        QThread::msleep(static_cast<unsigned long>(pollMs));
+        PumpOnce();
+    }
+    const int state = SearchQueryState.load();
+    // A connection that timed out or broke is given up, never used for the next query.
+    if (state != 1 && Db && !Db->IsConnected())
+        Db->Close();
+    return state;
+}
+
+void TIndexSearch::RunIndexSearch(const QString& mode)
+{
+    if (Busy || Page == nullptr)
+        return;
+    const bool words = mode == ModeWortSuchen;
+    TIndexSearchInputs in = Page->IndexSearchInputs();
+    if (words) {
+        if (in.Scope != TIndexScope::OneFavorite && in.SearchText.isEmpty()) {
+            Host.ShowWarning(tr("Bitte einen Suchbegriff eingeben !"));
+            return;
+        }
+        if (in.Scope == TIndexScope::OneFavorite && in.NewsgroupText.isEmpty()) {
+            Host.ShowWarning(tr("Bei der Suche in einer Favoritengruppe MUSS eine Gruppe in den "
+                                "Favoriten ausgewählt sein !"));
+            return;
+        }
+    } else if (in.NewsgroupText.isEmpty()) {
+        Host.ShowInformation(tr("Bitte eine Newsgroup eingeben !"));
+        return;
+    }
+    Busy = true;
+    const auto done = qScopeGuard([this] { Busy = false; });
+    Host.ShowSearchWaitForm(words ? SearchingText : ShowingGroupText);
+    if (Page->AgeIndex() < 0) {
+        Page->SelectAgeIndex(DefaultAgeIndex);
+        PumpOnce();
+        in = Page->IndexSearchInputs();
+    }
+    TPgQuery text = words ? BuildWordSearchQuery(in) : BuildNewsgroupQuery(in);
+    Page->ClearSearchResultView();
+    Page->SetSearchResultColumnCaption(TitleColumn, tr("Titel"));
+    SearchResults.clear();
+    Page->SetSearchResultRowCount(0);
+    QString error;
+    if (!Connect(error)) {
+        Host.HideSearchWaitForm();
+        ShowConnectFailure(error);
+        return;
+    }
+    auto query = std::make_shared<TIndexQuery>(Db, std::move(text), Current.QueryTimeoutMs);
+    if (RunQuery(query, PollMs) != 1) {
+        Host.HideSearchWaitForm();
+        Host.ShowWarning(tr("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet !"));
+        return;
+    }
+    FillResults(query->Result);
+    query.reset();
+    Db->Close();
+    Host.HideSearchWaitForm();
+}
+
+void TIndexSearch::FillResults(const TPgResult& r)
+{
+    Page->BeginSearchResultUpdate();
+    const int cSubject = r.Column("subject"), cPoster = r.Column("poster"),
+              cGroup = r.Column("groupname"), cGroupId = r.Column("groupid"),
+              cParts = r.Column("parts"), cTotal = r.Column("totalparts"), cCid = r.Column("cid"),
+              cSize = r.Column("size"), cData = r.Column("data"), cStart = r.Column("startdate");
+    const QDate today = QDate::currentDate();
+    std::vector<THitRow> hits;
+    hits.reserve(size_t(r.Rows()));
+    for (int k = 0; k < r.Rows(); ++k) {
+        THitRow hit;
+        hit.Row.Subject = Text(r, k, cSubject);
+        hit.Row.Poster = Text(r, k, cPoster);
+        hit.GroupName = Text(r, k, cGroup);
+        hit.Row.GroupId = Text(r, k, cGroupId);
+        hit.PartsText = Text(r, k, cParts);
+        hit.TotalParts = Text(r, k, cTotal);
+        hit.Row.Cid = Text(r, k, cCid);
+        hit.Row.Size = r.IsNull(k, cSize) ? QStringLiteral("0") : Text(r, k, cSize);
+        hit.Row.FileGroups = r.IsNull(k, cData) ? QString() : DecodeFileGroups(r.Bytes(k, cData));
+        SetHitDate(hit.Row, r.Value(k, cStart), today);
+        hits.push_back(std::move(hit));
+    }
+    AppendHitRows(SearchResults, hits, [] { PumpOnce(); });
+    Page->SetSearchResultRowCount(int(SearchResults.size()));
+    // The count of the list's rows, which the item count equals.
+    Page->SetSearchResultColumnCaption(TitleColumn, tr("%1 Titel").arg(SearchResults.size()));
+    Page->EndSearchResultUpdate();
+}
+
+void TIndexSearch::LoadIndexNewsgroups()
+{
+    if (Busy || Page == nullptr)
+        return;
+    Busy = true;
+    const auto done = qScopeGuard([this] { Busy = false; });
+    Host.ShowSearchWaitForm(LoadingGroupsText);
+    Page->ClearSearchResultView();
+    Page->SetSearchResultColumnCaption(TitleColumn, tr("Titel"));
+    SearchResults.clear();
+    Page->SetSearchResultRowCount(0);
+    QString error;
+    if (!Connect(error)) {
+        Host.HideSearchWaitForm();
+        ShowConnectFailure(error);
+        return;
+    }
+    auto query = std::make_shared<TIndexQuery>(Db, NewsgroupListQuery(), Current.QueryTimeoutMs);
+    if (RunQuery(query, ListPollMs) != 1) {
+        Host.ShowWarning(tr("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet !"));
+        Host.HideSearchWaitForm();
+        return;
+    }
+    const TPgResult& r = query->Result;
+    Page->BeginSearchResultUpdate();
+    SearchResults.reserve(size_t(r.Rows()));
+    for (int k = 0; k < r.Rows(); ++k) {
+        TSuchenZeile row;
+        row.Groups = Text(r, k, 0);
+        SearchResults.push_back(std::move(row));
+        PumpOnce();
+    }
+    Page->SetSearchResultRowCount(int(SearchResults.size()));
+    Page->SetSearchResultColumnCaption(TitleColumn, tr("%1 Titel").arg(r.Rows()));
+    Page->EndSearchResultUpdate();
+    query.reset();
+    Db->Close();
+    Host.HideSearchWaitForm();
+}
+
+void TIndexSearch::SortByColumn(int column)
+{
+    if (Busy || Page == nullptr || SearchResults.empty() || column < 0 ||
+        column >= int(ColumnTags.size()))
+        return;
+    Page->BeginSearchResultUpdate();
+    QStringList cids;
+    for (int row : Page->SelectedSearchResultRows())
+        if (row >= 0 && row < int(SearchResults.size()))
+            cids.append(SearchResults[size_t(row)].Cid);
+    Page->ClearSearchResultSelection();
+    const bool ascending = ColumnTags[size_t(column)] == 0;
+    ColumnTags[size_t(column)] = ascending ? 1 : 0;
+    SortSearchResults(SearchResults, ascending, column);
+    Page->SetSearchResultRowCount(int(SearchResults.size()));
+    QHash<QString, int> firstRow;
+    for (int k = int(SearchResults.size()) - 1; k >= 0; --k)
+        firstRow[SearchResults[size_t(k)].Cid] = k;
+    std::vector<int> rows;
+    rows.reserve(size_t(cids.size()));
+    for (const QString& cid : cids) {
+        const int row = firstRow.value(cid, -1);
+        if (row >= 0)
+            rows.push_back(row);
+    }
+    Page->SelectSearchResultRows(rows);
+    if (cids.size() == 1 && rows.size() == 1)
+        Page->ScrollToSearchResultRow(rows.front());
+    Page->EndSearchResultUpdate();
+}
+
+// ---- NZB files from hits
+
+void TIndexSearch::ReportFailedRow(const TSuchenZeile& row)
+{
+    const QString text =
+        QStringLiteral("Die NZB-Datei für \"%1\" konnte nicht erstellt werden !").arg(row.Subject);
+    ShowStatus(text);
+    WriteErrorLog(text);
+}
+
+bool TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs& inputs,
+                               bool closeBeforeImport)
+{
+    const std::optional<TPgQuery> text = BuildPostTableQuery(row.GroupId, row.Cid);
+    TNzbNameInputs name;
+    name.CacheOnly = CacheOnlyFlag == 1;
+    name.FileGroupsOnly = inputs.FileGroupsOnly;
+    name.Subject = row.Subject;
+    name.Groups = row.Groups;
+    name.SearchText = inputs.SearchText;
+    name.NewsgroupText = inputs.NewsgroupText;
+    name.CacheFolder = Settings.Cache;
+    const QString fileName = BuildNzbFileName(name);
+    // Without a cache folder the file would land in the root folder.
+    if (!text || fileName.isEmpty() || Settings.Cache.isEmpty())
+        return false;
+    auto query = std::make_shared<TIndexQuery>(Db, *text, Current.QueryTimeoutMs);
+    if (RunQuery(query, PollMs) != 1 || query->Result.Rows() == 0)
+        return false;
+    const TPgResult& r = query->Result;
+    const int rows = r.Rows();
+    Page->SetProgressRange(rows);
+    Page->SetProgressPosition(0);
+    const auto progress = qScopeGuard([this] {
+        Page->SetProgressPosition(0);
+        Page->SetProgressRange(0);
+    });
+    std::vector<TIndexFile> files;
+    files.reserve(size_t(rows));
+    for (int k = 0; k < rows; ++k) {
+        Page->SetProgressPosition(Page->ProgressPosition() + 1);
+        TIndexFile file;
+        file.PostDate = r.Value(k, 0);
+        file.Subject = r.Value(k, 1);
+        if (!r.IsNull(k, 2)) {
+            try {
+                file.Segments = ParseSegmentList(DecompressString(r.Bytes(k, 2)));
+            } catch (const std::exception&) {
+                return false;
+            }
+        }
+        files.push_back(std::move(file));
+    }
+    QDir().mkpath(Settings.Cache);
+    const QString path = Settings.Cache + QLatin1Char('/') + fileName + QStringLiteral(".nzb");
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(BuildIndexNzb(Host.MainWindowCaption(), row.Poster, row.Groups, files)) < 0 ||
+        !out.commit())
+        return false;
+    Page->SetProgressPosition(rows);
+    query.reset();
+    if (closeBeforeImport)
+        Db->Close();
+    if (CacheOnlyFlag == 0) {
+        Import.ImportNZBFiles(path);
+        QFile::remove(path);
+    }
+    return true;
+}
+
+void TIndexSearch::FinishTransfer(int handled)
+{
+    if (handled > 0) {
+        ShowStatus(CacheOnlyFlag == 0 ? TransferredText : KeptInCacheText);
+        ShowStatus(QString());
+    }
+    PumpOnce();
+    if (Settings.Modus == QLatin1String("0") && ControlSet.IsDownloadStartEnabled() &&
+        List.HasWaiting())
+        Window.StartBeginDownloadTimer();
+}
+
+void TIndexSearch::TransferSelectedSearchResults()
+{
+    if (Busy || Page == nullptr)
+        return;
+    Busy = true;
+    const auto done = qScopeGuard([this] { Busy = false; });
+    const TIndexSearchInputs inputs = Page->IndexSearchInputs();
+    int handled = 0;
+    for (int index : Page->SelectedSearchResultRows()) {
+        if (index < 0 || index >= int(SearchResults.size()))
+            continue;
+        const TSuchenZeile row = SearchResults[size_t(index)];
+        if (!Db || !Db->IsConnected()) {
+            QString error;
+            if (!Connect(error)) {
+                ShowConnectFailure(error);
+                return;
+            }
+        }
+        Host.ShowSearchWaitForm(FillingListText);
+        const bool ok = TransferRow(row, inputs, false);
+        if (!ok)
+            ReportFailedRow(row);
+        Host.HideSearchWaitForm();
+        PumpOnce();
+        if (ok)
+            ++handled;
+    }
+    if (Db)
+        Db->Close();
+    FinishTransfer(handled);
+}
+
+void TIndexSearch::TransferSearchResult()
+{
+    if (Busy || Page == nullptr)
+        return;
+    const int index = Page->CurrentSearchResultRow();
+    if (index < 0 || index >= int(SearchResults.size()))
+        return;
+    Busy = true;
+    const auto done = qScopeGuard([this] { Busy = false; });
+    const TIndexSearchInputs inputs = Page->IndexSearchInputs();
+    const TSuchenZeile row = SearchResults[size_t(index)];
+    QString error;
+    if (!Connect(error)) {
+        ShowConnectFailure(error);
+        return;
+    }
+    Host.ShowSearchWaitForm(FillingListText);
+    const bool ok = TransferRow(row, inputs, true);
+    Db->Close();
+    if (!ok)
+        ReportFailedRow(row);
+    Host.HideSearchWaitForm();
+    FinishTransfer(ok ? 1 : 0);
+}
+
+// ---- favourites and web search
+
+QString TIndexSearch::FavoritesPath() const
+{
+    return ProgramFolder() + QStringLiteral("Daten/SucheFav.txt");
+}
+
+void TIndexSearch::RefillFavorites()
+{
+    QStringList names;
+    for (int k = 0; k < SearchFavoritesTable.RowCount(); ++k)
+        names.append(SearchFavoritesTable.GetCell(k, 0));
+    if (Page != nullptr)
+        Page->SetNewsgroupEntries(names);
+}
+
+void TIndexSearch::LoadSearchFavorites()
+{
+    SearchFavoritesTable.Separator = ';';
+    SearchFavoritesTable.LoadFromFile(FavoritesPath());
+    RefillFavorites();
+}
+
+void TIndexSearch::SaveSearchFavorites()
+{
+    if (Busy || Page == nullptr)
+        return;
+    for (int index : Page->SelectedSearchResultRows()) {
+        if (index < 0 || index >= int(SearchResults.size()))
+            continue;
+        for (const QString& name : SearchResults[size_t(index)].Groups.split(QLatin1Char(';'))) {
+            // A line break would end the table row in the middle of the name.
+            if (name.isEmpty() || name.contains(QLatin1Char('\r')) ||
+                name.contains(QLatin1Char('\n')))
+                continue;
+            SearchFavoritesTable.Separator = ';';
+            SearchFavoritesTable.LoadFromFile(FavoritesPath());
+            if (SearchFavoritesTable.FindInColumn(name, 0))
+                continue;
+            SearchFavoritesTable.AddRow();
+            SearchFavoritesTable.SetCell(SearchFavoritesTable.RowCount() - 1, 0, name);
+            SelectedSearchFavorite = SearchFavoritesTable.RowCount() - 1;
+            SearchFavoritesTable.SaveToFile();
+        }
+    }
+    RefillFavorites();
+    Host.ShowInformation(tr("Favoriten wurden gespeichert !"));
+}
+
+void TIndexSearch::DeleteSearchFavorite()
+{
+    if (Busy || Page == nullptr || Page->NewsgroupIndex() == -1)
+        return;
+    if (!Host.AskYesNo(tr("Diese Newsgroup wirklich löschen ?")))
+        return;
+    if (SelectedSearchFavorite >= 0 && SelectedSearchFavorite < SearchFavoritesTable.RowCount()) {
+        SearchFavoritesTable.DeleteRow(SelectedSearchFavorite);
+        SearchFavoritesTable.SaveToFile();
+    }
+    RefillFavorites();
+}
+
+void TIndexSearch::WebSearchSearchResult()
+{
+    if (Busy || Page == nullptr)
+        return;
+    const QString base = DeploymentValue(QStringLiteral("WebPages/SubjectSearchUrl"));
+    for (int index : Page->SelectedSearchResultRows()) {
+        if (index < 0 || index >= int(SearchResults.size()))
+            continue;
+        // "#", "&" and "+" are common in subjects and would end or change the query.
+        const QString address =
+            base +
+            QString::fromLatin1(QUrl::toPercentEncoding(SearchResults[size_t(index)].Subject));
+        Host.NavigateLinkList(address);
+        Host.ShowMainTab(LinkListTabIndex);
+    }
+}

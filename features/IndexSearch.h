@@ -1,0 +1,85 @@
+#pragma once
+// The index search of the "Morvantigrade Suchmaschine" page: searches and newsgroup lists into the
+// result rows, the sort by column, the search favourites, the web search by subject, and NZB files
+// built from chosen hits for the transfer list. Main thread; the query itself runs in the
+// "SQLSuche" line thread. Only one of these operations runs at a time: while one waits for the
+// database (the event loop running), a further one is ignored.
+#include "core/TSuchenZeile.h"
+#include "features/IndexSearchHost.h"
+#include "features/NzbFromIndex.h"
+#include "features/TIndexQuery.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class IControlSetHost;
+class ITransferWindowHost;
+class TNzbImport;
+class TTransferListe;
+
+inline const QString ModeWortSuchen = QStringLiteral("WortSuchen");
+inline const QString ModeNewsgroupAnzeigen = QStringLiteral("NewsgroupAnzeigen");
+
+class TIndexSearch
+{
+    Q_DECLARE_TR_FUNCTIONS(TIndexSearch)
+
+public:
+    TIndexSearch(IIndexSearchHost& host, IControlSetHost& controls, ITransferWindowHost& window,
+                 TNzbImport& import, TTransferListe& list);
+    ~TIndexSearch();
+    TIndexSearch(const TIndexSearch&) = delete;
+    TIndexSearch& operator=(const TIndexSearch&) = delete;
+
+    void SetPage(IIndexSearchPage* page) { Page = page; }
+    IControlSetHost& Controls() { return ControlSet; }
+    bool IsBusy() const { return Busy; }
+
+    void RunIndexSearch(const QString& mode);
+    void LoadIndexNewsgroups();
+    void TransferSelectedSearchResults();
+    void TransferSearchResult();
+    void SaveSearchFavorites();
+    // cmdSucheFavoritLoeschenClick: the chosen favourite after a confirmation.
+    void DeleteSearchFavorite();
+    void WebSearchSearchResult();
+    // lstPostgreDatenausgabeColumnClick: each column alternates ascending and descending.
+    void SortByColumn(int column);
+    // Reloads SearchFavoritesTable from the program folder and refills the newsgroup box.
+    void LoadSearchFavorites();
+
+    // Connection values; tests put their own in place.
+    std::function<TIndexDatabaseSettings()> DatabaseSettings = &IndexDatabaseSettings;
+    // Poll steps of the waits for the query thread.
+    int PollMs = 30;
+    int ListPollMs = 10;
+
+private:
+    bool Connect(QString& error);
+    // Runs the query in the line thread and waits; returns SearchQueryState (1 or 2).
+    int RunQuery(const std::shared_ptr<TIndexQuery>& query, int pollMs);
+    void ShowConnectFailure(const QString& error);
+    void FillResults(const TPgResult& result);
+    // One hit into an NZB file: imported (or kept); false when no file came of it. The double
+    // click's path closes the connection before the import.
+    bool TransferRow(const TSuchenZeile& row, const TIndexSearchInputs& inputs,
+                     bool closeBeforeImport);
+    void ReportFailedRow(const TSuchenZeile& row);
+    void FinishTransfer(int handled);
+    void RefillFavorites();
+    QString FavoritesPath() const;
+
+    IIndexSearchHost& Host;
+    IControlSetHost& ControlSet;
+    ITransferWindowHost& Window;
+    TNzbImport& Import;
+    TTransferListe& List;
+    IIndexSearchPage* Page = nullptr;
+    std::shared_ptr<TPgConnection> Db;
+    TIndexDatabaseSettings Current;
+    std::array<int, 7> ColumnTags{};
+    bool Busy = false;
+};

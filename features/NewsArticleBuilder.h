@@ -1,0 +1,35 @@
+#pragma once
+// The article of a posting, built whole in memory in transmission form (CR LF line ends,
+// dot-stuffed text), ready to go unchanged between "POST" and the terminating ".".
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <random>
+
+struct TNewsArticle {
+    QString PostName;
+    QString Email;
+    QString Group;
+    QString Subject;
+    QString MessageId;
+    QDateTime Date;     // local time
+    QString References; // replies only
+    bool Reply = false;
+    QString Text; // the memo's text; any line break form
+};
+
+// "Tue, 5 Dec 2026 09:03:07 +0100": English names whatever the user's language.
+QString InternetDate(const QDateTime& local);
+
+// "<nnnn$nnnn$nnnn$yyyymmddhhnnss@host>", three fresh numbers of 0..9998 from the generator.
+QString GenerateMessageId(const QDateTime& local, const QString& host, std::mt19937& random);
+
+// True when no header value of the article holds CR, LF or NUL (a value with one would start
+// a header of its own, or end the header early).
+bool HeaderValuesAreSingleLines(const TNewsArticle& article);
+
+// The header and body lines as text, each ended by CR LF.
+QString ArticleText(const TNewsArticle& article);
+// The bytes to post: Windows-1252 when every character has a byte there, otherwise UTF-8.
+QByteArray BuildArticle(const TNewsArticle& article);

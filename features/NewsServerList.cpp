@@ -1,0 +1,3 @@
+#include "features/NewsServerList.h"
+
+int SelectedNewsServerRow = 0;

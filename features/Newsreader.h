@@ -1,0 +1,166 @@
+#pragma once
+// The newsreader: a news server chosen from its own list, its groups (LIST, or the cached
+// copy), a group's overview threaded by References, one article shown with its yEnc, UU or
+// Base64 picture decoded, and postings to the current group. Main thread; every NNTP call runs
+// on a worker thread while the event loop keeps running (TPumpedWorker).
+#include "engine/NntpClient.h"
+#include "features/NewsArticleBuilder.h"
+#include "features/NewsServerList.h"
+#include "features/NewsreaderModels.h"
+#include "features/NewsreaderWorker.h"
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <random>
+
+// What the newsreader needs of its tab and of the main window.
+class INewsreaderHost
+{
+public:
+    virtual ~INewsreaderHost() = default;
+    // EnableNewsreaderControls / DisableNewsreaderControls.
+    virtual void SetNewsreaderControlsEnabled(bool enabled) = 0;
+    virtual void ShowWarningBox(const QString& text) = 0;
+    virtual void ShowInformationBox(const QString& text) = 0;
+    virtual bool AskYesNo(const QString& text) = 0;
+    // The report of an exception no handler caught (ApplicationEvents1Exception).
+    virtual void ReportException(const std::exception& e) = 0;
+    virtual QString FilterText() const = 0;
+    virtual void ClearFilterText() = 0;
+    // The caption of the first article tab: the current group.
+    virtual QString GroupCaption() const = 0;
+    virtual void SetGroupCaption(const QString& text) = 0;
+    // The focused group (a row of Groups), -1 for none.
+    virtual int FocusedGroupRow() const = 0;
+    // The focused article, null for none.
+    virtual const TTreeData* FocusedArticle() const = 0;
+    virtual void SetGroupCountText(const QString& text) = 0;
+    virtual void SetProgress(int maximum, int value) = 0;
+    virtual void ClearArticleView() = 0;
+    virtual void ShowArticleText(const QString& text) = 0;
+    // Adds an empty line and the picture of the file; false when it cannot be loaded.
+    virtual bool ShowArticlePicture(const QString& fileName) = 0;
+    // The text of the main window's host box (the host part of Message-IDs).
+    virtual QString MessageIdHost() const = 0;
+    // Lets the message loop run once.
+    virtual void ProcessEventsOnce() = 0;
+};
+
+// Texts of the newsreader, byte for byte.
+namespace NewsreaderText {
+inline const QString NoConnection = QStringLiteral(
+    "(Newsreader) Verbindung zum Server nicht möglich. Werden eventuell alle Leitungen für einen "
+    "Download genutzt ?");
+inline const QString CacheQuestion = QStringLiteral(
+    "Es ist eine Gruppeliste im Cache Verzeichnis vorhanden. Möchten Sie diese Gruppenliste "
+    "laden ?");
+inline const QString NoGroupList = QStringLiteral(
+    "Es ist keine Gruppenliste von einem Server ausgelesen worden. Bitte erst Gruppenliste "
+    "laden.");
+inline const QString SaveFailed = QStringLiteral(
+    "(Newsreader) Datei konnte aufgrund eines Fehlers im Dateinamen (ungültiges Zeichen) nicht "
+    "gespeichert werden.");
+inline const QString YEncFailed = QStringLiteral(
+    "(Newsreader) Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden !");
+inline const QString UUFailed = QStringLiteral(
+    "(Newsreader) Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt werden "
+    "!");
+inline const QString Base64Failed = QStringLiteral(
+    "(Newsreader) Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt werden "
+    "!");
+inline const QString NotLoaded = QStringLiteral("(Newsreader) Datei konnte nicht geladen werden.");
+inline const QString Groups = QStringLiteral(" Gruppen");
+inline const QString NoGroupChosen =
+    QStringLiteral("Sie müssen erst eine Gruppe auswählen in der Sie schreiben möchten.");
+inline const QString NoArticleChosen =
+    QStringLiteral("Sie müssen erst einen Artikel auswählen auf den Sie antworten möchten.");
+inline const QString HeaderLineBreak =
+    QStringLiteral("(Newsreader) Fehler : Ein Kopffeld enthält einen Zeilenumbruch. Die "
+                   "Nachricht wurde nicht gesendet.");
+} // namespace NewsreaderText
+
+// The overview of a larger group is taken for its newest articles only.
+constexpr int MaxOverviewArticles = 200000;
+
+// The header value of a fetched article (folded lines unfolded), "" when it has none.
+QString ArticleHeader(const TNntpMessage& message, const QString& name);
+// Article bytes as text: UTF-8 when they are valid UTF-8, otherwise Windows-1252.
+QString ArticleBytesToText(const QByteArray& bytes);
+// An overview field read one byte to one character, as text by the same rule.
+QString OverviewText(const QString& field);
+
+class TNewsreader
+{
+public:
+    explicit TNewsreader(INewsreaderHost& host);
+    ~TNewsreader();
+    TNewsreader(const TNewsreader&) = delete;
+    TNewsreader& operator=(const TNewsreader&) = delete;
+
+    // Set by the window.
+    INewsServerList* Servers = nullptr;
+    // NewsReaderCacheDir (known only after the start-up has set it).
+    std::function<QString()> CacheFolder;
+
+    QString NewsreaderServer;
+    QString NewsreaderUser;
+    QString NewsreaderPassword;
+    QString NewsreaderEmail;
+    QString NewsreaderPostName;
+    std::unique_ptr<TNntpClient> NewsreaderClient;
+    // The article fetched last; null before the first.
+    std::unique_ptr<TNntpMessage> NewsreaderMessage;
+
+    QString NewsreaderGroup;
+    QString NewsreaderSubject;
+    QString NewsreaderReferences;
+    QString NewsreaderReplyId;
+    QString NewsreaderPostMode = QStringLiteral("0");
+
+    TGroupListModel Groups;
+    TArticleTreeModel Articles;
+
+    bool ConnectNewsreader();
+    void ServerChosen(int index); // cboNewsServerAuswahlChange
+    void LoadGroupList(int mode);
+    void FillGroupTree(const QStringList& lines);
+    void SaveGroupTree();
+    void LoadServerGroups();
+    void FilterClicked(); // cmdNewsServerAuswahlFilterClick
+    void GroupOpened();   // lstNewsServerGroupDblClick
+    void LoadArticleList();
+    void FillArticleTree(const QStringList& lines);
+    void OpenSelectedArticle();
+    void DisplayArticle();
+    QString GroupListCacheFile() const;
+
+    // Posting. True when the article was sent; false leaves the compose window open.
+    bool PostNewArticle(const QString& text);
+    bool PostReply(const QString& text);
+    QString GenerateMessageId();
+    // The reply's subject and quoted text of the article fetched last.
+    QString ReplySubject() const;
+    QString ReplyQuote() const;
+
+    // The window closes: a running call is aborted and nothing more is sent.
+    void Abort();
+    bool Busy() const { return InOperation; }
+
+private:
+    class TOperation;
+    // Runs a client call on the worker thread.
+    void Call(const std::function<void(TNntpClient&)>& step);
+    void FreeClient(bool notify);
+    void FailOperation(const std::exception& e);
+    void ShowNoConnection();
+    bool Post(bool reply, const QString& text);
+    void ShowGroupCount(int count);
+
+    INewsreaderHost& Host;
+    TPumpedWorker Worker;
+    bool InOperation = false;
+    std::mt19937 Random;
+};

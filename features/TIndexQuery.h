@@ -1,0 +1,38 @@
+#pragma once
+// The search index's connection (DBMain) and query (qrMain). The connection is opened on the main
+// thread while the event loop runs; the query is opened by the "SQLSuche" line thread, which
+// waits for the whole result within the query time-out, and is read on the main thread once
+// SearchQueryState has changed.
+#include "engine/Leitungen.h"
+#include "features/PgConnection.h"
+
+#include <memory>
+
+struct TIndexDatabaseSettings {
+    TPgKeywords Keywords;
+    int ConnectTimeoutMs = 30000;
+    int QueryTimeoutMs = 120000;
+};
+
+// From provider.ini [SearchDatabase]: Host, Port (5432), Database, User, Password, SslMode
+// ("prefer"), SslRootCert, QueryTimeout (seconds, 120). The session is read-only, speaks
+// SQL_ASCII and ends a statement on the server after the query time-out too.
+TIndexDatabaseSettings IndexDatabaseSettings();
+
+class TIndexQuery : public ISearchQuery
+{
+public:
+    TIndexQuery(std::shared_ptr<TPgConnection> connection, TPgQuery query, int timeoutMs);
+
+    // Throws std::runtime_error when the query fails or times out.
+    void Open() override;
+
+    const TPgQuery& Query() const { return Text; }
+    TPgResult Result;
+    QString ErrorMessage;
+
+private:
+    std::shared_ptr<TPgConnection> Connection;
+    TPgQuery Text;
+    int TimeoutMs;
+};

@@ -1,0 +1,80 @@
+// The web-search page of the "Suche" tab: the outside search site in its browser, and what
+// happens when the inner page changes.
+#include "core/LogService.h"
+#include "features/FeatureFlags.h"
+#include "features/WebAddresses.h"
+#include "features/ui/IWebTabHost.h"
+#include "features/ui/TBrowserHost.h"
+#include "features/ui/TSearchTab.h"
+#include "features/ui/TWebBrowser.h"
+#include "features/ui/TWebToolbar.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+const QString WebSearchConnecting =
+    QStringLiteral("Versuche die Verbindung zu der Suchmaschine herzustellen...");
+const QString WebSearchConnected = QStringLiteral("Verbunden zur Suchmaschine...");
+const QString WebSearchFailed = QStringLiteral("Verbindung zur Suchmaschine fehlgeschlagen !");
+// "14 Tage" in the pool page's day box.
+constexpr int FourteenDaysEntry = 17;
+
+} // namespace
+
+void TSearchTab::AttachBrowser(IWebTabHost& host)
+{
+    if (Browser != nullptr)
+        return;
+    WebHost = &host;
+    Browser = new TWebBrowser(txtSuchmaschineChromeAusgabe->objectName());
+    txtSuchmaschineChromeAusgabe->SetView(Browser);
+    Browser->ConnectToolbar(tbrSuch);
+    Browser->SetProgressBar(prgSuchmaschineProgress);
+    connect(cmdConnectbinsearch, &QToolButton::clicked, this,
+            &TSearchTab::cmdConnectbinsearchClick);
+    connect(sPageControl2, &QTabWidget::currentChanged, this, &TSearchTab::sPageControl2Change);
+}
+
+bool TSearchTab::OpenWebSearchAddress()
+{
+    const TPageAddress page = WebSearchStartAddress();
+    return !page.Failed && Browser != nullptr && Browser->NavigateText(page.Url);
+}
+
+void TSearchTab::OpenWebSearchStartPage()
+{
+    ShowStatus(WebSearchConnecting);
+    ShowStatus(OpenWebSearchAddress() ? WebSearchConnected : WebSearchFailed);
+}
+
+void TSearchTab::cmdConnectbinsearchClick()
+{
+    ShowStatus(WebSearchConnecting);
+    const TPageAddress page = WebSearchPageAddress();
+    if (!page.Failed && Browser != nullptr && Browser->NavigateText(page.Url)) {
+        ShowStatus(WebSearchConnected);
+    } else {
+        ShowStatus(WebSearchFailed);
+        if (WebHost != nullptr)
+            WebHost->ShowWebInformation(tr("Verbindung zur Suchmaschine fehlgeschlagen !"));
+    }
+    ShowStatus(QString());
+}
+
+void TSearchTab::sPageControl2Change()
+{
+    if (WebHost != nullptr)
+        WebHost->ShowSearchQuickHelp();
+    QWidget* page = sPageControl2->currentWidget();
+    if (page == sTabSheet7 && cboTageauswahl->currentText().isEmpty() &&
+        cboTageauswahl->count() > FourteenDaysEntry)
+        cboTageauswahl->setCurrentIndex(FourteenDaysEntry);
+    if (page == sTabSheet4 && WebSearchPageLoaded == 0) {
+        WebSearchPageLoaded = 1;
+        OpenWebSearchStartPage();
+        ShowStatus(QString());
+    }
+}

@@ -1,0 +1,75 @@
+#include "features/ui/TWebBrowser.h"
+
+#include "features/WebAddresses.h"
+#include "features/ui/TWebToolbar.h"
+#include "features/ui/WebProfile.h"
+
+#include <QProgressBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+TWebBrowser::TWebBrowser(const QString& name, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(name + QStringLiteral("Browser"));
+    Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+}
+
+QWebEngineView* TWebBrowser::View()
+{
+    if (EngineView != nullptr)
+        return EngineView;
+    EngineView = new QWebEngineView(this);
+    EngineView->setObjectName(objectName() + QStringLiteral("View"));
+    auto* page = new QWebEnginePage(WebProfile(), EngineView);
+    EngineView->setPage(page);
+    // Pages that ask for a window of their own stay in the tab, as in the embedded browser.
+    connect(page, &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest& request) { Navigate(request.requestedUrl()); });
+    connect(EngineView, &QWebEngineView::urlChanged, this, &TWebBrowser::UrlChanged);
+    if (ProgressBar != nullptr) {
+        connect(EngineView, &QWebEngineView::loadStarted, ProgressBar, &QWidget::show);
+        connect(EngineView, &QWebEngineView::loadFinished, ProgressBar, &QWidget::hide);
+    }
+    Layout->addWidget(EngineView);
+    emit ViewCreated(EngineView);
+    return EngineView;
+}
+
+void TWebBrowser::Navigate(const QUrl& url)
+{
+    if (url.isValid())
+        View()->load(url);
+}
+
+bool TWebBrowser::NavigateText(const QString& text)
+{
+    const QUrl url = AddressFromText(text);
+    if (!url.isValid())
+        return false;
+    Navigate(url);
+    return true;
+}
+
+void TWebBrowser::ConnectToolbar(TWebToolbar* toolbar)
+{
+    // The buttons never fail: without a page they do nothing.
+    auto on = [this](void (QWebEngineView::*action)()) {
+        return [this, action] {
+            if (EngineView != nullptr)
+                (EngineView->*action)();
+        };
+    };
+    connect(toolbar->cmdZurueck, &QToolButton::clicked, this, on(&QWebEngineView::back));
+    connect(toolbar->cmdVor, &QToolButton::clicked, this, on(&QWebEngineView::forward));
+    connect(toolbar->cmdAbb, &QToolButton::clicked, this, on(&QWebEngineView::stop));
+    connect(toolbar->cmdAkt, &QToolButton::clicked, this, on(&QWebEngineView::reload));
+}
+
+void TWebBrowser::SetProgressBar(QProgressBar* bar)
+{
+    ProgressBar = bar;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The browser of a web tab: a page of the shared profile, by-text navigation, new windows opened
+// in the same view, and the tab's busy bar shown while a page loads. The engine's view is made at
+// the first navigation, so a tab that never opens a page starts no browser engine.
+#include <QUrl>
+#include <QWidget>
+
+class QProgressBar;
+class QVBoxLayout;
+class QWebEngineView;
+class TWebToolbar;
+
+class TWebBrowser : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TWebBrowser(const QString& name, QWidget* parent = nullptr);
+
+    // Opens the address as given.
+    void Navigate(const QUrl& url);
+    // By-text navigation: blank text is ignored, an existing folder opens as a file address,
+    // anything else as typed into a browser's address line. False when nothing was opened.
+    bool NavigateText(const QString& text);
+
+    // The toolbar's back, forward, stop and refresh buttons drive this browser.
+    void ConnectToolbar(TWebToolbar* toolbar);
+    // The bar shows while a page loads (the engine's load start and end).
+    void SetProgressBar(QProgressBar* bar);
+
+    // The engine's view, made when first needed.
+    QWebEngineView* View();
+    QWebEngineView* ViewIfCreated() const { return EngineView; }
+
+signals:
+    void UrlChanged(const QUrl& url);
+    void ViewCreated(QWebEngineView* view);
+
+private:
+    QVBoxLayout* Layout;
+    QWebEngineView* EngineView = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+};

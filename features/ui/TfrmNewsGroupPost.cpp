@@ -1,0 +1,103 @@
+#include "features/ui/TfrmNewsGroupPost.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmNewsGroupPost::TfrmNewsGroupPost(QWidget* parent, const QString& subject, const QString& text,
+                                     bool reply, TSend send)
+    : QDialog(parent), Send(std::move(send)), Reply(reply)
+{
+    setObjectName(QStringLiteral("frmNewsGroupPost"));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    cmdPosten = new QToolButton(ToolBar1);
+    cmdPosten->setObjectName(QStringLiteral("cmdPosten"));
+    cmdPosten->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    cmdVerlassen = new QToolButton(ToolBar1);
+    cmdVerlassen->setObjectName(QStringLiteral("cmdVerlassen"));
+    cmdVerlassen->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar1->addWidget(cmdPosten);
+    ToolBar1->addWidget(cmdVerlassen);
+    layout->addWidget(ToolBar1);
+    txtSubjekt = new QLineEdit(this);
+    txtSubjekt->setObjectName(QStringLiteral("txtSubjekt"));
+    txtSubjekt->setText(subject);
+    layout->addWidget(txtSubjekt);
+    txtCreateFile = new QPlainTextEdit(this);
+    txtCreateFile->setObjectName(QStringLiteral("txtCreateFile"));
+    txtCreateFile->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtCreateFile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtCreateFile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtCreateFile->setPlainText(text);
+    layout->addWidget(txtCreateFile, 1);
+    setFixedSize(640, 480);
+    connect(cmdPosten, &QToolButton::clicked, this, [this] { cmdPostenClick(); });
+    connect(cmdVerlassen, &QToolButton::clicked, this, [this] { cmdVerlassenClick(); });
+    RetranslateUi();
+}
+
+void TfrmNewsGroupPost::RetranslateUi()
+{
+    setWindowTitle(tr("Nachrichten verfassen "));
+    cmdPosten->setText(tr("Senden"));
+    cmdPosten->setToolTip(tr("Nachricht absenden"));
+    cmdVerlassen->setText(tr("Verlassen"));
+    cmdVerlassen->setToolTip(tr("Verlassen "));
+    txtSubjekt->setToolTip(tr("Hier bitte den Betreff Ihrer Nachricht eingeben"));
+}
+
+void TfrmNewsGroupPost::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TfrmNewsGroupPost::FormShow()
+{
+    if (Reply) {
+        txtCreateFile->setFocus();
+        txtCreateFile->moveCursor(QTextCursor::Start);
+    } else {
+        txtSubjekt->setFocus();
+    }
+}
+
+void TfrmNewsGroupPost::cmdPostenClick()
+{
+    if (!Send)
+        return;
+    cmdPosten->setEnabled(false);
+    cmdVerlassen->setEnabled(false);
+    Sending = true;
+    const bool sent = Send(txtSubjekt->text(), txtCreateFile->toPlainText());
+    Sending = false;
+    cmdPosten->setEnabled(true);
+    cmdVerlassen->setEnabled(true);
+    if (sent)
+        accept();
+}
+
+void TfrmNewsGroupPost::cmdVerlassenClick()
+{
+    reject();
+}
+
+void TfrmNewsGroupPost::reject()
+{
+    if (!Sending)
+        QDialog::reject();
+}
+
+void TfrmNewsGroupPost::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
+}

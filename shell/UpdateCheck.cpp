@@ -1,0 +1,287 @@
+#include "shell/UpdateCheck.h"
+
+#include "core/DeploymentSettings.h"
+#include "core/LogService.h"
+#include "core/Settings.h"
+#include "core/UpdateVersions.h"
+#include "platform/AtomicFile.h"
+#include "platform/ProgramStarter.h"
+#include "platform/UpdateSignature.h"
+#include "shell/MainWindowAdapter.h"
+#include "shell/MessageBoxes.h"
+#include "shell/StartUp.h"
+#include "shell/TfrmWarteForm.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+QString PublishedUpdaterVersion;
+QString PublishedProgramVersion;
+QString PublishedHelpVersion;
+QString PublishedSkinsVersion;
+
+namespace {
+
+const QString UpdateFolder = QStringLiteral("Update");
+const QString VersionFileName = QStringLiteral("GUpdate.txt");
+constexpr qint64 VersionFileLimit = 1 << 20;
+
+QString UpdaterFailure(const char* reason)
+{
+    return QStringLiteral("Fehler beim Update des Morvantigrade Updateprogramms (") +
+           QString::fromUtf8(reason) + QStringLiteral(") !");
+}
+
+TFtpAccount UpdateAccount()
+{
+    TFtpAccount account;
+    account.Host = DeploymentValue(QStringLiteral("UpdateFtp/Host"));
+    account.User = DeploymentValue(QStringLiteral("UpdateFtp/User"));
+    account.Password = DeploymentValue(QStringLiteral("UpdateFtp/Password"));
+    bool ok = false;
+    const int port =
+        DeploymentValue(QStringLiteral("UpdateFtp/Port"), QStringLiteral("21")).toInt(&ok);
+    account.Port = ok ? port : 21;
+    return account;
+}
+
+QString PublicKey()
+{
+    return DeploymentValue(QStringLiteral("UpdateFtp/PublicKey")).trimmed();
+}
+
+// With a public key configured nothing of the server is used before the signed list matched.
+bool LoadManifest(TFtpSession& session, TUpdateManifest& manifest)
+{
+    if (PublicKey().isEmpty())
+        return true;
+    QByteArray list;
+    QByteArray signature;
+    session.SetAscii(false);
+    return session.Get(UpdateListName, list) && session.Get(UpdateSignatureName, signature) &&
+           manifest.Load(PublicKey(), list, signature);
+}
+
+// The boxes of the check stay above every window, the splash at start-up included: the next
+// message box that opens is raised and kept on top.
+void RaiseNextBox()
+{
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            // On the native window: changing the widget's flags would hide the box and end it.
+            if (QWindow* window = box->windowHandle())
+                window->setFlag(Qt::WindowStaysOnTopHint, true);
+            box->raise();
+            box->activateWindow();
+        }
+    });
+}
+
+bool AskOnTop(QWidget* parent, const QString& text)
+{
+    RaiseNextBox();
+    return AskQuestion(parent, UpdateOfferCaption, text);
+}
+
+void InformOnTop(QWidget* parent, const QString& text)
+{
+    RaiseNextBox();
+    ShowInformationBox(parent, text);
+}
+
+void ShowError(QWidget* parent, const QString& text)
+{
+    RaiseNextBox();
+    if (ErrorBoxHandler())
+        ErrorBoxHandler()(parent, text);
+}
+
+void StartUpdater(const QStringList& arguments)
+{
+    ProgramStarter().Start(UpdaterPath, arguments);
+    QCoreApplication::processEvents();
+}
+
+void PauseBeforeEnd()
+{
+    // The Updater takes over the files while the program ends; the window keeps painting.
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < UpdateCheckTiming().CloseWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+} // namespace
+
+TUpdateCheckTiming& UpdateCheckTiming()
+{
+    static TUpdateCheckTiming timing;
+    return timing;
+}
+
+void IdFTP1Work(qint64, qint64)
+{
+    QCoreApplication::processEvents();
+}
+
+void IdFTP3Work(qint64, qint64)
+{
+    QCoreApplication::processEvents();
+}
+
+bool CheckForUpdate()
+{
+    TFtpSession session(UpdateAccount(), UpdateCheckTiming().Ftp);
+    session.SetProgress(&IdFTP3Work);
+    TUpdateManifest manifest;
+    const auto fail = [&] {
+        ShowStatus(UpdateCheckFailedText);
+        ShowStatus(QString());
+        session.Quit();
+        return false;
+    };
+    ShowStatus(UpdateCheckText);
+    if (!session.Connect())
+        return fail();
+    ShowStatus(QString());
+    if (!session.ChangeDir(UpdateFolder) || !LoadManifest(session, manifest))
+        return fail();
+    // Type A as published; a signed file is compared byte for byte, so then type I.
+    session.SetAscii(PublicKey().isEmpty());
+    QByteArray bytes;
+    const qint64 size = session.Size(VersionFileName);
+    if (size > VersionFileLimit || !session.Get(VersionFileName, bytes))
+        return fail();
+    session.Quit();
+    if (!PublicKey().isEmpty() &&
+        !manifest.Matches(UpdateFolder + u'/' + VersionFileName, Sha256Hex(bytes)))
+        return fail();
+    const auto versions = ParseVersionFile(bytes);
+    if (!versions)
+        return fail();
+    PublishedUpdaterVersion = versions->Updater;
+    PublishedProgramVersion = versions->Program;
+    PublishedHelpVersion = versions->Help;
+    PublishedSkinsVersion = versions->Skins;
+    const bool result = VersionOrZero(Settings.Update) < VersionOrZero(versions->Updater) ||
+                        VersionOrZero(ProgramVersionText) < VersionOrZero(versions->Program) ||
+                        VersionOrZero(Settings.Help) < VersionOrZero(versions->Help) ||
+                        VersionOrZero(Settings.Skins) < VersionOrZero(versions->Skins);
+    ShowStatus(QString());
+    return result;
+}
+
+void DownloadUpdaterProgram(QWidget* parent)
+{
+    ShowStatus(QStringLiteral("Update des Morvantigrade Updateprogramms wird heruntergeladen. "
+                              "Bitte haben Sie ein wenig Geduld !"));
+    TFtpSession session(UpdateAccount(), UpdateCheckTiming().Ftp);
+    session.SetProgress(&IdFTP1Work);
+    if (!session.Connect()) {
+        ShowError(parent, UpdaterFailure("Verbindung zum Server fehlgeschlagen"));
+        ShowStatus(QString());
+        return;
+    }
+    TUpdateManifest manifest;
+    if (!session.ChangeDir(UpdateFolder)) {
+        ShowError(parent, UpdaterFailure(
+                              "Wechseln in das Updateverzeichnis auf dem Server fehlgeschlagen"));
+        session.Quit();
+        ShowStatus(QString());
+        return;
+    }
+    TAtomicFile file(UpdaterPath, true);
+    const qint64 size = session.Size(RemoteUpdaterName);
+    bool ok = LoadManifest(session, manifest) && file.Open();
+    ok = ok && session.Get(RemoteUpdaterName, file.Device(), size);
+    ok = file.Finish() && ok;
+    if (ok && !PublicKey().isEmpty())
+        ok = manifest.Matches(UpdateFolder + u'/' + RemoteUpdaterName,
+                              Sha256HexOfFile(file.TemporaryPath()));
+    if (!ok) {
+        file.Discard();
+        ShowError(parent, UpdaterFailure("Herunterladen der Updater.exe fehlgeschlagen"));
+        session.Quit();
+        ShowStatus(QString());
+        return;
+    }
+    QCoreApplication::processEvents();
+    session.Quit();
+    // A running Updater is not replaced under its feet, and a failed rename keeps the old one.
+    if (IsExecutableInUse(UpdaterPath) || !file.Commit()) {
+        file.Discard();
+        ShowError(parent, UpdaterFailure("Die alte Updater.exe kann nicht gelöscht werden"));
+        ShowStatus(QString());
+        return;
+    }
+    Settings.Update = PublishedUpdaterVersion;
+    SaveSettings();
+    ShowStatus(QString());
+    InformOnTop(parent,
+                QStringLiteral("Download des Morvantigrade Updateprogramms war erfolgreich !"));
+}
+
+QStringList UpdaterArguments()
+{
+    return {ProgramVersionText,   Settings.Help,  PublishedProgramVersion,
+            PublishedHelpVersion, Settings.Skins, PublishedSkinsVersion};
+}
+
+void RunUpdateCheck(QString& resultText, QWidget* parent)
+{
+    LoadSettings();
+    UpdateCloseRequest = 0;
+    resultText = NoOnlineUpdateText;
+    if (!CheckForUpdate())
+        return;
+    if (frmWarteForm)
+        frmWarteForm->hide();
+
+    if (VersionOrZero(Settings.Update) < VersionOrZero(PublishedUpdaterVersion)) {
+        InformOnTop(parent, QStringLiteral("Es liegt ein Update des Morvantigrade "
+                                           "Updateprogramms vor. Dieses wird nun "
+                                           "heruntergeladen !"));
+        resultText.clear();
+        DownloadUpdaterProgram(parent);
+    }
+    if (ProgramVersionNumber < VersionOrZero(PublishedProgramVersion) &&
+        AskOnTop(parent,
+                 QStringLiteral("Es liegt ein Update des Morvantigrades vor. Möchten Sie es "
+                                "jetzt herunterladen ?"))) {
+        InformOnTop(parent, QStringLiteral("Anwendung muss beendet werden um das Update "
+                                           "herunterzuladen !"));
+        StartUpdater(UpdaterArguments());
+        PauseBeforeEnd();
+        UpdateCloseRequest = 1;
+        resultText.clear();
+        return;
+    }
+    if (VersionOrZero(Settings.Skins) < VersionOrZero(PublishedSkinsVersion) &&
+        AskOnTop(parent,
+                 QStringLiteral("Es liegt ein Update des Skinsystems vor. Möchten Sie es jetzt "
+                                "herunterladen ?"))) {
+        StartUpdater(UpdaterArguments());
+        PauseBeforeEnd();
+        UpdateCloseRequest = 1;
+        resultText.clear();
+        return;
+    }
+    if (VersionOrZero(Settings.Help) < VersionOrZero(PublishedHelpVersion) &&
+        AskOnTop(parent, QStringLiteral("Es liegt ein Update der Hilfe vor. Möchten Sie es jetzt "
+                                        "herunterladen ?"))) {
+        StartUpdater(UpdaterArguments());
+        resultText.clear();
+    }
+}
+
+void Updateprogrammstarten1Click()
+{
+    ProgramStarter().Start(UpdaterPath, {});
+}

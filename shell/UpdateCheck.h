@@ -1,0 +1,48 @@
+#pragma once
+// The main program's side of updating: reads GUpdate.txt from the update account, replaces the
+// Updater when a newer one is published, and offers program, skins and help updates by starting
+// the Updater with the six version values. Main thread; the FTP calls pump events.
+#include "platform/FtpSession.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The built-in program version (the text form is ProgramVersionText of core/Settings.h).
+constexpr qint32 ProgramVersionNumber = 1017;
+
+// Lines 0..3 of the last version file read.
+extern QString PublishedUpdaterVersion;
+extern QString PublishedProgramVersion;
+extern QString PublishedHelpVersion;
+extern QString PublishedSkinsVersion;
+
+struct TUpdateCheckTiming {
+    TFtpTiming Ftp;
+    // The pause between starting the Updater for a program or skins update and the end.
+    int CloseWaitMs = 2000;
+};
+// The timing the check uses; tests shrink it.
+TUpdateCheckTiming& UpdateCheckTiming();
+
+inline const QString UpdateCheckText = QStringLiteral("Prüfen ob ein Update vorliegt...");
+inline const QString UpdateCheckFailedText =
+    QStringLiteral("Prüfen ob ein Update vorliegt ist fehlgeschlagen !");
+inline const QString NoOnlineUpdateText = QStringLiteral("Es ist kein Online Update vorhanden.");
+inline const QString UpdateOfferCaption = QStringLiteral("Update liegt vor...");
+
+// True when a published version is above the installed one.
+bool CheckForUpdate();
+// Replaces the local Updater with the published one.
+void DownloadUpdaterProgram(QWidget* parent);
+// The whole check with its questions; resultText is what the menu shows afterwards (empty:
+// nothing). Sets UpdateCloseRequest to 1 when the program must end for the Updater.
+void RunUpdateCheck(QString& resultText, QWidget* parent);
+// The six values the Updater is started with, plain (one argument each).
+QStringList UpdaterArguments();
+// The tray menu's start of the Updater without arguments; a failed start is let pass.
+void Updateprogrammstarten1Click();
+// IdFTP1Work / IdFTP3Work: the progress of the two FTP clients lets the message loop run.
+void IdFTP1Work(qint64 done, qint64 total);
+void IdFTP3Work(qint64 done, qint64 total);

@@ -1,0 +1,120 @@
+// Download and check runs against a real INN that reads only behind a login: every line logs
+// in once (a second AUTHINFO would be refused), the files arrive byte for byte, and the check
+// run finds exactly the articles that are missing.
+#include "tests/engine/RunTestHost.h"
+#include "tests/support/InnServer.h"
+#include "tests/support/NntpWireRelay.h"
+
+#include "core/TransferStatus.h"
+
+namespace {
+
+class InnRunTest : public RunTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!TInnServer::Available())
+            GTEST_SKIP() << "INN (inn2) is not installed";
+        RunTest::SetUp();
+        ASSERT_TRUE(Inn.Start()) << Inn.Error();
+        Wire.Start(Inn.Port());
+        for (uint16_t port : {119, 80, 443, 563})
+            Ports.Set(port, Wire.Port());
+    }
+    void TearDown() override
+    {
+        if (!TInnServer::Available())
+            return;
+        RunTest::TearDown();
+        Wire.Stop();
+        Inn.Stop();
+    }
+    // The files' articles posted to INN, as a poster would.
+    void Post(const std::vector<const TTestFile*>& files)
+    {
+        std::vector<std::string> articles;
+        for (const TTestFile* f : files) {
+            for (size_t k = 0; k < f->Ids.size(); ++k)
+                articles.push_back(TInnServer::Article("alt.binaries.test", "<" + f->Ids[k] + ">",
+                                                       "\"" + f->Name + "\" yEnc (" +
+                                                           std::to_string(k + 1) + "/" +
+                                                           std::to_string(f->Ids.size()) + ")",
+                                                       Bodies[f->Ids[k]]));
+        }
+        ASSERT_TRUE(Inn.Post(articles));
+    }
+    TInnServer Inn;
+    TNntpWireRelay Wire;
+};
+
+TEST_F(InnRunTest, DownloadLogsInOncePerLineAndDecodesByteForByte)
+{
+    const TTestFile a = AddFile("inn-alpha.bin", 60000, 8000, "ia");
+    const TTestFile b = AddFile("inn-beta.bin", 7000, 8000, "ib");
+    Post({&a, &b});
+    ImportNzb(QStringLiteral("INN Download.nzb"), {a, b});
+
+    Runs.StartDownload(0);
+
+    ASSERT_EQ(Statuses(), QStringList(2, StatusSucceeded))
+        << Surface.Texts(ErrorLogChannel).join(QLatin1Char('\n')).toStdString();
+    ExpectDecoded(QStringLiteral("INN Download"), a);
+    ExpectDecoded(QStringLiteral("INN Download"), b);
+    // The login is what each line reports: "(281) Authentication succeeded".
+    for (int n = 1; n <= 4; ++n) {
+        const QStringList texts = Surface.Texts(n);
+        EXPECT_EQ(texts
+                      .filter(QStringLiteral("hergestellt. Port: 119, (281) Authentication "
+                                             "succeeded"))
+                      .size(),
+                  1)
+            << n;
+        EXPECT_TRUE(texts.filter(QStringLiteral("fehlgeschlagen")).isEmpty()) << n;
+    }
+    // On the wire: one AUTHINFO exchange per connection, brought by INN's 480 to the extension
+    // list, and no second one after the 281.
+    const std::vector<std::vector<std::string>> sessions = Wire.ClientLines();
+    ASSERT_FALSE(sessions.empty());
+    EXPECT_LE(sessions.size(), 4u);
+    for (const std::vector<std::string>& lines : sessions) {
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(
+            std::vector<std::string>(lines.begin(), lines.begin() + 5),
+            (std::vector<std::string>{"MODE READER", "LIST EXTENSIONS", "AUTHINFO USER testuser",
+                                      "AUTHINFO PASS testpass", "LIST EXTENSIONS"}));
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.rfind("AUTHINFO", 0) == 0; }),
+                  2);
+    }
+    const std::vector<std::string> log = Wire.WireLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "1:S 281 Authentication succeeded"), log.end());
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(),
+                      [](const std::string& l) { return l.find(":S 502") != std::string::npos; }),
+        0);
+    if (qEnvironmentVariableIsSet("MV_PRINT_WIRE")) {
+        for (const std::string& l : log)
+            std::printf("%s\n", l.substr(0, 100).c_str());
+    }
+}
+
+TEST_F(InnRunTest, CheckRunFindsTheMissingArticles)
+{
+    const TTestFile full = AddFile("inn-full.bin", 18000, 6000, "if");
+    TTestFile partial = AddFile("inn-partial.bin", 30000, 6000, "ip");
+    Post({&full, &partial});
+    partial.Ids[1] = "lost1@inn.test";
+    partial.Ids[3] = "lost2@inn.test";
+    Bodies["lost1@inn.test"] = Bodies["lost2@inn.test"] = "x";
+    ImportNzb(QStringLiteral("INN Check.nzb"), {full, partial});
+    QStringList statusesAtBox;
+    Host.OnInformation = [&](const QString&) { statusesAtBox = Statuses(); };
+
+    Runs.StartDownloadCheck(1);
+
+    EXPECT_EQ(Host.Informations, QStringList{QStringLiteral("Prüfen: 0 / Fehler: 2 / Gesamt: 8")});
+    EXPECT_EQ(statusesAtBox, (QStringList{StatusCheckSucceeded, StatusCheckFailed}));
+}
+
+} // namespace

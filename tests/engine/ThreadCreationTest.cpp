@@ -1,0 +1,163 @@
+// Engine threads that the system refuses to create: each kind takes the path its job takes when
+// it fails, no "still running" count stays raised, the run ends its item, and the next run
+// starts.
+#include "engine/EngineThreads.h"
+#include "engine/Leitungen.h"
+#include "tests/engine/RunTestHost.h"
+
+#include "core/TransferStatus.h"
+
+#include <atomic>
+#include <cerrno>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+// Refuses the first Failures creations of one kind the way std::thread does; starts every other
+// thread.
+class TRefusingFactory
+{
+public:
+    TRefusingFactory(QString refusedKind, int failures)
+        : Kind(std::move(refusedKind)), Failures(failures)
+    {
+        SetEngineThreadFactory([this](const QString& kind, std::function<void()> body) {
+            if (Refuse(kind))
+                throw std::system_error(EAGAIN, std::generic_category(), "thread");
+            std::thread(std::move(body)).detach();
+        });
+    }
+    ~TRefusingFactory() { SetEngineThreadFactory({}); }
+    TRefusingFactory(const TRefusingFactory&) = delete;
+    TRefusingFactory& operator=(const TRefusingFactory&) = delete;
+
+    int Refused() const
+    {
+        std::lock_guard<std::mutex> guard(Mutex);
+        return RefusedCount;
+    }
+    static QString What()
+    {
+        return std::system_error(EAGAIN, std::generic_category(), "thread").what();
+    }
+
+private:
+    bool Refuse(const QString& kind)
+    {
+        std::lock_guard<std::mutex> guard(Mutex);
+        if (kind != Kind || RefusedCount >= Failures)
+            return false;
+        ++RefusedCount;
+        return true;
+    }
+    mutable std::mutex Mutex;
+    QString Kind;
+    int Failures;
+    int RefusedCount = 0;
+};
+
+struct TRefusalCase {
+    const char* Name;
+    const char* Kind;
+    // The run only ends when the user stops it (no watchdog: no line ever connects).
+    bool NeedsStop;
+    // The item is dispatched again after the refusal.
+    bool ItemRestarted;
+};
+
+void PrintTo(const TRefusalCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class ThreadCreationTest : public RunTest, public ::testing::WithParamInterface<TRefusalCase>
+{
+};
+
+TEST_P(ThreadCreationTest, RefusedThreadEndsTheItemAsItsJobFailingWouldAndTheNextRunStarts)
+{
+    const TRefusalCase& c = GetParam();
+    const TTestFile a = AddFile("refusal.bin", 24000, 6000, "t");
+    ImportNzb(QStringLiteral("Refusal.nzb"), {a});
+    {
+        TRefusingFactory factory(QString::fromLatin1(c.Kind), 1);
+        if (c.NeedsStop)
+            WhenDuringRun([&] { return factory.Refused() == 1; },
+                          [] { DownloadState = DownloadStopRequested; });
+
+        Runs.StartDownload(0);
+
+        EXPECT_EQ(factory.Refused(), 1);
+        ASSERT_TRUE(WaitFor([] { return !TRunController::EngineThreadsAlive(); }, 20000))
+            << "dispatchers " << RunningDispatchers.load() << ", workers "
+            << RunningArticleWorkers.load() << ", line jobs " << RunningLineJobs.load()
+            << ", monitors " << RunningMonitors.load();
+    }
+    const QString startText =
+        QStringLiteral("Beginne mit dem Download der Datei \"refusal.bin\" yEnc (1/4)...");
+    if (c.NeedsStop) {
+        EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
+        EXPECT_EQ(CommandCount("BODY"), 0);
+    } else {
+        EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
+        ExpectDecoded(QStringLiteral("Refusal"), a);
+        EXPECT_EQ(MainLog().count(startText), c.ItemRestarted ? 2 : 1)
+            << MainLog().join(QLatin1Char('\n')).toStdString();
+    }
+    // The lines' own reports of the restart (workers cut off by it) may stand beside it.
+    const QString abortText =
+        QStringLiteral("DownloadDispatcherInstanz wurde abgebrochen wegen folgendem Fehler : ") +
+        TRefusingFactory::What();
+    EXPECT_EQ(Surface.Texts(ErrorLogChannel).count(abortText), c.ItemRestarted ? 1 : 0)
+        << Surface.Texts(ErrorLogChannel).join(QLatin1Char('\n')).toStdString();
+
+    // The next run neither waits for a thread that never ran nor finds a stale count.
+    const TTestFile b = AddFile("after.bin", 12000, 6000, "u");
+    ImportNzb(QStringLiteral("After.nzb"), {b});
+    Runs.StartDownload(0);
+    EXPECT_EQ(Statuses(), QStringList(2, StatusSucceeded));
+    ExpectDecoded(QStringLiteral("After"), b);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ThreadCreationTest,
+    ::testing::Values(TRefusalCase{"Dispatcher", "TDispatcherDownload", false, true},
+                      TRefusalCase{"ArticleWorker", "TDownloadThread", false, true},
+                      TRefusalCase{"LineReconnect", "RestartLeitungen", false, false},
+                      TRefusalCase{"Watchdog", "StartLeitungen", true, false},
+                      TRefusalCase{"ConnectionMonitor", "TDownloadPruef", false, false},
+                      TRefusalCase{"TimeMonitor", "TBeginZeitRechnung", false, false}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+} // namespace
+
+namespace {
+
+class TOpenedQuery : public ISearchQuery
+{
+public:
+    void Open() override { Opened = true; }
+    std::atomic<bool> Opened{false};
+};
+
+TEST_F(EngineTest, RefusedSearchJobReportsTheQueryFailedAndCountsNothing)
+{
+    TRefusingFactory factory(ModeSQLSuche, 1);
+    auto query = std::make_shared<TOpenedQuery>();
+    SearchQueryState = 0;
+    auto done = TLeitungen::Create(ModeSQLSuche, {}, query);
+    EXPECT_TRUE(done->load()) << "nothing is left to wait for";
+    EXPECT_EQ(SearchQueryState.load(), 2);
+    EXPECT_EQ(RunningLineJobs.load(), 0);
+    EXPECT_FALSE(query->Opened.load());
+
+    SearchQueryState = 0; // the next search runs
+    done = TLeitungen::Create(ModeSQLSuche, {}, query);
+    ASSERT_TRUE(WaitFor([&] { return done->load(); }));
+    EXPECT_EQ(SearchQueryState.load(), 1);
+    EXPECT_TRUE(query->Opened.load());
+}
+
+} // namespace

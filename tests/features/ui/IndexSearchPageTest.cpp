@@ -1,0 +1,327 @@
+#include "core/DeploymentSettings.h"
+#include "core/NzbImport.h"
+#include "core/ProgramPaths.h"
+#include "core/SearchResultFile.h"
+#include "core/Settings.h"
+#include "core/TTransferListe.h"
+#include "features/IndexSearch.h"
+#include "features/SearchResults.h"
+#include "features/ui/MessageBoxes.h"
+#include "features/ui/TIndexSearchPage.h"
+#include "features/ui/TSearchResultModel.h"
+#include "features/ui/TSearchTab.h"
+#include "tests/core/TransferListFileFakes.h"
+#include "tests/features/IndexSearchFakes.h"
+#include "tests/support/PgTestCluster.h"
+#include "tests/support/TestFiles.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+class IndexSearchPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Cluster.IsRunning()) << Cluster.Error().toStdString();
+        ::Settings = TSettings();
+        SetProgramFolder(Program.path());
+        QDir().mkpath(Program.filePath("Daten"));
+        Cluster.WriteProviderIni(Program.path());
+        ReloadDeploymentSettings();
+        ::Settings.Cache = Program.filePath("Cache");
+        SearchResults.clear();
+        CacheOnlyFlag = 0;
+        ResultFindPosition = 0;
+        Search.PollMs = 2;
+        Search.ListPollMs = 2;
+        Import.PumpIntervalMs = 0;
+        Page->Attach(&Search, &Files);
+        InformationBoxHandler() = [this](QWidget*, const QString& text) { Infos << text; };
+        Tab.resize(1200, 700);
+        Tab.show();
+        Tab.sPageControl2->setCurrentWidget(Tab.sTabSheet6);
+    }
+    void TearDown() override { Page->Attach(nullptr, nullptr); }
+
+    int Rows() const { return Page->Model->rowCount(); }
+    QString Cell(int row, int column) const
+    {
+        return Page->Model->index(row, column).data().toString();
+    }
+    void SelectRows(std::initializer_list<int> rows)
+    {
+        Page->ClearSearchResultSelection();
+        for (int r : rows)
+            Page->SelectSearchResultRow(r);
+    }
+    void Search300()
+    {
+        Page->txtIntSuchmaschineSuchbegriff->setText("Seed");
+        Page->txtIntSuchmaschineAlter->setCurrentIndex(0);
+        Page->cmdSucheStart->click();
+    }
+
+    TPgTestCluster& Cluster = TPgTestCluster::Shared();
+    QTemporaryDir Program;
+    TCapturingLogSurface Log;
+    TFakeWindow Window;
+    TFakeDialogs Dialogs;
+    TTransferListe List;
+    TNzbImport Import{List, Dialogs, Window, Window};
+    TFakeSearchHost Host;
+    TIndexSearch Search{Host, Window, Window, Import, List};
+    TSearchTab Tab;
+    TIndexSearchPage* Page = Tab.IndexPage;
+    TSearchResultFile Files{SearchResults, *Tab.IndexPage, Dialogs, Window, Window};
+    QStringList Infos;
+};
+
+} // namespace
+
+TEST_F(IndexSearchPage, ControlsAndCaptions)
+{
+    EXPECT_EQ(Page->objectName(), "sTabSheet6");
+    EXPECT_EQ(Page->txtIntSuchmaschineAlter->count(), 28);
+    EXPECT_EQ(Page->txtIntSuchmaschineAlter->itemText(17), "14 Tage");
+    EXPECT_EQ(Page->txtIntSuchmaschineAlter->itemText(27), "1 Tag");
+    EXPECT_EQ(Page->txtIntSuchmaschineAlter->currentIndex(), -1);
+    EXPECT_EQ(Page->txtIntSuchmaschineGroesse->count(), 5);
+    QStringList headers;
+    for (int c = 0; c < 7; ++c)
+        headers << Page->Model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(headers, (QStringList{"Datum", "Alter", "Newsgroup", "Anzahl", "Größe",
+                                    "Dateigruppen", "Titel"}));
+    EXPECT_EQ(Page->cmdSucheStart->text(), "Suche");
+    EXPECT_EQ(Page->cmdSucheNewsgroup->text(), "Anzeigen");
+    EXPECT_EQ(Page->cmdSucheGoogle->text(), "Newsgroupliste anzeigen");
+    EXPECT_EQ(Page->cmdSucheFavoritLoeschen->text(), "löschen");
+    EXPECT_EQ(Page->rdbPostgreDateien->text(), "alle Dateien");
+    EXPECT_TRUE(Page->rdbPostgreDateien->isChecked());
+    EXPECT_TRUE(Page->rdbPostgreDateienAlle->isChecked());
+    EXPECT_FALSE(Page->grpIntSuchmaschineDateiGroesse->isVisible());
+    Page->cmdErweiterteEinstellungen->click();
+    EXPECT_TRUE(Page->grpIntSuchmaschineDateiGroesse->isVisible());
+    EXPECT_TRUE(Page->rdbPostgreDateienFavorit->isVisible());
+    Page->cmdErweiterteEinstellungen->click();
+    EXPECT_FALSE(Page->grpIntSuchmaschineDateiAlter->isVisible());
+
+    const QStringList presets[] = {{"", ""},
+                                   {"500 MB", "900 MB"},
+                                   {"3000 MB", "6000 MB"},
+                                   {"4000 MB", "9000 MB"},
+                                   {"8000 MB", "20000 MB"}};
+    for (int k = 4; k >= 0; --k) {
+        emit Page->txtIntSuchmaschineGroesse->activated(k);
+        EXPECT_EQ(Page->txtIntSuchmaschineGroesseVon->text(), presets[k][0]) << k;
+        EXPECT_EQ(Page->txtIntSuchmaschineGroesseBis->text(), presets[k][1]) << k;
+    }
+}
+
+TEST_F(IndexSearchPage, ButtonsAndKeysRunTheSearchesIntoTheList)
+{
+    Search300();
+    EXPECT_EQ(Rows(), 300);
+    EXPECT_EQ(Page->Model->Caption(6), "300 Titel");
+    EXPECT_TRUE(Window.Calls.contains("DisableSearch"));
+    EXPECT_EQ(Window.Calls.last(), "EnableSearch");
+    EXPECT_TRUE(Page->pnlInterneSuchmaschine->isVisible());
+    EXPECT_TRUE(Tab.sTabSheet7->isEnabled());
+    int first = -1, second = -1;
+    for (int k = 0; k < Rows(); ++k) {
+        if (SearchResults[size_t(k)].Cid == "1000")
+            first = k;
+        if (SearchResults[size_t(k)].Cid == "1001")
+            second = k;
+    }
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(Cell(first, 6), "Seed Post 0 - \"file0.rar\" yEnc");
+    EXPECT_EQ(Cell(first, 1), "0");
+    EXPECT_EQ(Cell(first, 4), "   10,00 MB");
+    EXPECT_EQ(Cell(first, 3), "1 / 10");
+    EXPECT_EQ(Cell(first, 5), "");
+    EXPECT_EQ(Cell(second, 5), "3 rar;1 par2");
+
+    // Any key in the search field hides the find panel; Enter runs the search and swallows it.
+    QTest::keyClick(Page->txtIntSuchmaschineSuchbegriff, Qt::Key_X);
+    EXPECT_FALSE(Page->pnlInterneSuchmaschine->isVisible());
+    Page->txtIntSuchmaschineSuchbegriff->setText("Triple");
+    QTest::keyClick(Page->txtIntSuchmaschineSuchbegriff, Qt::Key_Return);
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Page->txtIntSuchmaschineSuchbegriff->text(), "Triple");
+    EXPECT_TRUE(Page->pnlInterneSuchmaschine->isVisible());
+
+    // Enter in the newsgroup box shows the group and adds nothing to the box.
+    Page->txtIntSuchmaschineNewsgroup->setEditText("alt.binaries.hostile");
+    QTest::keyClick(Page->txtIntSuchmaschineNewsgroup->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(Rows(), 83);
+    EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->count(), 0);
+    EXPECT_EQ(Host.WaitForms.last(), "Newsgroup wird angezeigt...");
+
+    Page->cmdSucheGoogle->click();
+    EXPECT_EQ(Rows(), 5);
+    EXPECT_EQ(Cell(0, 2), "alt.binaries.hostile");
+    EXPECT_EQ(Cell(0, 4), "");
+    // A double click on a newsgroup row (no subject) does nothing.
+    Page->lstPostgreDatenausgabe->setCurrentIndex(Page->Model->index(0, 0));
+    Page->lstPostgreDatenausgabeDblClick();
+    EXPECT_EQ(Host.WaitForms.last(), "Newsgroupliste wird geladen...");
+}
+
+TEST_F(IndexSearchPage, HeaderClicksSortAndKeepTheSelection)
+{
+    Search300();
+    SelectRows({2, 299});
+    const QString a = SearchResults[2].Cid, b = SearchResults[299].Cid;
+    QHeaderView* header = Page->lstPostgreDatenausgabe->header();
+    emit header->sectionClicked(4);
+    EXPECT_EQ(Cell(0, 4), "   10,00 MB");
+    EXPECT_EQ(Cell(299, 4), "3.000,00 MB");
+    emit header->sectionClicked(4);
+    EXPECT_EQ(Cell(0, 4), "3.000,00 MB");
+    std::set<QString> selected;
+    for (int row : Page->SelectedSearchResultRows())
+        selected.insert(SearchResults[size_t(row)].Cid);
+    EXPECT_EQ(selected, (std::set<QString>{a, b}));
+    // "Anzahl" keeps the order.
+    const QString first = Cell(0, 6);
+    emit header->sectionClicked(3);
+    EXPECT_EQ(Cell(0, 6), first);
+}
+
+TEST_F(IndexSearchPage, PopupRulesAndTheCacheOnlyOption)
+{
+    Search300();
+    Page->ClearSearchResultSelection();
+    Page->pmNZBPopup();
+    for (QAction* a :
+         {Page->AuswahlindasDownloadCenterbertragen1, Page->BeschriftunginGooglesuchen1,
+          Page->Favoritenspeichern1, Page->Suchergebnisspeichern1})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    for (QAction* a : {Page->KompletteNewsgrouplisteanzeigen1, Page->Suchergebnisladen1})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    SelectRows({0});
+    Page->pmNZBPopup();
+    for (QAction* a : Page->pmNZB->actions()) {
+        EXPECT_TRUE(a->isVisible());
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    }
+    EXPECT_EQ(Page->AuswahlindasDownloadCenterbertragen1->text(),
+              "Auswahl in die Transferliste übertragen");
+
+    QTest::mouseDClick(Page->rdbPostgreDateien, Qt::LeftButton);
+    EXPECT_EQ(CacheOnlyFlag, 1);
+    const QString subject = SearchResults[0].Subject;
+    EXPECT_EQ(Page->rdbPostgreDateien->text(), "alle Dateien (E)");
+    // The hit's NZB file stays in the cache folder under its subject.
+    Page->AuswahlindasDownloadCenterbertragen1->trigger();
+    EXPECT_EQ(QDir(::Settings.Cache).entryList(QDir::Files),
+              QStringList{QString(subject).remove('"') + ".nzb"});
+    EXPECT_EQ(List.Count(), 0);
+    QTest::mouseDClick(Page->rdbPostgreDateien, Qt::LeftButton);
+    EXPECT_EQ(CacheOnlyFlag, 0);
+    EXPECT_EQ(Page->rdbPostgreDateien->text(), "alle Dateien");
+    // A double-clicked hit goes into the transfer list.
+    Page->lstPostgreDatenausgabe->setCurrentIndex(Page->Model->index(1, 0));
+    Page->lstPostgreDatenausgabeDblClick();
+    EXPECT_EQ(List.Count(), 2);
+}
+
+TEST_F(IndexSearchPage, FindInTheTitleColumn)
+{
+    Search300();
+    std::vector<int> matches;
+    for (int k = 0; k < Rows(); ++k)
+        if (SearchResults[size_t(k)].Subject.contains("file29", Qt::CaseInsensitive))
+            matches.push_back(k);
+    ASSERT_EQ(matches.size(), 11u);
+    Page->txtInterneSuchmaschineSuchen->setText("FILE29");
+    Page->cmdInterneSuchmaschineSuchen->click();
+    EXPECT_EQ(Page->cmdInterneSuchmaschineSuchen->text(), "Weiter");
+    EXPECT_EQ(Page->CurrentSearchResultRow(), matches[0]);
+    QTest::keyClick(Page->lstPostgreDatenausgabe, Qt::Key_F3);
+    EXPECT_EQ(Page->CurrentSearchResultRow(), matches[1]);
+    for (size_t k = 2; k < matches.size(); ++k)
+        QTest::keyClick(Page->txtInterneSuchmaschineSuchen, Qt::Key_Return);
+    EXPECT_EQ(Page->CurrentSearchResultRow(), matches.back());
+    EXPECT_TRUE(Infos.isEmpty());
+    QTest::keyClick(Page->txtInterneSuchmaschineSuchen, Qt::Key_Return);
+    EXPECT_EQ(Page->cmdInterneSuchmaschineSuchen->text(), "Suchen");
+    EXPECT_EQ(Infos.size(), 1);
+    EXPECT_EQ(ResultFindPosition, 0);
+    Page->cmdInterneSuchmaschineSuchen->click();
+    EXPECT_EQ(Page->CurrentSearchResultRow(), matches[0]);
+    Page->txtInterneSuchmaschineSuchen->setText("FILE2");
+    EXPECT_EQ(Page->cmdInterneSuchmaschineSuchen->text(), "Suchen");
+    EXPECT_EQ(ResultFindPosition, 0);
+}
+
+TEST_F(IndexSearchPage, FavouritesFromRowsAndTheirDeletion)
+{
+    const QString file = Program.filePath("Daten/SucheFav.txt");
+    Page->txtIntSuchmaschineNewsgroup->addItems({"x.y"});
+    Page->txtIntSuchmaschineNewsgroup->setCurrentIndex(-1);
+    Page->txtIntSuchmaschineSuchbegriff->setText("Triple");
+    Page->cmdSucheStart->click();
+    SelectRows({0});
+    Page->Favoritenspeichern1->trigger();
+    EXPECT_EQ(testfiles::ReadBytes(file),
+              "alt.binaries.multimedia;\r\nde.alt.dateien;\r\nalt.binaries.test;\r\n");
+    EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->count(), 3);
+    EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->currentIndex(), -1);
+    EXPECT_EQ(Host.Informations.last(), "Favoriten wurden gespeichert !");
+
+    Page->cmdSucheFavoritLoeschen->click();
+    EXPECT_TRUE(Host.Questions.isEmpty());
+    Page->txtIntSuchmaschineNewsgroup->setCurrentIndex(1);
+    EXPECT_EQ(SelectedSearchFavorite, 1);
+    Page->cmdSucheFavoritLoeschen->click();
+    EXPECT_EQ(Host.Questions.size(), 1);
+    EXPECT_EQ(testfiles::ReadBytes(file), "alt.binaries.multimedia;\r\nalt.binaries.test;\r\n");
+    EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->count(), 2);
+    EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->currentIndex(), -1);
+}
+
+// "Suchergebnis speichern" and "Suchergebnis laden" on the page's menu: the rows go through the
+// search-result file and come back into the list with their count in the title.
+TEST_F(IndexSearchPage, SearchResultFileThroughTheMenu)
+{
+    Page->txtIntSuchmaschineSuchbegriff->setText("Triple|file1\\.rar");
+    Page->txtIntSuchmaschineAlter->setCurrentIndex(0);
+    Page->cmdSucheStart->click();
+    ASSERT_EQ(Rows(), 2);
+    const QString path = Program.filePath("treffer.mrk");
+    Dialogs.SaveAnswers.push_back(path);
+    SelectRows({0});
+    Page->pmNZBPopup();
+    ASSERT_TRUE(Page->Suchergebnisspeichern1->isEnabled());
+    Page->Suchergebnisspeichern1->trigger();
+    ASSERT_TRUE(QFile::exists(path));
+    const TMyArrayOne saved = SearchResults;
+    Page->cmdSucheGoogle->click();
+    EXPECT_EQ(Rows(), 5);
+    Dialogs.OpenAnswers.push_back({path});
+    Page->Suchergebnisladen1->trigger();
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(Page->Model->Caption(6), "2 Titel");
+    EXPECT_EQ(SearchResults[1].Subject, saved[1].Subject);
+    EXPECT_EQ(SearchResults[1].Cid, saved[1].Cid);
+    EXPECT_EQ(Cell(1, 6), saved[1].Subject);
+}

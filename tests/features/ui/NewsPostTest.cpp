@@ -1,0 +1,266 @@
+// Posting: the article's exact bytes (new and reply), the Message-ID, the refusals of the
+// server with their texts, and header values that would break the header.
+#include "NewsreaderTestFixture.h"
+
+#include "features/NewsArticleBuilder.h"
+#include "features/ui/TfrmNewsGroupPost.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QToolButton>
+
+namespace {
+
+TNewsArticle Sample()
+{
+    TNewsArticle a;
+    a.PostName = QStringLiteral("Leser Ä");
+    a.Email = QStringLiteral("leser@example.invalid");
+    a.Group = QStringLiteral("de.test");
+    a.Subject = QStringLiteral("Grüße");
+    a.MessageId = QStringLiteral("<0001$0002$0003$20261215090307@news.example>");
+    a.Date = QDateTime(QDate(2026, 12, 15), QTime(9, 3, 7), QTimeZone("Europe/Berlin"));
+    a.Text = QStringLiteral("Zeile 1\r\n.\r.punkt\nZeile 4");
+    return a;
+}
+
+struct TPostState {
+    QString Subject;
+    QString PostName;
+    QString Email;
+    QString Group;
+};
+
+} // namespace
+
+TEST(NewsArticle, GoldenBytesOfANewArticleAndAReply)
+{
+    TNewsArticle a = Sample();
+    EXPECT_EQ(BuildArticle(a),
+              QByteArray("From: Leser \xc4 <leser@example.invalid>\r\n"
+                         "Path: Morvantigrade\r\n"
+                         "Newsgroups: de.test\r\n"
+                         "Subject: Gr\xfc\xdf"
+                         "e\r\n"
+                         "Message-ID: <0001$0002$0003$20261215090307@news.example>\r\n"
+                         "Date: Tue, 15 Dec 2026 09:03:07 +0100\r\n"
+                         "X-Newsreader:  Morvantigrade\r\n"
+                         "X-NoArchive: yes\r\n"
+                         "Organization: Kilwo Ltd.\r\n"
+                         "\r\n"
+                         "Zeile 1\r\n"
+                         "..\r\n"
+                         "..punkt\r\n"
+                         "Zeile 4\r\n"
+                         "\r\n"));
+    a.Reply = true;
+    a.Subject = QStringLiteral("Re: Grüße łódź €");
+    a.References = QStringLiteral("<r1@t> <q@t>");
+    a.Date = QDateTime(QDate(2026, 7, 5), QTime(23, 0, 0), QTimeZone("Europe/Berlin"));
+    a.Text = QStringLiteral("\n> zitiert");
+    // One character outside Windows-1252 makes the whole article UTF-8.
+    EXPECT_EQ(BuildArticle(a),
+              QByteArray("From: Leser \xc3\x84 <leser@example.invalid>\r\n"
+                         "Path: Morvantigrade\r\n"
+                         "Newsgroups: de.test\r\n"
+                         "Subject: Re: Gr\xc3\xbc\xc3\x9f"
+                         "e \xc5\x82\xc3\xb3\x64\xc5\xba \xe2\x82\xac\r\n"
+                         "Message-ID: <0001$0002$0003$20261215090307@news.example>\r\n"
+                         "Date: Sun, 5 Jul 2026 23:00:00 +0200\r\n"
+                         "References: <r1@t> <q@t>\r\n"
+                         "X-Newsreader:  Morvantigrade\r\n"
+                         "Organization: Kilwo Ltd.\r\n"
+                         "\r\n"
+                         "\r\n"
+                         "> zitiert\r\n"
+                         "\r\n"));
+    EXPECT_EQ(
+        InternetDate(QDateTime(QDate(2026, 3, 1), QTime(0, 5, 9), QTimeZone(-(3 * 3600 + 1800)))),
+        QStringLiteral("Sun, 1 Mar 2026 00:05:09 -0330"));
+}
+
+TEST(NewsArticle, MessageIdsDifferOnlyInTheirDrawnNumbers)
+{
+    std::mt19937 random(42);
+    const QDateTime when(QDate(2026, 12, 15), QTime(9, 3, 7));
+    const QRegularExpression form(
+        QStringLiteral("^<(\\d{4})\\$(\\d{4})\\$(\\d{4})\\$20261215090307@host\\.example>$"));
+    QSet<QString> seen;
+    int highest = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const QString id = GenerateMessageId(when, QStringLiteral("host.example"), random);
+        const auto m = form.match(id);
+        ASSERT_TRUE(m.hasMatch()) << id.toStdString();
+        for (int g = 1; g <= 3; ++g)
+            highest = std::max(highest, m.captured(g).toInt());
+        seen.insert(id);
+    }
+    EXPECT_LE(highest, 9998);
+    EXPECT_GT(highest, 9900);
+    EXPECT_EQ(seen.size(), 3000);
+    EXPECT_TRUE(GenerateMessageId(when, QString(), random).endsWith(QStringLiteral("@>")));
+}
+
+TEST_F(NewsreaderTest, ComposedArticleGoesOutByteForByteAndTheWindowCloses)
+{
+    struct TZone {
+        QByteArray Old = qgetenv("TZ");
+        TZone() { qputenv("TZ", "Europe/Berlin"); }
+        ~TZone() { Old.isNull() ? qunsetenv("TZ") : qputenv("TZ", Old); }
+    } zone;
+    Server.AddGroup("alt.test", 1, 1);
+    ChooseServer();
+    // No group yet: a text and no window.
+    Tab->cmdNewsreaderNeuesPostClick();
+    EXPECT_EQ(Informations, QStringList{NewsreaderText::NoGroupChosen});
+    Tab->cmdNewsreaderPostAntwortenClick();
+    EXPECT_EQ(Informations.last(), NewsreaderText::NoArticleChosen);
+
+    Tab->SetGroupCaption(QStringLiteral("alt.test"));
+    bool accepted = false;
+    Tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Nachrichten verfassen "));
+        dialog.show();
+        dialog.txtSubjekt->setText(QStringLiteral("Prüfung"));
+        dialog.txtCreateFile->setPlainText(QStringLiteral("Hallo\n.\nEnde"));
+        dialog.cmdPosten->click();
+        accepted = dialog.result() == QDialog::Accepted && !dialog.isVisible();
+    };
+    Tab->cmdNewsreaderNeuesPostClick();
+    EXPECT_TRUE(accepted);
+    ASSERT_EQ(Server.PostedArticles().size(), 1u);
+    const QByteArray posted = QByteArray::fromStdString(Server.PostedArticles()[0]);
+    const QList<QByteArray> lines = posted.split('\n');
+    ASSERT_GE(lines.size(), 14);
+    EXPECT_EQ(lines[0], "From: Leser <leser@example.invalid>\r");
+    EXPECT_EQ(lines[2], "Newsgroups: alt.test\r");
+    EXPECT_EQ(lines[3], "Subject: Pr\xfc"
+                        "fung\r");
+    EXPECT_TRUE(
+        QRegularExpression(
+            QStringLiteral(
+                "^Message-ID: <\\d{4}\\$\\d{4}\\$\\d{4}\\$\\d{14}@news\\.test\\.invalid>\r$"))
+            .match(QString::fromLatin1(lines[4]))
+            .hasMatch())
+        << lines[4].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Date: [A-Z][a-z]{2}, \\d{1,2} [A-Z][a-z]{2} "
+                                                  "\\d{4} \\d\\d:\\d\\d:\\d\\d \\+0[12]00\r$"))
+                    .match(QString::fromLatin1(lines[5]))
+                    .hasMatch())
+        << lines[5].toStdString();
+    EXPECT_TRUE(posted.endsWith("\r\n\r\nHallo\r\n..\r\nEnde\r\n\r\n"));
+    EXPECT_TRUE(ControlsEnabled());
+}
+
+TEST_F(NewsreaderTest, RefusedPostShowsTheServersTextAndKeepsTheWindow)
+{
+    struct TCase {
+        std::string PostReply;
+        std::string EndReply;
+        QString Status;
+    };
+    const std::vector<TCase> cases = {
+        {"440 Posting not permitted", "",
+         "(Newsreader) Fehler : Posting not permitted NNTP Status: 440"},
+        {"", "441 Posting failed", "(Newsreader) Fehler : Posting failed NNTP Status: 441"},
+    };
+    ChooseServer();
+    Tab->SetGroupCaption(QStringLiteral("alt.test"));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Status.toStdString());
+        TNntpTestServer::TNewsreaderScript script;
+        script.PostReply = c.PostReply;
+        script.PostEndReply = c.EndReply;
+        Server.SetNewsreaderScript(script);
+        Status.Texts.clear();
+        bool stillOpen = false;
+        Tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) {
+            dialog.show();
+            dialog.txtCreateFile->setPlainText(QStringLiteral("mein Text"));
+            dialog.cmdPosten->click();
+            stillOpen = dialog.isVisible() &&
+                        dialog.txtCreateFile->toPlainText() == QStringLiteral("mein Text") &&
+                        dialog.cmdPosten->isEnabled();
+        };
+        Tab->cmdNewsreaderNeuesPostClick();
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(Status.Texts, QStringList{c.Status});
+        EXPECT_TRUE(Exceptions.isEmpty());
+        EXPECT_TRUE(ControlsEnabled());
+    }
+}
+
+TEST_F(NewsreaderTest, LineBreakInAHeaderValueSendsNothing)
+{
+    ChooseServer();
+    const int connections = Server.ConnectionsAccepted();
+    TNewsreader& r = Tab->Reader;
+    r.NewsreaderGroup = QStringLiteral("alt.test");
+    const std::vector<std::function<void()>> breakers = {
+        [&r] { r.NewsreaderSubject = QStringLiteral("Hallo\r\nNewsgroups: alt.evil"); },
+        [&r] { r.NewsreaderPostName = QStringLiteral("Leser\rX"); },
+        [&r] { r.NewsreaderEmail = QStringLiteral("a@b\nc"); },
+        [&r] { r.NewsreaderGroup = QStringLiteral("alt.test") + QChar(0); },
+    };
+    for (const auto& makeBad : breakers) {
+        const TPostState keep{r.NewsreaderSubject, r.NewsreaderPostName, r.NewsreaderEmail,
+                              r.NewsreaderGroup};
+        makeBad();
+        Status.Texts.clear();
+        EXPECT_FALSE(r.PostNewArticle(QStringLiteral("Text")));
+        EXPECT_EQ(Status.Texts, QStringList{NewsreaderText::HeaderLineBreak});
+        r.NewsreaderSubject = keep.Subject;
+        r.NewsreaderPostName = keep.PostName;
+        r.NewsreaderEmail = keep.Email;
+        r.NewsreaderGroup = keep.Group;
+    }
+    // A reply whose answered article carries a broken References value.
+    r.NewsreaderMessage = std::make_unique<TNntpMessage>();
+    r.NewsreaderMessage->Headers = {"Message-ID: <q@t>", "References: <a@t>\r<b@t>"};
+    EXPECT_FALSE(r.PostReply(QStringLiteral("Text")));
+    EXPECT_EQ(Server.ConnectionsAccepted(), connections);
+    EXPECT_TRUE(Server.PostedArticles().empty());
+}
+
+TEST_F(NewsreaderTest, ReplyQuotesTheShownArticleAndExtendsItsReferences)
+{
+    Server.AddGroup(
+        "alt.test", 1, 2,
+        {Overview(1, "Frage", "<q@t>", "<r1@t> <r2@t>"), Overview(2, "Re: x", "<x@t>")});
+    Server.AddArticle("<q@t>", "erste Zeile\r\nzweite\r\n",
+                      {"Subject: Frage", "References: <r1@t>", "\t<r2@t>", "Message-ID: <q@t>"});
+    Server.AddArticle("<x@t>", "x\r\n", {"Subject: Re: x", "Message-ID: <x@t>"});
+    ChooseServer();
+    OpenGroup(QStringLiteral("alt.test"));
+    struct TCase {
+        QString Id;
+        QString Subject;
+        QString Quote;
+        QByteArray References;
+    };
+    const std::vector<TCase> cases = {
+        {"<q@t>", "Re: Frage", "\n> erste Zeile\n> zweite", "References: <r1@t>\t<r2@t> <q@t>\r"},
+        {"<x@t>", "Re: Re: x", "\n> x", "References: <x@t>\r"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Id.toStdString());
+        FocusArticle(c.Id);
+        Tab->txtNewsPostClick();
+        Tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) {
+            EXPECT_EQ(dialog.txtSubjekt->text(), c.Subject);
+            EXPECT_EQ(dialog.txtCreateFile->toPlainText(), c.Quote);
+            dialog.cmdPosten->click();
+        };
+        const size_t before = Server.PostedArticles().size();
+        Tab->cmdNewsreaderPostAntwortenClick();
+        ASSERT_EQ(Server.PostedArticles().size(), before + 1);
+        const QList<QByteArray> lines =
+            QByteArray::fromStdString(Server.PostedArticles().back()).split('\n');
+        EXPECT_TRUE(lines[5].startsWith("Date: "));
+        EXPECT_EQ(lines[6], c.References);
+        EXPECT_FALSE(lines.contains("X-NoArchive: yes\r"));
+        EXPECT_EQ(Tab->Reader.NewsreaderPostMode, QStringLiteral("1"));
+    }
+}

@@ -1,0 +1,308 @@
+// The article tree: threading by References, the first node of a message-id in tree order,
+// deep chains, the overview range, and the controls after every kind of failure.
+#include "NewsreaderTestFixture.h"
+
+#include <QTimer>
+
+namespace {
+
+TTreeData Record(const QString& id, const QString& references = QString())
+{
+    TTreeData r;
+    r.Subject = id;
+    r.MessageId = id;
+    r.References = references;
+    return r;
+}
+
+} // namespace
+
+TEST(ArticleTree, ThreadsUnderTheLastReferenceAddedBefore)
+{
+    struct TCase {
+        QString Id;
+        QString References;
+        QString Parent; // "" top level
+    };
+    const std::vector<TCase> cases = {
+        {"<a>", "", ""},
+        {"<b>", "<a>", "<a>"},
+        {"<c>", "<x> <b>", "<b>"},
+        {"<d>", "<later>", ""}, // its parent comes after it
+        {"<later>", "", ""},
+        {"<e>", "<nothere>", ""},
+        {"<f>", "<b> <a>", "<a>"},       // the last reference counts
+        {"<g>", "junk <c>trailing", ""}, // key "<c>trailing" matches no id
+        {"<h>", "no brackets", ""},
+    };
+    TArticleTree tree;
+    for (const TCase& c : cases)
+        tree.AddThreaded(Record(c.Id, c.References));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Id.toStdString());
+        const int node = tree.FindNodeByText(c.Id);
+        ASSERT_GE(node, 0);
+        const int parent = tree.Nodes[static_cast<size_t>(node)].Parent;
+        EXPECT_EQ(parent < 0 ? QString() : tree.Nodes[static_cast<size_t>(parent)].Data.MessageId,
+                  c.Parent);
+    }
+    EXPECT_EQ(tree.FindNodeByText(QStringLiteral("<none>")), -1);
+    EXPECT_EQ(tree.FindNodeByText(QStringLiteral("<A>")), -1); // exact text only
+}
+
+TEST(ArticleTree, SameMessageIdFindsTheFirstNodeInTreeOrder)
+{
+    TArticleTree tree;
+    const int a = tree.AddThreaded(Record("<a>"));
+    tree.AddThreaded(Record("<x>"));                       // top level, after <a>
+    const int x2 = tree.AddThreaded(Record("<x>", "<a>")); // under <a>: earlier in tree order
+    EXPECT_EQ(tree.Nodes[static_cast<size_t>(x2)].Parent, a);
+    EXPECT_EQ(tree.FindNodeByText(QStringLiteral("<x>")), x2);
+    EXPECT_TRUE(tree.CheckNodeForText(x2, QStringLiteral("<x>")));
+    // A later duplicate further down keeps the first one.
+    tree.AddThreaded(Record("<x>"));
+    EXPECT_EQ(tree.FindNodeByText(QStringLiteral("<x>")), x2);
+}
+
+TEST(ArticleTree, HundredThousandDeepReplyChainNeedsNoRecursion)
+{
+    constexpr int depth = 100000;
+    TArticleTree tree;
+    QString previous;
+    for (int i = 0; i < depth; ++i) {
+        const QString id = QStringLiteral("<%1@chain>").arg(i);
+        tree.AddThreaded(Record(id, previous));
+        previous = id;
+    }
+    // A duplicate at the top against the deepest node: both paths are walked without recursion.
+    tree.AddThreaded(Record(previous));
+    EXPECT_EQ(tree.FindNodeByText(previous), depth - 1);
+    TArticleTreeModel model;
+    model.SetTree(std::move(tree));
+    QModelIndex deepest = model.FindNodeByText(previous);
+    int steps = 0;
+    while (deepest.isValid() && steps <= depth) {
+        deepest = model.parent(deepest);
+        ++steps;
+    }
+    EXPECT_EQ(steps, depth);
+    EXPECT_EQ(model.rowCount(), 2);
+}
+
+TEST_F(NewsreaderTest, GroupOverviewIsThreadedAndTheRangeIsTheGroupsOwn)
+{
+    Server.AddGroup("alt.test", 1, 3,
+                    {Overview(1, "Start", "<a@t>"), Overview(2, "Re: Start", "<b@t>", "<a@t>"),
+                     Overview(3, "Frage", "<c@t>", "<elsewhere@t>")});
+    ChooseServer();
+    OpenGroup(QStringLiteral("alt.test"));
+    EXPECT_TRUE(Exceptions.isEmpty()) << Exceptions.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Tab->pgcNewsPost->tabText(0), QStringLiteral("alt.test"));
+    const TArticleTreeModel& m = Tab->Reader.Articles;
+    ASSERT_EQ(m.rowCount(), 2);
+    EXPECT_EQ(m.index(0, 0).data().toString(), QStringLiteral("Start"));
+    EXPECT_EQ(m.rowCount(m.index(0, 0)), 1);
+    EXPECT_EQ(m.index(0, 0, m.index(0, 0)).data().toString(), QStringLiteral("Re: Start"));
+    EXPECT_EQ(m.index(0, 1).data().toString(), QStringLiteral("Leser <l@example.invalid>"));
+    // German short date with four digits, long time without zone, in local time.
+    EXPECT_EQ(
+        m.index(0, 2).data().toString(),
+        FormatShortDate(
+            QDateTime(QDate(2026, 12, 15), QTime(9, 0), QTimeZone::utc()).toLocalTime().date()) +
+            QLatin1Char(' ') +
+            QDateTime(QDate(2026, 12, 15), QTime(9, 0), QTimeZone::utc())
+                .toLocalTime()
+                .time()
+                .toString(QStringLiteral("HH:mm:ss")));
+    EXPECT_EQ(m.index(0, 3).data().toString(), QStringLiteral("1000"));
+    EXPECT_TRUE(Tab->txtNewsPost->isColumnHidden(4));
+    bool over = false;
+    for (const std::string& l : Server.CommandLines())
+        over = over || l == "OVER 1-3";
+    EXPECT_TRUE(over);
+    EXPECT_TRUE(ControlsEnabled());
+}
+
+TEST_F(NewsreaderTest, LargeGroupGetsTheOverviewOfItsNewest200000)
+{
+    Server.AddGroup("alt.big", 7, 300006, {Overview(300006, "Neu", "<n@t>")});
+    ChooseServer();
+    OpenGroup(QStringLiteral("alt.big"));
+    bool over = false;
+    for (const std::string& l : Server.CommandLines())
+        over = over || l == "OVER 100007-300006";
+    EXPECT_TRUE(over);
+    EXPECT_EQ(Tab->Reader.Articles.rowCount(), 1);
+}
+
+TEST_F(NewsreaderTest, ControlsComeBackAfterEveryFailure)
+{
+    Server.AddGroup("alt.test", 1, 2, {Overview(1, "Eins", "<1@t>"), Overview(2, "Zwei", "<2@t>")});
+    Server.AddArticle("<1@t>", "erster Text\r\n", {"Subject: Eins", "Message-ID: <1@t>"});
+    Server.AddArticle("<2@t>", "zweiter Text\r\n", {"Subject: Zwei", "Message-ID: <2@t>"});
+    TNntpTestServer::TNewsreaderScript script;
+    script.RawList = true;
+    script.ListLines = {"alt.test 2 1 y", "gone.group 5 1 y"};
+    Server.SetNewsreaderScript(script);
+    ChooseServer();
+    OpenGroup(QStringLiteral("alt.test"));
+    ASSERT_EQ(Tab->Reader.Articles.rowCount(), 2);
+
+    // A kept client whose server has hung up is replaced without an error.
+    script.CloseAfterArticle = true;
+    Server.SetNewsreaderScript(script);
+    FocusArticle(QStringLiteral("<1@t>"));
+    Tab->txtNewsPostClick();
+    EXPECT_EQ(Tab->txtNewsPostText->toPlainText(), QStringLiteral("erster Text\n"));
+    const int connections = Server.ConnectionsAccepted();
+    FocusArticle(QStringLiteral("<2@t>"));
+    Tab->txtNewsPostClick();
+    EXPECT_EQ(Tab->txtNewsPostText->toPlainText(), QStringLiteral("zweiter Text\n"));
+    EXPECT_EQ(Server.ConnectionsAccepted(), connections + 1);
+    EXPECT_TRUE(Exceptions.isEmpty()) << Exceptions.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ControlsEnabled());
+
+    // A connection dropped inside the call: reported, client freed, controls back.
+    script.CloseAfterArticle = false;
+    Server.SetNewsreaderScript(script);
+    TNntpFault drop;
+    drop.Type = TNntpFault::Kind::Close;
+    Server.AddFault("<1@t>", "ARTICLE", 0, drop);
+    FocusArticle(QStringLiteral("<1@t>"));
+    Tab->txtNewsPostClick();
+    EXPECT_EQ(Exceptions.size(), 1);
+    EXPECT_EQ(Tab->Reader.NewsreaderClient, nullptr);
+    EXPECT_TRUE(ControlsEnabled());
+
+    // GROUP 411 is passed over; the overview then fails and is reported.
+    OpenGroup(QStringLiteral("gone.group"));
+    EXPECT_EQ(Exceptions.size(), 2);
+    EXPECT_TRUE(ControlsEnabled());
+
+    // A refused connect: the warning, and the trees keep what they had.
+    Ports.Set(119, 1);
+    OpenGroup(QStringLiteral("alt.test"));
+    EXPECT_EQ(Warnings, QStringList{NewsreaderText::NoConnection});
+    EXPECT_EQ(Status.Texts.last(), NewsreaderText::NoConnection);
+    EXPECT_EQ(Tab->GroupProxy->rowCount(), 2);
+    EXPECT_TRUE(ControlsEnabled());
+}
+
+TEST_F(NewsreaderTest, StalledListTimesOutWithTheControlsBack)
+{
+    TEngineTiming timing = CurrentEngineTiming();
+    timing.NewsreaderReadTimeoutMs = 500;
+    SetEngineTiming(timing);
+    TNntpTestServer::TNewsreaderScript script;
+    script.ListFault = "stall";
+    script.StallMs = 10000;
+    Server.SetNewsreaderScript(script);
+    ChooseServer();
+    EXPECT_EQ(Exceptions.size(), 1);
+    EXPECT_TRUE(ControlsEnabled());
+    EXPECT_EQ(Tab->Reader.NewsreaderClient, nullptr);
+}
+
+TEST_F(NewsreaderTest, TimersRunThroughAStalledCallAndClosingEndsIt)
+{
+    for (const char* where : {"list", "over"}) {
+        SCOPED_TRACE(where);
+        auto tab = std::make_unique<TNewsreaderTab>();
+        tab->SetNewsServers(&Servers);
+        tab->Reader.CacheFolder = [this] { return Cache.path(); };
+        tab->ExceptionHook = [this](const std::exception& e) {
+            Exceptions.append(QString::fromUtf8(e.what()));
+        };
+        tab->WarningBoxHook = [this](const QString& t) { Warnings.append(t); };
+        tab->show();
+        TNntpTestServer::TNewsreaderScript script;
+        script.StallMs = 20000;
+        Server.AddGroup("alt.test", 1, 1, {Overview(1, "Eins", "<1@t>")});
+        if (std::string(where) == "list") {
+            script.ListFault = "stall";
+        } else {
+            script.OverFault = "stall";
+        }
+        Server.SetNewsreaderScript(script);
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(20);
+        QElapsedTimer sinceClose;
+        QTimer::singleShot(400, tab.get(), [&] {
+            sinceClose.start();
+            tab->close();
+        });
+        QElapsedTimer whole;
+        whole.start();
+        tab->cboNewsServerAuswahl->setCurrentIndex(0);
+        if (std::string(where) == "list") {
+            tab->cboNewsServerAuswahlChange(0);
+        } else {
+            std::vector<TServerData> rows{{QStringLiteral("alt.test"), "1", "R/W"}};
+            tab->Reader.Groups.SetRows(rows);
+            tab->Reader.NewsreaderServer = Servers.Rows[0].Server;
+            tab->lstNewsServerGroup->setCurrentIndex(tab->GroupProxy->index(0, 0));
+            tab->lstNewsServerGroupDblClick();
+        }
+        ASSERT_TRUE(sinceClose.isValid());
+        EXPECT_LT(sinceClose.elapsed(), 1000);
+        EXPECT_GE(ticks, 10); // 400 ms of a 20 ms timer while the call waited
+        EXPECT_LT(whole.elapsed(), 2500);
+        EXPECT_TRUE(Exceptions.isEmpty()); // an aborted call is no error to report
+        EXPECT_TRUE(Warnings.isEmpty());
+        EXPECT_TRUE(tab->cboNewsServerAuswahl->isEnabled());
+    }
+}
+
+TEST_F(NewsreaderTest, EightBitGroupNameGoesBackByteForByte)
+{
+    Server.AddGroup("de.gr\xfc\xdf"
+                    "e",
+                    1, 1, {Overview(1, "Hallo", "<h@t>")});
+    ChooseServer();
+    OpenGroup(QStringLiteral("de.grüße"));
+    EXPECT_EQ(Tab->Reader.Articles.Count(), 1);
+    bool sent = false;
+    for (const std::string& l : Server.CommandLines())
+        sent = sent || l == "Group de.gr\xfc\xdf"
+                            "e";
+    EXPECT_TRUE(sent);
+}
+
+TEST_F(NewsreaderTest, OverviewSubjectsAndNamesReadAsUtf8OrWindows1252)
+{
+    const QStringList lines{
+        QString::fromLatin1(Overview(1, "D\xc3\xbcnen", "<u@t>")),
+        QString::fromLatin1(Overview(2, "D\xfcnen \x80", "<w@t>")),
+    };
+    Tab->Reader.FillArticleTree(lines);
+    const TArticleTreeModel& m = Tab->Reader.Articles;
+    EXPECT_EQ(m.index(0, 0).data().toString(), QStringLiteral("Dünen"));
+    EXPECT_EQ(m.index(1, 0).data().toString(), QStringLiteral("Dünen €"));
+    EXPECT_EQ(m.index(1, 4).data().toString(), QStringLiteral("<w@t>"));
+    EXPECT_EQ(Tab->prbNewsReader->value(), 0);
+}
+
+TEST_F(NewsreaderTest, ConnectionClosedInsteadOfListOrOverviewIsReported)
+{
+    Server.AddGroup("alt.test", 1, 1, {Overview(1, "Eins", "<1@t>")});
+    for (const bool list : {true, false}) {
+        SCOPED_TRACE(list ? "LIST" : "OVER");
+        TNntpTestServer::TNewsreaderScript script;
+        (list ? script.ListFault : script.OverFault) = "close";
+        Server.SetNewsreaderScript(script);
+        Exceptions.clear();
+        if (list) {
+            ChooseServer();
+        } else {
+            Tab->Reader.NewsreaderServer = Servers.Rows[0].Server;
+            Tab->Reader.Groups.SetRows({{QStringLiteral("alt.test"), "1", "R/W"}});
+            OpenGroup(QStringLiteral("alt.test"));
+        }
+        EXPECT_EQ(Exceptions.size(), 1);
+        EXPECT_EQ(Tab->Reader.NewsreaderClient, nullptr);
+        EXPECT_TRUE(ControlsEnabled());
+        EXPECT_EQ(Tab->prbNewsReader->value(), 0);
+    }
+}

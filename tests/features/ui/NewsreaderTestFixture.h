@@ -1,0 +1,174 @@
+#pragma once
+// The newsreader tab against the NNTP test server: a memory server list, the window's boxes and
+// the status line captured, port 119 mapped onto the server, short time-outs, and a private
+// temporary folder (TMPDIR) so the display's own folders can be counted.
+#include "core/DateTimeFormat.h"
+#include "core/LogService.h"
+#include "engine/Timing.h"
+#include "features/ui/TNewsServerGroupProxy.h"
+#include "features/ui/TNewsreaderTab.h"
+#include "tests/support/LoopbackPorts.h"
+#include "tests/support/NntpTestServer.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimeZone>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TMemoryServerList : public INewsServerList
+{
+public:
+    QStringList ServerNames() const override
+    {
+        QStringList names;
+        for (const TNewsServerEntry& e : Rows)
+            names.append(e.Server);
+        return names;
+    }
+    TNewsServerEntry Entry(int row) const override
+    {
+        return row >= 0 && row < static_cast<int>(Rows.size()) ? Rows[static_cast<size_t>(row)]
+                                                               : TNewsServerEntry{};
+    }
+    int Store(const TNewsServerEntry& entry) override
+    {
+        Remove(entry.Server);
+        Rows.push_back(entry);
+        return static_cast<int>(Rows.size()) - 1;
+    }
+    void Remove(const QString& server) override
+    {
+        std::erase_if(Rows, [&](const TNewsServerEntry& e) { return e.Server == server; });
+    }
+    std::vector<TNewsServerEntry> Rows;
+};
+
+class TStatusCapture : public ILogSurface
+{
+public:
+    void SetStatusPanelText(const QString& text) override
+    {
+        if (!text.isEmpty())
+            Texts.append(text);
+    }
+    int MemoLineCount(int) const override { return 0; }
+    void ClearMemo(int) override {}
+    void AppendMemoLine(int, const QString&) override {}
+    QStringList MemoLines(int) const override { return {}; }
+    void ProcessEventsOnce() override { QCoreApplication::processEvents(); }
+    QStringList Texts;
+};
+
+class NewsreaderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        OldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(Tmp.path()));
+        SavedTiming = CurrentEngineTiming();
+        TEngineTiming timing = SavedTiming;
+        timing.NewsreaderConnectTimeoutMs = 3000;
+        timing.NewsreaderReadTimeoutMs = 3000;
+        SetEngineTiming(timing);
+        SetLogSurface(&Status);
+        Server.Start();
+        Ports.Set(119, Server.PlainPort());
+        Servers.Rows = {{QStringLiteral("news.test.invalid"), QString(), QString(),
+                         QStringLiteral("leser@example.invalid"), QStringLiteral("Leser")}};
+        Tab = std::make_unique<TNewsreaderTab>();
+        Tab->resize(1100, 700);
+        Tab->WarningBoxHook = [this](const QString& t) { Warnings.append(t); };
+        Tab->InformationBoxHook = [this](const QString& t) { Informations.append(t); };
+        Tab->QuestionHook = [this](const QString& t) {
+            Questions.append(t);
+            return Answer;
+        };
+        Tab->ExceptionHook = [this](const std::exception& e) {
+            Exceptions.append(QString::fromUtf8(e.what()));
+        };
+        Tab->MessageIdHostHook = [] { return QStringLiteral("news.test.invalid"); };
+        Tab->Reader.CacheFolder = [this] { return Cache.path(); };
+        Tab->SetNewsServers(&Servers);
+    }
+    void TearDown() override
+    {
+        Tab.reset();
+        Server.Stop();
+        SetLogSurface(nullptr);
+        SetEngineTiming(SavedTiming);
+        qputenv("TMPDIR", OldTmp);
+    }
+
+    // Chooses the server as the user would (row 0 unless told).
+    void ChooseServer(int row = 0)
+    {
+        Tab->cboNewsServerAuswahl->setCurrentIndex(row);
+        Tab->cboNewsServerAuswahlChange(row);
+    }
+    bool ControlsEnabled() const
+    {
+        return Tab->cboNewsServerAuswahl->isEnabled() && Tab->lstNewsServerGroup->isEnabled() &&
+               Tab->txtNewsPost->isEnabled() && Tab->cmdNewsreaderNeuesPost->isEnabled();
+    }
+    QStringList GroupColumn(int column) const
+    {
+        QStringList out;
+        for (int r = 0; r < Tab->GroupProxy->rowCount(); ++r)
+            out.append(Tab->GroupProxy->index(r, column).data().toString());
+        return out;
+    }
+    // Focuses the group row of the view (sorted order) and opens it.
+    void OpenGroup(const QString& name)
+    {
+        for (int r = 0; r < Tab->GroupProxy->rowCount(); ++r) {
+            if (Tab->GroupProxy->index(r, 0).data().toString() == name)
+                Tab->lstNewsServerGroup->setCurrentIndex(Tab->GroupProxy->index(r, 0));
+        }
+        Tab->lstNewsServerGroupDblClick();
+    }
+    void FocusArticle(const QString& messageId)
+    {
+        Tab->txtNewsPost->setCurrentIndex(Tab->Reader.Articles.FindNodeByText(messageId));
+    }
+    // Display folders the newsreader left in the temporary folder.
+    QStringList LeftoverFolders() const
+    {
+        return QDir(Tmp.path())
+            .entryList({QStringLiteral("GRK*")}, QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+    static std::string Overview(int number, const std::string& subject, const std::string& id,
+                                const std::string& references = std::string())
+    {
+        return std::to_string(number) + "\t" + subject + "\tLeser <l@example.invalid>\t" +
+               "Tue, 15 Dec 2026 10:00:00 +0100\t" + id + "\t" + references + "\t1000\t10";
+    }
+
+    QTemporaryDir Tmp;
+    QByteArray OldTmp;
+    QTemporaryDir Cache;
+    TEngineTiming SavedTiming;
+    TStatusCapture Status;
+    TNntpTestServer Server;
+    TLoopbackPorts Ports;
+    TMemoryServerList Servers;
+    std::unique_ptr<TNewsreaderTab> Tab;
+    QStringList Warnings;
+    QStringList Informations;
+    QStringList Questions;
+    QStringList Exceptions;
+    bool Answer = false;
+};

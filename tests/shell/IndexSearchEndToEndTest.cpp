@@ -1,0 +1,200 @@
+// From an index hit to decoded files: the hit's file rows on the throwaway cluster name articles
+// that the NNTP test server serves; a double click on the hit in the real window builds the NZB,
+// imports it and, in simple mode, the download starts by itself. The decoded files must equal the
+// originals byte for byte.
+#include "core/LogService.h"
+#include "core/ProgramPaths.h"
+#include "core/Settings.h"
+#include "core/TTransferListe.h"
+#include "engine/EngineState.h"
+#include "engine/RunController.h"
+#include "engine/Timing.h"
+#include "features/SearchResults.h"
+#include "features/ui/TIndexSearchPage.h"
+#include "features/ui/TSearchTab.h"
+#include "shell/EngineRunStateAdapter.h"
+#include "shell/MainWindowAdapter.h"
+#include "shell/MainWindowWiring.h"
+#include "shell/ShutDown.h"
+#include "shell/StartUp.h"
+#include "shell/TfrmMain.h"
+#include "tests/support/NntpTestServer.h"
+#include "tests/support/PgTestCluster.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestProfile.h"
+#include "tests/support/YEncTestEncoder.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+bool WaitPumping(const std::function<bool()>& done, int maxMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > maxMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+std::string RandomBytes(size_t size, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::string data(size, '\0');
+    for (char& c : data)
+        c = static_cast<char>(rng());
+    return data;
+}
+
+} // namespace
+
+TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
+{
+    TPgTestCluster& cluster = TPgTestCluster::Shared();
+    ASSERT_TRUE(cluster.IsRunning()) << cluster.Error().toStdString();
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    ASSERT_TRUE(OpenSettingsStore()->fileName().startsWith(testprofile::ConfigHome()));
+    const TSettings savedSettings = Settings;
+    const TEngineTiming savedTiming = CurrentEngineTiming();
+    TEngineTiming timing = savedTiming;
+    timing.ConnectTimeoutMs = 5000;
+    timing.ReadTimeoutMs = 5000;
+    timing.WatchdogRoundDelayMs = 5;
+    timing.WatchdogPassDelayMs = 10;
+    timing.RestartPollMs = 5;
+    timing.BusyWaitStepMs = 2;
+    timing.StopPollMs = 5;
+    timing.BeginDownloadDelayMs = 50;
+    SetEngineTiming(timing);
+    SetProgramFolder(root + QStringLiteral("/program/"));
+    QDir().mkpath(root + QStringLiteral("/program/Daten"));
+    cluster.WriteProviderIni(root + QStringLiteral("/program"));
+    QStringList questions;
+    const auto savedQuestion = QuestionBoxHandler();
+    QuestionBoxHandler() = [&](QWidget*, const QString&, const QString& text) {
+        questions << text;
+        return false;
+    };
+
+    // The hit and its three files.
+    TNntpTestServer server;
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"Urlaub.part1.rar", RandomBytes(70000, 11)},
+        {"Urlaub.part2.rar", RandomBytes(33000, 12)},
+        {"Urlaub.par2", RandomBytes(9000, 13)}};
+    ASSERT_TRUE(cluster.Exec("DROP TABLE IF EXISTS p7") &&
+                cluster.Exec("DELETE FROM newsgroups WHERE id = 7") &&
+                cluster.Exec("DELETE FROM posts_index WHERE cid = 7001") &&
+                cluster.Exec("INSERT INTO newsgroups VALUES (7, 'alt.binaries.e2e')") &&
+                cluster.Exec("CREATE TABLE p7 (cid bigint, postdate text, subject text, msgids "
+                             "bytea)") &&
+                cluster.ExecParams("INSERT INTO posts_index VALUES (7001, 7, 'e2e@example.invalid',"
+                                   " $1, 'Urlaub komplett', 112000, 3, 3, NULL)",
+                                   {QByteArray::number(qlonglong(IndexDaySeconds(0)))}))
+        << cluster.Error().toStdString();
+    int fileNo = 0;
+    for (const auto& [name, data] : files) {
+        ++fileNo;
+        const auto parts = YEncEncodeParts(name, data, 20000);
+        std::vector<TPackedSegment> segments;
+        for (size_t k = 0; k < parts.size(); ++k) {
+            const std::string id =
+                "i" + std::to_string(k + 1) + ".f" + std::to_string(fileNo) + "@e2e.test";
+            server.AddArticle("<" + id + ">", parts[k].Body);
+            segments.push_back(
+                {uint16_t(k + 1), uint32_t(parts[k].Body.size()), QByteArray::fromStdString(id)});
+        }
+        ASSERT_TRUE(cluster.ExecParams("INSERT INTO p7 VALUES (7001, '1700000000', $1, $2)",
+                                       {"\"" + QByteArray::fromStdString(name) + "\" yEnc (1/" +
+                                            QByteArray::number(qsizetype(parts.size())) + ")",
+                                        Deflate(PackSegmentsRaw(segments))},
+                                       {1}))
+            << cluster.Error().toStdString();
+    }
+    server.Start(false);
+    auto store = OpenSettingsStore();
+    store->clear();
+    const QList<std::pair<const char*, QString>> values = {
+        {"Settings/HostName", QStringLiteral("127.0.0.1")},
+        {"Settings/Port", QString::number(server.PlainPort())},
+        {"Settings/PortSSL", QStringLiteral("0")},
+        {"Settings/Username", QStringLiteral("testuser")},
+        {"Settings/Password", QStringLiteral("testpass")},
+        {"Settings/Modus", QStringLiteral("0")},
+        {"Settings/Disclaimer", QStringLiteral("yes")},
+        {"Settings/ParNRar", QStringLiteral("0")},
+        {"Settings/DownloadCenter", QStringLiteral("0")},
+        {"Update/Version", QStringLiteral("0")},
+        {"Verzeichnis/Download", root + QStringLiteral("/Download")},
+        {"Verzeichnis/Cache", root + QStringLiteral("/Cache")},
+        {"Verzeichnis/MRV-Pfad", root + QStringLiteral("/")},
+    };
+    for (const auto& [key, value] : values)
+        store->setValue(QString::fromLatin1(key), value);
+    SyncSettingsStore(*store);
+
+    {
+        TStartUpHooks hooks;
+        hooks.ShowDisclaimer = [] {};
+        hooks.RefreshAccountInfo = [] {};
+        hooks.RegisterFileType = [](const QString&, const QString&, const QString&) {
+            return true;
+        };
+        TTransferListe list;
+        TEngineRunStateAdapter runState;
+        TfrmMain window(list, runState);
+        TMainWindowWiring wiring(window);
+        TStartUp startUp(window, wiring, {}, hooks);
+        TShutDown shutDown(window, TShutDownTiming{5000, 10000});
+        startUp.FormCreate();
+        window.show();
+        wiring.IndexSearch.PollMs = 2;
+
+        TIndexSearchPage* page = window.TabSheet6->IndexPage;
+        page->txtIntSuchmaschineNewsgroup->setEditText(QStringLiteral("alt.binaries.e2e"));
+        page->cmdSucheNewsgroup->click();
+        ASSERT_EQ(SearchResults.size(), 1u);
+        page->lstPostgreDatenausgabe->setCurrentIndex(
+            page->lstPostgreDatenausgabe->model()->index(0, 0));
+        page->lstPostgreDatenausgabeDblClick();
+        ASSERT_EQ(list.Count(), 3);
+        EXPECT_TRUE(WaitPumping(
+            [&] {
+                return !questions.isEmpty() ||
+                       (!wiring.Runs.IsRunning() && !TRunController::EngineThreadsAlive() &&
+                        !list.HasWaiting());
+            },
+            60000));
+        EXPECT_TRUE(WaitPumping([] { return !TRunController::EngineThreadsAlive(); }, 10000));
+        for (const auto& [name, data] : files)
+            EXPECT_EQ(testfiles::ReadBytes(root + QStringLiteral("/Download/alt.binaries.e2e/") +
+                                           QString::fromStdString(name)),
+                      QByteArray::fromStdString(data))
+                << name;
+        window.close();
+        shutDown.Finalize();
+    }
+    QuestionBoxHandler() = savedQuestion;
+    store->clear();
+    SyncSettingsStore(*store);
+    Settings = savedSettings;
+    SetProgramFolder(QString());
+    SetEngineTiming(savedTiming);
+    DownloadState = DownloadRunning;
+    server.Stop();
+}

@@ -1,0 +1,293 @@
+#include "shell/UpdateCheck.h"
+#include "core/DeploymentSettings.h"
+#include "core/LogService.h"
+#include "core/ProgramPaths.h"
+#include "core/Settings.h"
+#include "platform/ProgramStarter.h"
+#include "shell/MainWindowAdapter.h"
+#include "shell/MessageBoxes.h"
+#include "shell/StartUp.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/FtpTestServer.h"
+#include "tests/support/TestProfile.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TStatusSurface : public ILogSurface
+{
+public:
+    void SetStatusPanelText(const QString& text) override { Texts << text; }
+    int MemoLineCount(int) const override { return 0; }
+    void ClearMemo(int) override {}
+    void AppendMemoLine(int, const QString&) override {}
+    QStringList MemoLines(int) const override { return {}; }
+    void ProcessEventsOnce() override {}
+    QStringList Texts;
+};
+
+class UpdateCheck : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Server.IsRunning());
+        testprofile::ConfigHome();
+        Folder = Program.path() + u'/';
+        QSettings ini(Folder + QStringLiteral("provider.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("UpdateFtp/Host"), QStringLiteral("127.0.0.1"));
+        ini.setValue(QStringLiteral("UpdateFtp/Port"), Server.Port());
+        ini.setValue(QStringLiteral("UpdateFtp/User"), QLatin1String(TFtpTestServer::ReaderUser));
+        ini.setValue(QStringLiteral("UpdateFtp/Password"),
+                     QLatin1String(TFtpTestServer::ReaderPassword));
+        ini.sync();
+        SetProgramFolder(Folder);
+        ReloadDeploymentSettings();
+        UpdaterPath = Folder + QStringLiteral("morvantigrade-updater");
+        UpdateCheckTiming().CloseWaitMs = 0;
+        UpdateCheckTiming().Ftp.IdleTimeoutMs = 3000;
+        SetProgramStarter(&Starter);
+        SetLogSurface(&Surface);
+        SavedQuestion = QuestionBoxHandler();
+        SavedInformation = InformationBoxHandler();
+        SavedError = ErrorBoxHandler();
+        QuestionBoxHandler() = [this](QWidget*, const QString& caption, const QString& text) {
+            EXPECT_EQ(caption, QStringLiteral("Update liegt vor..."));
+            Questions << text;
+            return Answer;
+        };
+        InformationBoxHandler() = [this](QWidget*, const QString& text) { Boxes << text; };
+        ErrorBoxHandler() = [this](QWidget*, const QString& text) {
+            Boxes << QStringLiteral("E:") + text;
+        };
+    }
+    void TearDown() override
+    {
+        QuestionBoxHandler() = SavedQuestion;
+        InformationBoxHandler() = SavedInformation;
+        ErrorBoxHandler() = SavedError;
+        SetLogSurface(nullptr);
+        SetProgramStarter(nullptr);
+        SetProgramFolder(QString());
+        ReloadDeploymentSettings();
+    }
+    void Installed(const char* updater, const char* help, const char* skins)
+    {
+        auto store = OpenSettingsStore();
+        store->setValue(QStringLiteral("Update/Update"), QLatin1String(updater));
+        store->setValue(QStringLiteral("Update/Help"), QLatin1String(help));
+        store->setValue(QStringLiteral("Update/Skins"), QLatin1String(skins));
+        SyncSettingsStore(*store);
+    }
+    static QString Stored(const char* key)
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, SettingsOrganization,
+                        SettingsApplication);
+        return store.value(QLatin1String(key)).toString();
+    }
+
+    TFtpTestServer Server;
+    QTemporaryDir Program;
+    QString Folder;
+    TFakeProgramStarter Starter;
+    TStatusSurface Surface;
+    bool Answer = true;
+    QStringList Questions;
+    QStringList Boxes;
+    std::function<bool(QWidget*, const QString&, const QString&)> SavedQuestion;
+    std::function<void(QWidget*, const QString&)> SavedInformation;
+    std::function<void(QWidget*, const QString&)> SavedError;
+};
+
+const QString ProgramQuestion = QStringLiteral(
+    "Es liegt ein Update des Morvantigrades vor. Möchten Sie es jetzt herunterladen ?");
+const QString SkinsQuestion =
+    QStringLiteral("Es liegt ein Update des Skinsystems vor. Möchten Sie es jetzt herunterladen ?");
+const QString HelpQuestion =
+    QStringLiteral("Es liegt ein Update der Hilfe vor. Möchten Sie es jetzt herunterladen ?");
+
+} // namespace
+
+TEST_F(UpdateCheck, OffersAsPublished)
+{
+    const struct {
+        const char* Name;
+        const char* File;
+        bool Answer;
+        QStringList Questions;
+        QStringList Started; // arguments of the one start, empty: none
+        int CloseRequest;
+        QString Result;
+    } cases[] = {
+        {"program yes",
+         "0\r\n1018\r\n0005\r\n0004\r\n",
+         true,
+         {ProgramQuestion},
+         {"01017", "0005", "1018", "0005", "0004", "0004"},
+         1,
+         QString()},
+        {"help only",
+         "0\r\n01017\r\n0006\r\n0004\r\n",
+         true,
+         {HelpQuestion},
+         {"01017", "0005", "01017", "0006", "0004", "0004"},
+         0,
+         QString()},
+        {"all declined",
+         "0\r\n1018\r\n0006\r\n0005\r\n",
+         false,
+         {ProgramQuestion, SkinsQuestion, HelpQuestion},
+         {},
+         0,
+         QStringLiteral("Es ist kein Online Update vorhanden.")},
+        {"equal with other zeros",
+         "0\r\n1017\r\n5\r\n4\r\n",
+         true,
+         {},
+         {},
+         0,
+         QStringLiteral("Es ist kein Online Update vorhanden.")},
+        {"too few lines",
+         "0\r\n1018\r\n5\r\n",
+         true,
+         {},
+         {},
+         0,
+         QStringLiteral("Es ist kein Online Update vorhanden.")},
+        {"no number",
+         "0\r\n10x8\r\n5\r\n4\r\n",
+         true,
+         {},
+         {},
+         0,
+         QStringLiteral("Es ist kein Online Update vorhanden.")},
+    };
+    for (const auto& c : cases) {
+        Installed("0000", "0005", "0004");
+        Server.WriteFile(QStringLiteral("Update/GUpdate.txt"), c.File);
+        Questions.clear();
+        Starter.Starts.clear();
+        Surface.Texts.clear();
+        Answer = c.Answer;
+        QString result = QStringLiteral("unset");
+        RunUpdateCheck(result, nullptr);
+        EXPECT_EQ(Questions, c.Questions) << c.Name;
+        if (c.Started.isEmpty()) {
+            EXPECT_TRUE(Starter.Starts.isEmpty()) << c.Name;
+        } else {
+            ASSERT_EQ(Starter.Starts.size(), 1) << c.Name;
+            EXPECT_EQ(Starter.Starts.first().Program, UpdaterPath) << c.Name;
+            EXPECT_EQ(Starter.Starts.first().Arguments, c.Started) << c.Name;
+        }
+        EXPECT_EQ(UpdateCloseRequest, c.CloseRequest) << c.Name;
+        EXPECT_EQ(result, c.Result) << c.Name;
+        const bool broken =
+            QByteArray(c.Name) == "too few lines" || QByteArray(c.Name) == "no number";
+        EXPECT_EQ(Surface.Texts.contains(UpdateCheckFailedText), broken) << c.Name;
+    }
+}
+
+TEST_F(UpdateCheck, NewerUpdaterReplacesTheLocalOneUnlessItRuns)
+{
+    Server.WriteFile(QStringLiteral("Update/GUpdate.txt"), "7\r\n1017\r\n0005\r\n0004\r\n");
+    Server.WriteFile(QStringLiteral("Update/Updater.exe"), "#!/bin/sh\necho new updater\n");
+
+    // A running copy of the Updater is not replaced: its old file and version stay.
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), UpdaterPath));
+    QProcess running;
+    running.start(UpdaterPath, {QStringLiteral("30")});
+    ASSERT_TRUE(running.waitForStarted(5000));
+    Installed("0000", "0005", "0004");
+    QString result;
+    RunUpdateCheck(result, nullptr);
+    running.kill();
+    running.waitForFinished(5000);
+    EXPECT_EQ(Boxes, QStringList({QStringLiteral("Es liegt ein Update des Morvantigrade "
+                                                 "Updateprogramms vor. Dieses wird nun "
+                                                 "heruntergeladen !"),
+                                  QStringLiteral("E:Fehler beim Update des Morvantigrade "
+                                                 "Updateprogramms (Die alte Updater.exe kann "
+                                                 "nicht gelöscht werden) !")}));
+    EXPECT_EQ(Stored("Update/Update"), QStringLiteral("0000"));
+    QFile old(UpdaterPath);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(old.readAll().startsWith("\x7f"
+                                         "ELF"));
+    old.close();
+    EXPECT_EQ(QDir(Folder).entryList(QDir::Files | QDir::Hidden).size(), 2); // nothing left over
+
+    // Not running, or not there at all: replaced, version stored, nothing more to show.
+    for (bool present : {true, false}) {
+        if (!present)
+            QFile::remove(UpdaterPath);
+        Boxes.clear();
+        Installed("0000", "0005", "0004");
+        RunUpdateCheck(result, nullptr);
+        EXPECT_EQ(Boxes.last(),
+                  QStringLiteral("Download des Morvantigrade Updateprogramms war erfolgreich !"));
+        EXPECT_EQ(result, QString());
+        EXPECT_EQ(Stored("Update/Update"), QStringLiteral("7"));
+        QFile updater(UpdaterPath);
+        ASSERT_TRUE(updater.open(QIODevice::ReadOnly));
+        EXPECT_EQ(updater.readAll(), QByteArray("#!/bin/sh\necho new updater\n"));
+        EXPECT_TRUE(updater.permissions() & QFileDevice::ExeOwner);
+    }
+}
+
+// The update question as the user sees it, for scripts/screenshot-updater: the default box,
+// raised on top, answered No by the test.
+TEST_F(UpdateCheck, QuestionScreenshot)
+{
+    const QByteArray folder = qgetenv("MV_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "only for the screenshot run";
+    QuestionBoxHandler() = SavedQuestion;
+    Installed("0000", "0005", "0004");
+    Server.WriteFile(QStringLiteral("Update/GUpdate.txt"), "0\r\n1018\r\n0005\r\n0004\r\n");
+    bool onTop = false;
+    QTimer::singleShot(300, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            onTop = box->windowHandle() &&
+                    box->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+            box->grab().save(QString::fromLocal8Bit(folder) +
+                             QStringLiteral("/update-question.png"));
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    QString result;
+    RunUpdateCheck(result, nullptr);
+    EXPECT_TRUE(onTop);
+    EXPECT_EQ(result, QStringLiteral("Es ist kein Online Update vorhanden."));
+}
+
+TEST_F(UpdateCheck, MenuShowsTheResultOrEndsAfterKeepingTheTransferList)
+{
+    TShellFixture shell;
+    int saved = 0;
+    shell.Window->Hooks.SaveAutomaticTransferList = [&] { ++saved; };
+    Server.WriteFile(QStringLiteral("Update/GUpdate.txt"), "0\r\n1018\r\n0005\r\n0004\r\n");
+    for (bool accept : {false, true}) {
+        Installed("0000", "0005", "0004");
+        Boxes.clear();
+        Answer = accept;
+        shell.Window->Updateprfung1->trigger();
+        EXPECT_EQ(UpdateCloseRequest, accept ? 1 : 0);
+        EXPECT_EQ(saved, accept ? 1 : 0);
+        EXPECT_EQ(Boxes, accept
+                             ? QStringList{QStringLiteral("Anwendung muss beendet werden um das "
+                                                          "Update herunterzuladen !")}
+                             : QStringList{QStringLiteral("Es ist kein Online Update vorhanden.")});
+    }
+    UpdateCloseRequest = 0;
+}

@@ -1,0 +1,161 @@
+// The web tabs' screenshots of scripts/screenshots (run only when MV_SCREENSHOT_DIR names the
+// folder): each tab with a local page, and the link list with all bars, flags and the add-link
+// panel, loaded from a local FTP server.
+#include "core/DeploymentSettings.h"
+#include "core/ProgramPaths.h"
+#include "core/Settings.h"
+#include "features/FeatureFlags.h"
+#include "features/ui/TCommunityTab.h"
+#include "features/ui/TLinkListTab.h"
+#include "features/ui/TSearchTab.h"
+#include "features/ui/TWebBrowser.h"
+#include "features/ui/TWebTabs.h"
+#include "features/ui/WebProfile.h"
+#include "shell/ControlStates.h"
+#include "shell/MainWindowAdapter.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/FtpTestServer.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestProfile.h"
+
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString ShotDir()
+{
+    return qEnvironmentVariable("MV_SCREENSHOT_DIR");
+}
+
+QByteArray Page(const char* title, const char* colour)
+{
+    return QByteArray("<html><head><meta charset='utf-8'><title>") + title +
+           "</title></head><body style='font-family:sans-serif;margin:0'>"
+           "<div style='background:" +
+           colour + ";color:white;padding:24px;font-size:28px'>" + title +
+           "</div><div style='padding:24px;font-size:16px'>Eine lokale Testseite auf 127.0.0.1."
+           "<ul><li>Erster Eintrag</li><li>Zweiter Eintrag</li><li>Dritter Eintrag</li></ul>"
+           "</div></body></html>";
+}
+
+bool Loaded(TWebBrowser* browser)
+{
+    QWebEngineView* view = browser->ViewIfCreated();
+    if (view == nullptr)
+        return false;
+    bool done = false;
+    QObject::connect(view, &QWebEngineView::loadFinished, view, [&] { done = true; });
+    QDeadlineTimer deadline(15000);
+    while (!done && !deadline.hasExpired())
+        QTest::qWait(20);
+    QTest::qWait(500);
+    return done;
+}
+
+// The whole screen, so that the engine's own rendering is in the picture.
+void SaveScreen(const QString& name)
+{
+    const QString path = QDir(ShotDir()).filePath(name);
+    QProcess import;
+    import.start(QStringLiteral("import"),
+                 {QStringLiteral("-window"), QStringLiteral("root"), path});
+    ASSERT_TRUE(import.waitForFinished(20000));
+    EXPECT_EQ(import.exitCode(), 0) << path.toStdString();
+}
+
+} // namespace
+
+TEST(Screenshots, WebTabsAndLinkList)
+{
+    if (ShotDir().isEmpty())
+        GTEST_SKIP() << "MV_SCREENSHOT_DIR not set";
+    testprofile::DataHome();
+    QTemporaryDir program;
+    THttpTestServer http;
+    http.SetRoute("/community", {{200, Page("Community", "#2b6cb0")}, "text/html", {}});
+    http.SetRoute("/suche", {{200, Page("Suchmaschine", "#2f855a")}, "text/html", {}});
+    http.SetRoute("/start", {{200, Page("Link Liste", "#b7791f")}, "text/html", {}});
+    http.SetRoute("/b/support/upload", {{200, Page("Support", "#9b2c2c")}, "text/html", {}});
+    TFtpTestServer ftp;
+    ASSERT_TRUE(ftp.IsRunning());
+    ftp.WriteFile(QStringLiteral("Linkliste/Linkliste"),
+                  "Indexing;www.nzbindex.example;Ein Index;Deutschland;\r\n"
+                  "Indexing;www.binsearch.example;Noch ein Index;England;\r\n"
+                  "Infoseiten;www.usenet-info.example;Wissenswertes;Italien;\r\n"
+                  "Infoseiten;www.faq.example;Fragen und Antworten;Usa;\r\n"
+                  "Foren;www.forum.example;Ein Forum;Lettland;\r\n"
+                  "Foren;www.board.example;Noch ein Forum;Frankreich;\r\n"
+                  "Suchmaschine;www.suche.example;Eine Suche;Deutschland;\r\n");
+    const QByteArray base = http.BaseUrl().toUtf8();
+    testfiles::WriteBytes(program.filePath(QStringLiteral("provider.ini")),
+                          "[ProviderHosts]\nResellerBHost=news.b.test\n[WebPages]\n"
+                          "CommunityPageUrl=" +
+                              base + "/community\nResellerBWebUrl=" + base +
+                              "/b\nWebSearchSiteUrl=" + base + "/suche\nLinkListStartUrl=" + base +
+                              "/start\n[LinkListFtp]\nHost=127.0.0.1\nPort=" +
+                              QByteArray::number(ftp.Port()) + "\nUser=reader\nPassword=readpw\n");
+    testfiles::WriteBytes(program.filePath(QStringLiteral("Daten/Favoriten.txt")),
+                          "Favoriten;www.mein-lieblingsforum.example;Mein Forum;Deutschland;\r\n");
+    SetProgramFolder(program.path());
+    ReloadDeploymentSettings();
+
+    TShellFixture f;
+    Settings.Page = QStringLiteral("0123456-");
+    Settings.HostName = QStringLiteral("news.b.test");
+    ApplySkin();
+    ApplyPageTabs();
+    EnableLinkListControls();
+    EnableCommunityControls();
+    EnableSupportControls();
+    EnableWebSearchControls();
+    TMainWindowAdapter adapter(*f.Window);
+    TWebTabs tabs(
+        adapter,
+        {f.Window->TabSheet1, f.Window->TabSheet2, f.Window->TabSheet6, f.Window->TabSheet7}, {});
+    f.Window->resize(1157, 770);
+    f.Window->move(0, 0);
+    f.Window->show();
+
+    f.Window->PageControl1->setCurrentWidget(f.Window->TabSheet1);
+    f.Window->TabSheet1->OpenCommunityPage();
+    ASSERT_TRUE(Loaded(f.Window->TabSheet1->Browser));
+    SaveScreen(QStringLiteral("webtab_community.png"));
+
+    f.Window->PageControl1->setCurrentWidget(f.Window->TabSheet2);
+    f.Window->TabSheet2->OpenSupportPage();
+    ASSERT_TRUE(Loaded(f.Window->TabSheet2->Browser));
+    SaveScreen(QStringLiteral("webtab_support.png"));
+
+    f.Window->PageControl1->setCurrentWidget(f.Window->TabSheet6);
+    f.Window->TabSheet6->sPageControl2->setCurrentWidget(f.Window->TabSheet6->sTabSheet4);
+    f.Window->TabSheet6->OpenWebSearchStartPage();
+    ASSERT_TRUE(Loaded(f.Window->TabSheet6->Browser));
+    SaveScreen(QStringLiteral("webtab_suchmaschine.png"));
+
+    f.Window->PageControl1->setCurrentWidget(f.Window->TabSheet7);
+    f.Window->TabSheet7->OpenLinkListStartPage();
+    ASSERT_TRUE(Loaded(f.Window->TabSheet7->Browser));
+    f.Window->TabSheet7->cmdLinkFavEinAus->click();
+    QTest::qWait(300);
+    SaveScreen(QStringLiteral("linklist_bars.png"));
+    f.Window->TabSheet7->dxWinXPHinzufuegen->click();
+    f.Window->TabSheet7->dxWinXPKategorie->setCurrentIndex(2);
+    f.Window->TabSheet7->dxWinXPLink->setText(QStringLiteral("www.neuer-link.example"));
+    f.Window->TabSheet7->dxWinXPLinkBeschreibung->setText(QStringLiteral("Ein neuer Link"));
+    f.Window->TabSheet7->dxWinXPLinkSprache->setCurrentIndex(0);
+    QTest::qWait(300);
+    SaveScreen(QStringLiteral("linklist_addlink.png"));
+    SetProgramFolder(QString());
+    ReloadDeploymentSettings();
+}

@@ -1,0 +1,198 @@
+// Simple mode's first show: one second after the window shows, the four web pages are requested
+// behind the wait form and the link list is fetched, without a click. And the two ways into the
+// support page that the window itself handles.
+#include "core/LogService.h"
+#include "core/ProgramPaths.h"
+#include "core/Settings.h"
+#include "core/TTransferListe.h"
+#include "features/ui/TCommunityTab.h"
+#include "features/ui/TLinkListTab.h"
+#include "features/ui/TLinkSideBar.h"
+#include "features/ui/TWebBrowser.h"
+#include "features/ui/WebProfile.h"
+#include "shell/ControlStates.h"
+#include "shell/EngineRunStateAdapter.h"
+#include "shell/MainWindowWiring.h"
+#include "shell/StartUp.h"
+#include "shell/TfrmMain.h"
+#include "shell/TfrmWarteForm.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/FtpTestServer.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestProfile.h"
+
+#include <QDeadlineTimer>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWebEngineCertificateError>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TLoopbackOnly : public QWebEngineUrlRequestInterceptor
+{
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QUrl url = info.requestUrl();
+        if (url.scheme().startsWith(QLatin1String("http")) &&
+            url.host() != QLatin1String("127.0.0.1")) {
+            Foreign << url.toString();
+            info.block(true);
+        }
+    }
+    QStringList Foreign;
+};
+
+QStringList Paths(const THttpTestServer& server)
+{
+    QStringList paths;
+    for (const THttpTestRequest& r : server.Requests()) {
+        if (r.Path != "/favicon.ico")
+            paths << QString::fromUtf8(r.Path);
+    }
+    paths.sort();
+    return paths;
+}
+
+TEST(WebTabsStart, SimpleModeConnectsAllPagesBehindTheWaitForm)
+{
+    testprofile::DataHome();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    THttpTestServer http;
+    THttpTestServer https(true);
+    TFtpTestServer ftp;
+    ASSERT_TRUE(ftp.IsRunning());
+    ftp.WriteFile(QStringLiteral("Linkliste/Linkliste"),
+                  "Indexing;www.index.de;Der Index;Deutschland;\r\n");
+    const QByteArray base = http.BaseUrl().toUtf8();
+    testfiles::WriteBytes(root.filePath(QStringLiteral("program/provider.ini")),
+                          "[ProviderHosts]\nOwnHost1=news.own.test\n"
+                          "[WebPages]\nCommunityPageUrl=" +
+                              base + "/community\nTicketPageUrl=" + https.BaseUrl().toUtf8() +
+                              "\nWebSearchSiteUrl=" + base + "/suche\nLinkListStartUrl=" + base +
+                              "/start\n[PoolIndexFtp]\nHost=127.0.0.1\nPort=" +
+                              QByteArray::number(ftp.Port()) + "\nUser=reader\nPassword=readpw\n");
+    SetProgramFolder(root.filePath(QStringLiteral("program/")));
+    QDir().mkpath(root.filePath(QStringLiteral("program/Daten")));
+    auto* interceptor = new TLoopbackOnly;
+    WebProfile()->setUrlRequestInterceptor(interceptor);
+    {
+        auto store = OpenSettingsStore();
+        store->clear();
+        const QList<std::pair<const char*, QString>> values = {
+            {"Settings/HostName", QStringLiteral("news.own.test")},
+            {"Settings/Username", QStringLiteral("kunde")},
+            {"Settings/Modus", QStringLiteral("0")},
+            {"Settings/Disclaimer", QStringLiteral("yes")},
+            {"Settings/ParNRar", QStringLiteral("0")},
+            {"Update/Version", QStringLiteral("0")},
+            {"Verzeichnis/Download", root.filePath(QStringLiteral("Download"))},
+            {"Verzeichnis/Cache", root.filePath(QStringLiteral("Cache"))},
+            {"Verzeichnis/MRV-Pfad", root.path() + QStringLiteral("/")},
+        };
+        for (const auto& [key, value] : values)
+            store->setValue(QString::fromLatin1(key), value);
+        SyncSettingsStore(*store);
+    }
+    TStartUpHooks hooks;
+    hooks.ShowDisclaimer = [] {};
+    hooks.RefreshAccountInfo = [] {};
+    hooks.RegisterFileType = [](const QString&, const QString&, const QString&) { return true; };
+
+    // What the wait form showed while the link list came from the server.
+    QStringList behindWaitForm;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (frmWarteForm != nullptr && frmWarteForm->isVisible())
+            behindWaitForm << LastStatusText;
+    });
+    watch.start(1);
+
+    {
+        TTransferListe list;
+        TEngineRunStateAdapter runState;
+        TfrmMain window(list, runState);
+        TMainWindowWiring wiring(window);
+        wiring.FillStartUpHooks(hooks);
+        TStartUp startUp(window, wiring, {}, hooks);
+        QObject::connect(window.TabSheet2->Browser, &TWebBrowser::ViewCreated,
+                         [](QWebEngineView* view) {
+                             QObject::connect(view->page(), &QWebEnginePage::certificateError,
+                                              [](const QWebEngineCertificateError& error) {
+                                                  QWebEngineCertificateError copy = error;
+                                                  copy.acceptCertificate();
+                                              });
+                         });
+        startUp.FormCreate();
+        window.show();
+        QDeadlineTimer deadline(20000);
+        // The search site's start page opens at start-up in every mode, and again with the
+        // other pages.
+        const QStringList expected{"/community", "/start", "/suche", "/suche"};
+        while (!deadline.hasExpired() && (Paths(http) != expected || Paths(https).isEmpty()))
+            QTest::qWait(20);
+        EXPECT_EQ(Paths(http), expected);
+        EXPECT_EQ(Paths(https), QStringList{"/shop/ticket/index.php"});
+        EXPECT_TRUE(ftp.Commands().contains("RETR Linkliste"));
+        EXPECT_EQ(window.TabSheet7->JvXPBar1->Captions(), QStringList{"www.index.de"});
+        EXPECT_TRUE(behindWaitForm.contains(QStringLiteral("Herunterladen der Link Liste...")))
+            << behindWaitForm.join('|').toStdString();
+        EXPECT_EQ(frmWarteForm, nullptr);
+    }
+    watch.stop();
+    EXPECT_TRUE(interceptor->Foreign.isEmpty()) << interceptor->Foreign.join(' ').toStdString();
+    auto store = OpenSettingsStore();
+    store->clear();
+    SyncSettingsStore(*store);
+    Settings = TSettings();
+    SetProgramFolder(QString());
+}
+
+} // namespace
+
+namespace {
+
+TEST(WebTabsStart, SupportPageLoadsFromTheTabBarAndTheToolbar)
+{
+    TShellFixture f;
+    int loads = 0;
+    f.Window->Hooks.LoadSupportPage = [&] { ++loads; };
+    Settings.Page = QStringLiteral("01------");
+    ApplyPageTabs();
+    f.Window->show();
+    QTabBar* bar = f.Window->PageControl1->tabBar();
+    const int support = f.Window->PageControl1->indexOf(f.Window->TabSheet2);
+    const int community = f.Window->PageControl1->indexOf(f.Window->TabSheet1);
+    // The press that selects the support tab loads its page, once the tab has switched.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(support).center());
+    QTest::qWait(50);
+    EXPECT_EQ(f.Window->PageControl1->currentWidget(), f.Window->TabSheet2);
+    EXPECT_EQ(loads, 1);
+    QTest::mouseClick(bar, Qt::RightButton, {}, bar->tabRect(support).center());
+    QTest::qWait(50);
+    EXPECT_EQ(loads, 2);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(community).center());
+    QTest::qWait(50);
+    EXPECT_EQ(loads, 2);
+    // The toolbar's button shows a hidden support tab first.
+    f.Window->PageControl1CloseBtnClick(support);
+    EXPECT_FALSE(f.Window->IsTabVisible(f.Window->TabSheet2));
+    f.Window->cmdHauptLeisteSupport->click();
+    EXPECT_TRUE(f.Window->IsTabVisible(f.Window->TabSheet2));
+    EXPECT_EQ(f.Window->PageControl1->currentWidget(), f.Window->TabSheet2);
+    EXPECT_EQ(loads, 3);
+}
+
+} // namespace

@@ -1,0 +1,416 @@
+#include "tests/support/InnServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <grp.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+const QString InnBin = QStringLiteral("/usr/lib/news/bin");
+const QString Ckpasswd = QStringLiteral("/usr/lib/news/bin/auth/passwd/ckpasswd");
+constexpr int StartMs = 15000;
+constexpr int ReplyMs = 10000;
+
+uint16_t FreePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    uint16_t port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+        socklen_t len = sizeof addr;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        port = ntohs(addr.sin_port);
+    }
+    ::close(fd);
+    return port;
+}
+
+// One blocking NNTP conversation with bounded waits.
+class TSession
+{
+public:
+    ~TSession()
+    {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+    bool Open(uint16_t port)
+    {
+        Fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(port);
+        return ::connect(Fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    }
+    bool Send(const std::string& data)
+    {
+        size_t done = 0;
+        while (done < data.size()) {
+            const ssize_t n = ::send(Fd, data.data() + done, data.size() - done, MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    }
+    // The next reply line without CR LF; "" when none came in time.
+    std::string Reply()
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ReplyMs);
+        for (;;) {
+            const size_t nl = In.find("\r\n");
+            if (nl != std::string::npos) {
+                std::string line = In.substr(0, nl);
+                In.erase(0, nl + 2);
+                return line;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  until - std::chrono::steady_clock::now())
+                                  .count();
+            pollfd p{Fd, POLLIN, 0};
+            if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) <= 0)
+                return {};
+            char buf[4096];
+            const ssize_t n = ::recv(Fd, buf, sizeof buf, 0);
+            if (n <= 0)
+                return {};
+            In.append(buf, static_cast<size_t>(n));
+        }
+    }
+    std::string Command(const std::string& line)
+    {
+        return Send(line + "\r\n") ? Reply() : std::string();
+    }
+
+private:
+    int Fd = -1;
+    std::string In;
+};
+
+// What the last tool without a captured output said, for the failure text.
+std::string& ToolOutput()
+{
+    static std::string text;
+    return text;
+}
+
+bool StartsWith(const std::string& s, const char* prefix)
+{
+    return s.rfind(prefix, 0) == 0;
+}
+
+// Dot-stuffed, every line ended by CR LF, with the terminating line.
+std::string WireForm(const std::string& article)
+{
+    std::string out;
+    size_t pos = 0;
+    while (pos < article.size()) {
+        size_t nl = article.find('\n', pos);
+        if (nl == std::string::npos)
+            nl = article.size();
+        std::string line = article.substr(pos, nl - pos);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] == '.')
+            out += '.';
+        out += line + "\r\n";
+        pos = nl + 1;
+    }
+    return out + ".\r\n";
+}
+
+bool WriteFile(const QString& path, const std::string& text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           f.write(text.data(), qint64(text.size())) == qint64(text.size());
+}
+
+// Runs a tool of the test to its end; its standard output, or nothing on failure.
+bool RunTool(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+             QByteArray* out = nullptr, const QByteArray& input = {})
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    if (out == nullptr)
+        p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForStarted(5000))
+        return false;
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished(2000);
+        return false;
+    }
+    if (out != nullptr)
+        *out = p.readAllStandardOutput();
+    else
+        ToolOutput() = p.readAll().toStdString();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The daemon runs under a small shell that holds the read end of a pipe from this process:
+// when the test closes it (Stop) or dies without a word, the shell kills the daemon, so no INN
+// outlives its test. (innd changes its user, which would clear a parent-death signal.)
+void StartDaemon(QProcess& p, const QString& program, const QStringList& args)
+{
+    p.start(QStringLiteral("/bin/sh"),
+            QStringList{QStringLiteral("-c"),
+                        QStringLiteral("\"$@\" </dev/null & d=$!; cat >/dev/null; kill -9 $d; "
+                                       "wait $d"),
+                        QStringLiteral("sh"), program} +
+                args);
+}
+
+void EndDaemon(QProcess& p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return;
+    p.closeWriteChannel();
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished(2000);
+    }
+}
+
+} // namespace
+
+TInnServer::TInnServer() = default;
+
+TInnServer::~TInnServer()
+{
+    Stop();
+}
+
+bool TInnServer::Available()
+{
+    for (const QString& p :
+         {InnBin + QStringLiteral("/innd"), InnBin + QStringLiteral("/nnrpd"),
+          InnBin + QStringLiteral("/makedbz"), Ckpasswd, QStringLiteral("/usr/bin/openssl")}) {
+        if (!QFileInfo(p).isExecutable())
+            return false;
+    }
+    return true;
+}
+
+bool TInnServer::Fail(const std::string& what)
+{
+    Failure = what;
+    Stop();
+    return false;
+}
+
+bool TInnServer::WriteConfiguration(const std::vector<std::string>& groups, const std::string& user,
+                                    const std::string& password)
+{
+    const std::string r = Root->path().toStdString();
+    for (const char* sub : {"etc", "db", "run", "log", "http", "spool/articles", "spool/overview",
+                            "spool/incoming/tmp", "spool/outgoing", "spool/archive"})
+        QDir().mkpath(QString::fromStdString(r + "/" + sub));
+    // The daemons drop to this account; as root that is "news", otherwise whoever runs the test.
+    std::string runAs = "news";
+    std::string runAsGroup = "news";
+    if (::geteuid() != 0) {
+        const passwd* pw = ::getpwuid(::geteuid());
+        const group* gr = ::getgrgid(::getegid());
+        runAs = pw != nullptr ? pw->pw_name : "";
+        runAsGroup = gr != nullptr ? gr->gr_name : "";
+    }
+    std::string conf = "domain: localdomain\n"
+                       "pathhost: inn.test.invalid\n"
+                       "organization: \"Morvantigrade tests\"\n"
+                       "runasuser: " +
+                       runAs + "\nrunasgroup: " + runAsGroup +
+                       "\n"
+                       "ovmethod: tradindexed\nhismethod: hisv6\nenableoverview: true\n"
+                       "wireformat: true\nbindaddress: 127.0.0.1\n"
+                       "port: " +
+                       std::to_string(FeedPort) + "\nnnrpdpostport: " + std::to_string(FeedPort) +
+                       "\n"
+                       "mta: \"/bin/true %s\"\nmailcmd: /bin/true\npgpverify: false\n"
+                       "maxartsize: 4000000\nlocalmaxartsize: 4000000\n"
+                       "doinnwatch: false\ndocnfsstat: false\nreadertrack: false\n"
+                       "pathnews: /usr/lib/news\npathbin: /usr/lib/news/bin\n"
+                       "pathcontrol: /usr/lib/news/bin/control\npathfilter: /etc/news/filter\n";
+    const std::pair<const char*, const char*> paths[] = {{"patharchive", "spool/archive"},
+                                                         {"patharticles", "spool/articles"},
+                                                         {"pathdb", "db"},
+                                                         {"pathetc", "etc"},
+                                                         {"pathhttp", "http"},
+                                                         {"pathincoming", "spool/incoming"},
+                                                         {"pathlog", "log"},
+                                                         {"pathoutgoing", "spool/outgoing"},
+                                                         {"pathoverview", "spool/overview"},
+                                                         {"pathrun", "run"},
+                                                         {"pathspool", "spool"},
+                                                         {"pathtmp", "spool/incoming/tmp"}};
+    for (const auto& [key, sub] : paths)
+        conf += std::string(key) + ": " + r + "/" + sub + "\n";
+
+    QByteArray hash;
+    if (!RunTool(QStringLiteral("/usr/bin/openssl"),
+                 {QStringLiteral("passwd"), QStringLiteral("-6"), QStringLiteral("-stdin")},
+                 QProcessEnvironment::systemEnvironment(), &hash,
+                 QByteArray::fromStdString(password + "\n")))
+        return false;
+    std::string active = "control 0000000000 0000000001 n\n"
+                         "control.cancel 0000000000 0000000001 n\n"
+                         "junk 0000000000 0000000001 n\n";
+    std::string newsgroups;
+    for (const std::string& g : groups) {
+        active += g + " 0000000000 0000000001 y\n";
+        newsgroups += g + "\tTest group.\n";
+    }
+    const QString etc = QString::fromStdString(r + "/etc/");
+    const QString db = QString::fromStdString(r + "/db/");
+    return WriteFile(etc + QStringLiteral("inn.conf"), conf) &&
+           WriteFile(etc + QStringLiteral("storage.conf"),
+                     "method tradspool {\n    newsgroups: *\n    class: 0\n}\n") &&
+           WriteFile(etc + QStringLiteral("newsfeeds"), "ME:*::\n") &&
+           WriteFile(etc + QStringLiteral("incoming.conf"),
+                     "peer ME {\n  hostname: \"localhost, 127.0.0.1, ::1\"\n}\n") &&
+           WriteFile(etc + QStringLiteral("passwd"),
+                     user + ":" + hash.trimmed().toStdString() + "\n") &&
+           // Nothing without a login: no default identity, so every reading command is answered
+           // 480 until AUTHINFO succeeded.
+           WriteFile(etc + QStringLiteral("readers.conf"),
+                     "auth \"users\" {\n    auth: \"ckpasswd -f " + r +
+                         "/etc/passwd\"\n}\n"
+                         "access \"users\" {\n    users: \"*\"\n    newsgroups: \"*\"\n"
+                         "    access: RPA\n}\n") &&
+           WriteFile(db + QStringLiteral("active"), active) &&
+           WriteFile(db + QStringLiteral("active.times"), "") &&
+           WriteFile(db + QStringLiteral("newsgroups"), newsgroups) &&
+           WriteFile(db + QStringLiteral("history"), "");
+}
+
+bool TInnServer::Start(const std::string& user, const std::string& password,
+                       const std::vector<std::string>& groups)
+{
+    // The ports are free when chosen but may be taken before the daemons bind them: a few tries.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (StartOnce(user, password, groups))
+            return true;
+    }
+    return false;
+}
+
+bool TInnServer::StartOnce(const std::string& user, const std::string& password,
+                           const std::vector<std::string>& groups)
+{
+    Stop();
+    Failure.clear();
+    User = user;
+    Password = password;
+    Root = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/mv-inn-XXXXXX"));
+    if (!Root->isValid())
+        return Fail("no temporary folder");
+    // The daemons run as news and must reach their folder.
+    QFile::setPermissions(Root->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther);
+    FeedPort = FreePort();
+    ReaderPort = FreePort();
+    if (FeedPort == 0 || ReaderPort == 0 || FeedPort == ReaderPort)
+        return Fail("no free port");
+    if (!WriteConfiguration(groups, user, password))
+        return Fail("cannot write the configuration");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("INNCONF"), Root->path() + QStringLiteral("/etc/inn.conf"));
+    // As root the tools drop to news, which must own the folder first.
+    if (::geteuid() == 0 &&
+        !RunTool(QStringLiteral("/bin/chown"),
+                 {QStringLiteral("-R"), QStringLiteral("news:news"), Root->path()}, env))
+        return Fail("chown failed: " + ToolOutput());
+    if (!RunTool(InnBin + QStringLiteral("/makedbz"), {QStringLiteral("-i"), QStringLiteral("-o")},
+                 env))
+        return Fail("makedbz failed: " + ToolOutput());
+
+    const QString log = Root->path() + QStringLiteral("/log/");
+    Innd.setProcessEnvironment(env);
+    Innd.setStandardOutputFile(log + QStringLiteral("innd.out"));
+    Innd.setStandardErrorFile(log + QStringLiteral("innd.err"));
+    StartDaemon(Innd, InnBin + QStringLiteral("/innd"),
+                {QStringLiteral("-d"), QStringLiteral("-P"), QString::number(FeedPort)});
+    if (!Innd.waitForStarted(5000) || !WaitForGreeting(FeedPort, StartMs))
+        return Fail("innd did not start");
+
+    Nnrpd.setProcessEnvironment(env);
+    Nnrpd.setStandardOutputFile(log + QStringLiteral("nnrpd.out"));
+    Nnrpd.setStandardErrorFile(log + QStringLiteral("nnrpd.err"));
+    StartDaemon(Nnrpd, InnBin + QStringLiteral("/nnrpd"),
+                {QStringLiteral("-D"), QStringLiteral("-f"), QStringLiteral("-n"),
+                 QStringLiteral("-p"), QString::number(ReaderPort), QStringLiteral("-b"),
+                 QStringLiteral("127.0.0.1")});
+    if (!Nnrpd.waitForStarted(5000) || !WaitForGreeting(ReaderPort, StartMs))
+        return Fail("nnrpd did not start");
+    return true;
+}
+
+bool TInnServer::WaitForGreeting(uint16_t port, int maxMs)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
+    while (std::chrono::steady_clock::now() < until) {
+        TSession s;
+        if (s.Open(port)) {
+            const std::string greeting = s.Reply();
+            if (StartsWith(greeting, "20")) {
+                s.Command("QUIT");
+                return true;
+            }
+        }
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+void TInnServer::Stop()
+{
+    // Both are killed: innd takes its time over a polite end, and the folder goes away anyway.
+    EndDaemon(Nnrpd);
+    EndDaemon(Innd);
+    Root.reset();
+}
+
+std::string TInnServer::Article(const std::string& group, const std::string& messageId,
+                                const std::string& subject, const std::string& body)
+{
+    return "From: Tester <tester@test.invalid>\r\nNewsgroups: " + group +
+           "\r\nSubject: " + subject + "\r\nMessage-ID: " + messageId + "\r\n\r\n" + body;
+}
+
+bool TInnServer::Post(const std::vector<std::string>& articles)
+{
+    TSession s;
+    if (!s.Open(ReaderPort) || !StartsWith(s.Reply(), "20") ||
+        !StartsWith(s.Command("AUTHINFO USER " + User), "381") ||
+        !StartsWith(s.Command("AUTHINFO PASS " + Password), "281"))
+        return false;
+    for (const std::string& a : articles) {
+        if (!StartsWith(s.Command("POST"), "340") || !s.Send(WireForm(a)) ||
+            !StartsWith(s.Reply(), "240"))
+            return false;
+    }
+    s.Command("QUIT");
+    return true;
+}

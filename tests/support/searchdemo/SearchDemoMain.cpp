@@ -1,0 +1,129 @@
+// The index search page on a database: a throwaway cluster with the test rows (and an SQL file
+// of one's own on top), or the database that a given provider.ini names. Shows the main window on
+// the page; with --screenshot it runs a search, sorts, saves the window's picture and ends.
+//   mv_search_demo [--sql FILE | --provider-ini FILE] [--search WORDS] [--sort COLUMN]...
+//                  [--language N] [--extended] [--screenshot FILE.png]
+#include "core/DeploymentSettings.h"
+#include "core/ProgramPaths.h"
+#include "core/Settings.h"
+#include "core/TTransferListe.h"
+#include "features/ui/TIndexSearchPage.h"
+#include "features/ui/TSearchResultModel.h"
+#include "features/ui/TSearchTab.h"
+#include "shell/ControlStates.h"
+#include "shell/MainWindowWiring.h"
+#include "shell/TLocalRunState.h"
+#include "shell/TfrmMain.h"
+#include "tests/support/PgTestCluster.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTreeView>
+
+#include <cstdio>
+
+namespace {
+
+void Settle(int ms)
+{
+    for (int i = 0; i < ms / 10; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QString sqlFile, providerIni, words, shot;
+    QList<int> sorts;
+    int language = 0;
+    const QStringList args = app.arguments();
+    bool extended = args.contains(QStringLiteral("--extended"));
+    for (int k = 1; k + 1 < args.size(); k += 2) {
+        if (args[k] == QLatin1String("--extended")) {
+            --k;
+            continue;
+        }
+        const QString& key = args[k];
+        const QString& value = args[k + 1];
+        if (key == QLatin1String("--sql"))
+            sqlFile = value;
+        else if (key == QLatin1String("--provider-ini"))
+            providerIni = value;
+        else if (key == QLatin1String("--search"))
+            words = value;
+        else if (key == QLatin1String("--sort"))
+            sorts << value.toInt();
+        else if (key == QLatin1String("--language"))
+            language = value.toInt();
+        else if (key == QLatin1String("--screenshot"))
+            shot = value;
+    }
+    QTemporaryDir program;
+    SetProgramFolder(program.path());
+    QDir().mkpath(program.filePath(QStringLiteral("Daten")));
+    TPgTestCluster cluster;
+    if (!providerIni.isEmpty()) {
+        QFile::copy(providerIni, program.filePath(QStringLiteral("provider.ini")));
+    } else {
+        if (!cluster.Start() || !cluster.Seed()) {
+            std::fprintf(stderr, "Cluster: %s\n", qPrintable(cluster.Error()));
+            return 1;
+        }
+        if (!sqlFile.isEmpty()) {
+            QFile sql(sqlFile);
+            if (!sql.open(QIODevice::ReadOnly) || !cluster.Exec(sql.readAll())) {
+                std::fprintf(stderr, "SQL: %s\n", qPrintable(cluster.Error()));
+                return 1;
+            }
+        }
+        cluster.WriteProviderIni(program.path());
+    }
+    ReloadDeploymentSettings();
+    Settings.Cache = program.filePath(QStringLiteral("Cache"));
+    Settings.Sprache = QString::number(language);
+
+    TTransferListe list;
+    TLocalRunState runState;
+    TfrmMain window(list, runState);
+    TMainWindowWiring wiring(window);
+    ApplySkin();
+    ApplyLanguage();
+    TSearchTab* tab = window.TabSheet6;
+    tab->sPageControl2->setTabVisible(2, true);
+    window.ShowMainTab(tab);
+    tab->sPageControl2->setCurrentWidget(tab->sTabSheet6);
+    window.resize(1400, 860);
+    window.show();
+    Settle(300);
+    TIndexSearchPage* page = tab->IndexPage;
+    if (extended)
+        page->cmdErweiterteEinstellungen->click();
+    if (!words.isEmpty()) {
+        page->txtIntSuchmaschineSuchbegriff->setText(words);
+        page->txtIntSuchmaschineAlter->setCurrentIndex(0);
+        page->cmdSucheStart->click();
+        for (int column : sorts)
+            emit page->lstPostgreDatenausgabe->header()->sectionClicked(column);
+        if (page->Model->rowCount() > 3)
+            page->SelectSearchResultRow(2);
+    }
+    if (shot.isEmpty())
+        return app.exec();
+    Settle(500);
+    const bool saved = window.grab().save(shot);
+    std::printf("%s %s\n", saved ? "saved" : "not saved", qPrintable(shot));
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,234 @@
+#include "tests/updater/UpdaterFixture.h"
+#include "updater/TfrmMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+template <typename Condition> bool WaitFor(Condition condition, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return condition();
+}
+
+// Saves a picture of the widget when the screenshot run asks for it (scripts/screenshot-updater).
+void Shot(QWidget& widget, const char* name)
+{
+    const QByteArray folder = qgetenv("MV_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    widget.grab().save(QString::fromLocal8Bit(folder) + u'/' + QLatin1String(name) +
+                       QStringLiteral(".png"));
+}
+
+class UpdaterWindow : public UpdaterFolder
+{
+protected:
+    void SetUp() override
+    {
+        UpdaterFolder::SetUp();
+        Saved = TfrmMain::BoxHandler();
+        TfrmMain::BoxHandler() = [this](QWidget*, const QString& text, bool) {
+            Boxes << text;
+            return false;
+        };
+        updatetree::WriteFiles(Server.Root(), PublishedPaths(1017));
+        // The served program is a script that notes each start and its argument count.
+        Server.WriteFile(QStringLiteral("Update/Morvantigrade.exe"),
+                         "#!/bin/sh\necho \"$#\" >> \"$(dirname \"$0\")/started.txt\"\n");
+        updatetree::WriteVersionFile(Server.Root(), QStringLiteral("5"), QStringLiteral("1017"),
+                                     QStringLiteral("0010"), QStringLiteral("0009"));
+        Store({{QStringLiteral("Update/Programm"), QStringLiteral("01000")},
+               {QStringLiteral("Update/Help"), QStringLiteral("0005")},
+               {QStringLiteral("Update/Skins"), QStringLiteral("0004")},
+               {QStringLiteral("Update/Version"), QStringLiteral("1")},
+               {QStringLiteral("Settings/Username"), QStringLiteral("bkdt")},
+               {QStringLiteral("Settings/Password"), QStringLiteral("w`tt")},
+               {QStringLiteral("Settings/Email"), QStringLiteral("bkdtGb)nkq")},
+               {QStringLiteral("Settings/HostName"), QStringLiteral("news.example.invalid")}});
+    }
+    void TearDown() override
+    {
+        TfrmMain::BoxHandler() = Saved;
+        UpdaterFolder::TearDown();
+    }
+    std::unique_ptr<TfrmMain> Open(const QStringList& arguments)
+    {
+        auto window = std::make_unique<TfrmMain>(arguments, Folder, ShortTiming());
+        window->show();
+        EXPECT_TRUE(WaitFor([&] { return window->Shown(); }, 5000));
+        return window;
+    }
+
+    QStringList Boxes;
+    TfrmMain::TBoxHandler Saved;
+};
+
+QStringList Six()
+{
+    return {QStringLiteral("01000"), QStringLiteral("0005"), QStringLiteral("1017"),
+            QStringLiteral("0010"),  QStringLiteral("0004"), QStringLiteral("0009")};
+}
+
+} // namespace
+
+TEST_F(UpdaterWindow, ModeSixUpdatesEverythingAndStartsTheProgramOnTheEleventhTick)
+{
+    SetProgramStarter(nullptr); // the real start of the served script
+    auto window = Open(Six());
+    EXPECT_EQ(window->StartMode, 6);
+    EXPECT_EQ(window->lblProgrammVU->text(), QStringLiteral("<"));
+    EXPECT_EQ(window->lblSkinsVU->text(), QStringLiteral("<"));
+    EXPECT_TRUE(window->cmdUpdateStart->isEnabled());
+    int ticks = 0;
+    QStringList captions;
+    QObject::connect(window->timEnde, &QTimer::timeout, [&] {
+        ++ticks;
+        captions << window->cmdUpdateEnde->text();
+        if (window->CloseCountdown == 5)
+            Shot(*window, "updater-ende-5");
+    });
+
+    window->cmdUpdateStart->click();
+    EXPECT_EQ(window->stbStatusPanel->text(),
+              QStringLiteral("Update wurde durchgeführt. Sie können den Morvantigrade Updater "
+                             "verlassen !!"));
+    EXPECT_FALSE(QFile::exists(Folder + QStringLiteral("started.txt")));
+    ASSERT_TRUE(WaitFor([&] { return !window->isVisible(); }, 10000));
+    EXPECT_EQ(ticks, 11);
+    EXPECT_EQ(captions.mid(0, 10).first(), QStringLiteral("Ende [9]"));
+    EXPECT_EQ(captions.at(9), QStringLiteral("Ende [0]"));
+    ASSERT_TRUE(
+        WaitFor([&] { return QFile::exists(Folder + QStringLiteral("started.txt")); }, 5000));
+    QThread::msleep(200);
+    EXPECT_EQ(Local(QStringLiteral("started.txt")), QByteArray("0\n")); // once, no arguments
+
+    // Every local file is byte-equal to its server file.
+    QMap<QString, QString> expected = {
+        {QStringLiteral("morvantigrade"), QStringLiteral("Update/Morvantigrade.exe")},
+        {QStringLiteral("Tools/parnrar.exe"), QStringLiteral("Update/ParNRar.exe")},
+        {QStringLiteral("Daten/Histrorie.txt"), QStringLiteral("Update/Histrorie.txt")},
+        {QStringLiteral("Daten/Lizenz.txt"), QStringLiteral("Update/Lizenz.txt")}};
+    for (const TLibraryFile& file : LibrarySelection(1017))
+        expected[file.Local] = (file.Folder == QLatin1String("dll") ? QStringLiteral("Update/dll/")
+                                                                    : QStringLiteral("Update/")) +
+                               file.Remote;
+    for (const QString& name : HelpFileNames())
+        expected[QStringLiteral("Help/") + name] = QStringLiteral("Update/Hilfe/") + name;
+    for (const QString& name : UpdateSkinNames())
+        expected[QStringLiteral("Skins/") + name] = QStringLiteral("Update/Skins/") + name;
+    EXPECT_EQ(expected.size(), 1 + 1 + 2 + 12 + 9 + 51);
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(Local(it.key()), Served(it.value())) << it.key().toStdString();
+
+    EXPECT_EQ(StoredValue(QStringLiteral("Update/Programm")), QStringLiteral("1017"));
+    EXPECT_EQ(StoredValue(QStringLiteral("Update/Help")), QStringLiteral("0010"));
+    EXPECT_EQ(StoredValue(QStringLiteral("Update/Skins")), QStringLiteral("0009"));
+    EXPECT_EQ(StoredValue(QStringLiteral("Settings/Username")), QStringLiteral("bkdt"));
+    EXPECT_EQ(StoredValue(QStringLiteral("Settings/Password")), QStringLiteral("w`tt"));
+    EXPECT_EQ(StoredValue(QStringLiteral("Settings/Email")), QStringLiteral("bkdtGb)nkq"));
+    EXPECT_EQ(StoredValue(QStringLiteral("Settings/HostName")),
+              QStringLiteral("news.example.invalid"));
+    EXPECT_EQ(StoredValue(QStringLiteral("Update/Version")), QStringLiteral("1"));
+    EXPECT_TRUE(Boxes.isEmpty());
+}
+
+TEST_F(UpdaterWindow, StartModesSetTheWindowUp)
+{
+    {
+        auto window = Open({});
+        EXPECT_EQ(window->StartMode, 0);
+        EXPECT_EQ(window->cmdUpdateStart->text(), QStringLiteral("Prüfen"));
+        // Mode 0: the first press checks and ticks what is outdated.
+        window->cmdUpdateStart->click();
+        EXPECT_EQ(window->lblProgrammLokal->text(), QStringLiteral("01000"));
+        EXPECT_EQ(window->lblProgrammInternet->text(), QStringLiteral("1017"));
+        EXPECT_EQ(window->lblHilfeVU->text(), QStringLiteral("<"));
+        EXPECT_TRUE(window->chkMorvantigradeSkinDownload->isChecked());
+        EXPECT_EQ(window->cmdUpdateStart->text(), QStringLiteral("Start"));
+        EXPECT_EQ(window->stbStatusPanel->text(),
+                  QStringLiteral("Update liegt vor. Drücken Sie den Startbutton um den Download zu "
+                                 "beginnen."));
+        Shot(*window, "updater-mode0-checked");
+        window->close();
+        EXPECT_TRUE(Starter.Starts.isEmpty());
+    }
+    {
+        auto window = Open({QStringLiteral("ParundRar")});
+        EXPECT_EQ(window->StartMode, 4);
+        EXPECT_TRUE(window->chkRarSlaveDownload->isChecked());
+        EXPECT_EQ(window->pclUpdate->currentWidget(), window->sTabSheet2);
+        EXPECT_EQ(window->stbStatusPanel->text(),
+                  QStringLiteral("Bitte drücken Sie den Startbutton."));
+        Shot(*window, "updater-mode4");
+        window->close();
+    }
+    {
+        // Equal versions: nothing to do until an accessory is ticked.
+        auto window = Open({QStringLiteral("1017"), QStringLiteral("5"), QStringLiteral("01017"),
+                            QStringLiteral("0005"), QStringLiteral("4"), QStringLiteral("04")});
+        EXPECT_EQ(window->stbStatusPanel->text(), QStringLiteral("Es liegt kein Update vor."));
+        EXPECT_FALSE(window->cmdUpdateStart->isEnabled());
+        window->chkInstallerDownload->click();
+        EXPECT_TRUE(window->cmdUpdateStart->isEnabled());
+        window->chkInstallerDownload->click();
+        EXPECT_FALSE(window->cmdUpdateStart->isEnabled());
+        EXPECT_EQ(window->cmdUpdateStart->text(), QStringLiteral("Prüfen"));
+        window->close();
+    }
+    for (const QStringList& bad : {QStringList{QStringLiteral("tinymorva")},
+                                   QStringList{QStringLiteral("1"), QStringLiteral("2")},
+                                   QStringList{QStringLiteral("\"TinyMorva\"")}}) {
+        Boxes.clear();
+        auto window = Open(bad);
+        EXPECT_EQ(window->StartMode, 99);
+        EXPECT_EQ(Boxes, QStringList{QStringLiteral("Fehler im Morvantigrade Updater. Beende das "
+                                                    "Programm !!")});
+        EXPECT_FALSE(window->isVisible());
+    }
+    EXPECT_TRUE(Starter.Starts.isEmpty());
+}
+
+TEST_F(UpdaterWindow, AFolderThatCannotBeMadeEndsTheProgram)
+{
+    QDir(Folder + QStringLiteral("Tools")).removeRecursively();
+    QFile blocker(Folder + QStringLiteral("Tools"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto window = Open({});
+    EXPECT_EQ(Boxes, QStringList{QStringLiteral("Verzeichnis \"Tools\" kann nicht angelegt werden. "
+                                                "Beende das Programm !!")});
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(UpdaterWindow, ModeSixWithTheProgramNotReplacedDoesNotStartIt)
+{
+    Server.SetFaults([] {
+        TFtpTestServer::TFaults faults;
+        faults.Missing = {QStringLiteral("libEGL.1008")};
+        return faults;
+    }());
+    auto window = Open(Six());
+    window->cmdUpdateStart->click();
+    EXPECT_EQ(window->stbStatusPanel->text(), QStringLiteral("Laden ist fehlgeschlagen !!"));
+    EXPECT_FALSE(window->timEnde->isActive());
+    EXPECT_EQ(Local(QStringLiteral("morvantigrade")), QByteArray("(missing)"));
+    window->cmdUpdateEnde->click();
+    EXPECT_TRUE(Starter.Starts.isEmpty());
+    EXPECT_EQ(StoredValue(QStringLiteral("Update/Programm")), QStringLiteral("01000"));
+    // Help and skins arrived whole, so their versions are stored.
+    EXPECT_EQ(StoredValue(QStringLiteral("Update/Help")), QStringLiteral("0010"));
+}

@@ -1,0 +1,351 @@
+// The link list against real FTP servers (pyftpdlib): loading the side bars, adding links to the
+// shared list and to the favourites, and what a failure leaves behind.
+#include "core/TStruckturdaten.h"
+#include "features/LinkListRules.h"
+#include "features/ui/TLinkListTab.h"
+#include "features/ui/TLinkSideBar.h"
+#include "features/ui/TWebBrowser.h"
+#include "platform/FtpSession.h"
+#include "tests/support/FtpTestServer.h"
+#include "tests/webtabs/WebTabsFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace {
+
+const QString ListPath = QStringLiteral("Linkliste/Linkliste");
+const QByteArray IndexRows = "Indexing;www.index.de;Der Index;Deutschland;\r\n"
+                             "Infoseiten;http://info.test/;Info <b>fett</b>;England;\n"
+                             "Foren;www.f\xfcr.de;F\xfcr alle;Lettland;\r\n"
+                             "Suchmaschine;https://such.test;Suche;Unbekannt;\r\n"
+                             "Favoriten;www.shared-fav.de;nie gezeigt;Usa;\r\n"
+                             "Sonstiges;www.other.de;nie gezeigt;Usa;\r\n"
+                             "Foren;www.extra.de;mit;Semikolon;Italien;\r\n";
+const QByteArray ResellerRows = "Indexing;www.reseller-b.de;Nur B;Frankreich;\r\n";
+
+class LinkListTest : public WebTabsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WebTabsFixture::SetUp();
+        ASSERT_TRUE(Index.IsRunning());
+        ASSERT_TRUE(ResellerB.IsRunning());
+        Index.WriteFile(ListPath, IndexRows);
+        ResellerB.WriteFile(ListPath, ResellerRows);
+        WriteIni(Ini(Index.Port(), TFtpTestServer::WriterUser, TFtpTestServer::WriterPassword));
+        Settings.HostName = QStringLiteral("news.own.test");
+        Tab.AttachBrowser(Host, &Memo);
+    }
+
+    QByteArray Ini(quint16 indexPort, const char* user, const char* password) const
+    {
+        return "[ProviderHosts]\nOwnHost1=news.own.test\nResellerAHost=news.a.test\n"
+               "ResellerBHost=news.b.test\nResellerCHost=news.c.test\n"
+               "[PoolIndexFtp]\nHost=127.0.0.1\nPort=" +
+               QByteArray::number(indexPort) + "\nUser=" + user + "\nPassword=" + password +
+               "\n[LinkListFtp]\nHost=127.0.0.1\nPort=" + QByteArray::number(ResellerB.Port()) +
+               "\nUser=reader\nPassword=readpw\n";
+    }
+
+    // The list as another client downloads it, in image mode from the login folder.
+    QByteArray Independent(const TFtpTestServer& server) const
+    {
+        TFtpSession session({QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("reader"),
+                             QStringLiteral("readpw")});
+        QByteArray data;
+        EXPECT_TRUE(session.Connect());
+        EXPECT_TRUE(session.ChangeDir(QStringLiteral("Linkliste")));
+        EXPECT_TRUE(session.Get(QStringLiteral("Linkliste"), data));
+        session.Quit();
+        return data;
+    }
+
+    QStringList ServerFolder(const TFtpTestServer& server) const
+    {
+        return QDir(server.Root() + QStringLiteral("/Linkliste"))
+            .entryList(QDir::Files | QDir::NoDotAndDotDot);
+    }
+
+    void FillPanel(const QString& category, const QString& link, const QString& description,
+                   const QString& country)
+    {
+        Tab.dxWinXPKategorie->setCurrentIndex(Tab.dxWinXPKategorie->findText(category));
+        Tab.dxWinXPLink->setText(link);
+        Tab.dxWinXPLinkBeschreibung->setText(description);
+        Tab.dxWinXPLinkSprache->setCurrentIndex(Tab.dxWinXPLinkSprache->findText(country));
+    }
+
+    static QStringList Rows(const QByteArray& bytes)
+    {
+        QStringList rows;
+        for (const QByteArray& line : bytes.split('\n')) {
+            const QByteArray row = line.endsWith('\r') ? line.chopped(1) : line;
+            if (!row.isEmpty())
+                rows << QString::fromLatin1(row);
+        }
+        return rows;
+    }
+
+    TFtpTestServer Index;
+    TFtpTestServer ResellerB;
+    QPlainTextEdit Memo;
+    TLinkListTab Tab;
+};
+
+TEST_F(LinkListTest, LoadFillsTheBarsByCategoryWithFavouritesFirst)
+{
+    testfiles::WriteBytes(ProgramPath(QStringLiteral("Daten/Favoriten.txt")),
+                          "Favoriten;www.mein.de;Meins;Italien;\r\n"
+                          "Foren;www.nicht-hier.de;kein Favorit;Usa;\r\n");
+    Tab.LoadLinkList();
+    EXPECT_EQ(Tab.JvXPBar5->Captions(), QStringList{"www.mein.de"});
+    EXPECT_EQ(Tab.JvXPBar1->Captions(), QStringList{"www.index.de"});
+    EXPECT_EQ(Tab.JvXPBar2->Captions(), QStringList{"http://info.test/"});
+    EXPECT_EQ(Tab.JvXPBar3->Captions(),
+              (QStringList{QStringLiteral("www.für.de"), "www.extra.de"}));
+    EXPECT_EQ(Tab.JvXPBar4->Captions(), QStringList{"https://such.test"});
+    // Markup in a shared description is shown as text.
+    EXPECT_TRUE(Tab.JvXPBar2->Items->item(0)->toolTip().contains("Info &lt;b&gt;fett&lt;/b&gt;"));
+    // Every bar shows all its items without a scroll bar of its own.
+    EXPECT_GE(Tab.JvXPBar3->Items->height(), 2 * Tab.JvXPBar3->Items->sizeHintForRow(0));
+    EXPECT_TRUE(Status.Texts.contains("Fertig mit Herunterladen der Link Liste..."));
+    EXPECT_TRUE(Index.Commands().contains("TYPE A"));
+    EXPECT_TRUE(Index.Commands().contains("RETR Linkliste"));
+    EXPECT_EQ(Host.ControlSets, (QList<bool>{false, true}));
+    EXPECT_TRUE(TempFiles().isEmpty()) << TempFiles().join(' ').toStdString();
+}
+
+TEST_F(LinkListTest, EachFamilyLoadsFromItsServer)
+{
+    const struct {
+        QString host;
+        QString first;
+    } cases[] = {
+        {QStringLiteral("news.own.test"), QStringLiteral("www.index.de")},
+        {QStringLiteral("NEWS.A.TEST"), QStringLiteral("www.index.de")},
+        {QStringLiteral("news.b.test"), QStringLiteral("www.reseller-b.de")},
+        {QStringLiteral("news.c.test"), QStringLiteral("www.index.de")},
+        {QStringLiteral("other.test"), QStringLiteral("www.index.de")},
+    };
+    for (const auto& c : cases) {
+        Settings.HostName = c.host;
+        Tab.LoadLinkList();
+        EXPECT_EQ(Tab.JvXPBar1->Captions().value(0), c.first) << c.host.toStdString();
+    }
+}
+
+TEST_F(LinkListTest, UnreachableOrMissingListLeavesTheFavourites)
+{
+    testfiles::WriteBytes(ProgramPath(QStringLiteral("Daten/Favoriten.txt")),
+                          "Favoriten;www.mein.de;Meins;Italien;\r\n");
+    quint16 closed = 0;
+    {
+        TFtpTestServer gone;
+        closed = gone.Port();
+    }
+    WriteIni(Ini(closed, TFtpTestServer::WriterUser, TFtpTestServer::WriterPassword));
+    Tab.LoadLinkList();
+    EXPECT_TRUE(Status.Texts.contains("Die Verbindung zur Link Liste fehlgeschlagen !"));
+    EXPECT_EQ(Tab.JvXPBar5->Captions(), QStringList{"www.mein.de"});
+    EXPECT_TRUE(Tab.JvXPBar1->Captions().isEmpty());
+
+    WriteIni(Ini(Index.Port(), TFtpTestServer::WriterUser, TFtpTestServer::WriterPassword));
+    TFtpTestServer::TFaults faults;
+    faults.Missing = QStringList{"Linkliste"};
+    Index.SetFaults(faults);
+    Status.Texts.clear();
+    Tab.LoadLinkList();
+    EXPECT_TRUE(Status.Texts.contains("Das Herunterladen der Link Liste ist fehlgeschlagen..."));
+    EXPECT_EQ(Tab.JvXPBar5->Captions(), QStringList{"www.mein.de"});
+    EXPECT_TRUE(Tab.JvXPBar1->Captions().isEmpty());
+    EXPECT_TRUE(Host.Boxes.isEmpty());
+    EXPECT_EQ(Host.ControlSets.last(), true);
+    EXPECT_TRUE(TempFiles().isEmpty());
+}
+
+TEST_F(LinkListTest, AddedSharedLinkReachesTheServerWithTheOldRows)
+{
+    for (bool renameRefused : {false, true}) {
+        SCOPED_TRACE(renameRefused);
+        Index.WriteFile(ListPath, IndexRows);
+        TFtpTestServer::TFaults faults;
+        faults.RenameOntoExistingRefused = renameRefused;
+        Index.SetFaults(faults);
+        Host.Boxes.clear();
+        FillPanel("Foren", QStringLiteral("www.neu-ä.de"), QStringLiteral("Neues Forum"), "Usa");
+        Tab.AddLinkToList();
+        EXPECT_EQ(Host.Boxes, QStringList{"Anlage des Links in der Link Liste war erfolgreich !"});
+        const QStringList rows = Rows(Independent(Index));
+        EXPECT_EQ(rows.mid(0, rows.size() - 1), Rows(IndexRows));
+        EXPECT_EQ(rows.value(rows.size() - 1),
+                  QStringLiteral("Foren;www.neu-\xe4.de;Neues Forum;Usa;"));
+        EXPECT_EQ(ServerFolder(Index), QStringList{"Linkliste"});
+        // The old list goes only where the rename onto it is refused.
+        EXPECT_EQ(Index.Commands().contains("DELE Linkliste"), renameRefused);
+        Index.ClearCommands();
+        // The reload after the addition shows it.
+        EXPECT_TRUE(Tab.JvXPBar3->Captions().contains(QStringLiteral("www.neu-ä.de")));
+        EXPECT_TRUE(TempFiles().isEmpty());
+    }
+}
+
+TEST_F(LinkListTest, FailedUploadLeavesTheServerListAsItWas)
+{
+    const struct {
+        const char* name;
+        bool cut, full, readOnly;
+    } cases[] = {
+        {"data connection dropped", true, false, false},
+        {"552 on STOR", false, true, false},
+        {"read-only user", false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Index.WriteFile(ListPath, IndexRows);
+        TFtpTestServer::TFaults faults;
+        faults.StorCut = c.cut;
+        faults.Stor552 = c.full;
+        Index.SetFaults(faults);
+        WriteIni(c.readOnly ? Ini(Index.Port(), "reader", "readpw")
+                            : Ini(Index.Port(), TFtpTestServer::WriterUser,
+                                  TFtpTestServer::WriterPassword));
+        Host.Boxes.clear();
+        Status.Texts.clear();
+        FillPanel("Indexing", "www.x.de", "X", "Usa");
+        Tab.AddLinkToList();
+        EXPECT_EQ(Host.Boxes, QStringList{"Das Hochladen der Link Liste ist fehlgeschlagen..."});
+        EXPECT_TRUE(Status.Texts.contains("Das Hochladen der Link Liste ist fehlgeschlagen..."));
+        EXPECT_EQ(Index.ReadFile(ListPath), IndexRows);
+        EXPECT_EQ(ServerFolder(Index), QStringList{"Linkliste"});
+        EXPECT_TRUE(TempFiles().isEmpty());
+        EXPECT_EQ(Host.ControlSets.last(), true);
+        EXPECT_TRUE(Tab.dxWinXPSpeichern->isEnabled());
+    }
+}
+
+TEST_F(LinkListTest, FavouriteIsStoredLocallyWhileTheServerIsUnreachable)
+{
+    quint16 closed = 0;
+    {
+        TFtpTestServer gone;
+        closed = gone.Port();
+    }
+    WriteIni(Ini(closed, TFtpTestServer::WriterUser, TFtpTestServer::WriterPassword));
+    FillPanel("Favoriten", "www.lokal.de", QStringLiteral("Lokal ä"), "Frankreich");
+    Tab.AddLinkToList();
+    EXPECT_EQ(testfiles::ReadBytes(ProgramPath(QStringLiteral("Daten/Favoriten.txt"))),
+              "Favoriten;www.lokal.de;Lokal \xe4;Frankreich;\r\n");
+    EXPECT_EQ(Tab.JvXPBar5->Captions(), QStringList{"www.lokal.de"});
+    EXPECT_TRUE(Status.Texts.contains("Die Verbindung zur Link Liste fehlgeschlagen !"));
+    EXPECT_EQ(Host.Boxes, QStringList{"Anlage des Links in der Link Liste war erfolgreich !"});
+
+    // A favourites file that cannot be written gets no success box.
+    QFile::remove(ProgramPath(QStringLiteral("Daten/Favoriten.txt")));
+    QDir().mkpath(ProgramPath(QStringLiteral("Daten/Favoriten.txt/x")));
+    Host.Boxes.clear();
+    FillPanel("Favoriten", "www.zwei.de", "Zwei", "Usa");
+    Tab.AddLinkToList();
+    EXPECT_EQ(Host.Boxes, QStringList{"Das Speichern der Favoriten ist fehlgeschlagen !"});
+}
+
+TEST_F(LinkListTest, InputChecksSendNothing)
+{
+    const struct {
+        QString category, link, description, country, box;
+    } cases[] = {
+        {"", "www.x.de", "X", "Usa", "Bitte eine Kategorie auswählen !"},
+        {"Foren", "", "X", "Usa", "Bitte einen gültigen Link (URL) eingeben !"},
+        {"Foren", "www.x.de", "", "Usa", "Bitte eine Beschreibung zum Link (URL) eingeben !"},
+        {"Foren", "www.x.de", "X", "", "Bitte ein Land auswählen !"},
+        {"Foren", "www.x.de;y", "X", "Usa", "Bitte einen gültigen Link (URL) eingeben !"},
+        {"Foren", "www.x.de", "a;b", "Usa",
+         "Die Beschreibung darf kein Semikolon und keinen Zeilenumbruch enthalten !"},
+    };
+    for (const auto& c : cases) {
+        Host.Boxes.clear();
+        FillPanel(c.category, c.link, c.description, c.country);
+        Tab.AddLinkToList();
+        EXPECT_EQ(Host.Boxes, QStringList{c.box});
+    }
+    EXPECT_EQ(Index.LoginCount(), 0);
+    EXPECT_EQ(Index.ReadFile(ListPath), IndexRows);
+}
+
+TEST_F(LinkListTest, LoadAndAddNeverNest)
+{
+    int late = 0;
+    Status.OnStatus = [&](const QString& text) {
+        if (text != QLatin1String("Herunterladen der Link Liste...") || late > 0)
+            return;
+        ++late;
+        EXPECT_FALSE(Tab.sbxWinXPToolBar->isEnabled());
+        EXPECT_FALSE(Tab.dxWinXPSpeichern->isEnabled());
+        Tab.LoadLinkList();
+        FillPanel("Foren", "www.spaet.de", "Spaet", "Usa");
+        Tab.AddLinkToList();
+    };
+    Tab.LoadLinkList();
+    EXPECT_EQ(late, 1);
+    EXPECT_EQ(Index.LoginCount(), 1);
+    EXPECT_EQ(Index.ReadFile(ListPath), IndexRows);
+    EXPECT_TRUE(Tab.sbxWinXPToolBar->isEnabled());
+    EXPECT_TRUE(Tab.dxWinXPSpeichern->isEnabled());
+}
+
+TEST_F(LinkListTest, FavouritesBesideTheProgramReplaceTheUsersFile)
+{
+    testfiles::WriteBytes(ProgramPath(QStringLiteral("Daten/Favoriten.txt")),
+                          "Favoriten;www.alt.de;Alt;Usa;\r\n");
+    testfiles::WriteBytes(ProgramPath(QStringLiteral("Favoriten.txt")),
+                          "Favoriten;www.neu.de;Neu;Usa;\r\n");
+    Tab.LoadLinkList();
+    EXPECT_EQ(Tab.JvXPBar5->Captions(), QStringList{"www.neu.de"});
+    EXPECT_FALSE(QFile::exists(ProgramPath(QStringLiteral("Favoriten.txt"))));
+
+    // Where the user's file cannot be replaced, the file beside the program stays.
+    QDir(ProgramPath(QStringLiteral("Daten"))).removeRecursively();
+    testfiles::WriteBytes(ProgramPath(QStringLiteral("Daten")), "kein Ordner");
+    testfiles::WriteBytes(ProgramPath(QStringLiteral("Favoriten.txt")),
+                          "Favoriten;www.neu.de;Neu;Usa;\r\n");
+    Tab.LoadLinkList();
+    EXPECT_TRUE(QFile::exists(ProgramPath(QStringLiteral("Favoriten.txt"))));
+}
+
+TEST_F(LinkListTest, SharedItemsOpenOnlyAsWebAddresses)
+{
+    const char* refused[] = {"javascript:alert(1)", "file:///etc/passwd", "data:text/html,x",
+                             "/etc", "ftp://a.test"};
+    for (const char* caption : refused) {
+        Status.Texts.clear();
+        Tab.JvXPBar1ItemClick(Tab.JvXPBar1, QString::fromLatin1(caption));
+        EXPECT_EQ(Status.Texts,
+                  QStringList{"Nur http- und https-Links der Link Liste können geöffnet werden !"})
+            << caption;
+    }
+    // Nothing was opened, so no browser engine was even started.
+    EXPECT_EQ(Tab.Browser->ViewIfCreated(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LinkListTest, HugeRowIsCutToOneShortItem)
+{
+    const QByteArray huge(1 << 20, 'x');
+    Index.WriteFile(ListPath,
+                    "Foren;www." + huge + ".de;" + huge + ";Usa;\nForen;www.klein.de;k;Usa;\n");
+    Tab.LoadLinkList();
+    const QStringList captions = Tab.JvXPBar3->Captions();
+    ASSERT_EQ(captions.size(), 2);
+    EXPECT_EQ(captions[0].size(), MaxLinkItemText);
+    EXPECT_EQ(captions[1], QStringLiteral("www.klein.de"));
+}
+
+} // namespace

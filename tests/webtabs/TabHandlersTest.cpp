@@ -1,0 +1,126 @@
+// The web tabs' handlers where no page can open (no browser engine starts): failure texts and
+// boxes, the flags that keep pages from loading twice, and the link list's toggle.
+#include "features/ui/TCommunityTab.h"
+#include "features/ui/TLinkListTab.h"
+#include "features/ui/TLinkSideBar.h"
+#include "features/ui/TSearchTab.h"
+#include "features/ui/TWebBrowser.h"
+#include "tests/webtabs/WebTabsFixture.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+class TabHandlersTest : public WebTabsFixture
+{
+};
+
+TEST_F(TabHandlersTest, MissingAddressesGiveTheFailureTexts)
+{
+    WriteIni("[ProviderHosts]\nOwnHost1=news.own.test\nResellerBHost=news.b.test\n"
+             "[WebPages]\nTicketPageUrl=http://127.0.0.1:1\n");
+    TCommunityTab community;
+    TSupportTab support;
+    TSearchTab search;
+    community.AttachBrowser();
+    support.AttachBrowser(Host);
+    search.AttachBrowser(Host);
+
+    Settings.HostName = QStringLiteral("news.own.test");
+    community.cmdConnectCommunity->click();
+    // A ticket page without https is refused: the password's digest travels in its address.
+    support.cmdConnectTicketSystem->click();
+    EXPECT_EQ(Status.Texts, (QStringList{"Versuche die Verbindung zu der Community herzustellen...",
+                                         "Verbindung zur Community fehlgeschlagen !", "",
+                                         "Versuche die Verbindung zu Support herzustellen...",
+                                         "Verbindung zum Support fehlgeschlagen !", ""}));
+    EXPECT_TRUE(Host.Boxes.isEmpty());
+
+    Status.Texts.clear();
+    Settings.HostName = QStringLiteral("news.b.test");
+    support.cmdConnectHomepage->click();
+    search.cmdConnectbinsearch->click();
+    EXPECT_EQ(Status.Texts,
+              (QStringList{"Versuche die Verbindung zu Support herzustellen...",
+                           "Verbindung zum Support fehlgeschlagen !", "",
+                           "Versuche die Verbindung zu der Suchmaschine herzustellen...",
+                           "Verbindung zur Suchmaschine fehlgeschlagen !", ""}));
+    EXPECT_EQ(Host.Boxes, (QStringList{"Verbindung zum Support fehlgeschlagen !",
+                                       "Verbindung zur Suchmaschine fehlgeschlagen !"}));
+
+    // A family without a support page opens nothing and says it is connected.
+    Status.Texts.clear();
+    Settings.HostName = QStringLiteral("other.test");
+    support.LoadSupportPage();
+    EXPECT_EQ(Status.Texts, (QStringList{"Versuche die Verbindung zu Support herzustellen...",
+                                         "Verbunden zum Support...", ""}));
+    EXPECT_EQ(Host.WaitForms, QStringList{"Support wird geladen..."});
+    EXPECT_EQ(Host.WaitFormsHidden, 1);
+    for (TWebBrowser* b : {community.Browser, support.Browser, search.Browser})
+        EXPECT_EQ(b->ViewIfCreated(), nullptr);
+}
+
+TEST_F(TabHandlersTest, SearchSubTabLoadsTheSearchSiteOnce)
+{
+    WriteIni("[WebPages]\n");
+    TSearchTab search;
+    search.AttachBrowser(Host);
+    for (int i = 0; i < 20; ++i)
+        search.cboTageauswahl->addItem(QString::number(i));
+    search.cboTageauswahl->setCurrentIndex(-1);
+    search.sPageControl2->setCurrentWidget(search.sTabSheet7);
+    EXPECT_EQ(search.cboTageauswahl->currentIndex(), 17);
+    EXPECT_EQ(WebSearchPageLoaded, 0);
+    search.sPageControl2->setCurrentWidget(search.sTabSheet4);
+    EXPECT_EQ(WebSearchPageLoaded, 1);
+    EXPECT_TRUE(Status.Texts.contains("Verbindung zur Suchmaschine fehlgeschlagen !"));
+    Status.Texts.clear();
+    search.sPageControl2->setCurrentWidget(search.sTabSheet6);
+    search.sPageControl2->setCurrentWidget(search.sTabSheet4);
+    EXPECT_TRUE(Status.Texts.isEmpty());
+    EXPECT_EQ(Host.QuickHelps, 4);
+}
+
+TEST_F(TabHandlersTest, ToggleLoadsTheListOnceBehindTheWaitForm)
+{
+    WriteIni("[PoolIndexFtp]\n");
+    testfiles::WriteBytes(ProgramPath(QStringLiteral("Daten/Favoriten.txt")),
+                          "Favoriten;www.mein.de;Meins;Italien;\r\n");
+    QPlainTextEdit memo;
+    TLinkListTab tab;
+    tab.AttachBrowser(Host, &memo);
+    tab.show();
+    EXPECT_FALSE(tab.JvXPContainer1->isVisible());
+    tab.cmdLinkFavEinAus->click();
+    EXPECT_TRUE(tab.JvXPContainer1->isVisible());
+    EXPECT_FALSE(tab.JvXPContainer2->isVisible());
+    EXPECT_EQ(Host.WaitForms, QStringList{"Link Liste wird geladen..."});
+    EXPECT_EQ(LinkListLoaded, 1);
+    EXPECT_EQ(tab.JvXPBar5->Captions(), QStringList{"www.mein.de"});
+    tab.dxWinXPHinzufuegen->click();
+    EXPECT_TRUE(tab.JvXPContainer2->isVisible());
+    tab.cmdLinkFavEinAus->click();
+    EXPECT_FALSE(tab.JvXPContainer1->isVisible());
+    tab.cmdLinkFavEinAus->click();
+    EXPECT_TRUE(tab.JvXPContainer1->isVisible());
+    EXPECT_FALSE(tab.JvXPContainer2->isVisible());
+    EXPECT_FALSE(tab.dxWinXPHinzufuegen->isChecked());
+    EXPECT_EQ(Host.WaitForms.size(), 1);
+}
+
+TEST_F(TabHandlersTest, AddressBoxSetByCodeDoesNotNavigateByItself)
+{
+    QPlainTextEdit memo;
+    TLinkListTab tab;
+    tab.AttachBrowser(Host, &memo);
+    // Typing is not navigating: only Enter or a choice from the list opens the text.
+    tab.txtLinkListeAdresse->setEditText(QStringLiteral("   "));
+    tab.txtLinkListeAdresseKeyDown();
+    tab.NavigateLinkList(QString());
+    EXPECT_EQ(tab.Browser->ViewIfCreated(), nullptr);
+}
+
+} // namespace

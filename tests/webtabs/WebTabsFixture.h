@@ -1,0 +1,105 @@
+#pragma once
+// A program folder with its own provider.ini, a recording window host and status line, fresh
+// settings and flags, and a private temporary folder (so left-over "LNK" files can be counted).
+#include "core/DeploymentSettings.h"
+#include "core/LogService.h"
+#include "core/ProgramPaths.h"
+#include "core/Settings.h"
+#include "features/FeatureFlags.h"
+#include "features/ui/IWebTabHost.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestProfile.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+class TRecordingWebHost : public IWebTabHost
+{
+public:
+    void ShowWebWaitForm(const QString& text) override { WaitForms << text; }
+    void HideWebWaitForm() override { ++WaitFormsHidden; }
+    void ShowSearchQuickHelp() override { ++QuickHelps; }
+    void ShowWebInformation(const QString& text) override { Boxes << text; }
+    void ReloadSettings() override { ++SettingsReloads; }
+    void SetLinkListControlsEnabled(bool enabled) override { ControlSets << enabled; }
+
+    QStringList WaitForms;
+    int WaitFormsHidden = 0;
+    int QuickHelps = 0;
+    QStringList Boxes;
+    int SettingsReloads = 0;
+    QList<bool> ControlSets;
+};
+
+class TRecordingStatus : public ILogSurface
+{
+public:
+    void SetStatusPanelText(const QString& text) override
+    {
+        Texts << text;
+        if (OnStatus)
+            OnStatus(text);
+    }
+    int MemoLineCount(int) const override { return 0; }
+    void ClearMemo(int) override {}
+    void AppendMemoLine(int, const QString&) override {}
+    QStringList MemoLines(int) const override { return {}; }
+    void ProcessEventsOnce() override {}
+
+    QStringList Texts;
+    std::function<void(const QString&)> OnStatus;
+};
+
+class WebTabsFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testprofile::DataHome();
+        ASSERT_TRUE(Folder.isValid());
+        ASSERT_TRUE(Temp.isValid());
+        OldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(Temp.path()));
+        SetProgramFolder(Folder.path());
+        Settings = TSettings();
+        WebSearchPageLoaded = 0;
+        LinkListLoaded = 0;
+        SetLogSurface(&Status);
+    }
+    void TearDown() override
+    {
+        SetLogSurface(nullptr);
+        qputenv("TMPDIR", OldTemp);
+        SetProgramFolder(QString());
+        ReloadDeploymentSettings();
+    }
+
+    void WriteIni(const QByteArray& ini)
+    {
+        testfiles::WriteBytes(Folder.filePath(QStringLiteral("provider.ini")), ini);
+        ReloadDeploymentSettings();
+    }
+
+    QString ProgramPath(const QString& relative) const { return Folder.filePath(relative); }
+    QStringList TempFiles() const
+    {
+        return QDir(Temp.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir Folder;
+    QTemporaryDir Temp;
+    QByteArray OldTemp;
+    TRecordingWebHost Host;
+    TRecordingStatus Status;
+};

@@ -1,0 +1,122 @@
+#pragma once
+// The Updater's only window: versions, choices, transfer display, Start and Ende, the status
+// bar. It reads the command line when it is shown, picks the start mode and runs the update
+// engine from its Start button; when it closes after a full run that replaced the main program
+// in the modes the main program starts it with, it starts the main program again.
+#include "updater/IUpdaterView.h"
+#include "updater/TUpdateEngine.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+
+class TfrmMain : public QWidget, public IUpdaterView
+{
+    Q_OBJECT
+
+public:
+    // arguments: the command line without the program; programFolder: the folder of the
+    // executable.
+    TfrmMain(const QStringList& arguments, const QString& programFolder,
+             const TUpdaterTiming& timing = {});
+    ~TfrmMain() override;
+
+    // The message boxes; tests put their own in place. question: Yes/No (true for Yes), else OK.
+    using TBoxHandler = std::function<bool(QWidget* parent, const QString& text, bool question)>;
+    static TBoxHandler& BoxHandler();
+
+    TUpdateEngine Engine;
+    int StartMode = 99;
+    int CloseCountdown = 10;
+    bool Shown() const { return ShowDone; }
+
+    QGroupBox* grpStandard;
+    QLabel* lblLokaleVersion;
+    QLabel* lblInternetVersion;
+    QLabel* lblProgramm;
+    QLabel* lblSkins;
+    QLabel* lblHilfe;
+    QLabel* lblProgrammLokal;
+    QLabel* lblProgrammVU;
+    QLabel* lblProgrammInternet;
+    QLabel* lblSkinsLokal;
+    QLabel* lblSkinsVU;
+    QLabel* lblSkinsInternet;
+    QLabel* lblHilfeLokal;
+    QLabel* lblHilfeVU;
+    QLabel* lblHilfeInternet;
+    QGroupBox* grpAuswahl;
+    QTabWidget* pclUpdate;
+    QWidget* sTabSheet1;
+    QWidget* sTabSheet2;
+    QCheckBox* chkMorvantigradeDownload;
+    QCheckBox* chkMorvantigradeSkinDownload;
+    QCheckBox* chkMorvantigradeHilfeDownload;
+    QCheckBox* chkInstallerDownload;
+    QCheckBox* chkRarSlaveDownload;
+    QCheckBox* chkAlteVersionDownload;
+    QGroupBox* grpStatistik;
+    QLabel* lblStatusUebertrage;
+    QLabel* lblStatusUebertrageText;
+    QWidget* anmStatus;
+    QProgressBar* prgStatus;
+    QPushButton* cmdUpdateStart;
+    QPushButton* cmdUpdateEnde;
+    QStatusBar* stbStatus;
+    QLabel* stbStatusPanel;
+    QTimer* timEnde;
+
+    void FormShow();
+    void cmdUpdateStartClick();
+    void cmdUpdateEndeClick();
+    void chkInstallerDownloadClick();
+    void chkRarSlaveDownloadClick();
+    void chkAlteVersionDownloadClick();
+    void timEndeTimer();
+
+    // IUpdaterView
+    void SetStatusPanel(const QString& text) override;
+    void SetControlsEnabled(bool enabled) override;
+    bool IsChecked(TUpdateChoice choice) const override;
+    void SetChecked(TUpdateChoice choice, bool checked) override;
+    QString LabelText(TVersionLabel label) const override;
+    void SetLabelText(TVersionLabel label, const QString& text) override;
+    QString StartCaption() const override;
+    void SetStartCaption(const QString& caption) override;
+    void SetStartEnabled(bool enabled) override;
+    void SetEndeEnabled(bool enabled) override;
+    void SetTransferFile(const QString& name) override;
+    void SetProgressMaximum(qint64 maximum) override;
+    void SetProgressPosition(qint64 position) override;
+    qint64 ProgressMaximum() const override;
+    void SetAnimationRunning(bool running) override;
+    bool AskRetry(const QString& text) override;
+    void StartCloseCountdown() override;
+    void ProcessEvents() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void AccessoryClick(QCheckBox* clicked);
+    QCheckBox* Box(TUpdateChoice choice) const;
+    QLabel* Label(TVersionLabel label) const;
+    bool AllSignsEqual() const;
+
+    QStringList Arguments;
+    bool ShowStarted = false;
+    bool ShowDone = false;
+    bool HandedBack = false;
+};

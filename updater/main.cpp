@@ -1,0 +1,14 @@
+// The Updater: one window that brings the installation beside it up to date.
+#include "core/ProgramPaths.h"
+#include "updater/TfrmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Morvantigrade Updater"));
+    TfrmMain window(QApplication::arguments().mid(1), ProgramFolder());
+    window.show();
+    return app.exec();
+}
