@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QUrl>
 
 namespace {
 
@@ -618,7 +619,9 @@ void TNzbPool::WebSearchPoolEntry()
     const int from = underscore < 0 ? 0 : underscore + 1;
     const QString text =
         caption.mid(from, std::max(0, static_cast<int>(caption.size()) - 4 - from));
-    Host.ShowInLinkList(DeploymentValue(QStringLiteral("WebPages/SubjectSearchUrl")) + text);
+    // A listed name is outside input: "#", "&" and "+" would end or change the query.
+    Host.ShowInLinkList(DeploymentValue(QStringLiteral("WebPages/SubjectSearchUrl")) +
+                        QString::fromLatin1(QUrl::toPercentEncoding(text)));
 }
 
 // ---- ratings and uploads ----

@@ -1,4 +1,6 @@
+#include "core/DeploymentSettings.h"
 #include "core/LogService.h"
+#include "core/ProgramPaths.h"
 #include "features/FeatureFlags.h"
 #include "features/NzbPool.h"
 #include "features/PoolIndex.h"
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -583,4 +586,32 @@ TEST_F(PoolFtp, HostileListingsNeverReachOutsideThePrivateFolder)
     EXPECT_FALSE(Host.Rating.contains(QLatin1String("rrrr")));
     EXPECT_TRUE(Surface.Statuses.contains(
         QStringLiteral("Herunterladen des NZB-Bewertung-Files von Pool1 ist fehlgeschlagen...")));
+}
+
+TEST(PoolWebSearch, TheNameAfterTheFirstUnderscoreGoesEncoded)
+{
+    QTemporaryDir program;
+    SetProgramFolder(program.path());
+    {
+        QSettings ini(program.filePath(QStringLiteral("provider.ini")), QSettings::IniFormat);
+        ini.setValue("WebPages/SubjectSearchUrl", "https://web.example.invalid/search?q=");
+    }
+    ReloadDeploymentSettings();
+    FakePoolHost host;
+    TNzbPool pool(host);
+    const char* const cases[][2] = {
+        {"15.09.2005/Film_A&B #1.nzb", "A%26B%20%231"},
+        {"15.09.2005/ohne.nzb", "15.09.2005%2Fohne"},
+        {"d/a_b_c.nzb", "b_c"},
+    };
+    for (const auto& c : cases) {
+        host.Rows = {{{QString::fromUtf8(c[0]), "", "", "Nein", "P"}, false}};
+        host.Selected = 0;
+        pool.WebSearchPoolEntry();
+        EXPECT_EQ(host.LinkUrl,
+                  QStringLiteral("https://web.example.invalid/search?q=") + QLatin1String(c[1]))
+            << c[0];
+    }
+    SetProgramFolder(QString());
+    ReloadDeploymentSettings();
 }
