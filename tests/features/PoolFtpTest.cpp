@@ -1,6 +1,7 @@
 #include "core/DeploymentSettings.h"
 #include "core/LogService.h"
 #include "core/ProgramPaths.h"
+#include "core/Settings.h"
 #include "features/FeatureFlags.h"
 #include "features/NzbPool.h"
 #include "features/PoolIndex.h"
@@ -614,4 +615,24 @@ TEST(PoolWebSearch, TheNameAfterTheFirstUnderscoreGoesEncoded)
     }
     SetProgramFolder(QString());
     ReloadDeploymentSettings();
+}
+
+TEST_F(PoolFtp, SimpleModeListsTheChosenDayOnceThePoolsAreLoaded)
+{
+    Server.WriteFile(QStringLiteral("nzbpool/") + Today + QStringLiteral("/heute.nzb"), "h");
+    WriteIndex(IndexRow("Pool1", "writer", "writepw"));
+    const QString mode = Settings.Modus;
+    Settings.Modus = QStringLiteral("0");
+    Pool.LoadPoolIndex();
+    Settings.Modus = mode;
+    ASSERT_EQ(Host.Rows.size(), 1u);
+    EXPECT_EQ(Host.Rows[0].Texts[0], Today + QStringLiteral("/heute.nzb"));
+
+    // An empty index chooses nothing and lists nothing.
+    WriteIndex("");
+    Settings.Modus = QStringLiteral("0");
+    Pool.LoadPoolIndex();
+    Settings.Modus = mode;
+    EXPECT_TRUE(Host.Box.isEmpty());
+    EXPECT_TRUE(Host.Rows.empty());
 }

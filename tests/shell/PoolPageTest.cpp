@@ -5,6 +5,7 @@
 #include "tests/support/FtpTestServer.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -204,4 +205,15 @@ TEST_F(PoolPage, NewPoolInputIsCheckedBeforeAnythingIsSent)
     }
     EXPECT_FALSE(Page.pnlNZBPoolIndex->isVisible());
     EXPECT_EQ(Server.ReadFile(QStringLiteral("NZBPoolIndex/NZBPoolIndex")), before);
+}
+
+TEST_F(PoolPage, ADayMoreThan180DaysBackIsWarnedAbout)
+{
+    TBoxAnswerer boxes(QMessageBox::Ok);
+    Page.txtNZBDatum->setDate(QDate::currentDate().addDays(-180));
+    EXPECT_TRUE(boxes.Texts.isEmpty());
+    Page.txtNZBDatum->setDate(QDate::currentDate().addDays(-181));
+    ASSERT_EQ(boxes.Texts.size(), 1);
+    EXPECT_TRUE(boxes.Texts[0].startsWith(
+        QStringLiteral("Sie haben ein Datum ausgewählt das mehr als 180 Tage zurückliegt.")));
 }
