@@ -327,7 +327,9 @@ void TNzbPool::ApplyPoolRow(int row)
     PoolName = cells.value(0);
     TPoolAccount account;
     if (PoolRowAccount(cells, account)) {
+        // The index is a Windows-1252 file: its account cells go as the bytes stored there.
         IdFTP2.SetAccount({account.Host, account.Port, account.User, account.Password});
+        IdFTP2.SetAccountBytes(PoolOwnNameBytes(account.User), PoolOwnNameBytes(account.Password));
         PoolFolder = account.Folder;
     } else {
         // A row that cannot be used configures nothing: the next connect fails with the

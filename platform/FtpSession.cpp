@@ -132,6 +132,8 @@ TFtpSession::~TFtpSession()
 void TFtpSession::SetAccount(const TFtpAccount& account)
 {
     Account = account;
+    UserBytes.clear();
+    PasswordBytes.clear();
     NeedFreshConnection = true;
     IsConnected = false;
 }
@@ -234,8 +236,8 @@ bool TFtpSession::Perform(TRequest& request)
     // A reset keeps the live connection, so the login survives between calls.
     curl_easy_reset(curl);
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    const QByteArray user = Account.User.toUtf8();
-    const QByteArray password = Account.Password.toUtf8();
+    const QByteArray user = UserBytes.isEmpty() ? Account.User.toUtf8() : UserBytes;
+    const QByteArray password = PasswordBytes.isEmpty() ? Account.Password.toUtf8() : PasswordBytes;
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_URL, request.Url.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
@@ -567,6 +569,12 @@ bool TFtpSession::MakeDir(const QString& name)
     request.NoBody = true;
     request.PostCommands << "MKD " + NameBytes(name);
     return Perform(request);
+}
+
+void TFtpSession::SetAccountBytes(const QByteArray& user, const QByteArray& password)
+{
+    UserBytes = user;
+    PasswordBytes = password;
 }
 
 void TFtpSession::SetNameEncoder(TNameEncoder encoder)

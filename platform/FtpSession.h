@@ -105,6 +105,9 @@ public:
     // decoded can send each back as the bytes it was received as.
     using TNameEncoder = std::function<QByteArray(const QString& name)>;
     void SetNameEncoder(TNameEncoder encoder);
+    // The bytes sent for the account's user name and password instead of their UTF-8 (accounts
+    // kept in 8-bit files go as the bytes stored there); SetAccount clears them.
+    void SetAccountBytes(const QByteArray& user, const QByteArray& password);
 
 private:
     struct TRequest;
@@ -137,5 +140,7 @@ private:
     void* Curl = nullptr;
     void* Multi = nullptr;
     TNameEncoder NameEncoder;
+    QByteArray UserBytes;
+    QByteArray PasswordBytes;
     QByteArray NameBytes(const QString& name) const;
 };

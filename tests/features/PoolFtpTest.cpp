@@ -636,3 +636,14 @@ TEST_F(PoolFtp, SimpleModeListsTheChosenDayOnceThePoolsAreLoaded)
     EXPECT_TRUE(Host.Box.isEmpty());
     EXPECT_TRUE(Host.Rows.empty());
 }
+
+TEST_F(PoolFtp, AnAccountOfTheIndexLogsInWithItsStoredBytes)
+{
+    WriteIndex("Alt;127.0.0.1;" + QByteArray::number(Server.Port()) + ";nzbpool;" +
+               TFtpTestServer::Latin1User + ';' + TFtpTestServer::Latin1Password + ";;\r\n");
+    Server.WriteFile(QStringLiteral("nzbpool/") + Today + QStringLiteral("/alt.nzb"), "a");
+    Pool.LoadPoolIndex();
+    Pool.SearchPoolDate(Today);
+    ASSERT_EQ(Host.Rows.size(), 1u);
+    EXPECT_TRUE(Server.Commands().contains(QStringLiteral("USER b?r")));
+}

@@ -43,6 +43,9 @@ TFtpTestServer::TFtpTestServer()
         QStringLiteral("--user"),
         QStringLiteral("%1:%2:elradmwMT")
             .arg(QLatin1String(NoRenameUser), QLatin1String(NoRenamePassword)),
+        QStringLiteral("--user-hex"),
+        QString::fromLatin1(
+            (QByteArray(Latin1User) + ':' + Latin1Password + ":elradfmwMT").toHex()),
     };
     Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     Process.start(QStringLiteral("/usr/bin/python3"), arguments);

@@ -18,6 +18,9 @@ public:
     // May write and delete, but not rename (RNFR is refused).
     static constexpr const char* NoRenameUser = "norename";
     static constexpr const char* NoRenamePassword = "norenamepw";
+    // An account whose name and password are Latin-1 bytes ("b\xe4r", "p\xe4ss").
+    static constexpr const char* Latin1User = "b\xe4r";
+    static constexpr const char* Latin1Password = "p\xe4ss";
 
     struct TFaults {
         bool RefuseLogin = false; // 530 to every PASS

@@ -201,13 +201,16 @@ def main():
     parser.add_argument("--log", default="")
     parser.add_argument("--user", action="append", default=[],
                         help="name:password:permissions")
+    parser.add_argument("--user-hex", action="append", default=[],
+                        help="the same spec as hex of its bytes (8-bit names)")
     args = parser.parse_args()
     logging.basicConfig(level=logging.WARNING)
     CONTROL = args.control
     LOG = args.log or None
 
     authorizer = DummyAuthorizer()
-    for spec in args.user:
+    for spec in args.user + [bytes.fromhex(h).decode("utf8", "surrogateescape")
+                             for h in args.user_hex]:
         name, password, perm = spec.split(":", 2)
         authorizer.add_user(name, password, args.root, perm=perm)
     FaultHandler.authorizer = authorizer
