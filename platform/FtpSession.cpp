@@ -132,6 +132,8 @@ TFtpSession::~TFtpSession()
 void TFtpSession::SetAccount(const TFtpAccount& account)
 {
     Account = account;
+    UserBytes.clear();
+    PasswordBytes.clear();
     NeedFreshConnection = true;
     IsConnected = false;
 }
@@ -193,7 +195,7 @@ QByteArray TFtpSession::FolderUrl() const
 
 QByteArray TFtpSession::FileUrl(const QString& name) const
 {
-    return FolderUrl() + QUrl::toPercentEncoding(name);
+    return FolderUrl() + NameBytes(name).toPercentEncoding();
 }
 
 QString TFtpSession::CurrentDir() const
@@ -234,8 +236,8 @@ bool TFtpSession::Perform(TRequest& request)
     // A reset keeps the live connection, so the login survives between calls.
     curl_easy_reset(curl);
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    const QByteArray user = Account.User.toUtf8();
-    const QByteArray password = Account.Password.toUtf8();
+    const QByteArray user = UserBytes.isEmpty() ? Account.User.toUtf8() : UserBytes;
+    const QByteArray password = PasswordBytes.isEmpty() ? Account.Password.toUtf8() : PasswordBytes;
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_URL, request.Url.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
@@ -388,7 +390,7 @@ bool TFtpSession::ChangeDir(const QString& name)
     if (!IsPlainName(name))
         return Refuse(QStringLiteral("folder name refused"));
     const QStringList before = Folder;
-    Folder << QString::fromLatin1(QUrl::toPercentEncoding(name));
+    Folder << QString::fromLatin1(NameBytes(name).toPercentEncoding());
     TRequest request;
     request.Url = FolderUrl();
     request.NoBody = true;
@@ -411,7 +413,7 @@ bool TFtpSession::ChangeDirPath(const QString& path)
     if (fromRoot)
         Folder = QStringList{QStringLiteral("%2F")};
     for (const QString& part : parts)
-        Folder << QString::fromLatin1(QUrl::toPercentEncoding(part));
+        Folder << QString::fromLatin1(NameBytes(part).toPercentEncoding());
     TRequest request;
     request.Url = FolderUrl();
     request.NoBody = true;
@@ -538,7 +540,7 @@ bool TFtpSession::Delete(const QString& name)
     TRequest request;
     request.Url = FolderUrl();
     request.NoBody = true;
-    request.PostCommands << "DELE " + name.toUtf8();
+    request.PostCommands << "DELE " + NameBytes(name);
     return Perform(request);
 }
 
@@ -549,11 +551,38 @@ bool TFtpSession::Rename(const QString& from, const QString& to)
     TRequest request;
     request.Url = FolderUrl();
     request.NoBody = true;
-    request.PostCommands << "RNFR " + from.toUtf8() << "RNTO " + to.toUtf8();
+    request.PostCommands << "RNFR " + NameBytes(from) << "RNTO " + NameBytes(to);
     return Perform(request);
 }
 
 bool TFtpSession::Stopped() const
 {
     return AbortFlag || (OuterAbort && OuterAbort->load());
+}
+
+bool TFtpSession::MakeDir(const QString& name)
+{
+    if (!IsPlainName(name))
+        return Refuse(QStringLiteral("folder name refused"));
+    TRequest request;
+    request.Url = FolderUrl();
+    request.NoBody = true;
+    request.PostCommands << "MKD " + NameBytes(name);
+    return Perform(request);
+}
+
+void TFtpSession::SetAccountBytes(const QByteArray& user, const QByteArray& password)
+{
+    UserBytes = user;
+    PasswordBytes = password;
+}
+
+void TFtpSession::SetNameEncoder(TNameEncoder encoder)
+{
+    NameEncoder = std::move(encoder);
+}
+
+QByteArray TFtpSession::NameBytes(const QString& name) const
+{
+    return NameEncoder ? NameEncoder(name) : name.toUtf8();
 }

@@ -72,6 +72,8 @@ public:
     QString CurrentDir() const;
 
     // Plain LIST of the current folder (never "LIST *.*", which many servers refuse).
+    // Listings travel as ASCII: libcurl hands their line ends over as LF; the other bytes
+    // (names among them) stay as the server sent them.
     bool List(QByteArray& listing);
     // SIZE of a file in the current folder; -1 when the server gives no usable answer.
     qint64 Size(const QString& name);
@@ -96,6 +98,16 @@ public:
 
     // True when the name can be sent as one path component.
     static bool IsPlainName(const QString& name);
+
+    // MKD inside the current folder.
+    bool MakeDir(const QString& name);
+    // The bytes a name travels as (UTF-8 unless set): a caller that shows names from a listing
+    // decoded can send each back as the bytes it was received as.
+    using TNameEncoder = std::function<QByteArray(const QString& name)>;
+    void SetNameEncoder(TNameEncoder encoder);
+    // The bytes sent for the account's user name and password instead of their UTF-8 (accounts
+    // kept in 8-bit files go as the bytes stored there); SetAccount clears them.
+    void SetAccountBytes(const QByteArray& user, const QByteArray& password);
 
 private:
     struct TRequest;
@@ -127,4 +139,8 @@ private:
     QStringList Folder;
     void* Curl = nullptr;
     void* Multi = nullptr;
+    TNameEncoder NameEncoder;
+    QByteArray UserBytes;
+    QByteArray PasswordBytes;
+    QByteArray NameBytes(const QString& name) const;
 };

@@ -2,16 +2,20 @@
 #include "shell/UpdateCheck.h"
 
 #include "core/InstanceArguments.h"
+#include "core/LogService.h"
 #include "core/Settings.h"
 #include "engine/ParRarButton.h"
+#include "features/IndexSearchHost.h"
 #include "features/SearchResults.h"
 #include "features/ui/TCommunityTab.h"
 #include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TLinkListTab.h"
 #include "features/ui/TNewsreaderTab.h"
+#include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TSearchTab.h"
 #include "features/ui/TWebTabs.h"
 #include "shell/ControlStates.h"
+#include "shell/FindListViewItem.h"
 #include "shell/MessageBoxes.h"
 #include "shell/StartUp.h"
 #include "shell/TMvApplication.h"
@@ -19,6 +23,7 @@
 #include "shell/TTransferTab.h"
 #include "shell/TfrmEinstellungen.h"
 #include "shell/TfrmMain.h"
+#include "shell/TfrmWarteForm.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -88,6 +93,35 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     InstanceArguments.SetHandlers(
         {[this](const QString& path) { CallHook(Window.Hooks.ImportNZBFiles, path); },
          [this](const QString& path) { CallHook(Window.Hooks.OpenTransferListFile, path); }});
+    WirePoolPage();
+}
+
+void TMainWindowWiring::WirePoolPage()
+{
+    if (Window.TabSheet6 == nullptr || Window.TabSheet6->PoolPage == nullptr)
+        return;
+    TPoolPageHooks& p = Window.TabSheet6->PoolPage->Hooks;
+    auto set = [](void (*on)(), void (*off)()) {
+        return [on, off](bool enabled) { enabled ? on() : off(); };
+    };
+    p.PoolListButton = set(&EnablePoolListButton, &DisablePoolListButton);
+    p.PoolSearchControls = set(&EnablePoolSearchControls, &DisablePoolSearchControls);
+    p.PoolIndexInputs = set(&EnablePoolIndexInputs, &DisablePoolIndexInputs);
+    p.WebSearchPage = [this](bool enabled) { Window.TabSheet6->sTabSheet4->setEnabled(enabled); };
+    p.ShowWaitForm = [this](const QString& text) {
+        LastStatusText = text;
+        ::ShowWaitForm(&Window);
+    };
+    p.HideWaitForm = [] { ::HideWaitForm(); };
+    p.OpenDialog = [this](const TFileDialogRequest& r) { return Adapter.ExecuteOpenDialog(r); };
+    p.SaveSettings = [] { ::SaveSettings(); };
+    // The transfers give no start signal of their own: a fetched file waits in the list.
+    p.ImportNZBFiles = [this](const QString& path) { Import.ImportNZBFiles(path); };
+    p.ShowInLinkList = [this](const QString& url) {
+        Adapter.NavigateLinkList(url);
+        Adapter.ShowMainTab(LinkListTabIndex);
+    };
+    p.FindListViewItem = &::FindListViewItem;
 }
 
 void TMainWindowWiring::FillStartUpHooks(TStartUpHooks& hooks)
@@ -103,6 +137,8 @@ TMainWindowWiring::~TMainWindowWiring()
     InstanceArguments.SetHandlers({});
     WebTabs.reset();
     TMainWindowHooks& h = Window.Hooks;
+    if (Window.TabSheet6 != nullptr && Window.TabSheet6->PoolPage != nullptr)
+        Window.TabSheet6->PoolPage->Hooks = TPoolPageHooks{};
     const auto open = h.OpenPath;
     h = TMainWindowHooks{};
     h.OpenPath = open;

@@ -59,6 +59,7 @@ public:
 private:
     void ApplySettingsAfterOk(const QString& previousMode);
     void ApplyAfterDialog();
+    void WirePoolPage();
 };
 
 // The newsreader's server box := column 0 of every NewsServerTable row.

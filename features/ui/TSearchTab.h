@@ -50,33 +50,11 @@ public:
     // site's start page the first time its page shows.
     void sPageControl2Change();
 
-    // NZB-pool search.
+    // NZB-pool search: a page of its own; these point into it.
+    class TPoolSearchPage* PoolPage;
     QToolButton* cmdPoolSuchenNZB;
-    QToolButton* cmdClearNZB;
-    QToolButton* cmdNZBUpload;
-    QToolButton* cmdPoolhinzufuegenNZB;
-    QWidget* ToolButton14;
-    QToolButton* cmdZumDownloadNZB;
-    QToolButton* cmdBewertungLesenNZB;
-    QToolButton* cmdBewertungSchreibenNZB;
-    QLineEdit* txtSuchmaschineNZB;
-    QPushButton* cmdEinsTagNZB;
-    QPushButton* cmdEinsGesamtNZB;
     QComboBox* cboTageauswahl;
-    QLineEdit* txtBewertungNZB;
-    QTreeWidget* txtNZBAusgabe;
     QDateEdit* txtNZBDatum;
-    QComboBox* lstPoolServerAuswahl;
-    QLineEdit* txtNZBPoolSuche;
-    QPushButton* cmdNZBPoolSuche;
-    QGroupBox* grpNZBPoolIndex;
-    QLineEdit* txtNZBPoolIndexName;
-    QLineEdit* txtNZBPoolIndexBeschreibung;
-    QLineEdit* txtNZBPoolIndexHost;
-    QLineEdit* txtNZBPoolIndexPort;
-    QLineEdit* txtNZBPoolIndexVerz;
-    QLineEdit* txtNZBPoolIndexUsername;
-    QLineEdit* txtNZBPoolIndexPasswort;
 
     // Index search: the page and the two boxes that start-up fills.
     class TIndexSearchPage* IndexPage;
@@ -90,15 +68,4 @@ private:
     IWebTabHost* WebHost = nullptr;
     QWidget* BuildWebPage();
     QWidget* BuildPoolPage();
-    class QLabel* lblPoolServer;
-    class QLabel* lblPoolDatum;
-    class QLabel* lblPoolSuche;
-    class QLabel* lblPoolBewertung;
-    class QLabel* lblPoolName;
-    class QLabel* lblPoolBeschreibung;
-    class QLabel* lblPoolHost;
-    class QLabel* lblPoolPort;
-    class QLabel* lblPoolVerz;
-    class QLabel* lblPoolUser;
-    class QLabel* lblPoolPass;
 };

@@ -8,6 +8,7 @@
 #include "features/Newsreader.h"
 #include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TNewsreaderTab.h"
+#include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TSearchResultModel.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
@@ -169,13 +170,13 @@ TEST(ControlSets, StartUpOrderLeavesAbortOffAndPoolListOn)
     EXPECT_FALSE(f.Window->TabSheet5->cmdXMLDownload->isEnabled());
     EXPECT_FALSE(f.Window->TabSheet3->txtLog->isEnabled());
     EXPECT_TRUE(f.Window->cmdHauptLeisteEinstellungen->isEnabled());
-    EXPECT_TRUE(f.Window->TabSheet6->txtNZBPoolSuche->isEnabled());
+    EXPECT_TRUE(f.Window->TabSheet6->PoolPage->txtNZBPoolSuche->isEnabled());
     EnableTransferControls();
     EnableLogControls();
     EnablePoolListButton();
     EXPECT_FALSE(f.Window->TabSheet5->cmdXMLAbort->isEnabled());
     EXPECT_TRUE(f.Window->TabSheet6->cmdPoolSuchenNZB->isEnabled());
-    EXPECT_FALSE(f.Window->TabSheet6->cmdClearNZB->isEnabled());
+    EXPECT_FALSE(f.Window->TabSheet6->PoolPage->cmdClearNZB->isEnabled());
     EXPECT_TRUE(f.Window->TabSheet5->cmdXMLDownload->isEnabled());
     EXPECT_TRUE(f.Window->TabSheet3->txtAusgabeLeitung[20]->isEnabled());
 }

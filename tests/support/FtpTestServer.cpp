@@ -40,6 +40,12 @@ TFtpTestServer::TFtpTestServer()
         QStringLiteral("--user"),
         QStringLiteral("%1:%2:elradfmwMT")
             .arg(QLatin1String(WriterUser), QLatin1String(WriterPassword)),
+        QStringLiteral("--user"),
+        QStringLiteral("%1:%2:elradmwMT")
+            .arg(QLatin1String(NoRenameUser), QLatin1String(NoRenamePassword)),
+        QStringLiteral("--user-hex"),
+        QString::fromLatin1(
+            (QByteArray(Latin1User) + ':' + Latin1Password + ":elradfmwMT").toHex()),
     };
     Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     Process.start(QStringLiteral("/usr/bin/python3"), arguments);
@@ -97,6 +103,8 @@ void TFtpTestServer::SetFaults(const TFaults& faults)
     object[QStringLiteral("stor552")] = faults.Stor552;
     object[QStringLiteral("stor_cut")] = faults.StorCut;
     object[QStringLiteral("rnto_existing_refused")] = faults.RenameOntoExistingRefused;
+    object[QStringLiteral("quota_bytes")] = static_cast<double>(faults.QuotaBytes);
+    object[QStringLiteral("canned_list")] = faults.CannedList;
     // The server reads the file before every command: it must never see half of it.
     QSaveFile file(Folder.filePath(QStringLiteral("faults.json")));
     if (file.open(QIODevice::WriteOnly)) {

@@ -15,6 +15,12 @@ public:
     static constexpr const char* ReaderPassword = "readpw";
     static constexpr const char* WriterUser = "writer";
     static constexpr const char* WriterPassword = "writepw";
+    // May write and delete, but not rename (RNFR is refused).
+    static constexpr const char* NoRenameUser = "norename";
+    static constexpr const char* NoRenamePassword = "norenamepw";
+    // An account whose name and password are Latin-1 bytes ("b\xe4r", "p\xe4ss").
+    static constexpr const char* Latin1User = "b\xe4r";
+    static constexpr const char* Latin1Password = "p\xe4ss";
 
     struct TFaults {
         bool RefuseLogin = false; // 530 to every PASS
@@ -26,6 +32,10 @@ public:
         bool Stor552 = false;                   // 552 to every STOR
         bool StorCut = false;                   // STOR keeps half a block, then the transfer breaks
         bool RenameOntoExistingRefused = false; // 553 to RNTO onto an existing name
+        // A file being stored may grow to this many bytes, then the disk is full (the part
+        // stays); -1: no limit.
+        qint64 QuotaBytes = -1;
+        QString CannedList; // LIST sends the bytes of this local file
     };
 
     TFtpTestServer();

@@ -12,7 +12,9 @@ every command, so a test can switch them while the server runs:
    "stall_seconds": 30,
    "stor552": true,               552 to every STOR
    "stor_cut": true,              STOR keeps half a block, then the data connection drops
-   "rnto_existing_refused": true} 553 to RNTO onto a name that exists
+   "rnto_existing_refused": true, 553 to RNTO onto a name that exists
+   "quota_bytes": 100,            a stored file ends after 100 bytes: disk full, the part stays
+   "canned_list": "/path"}        LIST answers with the bytes of this file, whatever the folder
 
 Every command received is appended to the log file (a PASS argument is not written).
 """
@@ -89,9 +91,32 @@ class CutUpload:
         return getattr(self._fd, name)
 
 
+class QuotaFile:
+    """A file being written that takes only so many bytes, then reports a full disk."""
+
+    def __init__(self, fd, limit):
+        self._fd = fd
+        self._left = limit
+
+    def write(self, data):
+        if len(data) > self._left:
+            self._fd.write(data[:self._left])
+            self._left = 0
+            self._fd.flush()
+            raise OSError(28, "No space left on device")
+        self._left -= len(data)
+        return self._fd.write(data)
+
+    def __getattr__(self, name):
+        return getattr(self._fd, name)
+
+
 class FaultFS(AbstractedFS):
     def open(self, filename, mode):
         fd = super().open(filename, mode)
+        quota = int(faults().get("quota_bytes", -1))
+        if ("w" in mode or "a" in mode) and quota >= 0:
+            return QuotaFile(fd, quota)
         if "w" in mode and faults().get("stor_cut"):
             return CutUpload(fd)
         if "r" in mode and "+" not in mode:
@@ -107,6 +132,8 @@ class FaultHandler(FTPHandler):
     auth_failed_timeout = 0.05
     # sendfile() would bypass the fault files' read().
     use_sendfile = False
+    # Names travel as the bytes they are (Latin-1 names of older clients among them).
+    unicode_errors = "surrogateescape"
 
     def pre_process_command(self, line, cmd, arg):
         if LOG:
@@ -140,6 +167,15 @@ class FaultHandler(FTPHandler):
             return
         return super().ftp_STOR(file, mode)
 
+    def ftp_LIST(self, path):
+        canned = faults().get("canned_list")
+        if not canned:
+            return super().ftp_LIST(path)
+        with open(canned, "rb") as f:
+            data = f.read()
+        self.push_dtp_data(data, isproducer=False, cmd="LIST")
+        return path
+
     def ftp_RNTO(self, path):
         if faults().get("rnto_existing_refused") and os.path.exists(path):
             self._rnfr = None
@@ -165,13 +201,16 @@ def main():
     parser.add_argument("--log", default="")
     parser.add_argument("--user", action="append", default=[],
                         help="name:password:permissions")
+    parser.add_argument("--user-hex", action="append", default=[],
+                        help="the same spec as hex of its bytes (8-bit names)")
     args = parser.parse_args()
     logging.basicConfig(level=logging.WARNING)
     CONTROL = args.control
     LOG = args.log or None
 
     authorizer = DummyAuthorizer()
-    for spec in args.user:
+    for spec in args.user + [bytes.fromhex(h).decode("utf8", "surrogateescape")
+                             for h in args.user_hex]:
         name, password, perm = spec.split(":", 2)
         authorizer.add_user(name, password, args.root, perm=perm)
     FaultHandler.authorizer = authorizer

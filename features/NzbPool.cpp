@@ -1,0 +1,849 @@
+#include "features/NzbPool.h"
+
+#include "core/DeploymentSettings.h"
+#include "core/Helpers.h"
+#include "core/LogService.h"
+#include "core/Settings.h"
+#include "core/Windows1252.h"
+#include "features/FeatureFlags.h"
+#include "features/PoolIndex.h"
+#include "features/PoolWindowHost.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QUrl>
+
+namespace {
+
+// The program's own texts (status line and boxes).
+const QString IndexConnecting = QStringLiteral("Verbindung zum NZB-Pool-Index wird aufgebaut...");
+const QString IndexConnectFailed = QStringLiteral("Verbindung zum NZB-Pool-Index fehlgeschlagen !");
+const QString IndexLoading = QStringLiteral("Herunterladen des NZB-Pool-Index...");
+const QString IndexLoaded = QStringLiteral("Fertig mit Herunterladen des NZB-Pool-Index...");
+const QString IndexLoadFailed =
+    QStringLiteral("Herunterladen des NZB-Pool-Index ist fehlgeschlagen...");
+const QString IndexAdded = QStringLiteral("Anlage des NZB-Pool im Index war erfolgreich !");
+const QString IndexAddFailed = QStringLiteral("Anlage des NZB-Pool im Index ist fehlgeschlagen !");
+const QString SearchConnecting =
+    QStringLiteral("Verbindung zu der NZB-Pool Suche wird aufgebaut (Suche starten)...");
+const QString SearchConnectFailed =
+    QStringLiteral("Verbindung zum NZB-Pool Suche fehlgeschlagen !");
+const QString NoDayFolder =
+    QStringLiteral("Für dieses Datum gibt es keine NZB-Files zum Anzeigen.");
+const QString ListFailed =
+    QStringLiteral("NZB Daten konnten nicht aus der NZB-Pool Suche gelesen werden !");
+const QString WaitText = QStringLiteral("Transferliste wird gefüllt...");
+const QString Importing = QStringLiteral("Übertragen des NZB Files in die Transferliste...");
+const QString Imported =
+    QStringLiteral("Fertig mit Übertragen des NZB Files in die Transferliste...");
+const QString NoRatingText = QStringLiteral("Keine Bewertung eingegeben !");
+const QString NoRatingTarget = QStringLiteral("Keine NZB-Datei zum Bewerten ausgewählt !");
+
+QString PoolConnectFailed(const QString& pool)
+{
+    return QStringLiteral("Verbindung zum NZB-Pool Suche fehlgeschlagen (") + pool +
+           QStringLiteral(")!!");
+}
+
+QString RatingLoading(const QString& pool)
+{
+    return QStringLiteral("Herunterladen des NZB-Bewertung-Files von ") + pool +
+           QStringLiteral("...");
+}
+
+QString RatingLoaded(const QString& pool)
+{
+    return QStringLiteral("Fertig mit Herunterladen des NZB-Bewertung-Files von ") + pool +
+           QStringLiteral("...");
+}
+
+QString RatingLoadFailed(const QString& pool)
+{
+    return QStringLiteral("Herunterladen des NZB-Bewertung-Files von ") + pool +
+           QStringLiteral(" ist fehlgeschlagen...");
+}
+
+// The day folder and the file name of a caption "d/<name>" (the name may hold no "/": listed
+// names with one are dropped).
+void SplitCaption(const QString& caption, QString& d, QString& name)
+{
+    const int slash = static_cast<int>(caption.indexOf(u'/'));
+    d = slash < 0 ? QString() : caption.left(slash);
+    name = slash < 0 ? caption : caption.mid(slash + 1);
+}
+
+bool ListedAbsent(TFtpSession& ftp, const QString& name)
+{
+    QByteArray listing;
+    if (!ftp.List(listing) || listing.size() > PoolListingLimit)
+        return false;
+    for (const TNZBPool& entry : ParsePoolListing(listing, QDate::currentDate()))
+        if (entry.FileName == name)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TNzbPool::TNzbPool(IPoolWindowHost& host)
+    : Host(host), Private(QDir::tempPath() + QStringLiteral("/mrv-pool-XXXXXX"))
+{
+    QFile::setPermissions(Private.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    Timing.ConnectTimeoutMs = 30000;
+    // The pool client's transfer time-out. Transfers are byte-exact (image type): the index and
+    // rating files are compared and rebuilt byte for byte, and ASCII mode would let the server
+    // change their line ends.
+    Timing.IdleTimeoutMs = 300000;
+    IdFTP2.SetTiming(Timing);
+    IdFTP2.SetProgress([this](qint64 done, qint64) {
+        if (PoolProgressFlag == 1) {
+            if (!WorkBegun) {
+                WorkBegun = true;
+                Host.SetPoolProgressRange(PoolTransferSize);
+            }
+            Host.SetPoolProgressPosition(done);
+        }
+        Host.ProcessEvents();
+    });
+    IdFTP2.SetNameEncoder([this](const QString& name) {
+        const auto it = ListedNames.constFind(name);
+        return it != ListedNames.constEnd() ? it.value() : PoolOwnNameBytes(name);
+    });
+}
+
+TNzbPool::~TNzbPool() = default;
+
+void TNzbPool::SetTiming(const TFtpTiming& timing)
+{
+    Timing = timing;
+    IdFTP2.SetTiming(timing);
+}
+
+void TNzbPool::SetIndexAccount(const TFtpAccount& account)
+{
+    IndexFtp = account;
+    IndexAccountSet = true;
+}
+
+TFtpAccount TNzbPool::IndexAccount() const
+{
+    if (IndexAccountSet)
+        return IndexFtp;
+    TFtpAccount account;
+    account.Host = DeploymentValue(QStringLiteral("PoolIndexFtp/Host"));
+    account.User = DeploymentValue(QStringLiteral("PoolIndexFtp/User"));
+    account.Password = DeploymentValue(QStringLiteral("PoolIndexFtp/Password"));
+    bool ok = false;
+    const int port = DeploymentValue(QStringLiteral("PoolIndexFtp/Port")).toInt(&ok);
+    account.Port = ok ? port : 21;
+    return account;
+}
+
+QString TNzbPool::ReservedName() const
+{
+    return QStringLiteral("NZB%1.tmp")
+        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+void TNzbPool::RememberNames(const TNZBPoolGesamt& entries)
+{
+    for (const TNZBPool& entry : entries)
+        ListedNames.insert(entry.FileName, entry.RawName);
+}
+
+// ---- index ----
+
+void TNzbPool::LoadPoolIndex()
+{
+    Host.ClearPoolBox();
+    Host.ClearPoolList();
+    Host.SetRatingText(QString());
+    TFtpSession index(IndexAccount(), Timing);
+    ShowStatus(IndexConnecting);
+    const bool connected = index.Connect();
+    ShowStatus(QString());
+    Host.SetPoolListButtonEnabled(false);
+    if (!connected) {
+        ShowStatus(IndexConnectFailed);
+        ShowStatus(QString());
+        Host.SetPoolListButtonEnabled(true);
+        return;
+    }
+    ShowStatus(IndexLoading);
+    QByteArray bytes;
+    const bool got = index.ChangeDir(QLatin1String(PoolIndexFolder)) &&
+                     index.Get(QLatin1String(PoolIndexFile), bytes);
+    if (!got) {
+        ShowStatus(IndexLoadFailed);
+        ShowStatus(QString());
+        index.Quit();
+        Host.SetPoolListButtonEnabled(true);
+        return;
+    }
+    ShowStatus(IndexLoaded);
+    ShowStatus(QString());
+    PoolIndexTable = ParsePoolIndex(bytes);
+    for (const QStringList& row : PoolIndexTable)
+        Host.AddPoolBoxItem(row.value(0));
+    Host.SetPoolSearchControlsEnabled(true);
+    Host.SetPoolListButtonEnabled(true);
+    index.Quit();
+    if (!PoolIndexTable.empty()) {
+        Host.SelectPoolBoxItem(0);
+        Host.ClearPoolList();
+        Host.SetRatingText(QString());
+        ApplyPoolRow(0);
+        if (Settings.Modus == QLatin1String("0"))
+            SearchPoolDate(PoolDayFolder(Host.PoolDate()));
+    }
+}
+
+bool TNzbPool::AddPoolToIndex(const QStringList& fields)
+{
+    TFtpSession index(IndexAccount(), Timing);
+    ShowStatus(IndexConnecting);
+    const bool connected = index.Connect();
+    ShowStatus(QString());
+    Host.SetPoolListButtonEnabled(false);
+    Host.SetPoolSearchControlsEnabled(false);
+    Host.SetPoolIndexInputsEnabled(false);
+    auto enableAll = [&] {
+        Host.SetPoolListButtonEnabled(true);
+        Host.SetPoolSearchControlsEnabled(true);
+        Host.SetPoolIndexInputsEnabled(true);
+    };
+    if (!connected) {
+        Host.ShowInformation(IndexConnectFailed);
+        ShowStatus(IndexConnectFailed);
+        ShowStatus(QString());
+        enableAll();
+        return false;
+    }
+    ShowStatus(IndexLoading);
+    QByteArray bytes;
+    const QString file = QLatin1String(PoolIndexFile);
+    if (!index.ChangeDir(QLatin1String(PoolIndexFolder)) || !index.Get(file, bytes)) {
+        Host.ShowInformation(IndexLoadFailed);
+        ShowStatus(IndexLoadFailed);
+        ShowStatus(QString());
+        index.Quit();
+        enableAll();
+        return false;
+    }
+    ShowStatus(IndexLoaded);
+    ShowStatus(QString());
+    QByteArray written;
+    const bool ok = ReplaceSharedFile(
+        index, file, bytes, true,
+        [&](const QByteArray& current) { return AppendPoolIndexRow(current, fields); }, &written);
+    index.Quit();
+    if (!ok) {
+        Host.ShowInformation(IndexAddFailed);
+        ShowStatus(IndexAddFailed);
+        ShowStatus(QString());
+        enableAll();
+        return false;
+    }
+    PoolIndexTable = ParsePoolIndex(written);
+    SelectedPoolRow = static_cast<int>(PoolIndexTable.size()) - 1;
+    const int chosen = Host.PoolBoxIndex();
+    Host.ClearPoolBox();
+    for (const QStringList& row : PoolIndexTable)
+        Host.AddPoolBoxItem(row.value(0));
+    if (chosen >= 0 && chosen < static_cast<int>(PoolIndexTable.size()))
+        Host.SelectPoolBoxItem(chosen);
+    Host.SetRatingText(QString());
+    enableAll();
+    Host.ShowInformation(IndexAdded);
+    ShowStatus(IndexAdded);
+    ShowStatus(QString());
+    return true;
+}
+
+bool TNzbPool::ReplaceSharedFile(TFtpSession& ftp, const QString& name, QByteArray current,
+                                 bool exists,
+                                 const std::function<QByteArray(const QByteArray&)>& build,
+                                 QByteArray* written)
+{
+    const QString temporary = PoolTemporaryName();
+    QByteArray content = build(current);
+    bool stored = false;
+    for (int round = 0; round < 3; ++round) {
+        if (!ftp.Put(content, temporary)) {
+            ftp.Delete(temporary);
+            return false;
+        }
+        stored = true;
+        // Another client may have written the file since it was read.
+        QByteArray now;
+        const bool readNow = ftp.Get(name, now);
+        const bool missingNow = !readNow && ftp.LastReplyCode() == 550;
+        if (!readNow && !missingNow)
+            break; // cannot tell; the copy holds what was read
+        if ((readNow && exists && now == current) || (missingNow && !exists))
+            break;
+        current = readNow ? now : QByteArray();
+        exists = readNow;
+        content = build(current);
+        stored = false;
+    }
+    if (!stored) {
+        if (!ftp.Put(content, temporary)) {
+            ftp.Delete(temporary);
+            return false;
+        }
+    }
+    bool placed = ftp.Rename(temporary, name);
+    if (!placed) {
+        // Some servers rename, but not over a file: then the old file goes only now, with the
+        // complete copy beside it. Servers that do not rename at all get a plain STOR.
+        const QString second = PoolTemporaryName();
+        if (ftp.Rename(temporary, second)) {
+            placed = (!exists || ftp.Delete(name)) && ftp.Rename(second, name);
+            if (!placed)
+                ftp.Delete(second);
+        } else {
+            ftp.Delete(temporary);
+            placed = ftp.Put(content, name);
+        }
+    }
+    if (placed && written)
+        *written = content;
+    return placed;
+}
+
+// ---- pool rows ----
+
+void TNzbPool::ApplyPoolRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(PoolIndexTable.size()))
+        return;
+    const QStringList& cells = PoolIndexTable[row];
+    SelectedPoolRow = row;
+    PoolName = cells.value(0);
+    TPoolAccount account;
+    if (PoolRowAccount(cells, account)) {
+        // The index is a Windows-1252 file: its account cells go as the bytes stored there.
+        IdFTP2.SetAccount({account.Host, account.Port, account.User, account.Password});
+        IdFTP2.SetAccountBytes(PoolOwnNameBytes(account.User), PoolOwnNameBytes(account.Password));
+        PoolFolder = account.Folder;
+    } else {
+        // A row that cannot be used configures nothing: the next connect fails with the
+        // operation's own text and reaches no server an earlier row named.
+        IdFTP2.SetAccount({});
+        PoolFolder.clear();
+    }
+    Host.SetRatingText(cells.value(6));
+    Host.ProcessEvents();
+}
+
+bool TNzbPool::ApplyPoolRow(const QString& name)
+{
+    const int count = static_cast<int>(PoolIndexTable.size());
+    if (SelectedPoolRow >= 0 && SelectedPoolRow < count &&
+        PoolIndexTable[SelectedPoolRow].value(0).compare(name, Qt::CaseInsensitive) == 0) {
+        ApplyPoolRow(SelectedPoolRow);
+        return true;
+    }
+    for (int row = 0; row < count; ++row)
+        if (PoolIndexTable[row].value(0).compare(name, Qt::CaseInsensitive) == 0) {
+            ApplyPoolRow(row);
+            return true;
+        }
+    return false;
+}
+
+void TNzbPool::EnterPoolFolder()
+{
+    if (PoolFolder.isEmpty() || PoolFolder == QLatin1String("/"))
+        return;
+    if (IdFTP2.CurrentDir() != PoolFolder)
+        IdFTP2.ChangeDirPath(PoolFolder);
+}
+
+bool TNzbPool::FtpFolderExists(const QString& name)
+{
+    if (!IdFTP2.ChangeDir(name))
+        return false;
+    return IdFTP2.ChangeDirUp();
+}
+
+bool TNzbPool::FtpForceDir(const QString& name)
+{
+    if (FtpFolderExists(name))
+        return true;
+    return IdFTP2.MakeDir(name) && FtpFolderExists(name);
+}
+
+bool TNzbPool::ConnectPool()
+{
+    return IdFTP2.Connect();
+}
+
+// ---- listings ----
+
+void TNzbPool::SearchPoolDate(const QString& d)
+{
+    ShowStatus(SearchConnecting);
+    const bool connected = ConnectPool();
+    ShowStatus(QString());
+    if (!connected) {
+        ShowStatus(SearchConnectFailed);
+        ShowStatus(QString());
+        Host.ShowInformation(SearchConnectFailed);
+        return;
+    }
+    Host.SetPoolSearchControlsEnabled(false);
+    Host.SetPoolListButtonEnabled(false);
+    Host.SetPoolAbortEnabled(true);
+    Host.SetRatingText(QString());
+    Host.ClearPoolList();
+    PoolListing.clear();
+    ListedNames.clear();
+    auto finish = [&] {
+        Host.SetPoolSearchControlsEnabled(true);
+        Host.SetPoolListButtonEnabled(true);
+        Host.SetPoolAbortEnabled(false);
+    };
+    EnterPoolFolder();
+    if (!d.isEmpty()) {
+        if (!FtpFolderExists(d)) {
+            IdFTP2.Quit();
+            ShowStatus(NoDayFolder);
+            ShowStatus(QString());
+            Host.ShowInformation(NoDayFolder);
+            finish();
+            return;
+        }
+        IdFTP2.ChangeDir(d);
+    }
+    QByteArray raw;
+    if (!IdFTP2.List(raw) || raw.size() > PoolListingLimit) {
+        ShowStatus(ListFailed);
+        ShowStatus(QString());
+        Host.ShowInformation(ListFailed);
+        finish();
+        IdFTP2.Quit();
+        return;
+    }
+    Host.ClearPoolList();
+    PoolListing = ParsePoolListing(raw, QDate::currentDate());
+    raw.clear();
+    RememberNames(PoolListing);
+    IdFTP2.Quit();
+    QElapsedTimer pump;
+    pump.start();
+    const auto rows =
+        BuildPoolRows(d, PoolListing, PoolFilterWords(Host.PoolWords()), PoolName, [&] {
+            if (pump.elapsed() >= 50) {
+                Host.ProcessEvents();
+                pump.restart();
+            }
+            return PoolAbortFlag == 1;
+        });
+    Host.AddPoolListRows(rows);
+    PoolListing.clear();
+    PoolAbortFlag = 0;
+    finish();
+}
+
+void TNzbPool::SearchPoolDays()
+{
+    ShowStatus(SearchConnecting);
+    const bool connected = ConnectPool();
+    ShowStatus(QString());
+    if (!connected) {
+        Host.ShowInformation(SearchConnectFailed);
+        ShowStatus(SearchConnectFailed);
+        ShowStatus(QString());
+        return;
+    }
+    Host.SetPoolSearchControlsEnabled(false);
+    Host.SetPoolListButtonEnabled(false);
+    Host.SetPoolAbortEnabled(true);
+    Host.ClearPoolList();
+    Host.SetRatingText(QString());
+    PoolListing.clear();
+    ListedNames.clear();
+    EnterPoolFolder();
+    if (Host.DaysBoxIndex() < 0) {
+        Host.SelectDaysBoxEntry(17);
+        Host.ProcessEvents();
+    }
+    const int n = DaysFromSelection(Host.DaysBoxText());
+    const QStringList words = PoolFilterWords(Host.PoolWords());
+    const QDate today = QDate::currentDate();
+    QElapsedTimer pump;
+    pump.start();
+    for (int k = 0; k <= n; ++k) {
+        const QString d = PoolDayFolder(today.addDays(k - n));
+        const bool entered = IdFTP2.ChangeDir(d);
+        QByteArray raw;
+        const bool listed = entered && IdFTP2.List(raw) && raw.size() <= PoolListingLimit;
+        if (listed) {
+            PoolListing = ParsePoolListing(raw, today);
+            RememberNames(PoolListing);
+            Host.AddPoolListRows(BuildPoolRows(d, PoolListing, words, PoolName, [&] {
+                if (pump.elapsed() >= 50) {
+                    Host.ProcessEvents();
+                    pump.restart();
+                }
+                return false;
+            }));
+        }
+        if (entered)
+            IdFTP2.ChangeDirUp();
+        if (!listed)
+            ShowStatus(QStringLiteral("Für das Datum ") + d +
+                       QStringLiteral(" sind keine Daten in der NZB-Pool Suche vorhanden."));
+        Host.ProcessEvents();
+        if (PoolAbortFlag == 1) {
+            PoolAbortFlag = 0;
+            break;
+        }
+        PoolListing.clear();
+    }
+    ShowStatus(QString());
+    IdFTP2.Quit();
+    PoolListing.clear();
+    Host.SetPoolAbortEnabled(false);
+    Host.SetPoolSearchControlsEnabled(true);
+    Host.SetPoolListButtonEnabled(true);
+}
+
+// ---- transfers ----
+
+void TNzbPool::WorkEnd()
+{
+    if (PoolProgressFlag == 1 && WorkBegun) {
+        Host.SetPoolProgressPosition(PoolTransferSize);
+        Host.SetPoolProgressPosition(0);
+    }
+    WorkBegun = false;
+    PoolTransferSize = 0;
+}
+
+void TNzbPool::TransferCheckedPoolNZBs()
+{
+    Transfer(true);
+}
+
+void TNzbPool::TransferSelectedPoolNZBs()
+{
+    Transfer(false);
+}
+
+void TNzbPool::Transfer(bool checkedOnly)
+{
+    Host.SetPoolAbortEnabled(true);
+    Host.SetPoolListButtonEnabled(false);
+    Host.SetPoolSearchControlsEnabled(false);
+    PoolAbortFlag = 0;
+    const QString reserved = ReservedName();
+    const QString folder = Private.path() + u'/';
+    Host.ShowWaitForm(WaitText);
+    const int selected = Host.PoolListSelected();
+    for (int row = 0; row < Host.PoolListCount() && PoolAbortFlag != 1; ++row) {
+        if (checkedOnly ? !Host.PoolListChecked(row) : row != selected)
+            continue;
+        const QStringList texts = Host.PoolListRow(row);
+        const QString caption = texts.value(0);
+        const QString server = texts.value(4);
+        if (!ApplyPoolRow(server)) {
+            ShowStatus(PoolConnectFailed(server));
+            ShowStatus(QString());
+            continue;
+        }
+        ShowStatus(QStringLiteral("Verbindung zu der NZB-Pool Suche wird aufgebaut (Download "
+                                  "starten auf ") +
+                   PoolName + QStringLiteral(")..."));
+        const bool connected = ConnectPool();
+        ShowStatus(QString());
+        if (!connected) {
+            ShowStatus(PoolConnectFailed(PoolName));
+            ShowStatus(QString());
+            continue;
+        }
+        EnterPoolFolder();
+        const QString onPool = caption + QStringLiteral(" auf ") + PoolName;
+        ShowStatus(QStringLiteral("Herunterladen des NZB-Files ") + onPool + QStringLiteral("..."));
+        PoolTransferSize = PoolSizeFromText(texts.value(2));
+        const QString local = folder + PoolLocalCopyName(caption, reserved);
+        QString d, name;
+        SplitCaption(caption, d, name);
+        WorkBegun = false;
+        const bool got = (d.isEmpty() || IdFTP2.ChangeDir(d)) && IdFTP2.Get(name, local);
+        WorkEnd();
+        if (got) {
+            ShowStatus(QStringLiteral("Fertig mit Herunterladen des NZB-Files ") + onPool +
+                       QStringLiteral("..."));
+            ShowStatus(QString());
+            ShowStatus(Importing);
+            Host.ImportNZBFiles(local);
+            ShowStatus(Imported);
+            ShowStatus(QString());
+            Host.SetPoolListChecked(row, false);
+            QFile::remove(folder + reserved);
+            QFile::remove(local);
+            if (checkedOnly)
+                IdFTP2.Quit();
+        } else {
+            IdFTP2.Quit();
+            ShowStatus(QStringLiteral("Herunterladen des NZB-Files ") + onPool +
+                       QStringLiteral(" ist fehlgeschlagen..."));
+            ShowStatus(QString());
+            Host.SetPoolListChecked(row, false);
+        }
+        QFile::remove(folder + reserved);
+        QFile::remove(local);
+    }
+    Host.HideWaitForm();
+    Host.ProcessEvents();
+    IdFTP2.Quit();
+    QFile::remove(folder + reserved);
+    ShowStatus(QString());
+    Host.SetPoolAbortEnabled(false);
+    Host.SetPoolListButtonEnabled(true);
+    Host.SetPoolSearchControlsEnabled(true);
+}
+
+void TNzbPool::WebSearchPoolEntry()
+{
+    const int row = Host.PoolListSelected();
+    if (row < 0)
+        return;
+    const QString caption = Host.PoolListRow(row).value(0);
+    const int underscore = static_cast<int>(caption.indexOf(u'_'));
+    const int from = underscore < 0 ? 0 : underscore + 1;
+    const QString text =
+        caption.mid(from, std::max(0, static_cast<int>(caption.size()) - 4 - from));
+    // A listed name is outside input: "#", "&" and "+" would end or change the query.
+    Host.ShowInLinkList(DeploymentValue(QStringLiteral("WebPages/SubjectSearchUrl")) +
+                        QString::fromLatin1(QUrl::toPercentEncoding(text)));
+}
+
+// ---- ratings and uploads ----
+
+void TNzbPool::ReadPoolRatings()
+{
+    Host.SetPoolSearchControlsEnabled(false);
+    Host.SetRatingText(QString());
+    const int row = Host.PoolListSelected();
+    const QStringList texts = row >= 0 ? Host.PoolListRow(row) : QStringList();
+    if (row >= 0 && texts.value(3).toUpper() == QLatin1String("JA")) {
+        if (!ApplyPoolRow(texts.value(4))) {
+            ShowStatus(PoolConnectFailed(texts.value(4)));
+            ShowStatus(QString());
+        } else {
+            QString d, name;
+            SplitCaption(RatingFileNameOf(texts.value(0)), d, name);
+            ShowStatus(
+                QStringLiteral(
+                    "Verbindung zu der NZB-Pool Suche wird aufgebaut (Bewertung ansehen auf ") +
+                PoolName + QStringLiteral(")..."));
+            const bool connected = ConnectPool();
+            ShowStatus(QString());
+            if (!connected) {
+                ShowStatus(PoolConnectFailed(PoolName));
+                ShowStatus(QString());
+            } else {
+                EnterPoolFolder();
+                ShowStatus(RatingLoading(PoolName));
+                QByteArray bytes;
+                const bool got = (d.isEmpty() || IdFTP2.ChangeDir(d)) && IdFTP2.Get(name, bytes) &&
+                                 bytes.size() <= RatingFileLimit;
+                IdFTP2.Quit();
+                if (got) {
+                    ShowStatus(RatingLoaded(PoolName));
+                    ShowStatus(QString());
+                    Host.SetRatingText(FromWindows1252(bytes));
+                } else {
+                    ShowStatus(RatingLoadFailed(PoolName));
+                    ShowStatus(QString());
+                }
+            }
+        }
+    }
+    Host.SetPoolSearchControlsEnabled(true);
+}
+
+void TNzbPool::SelectRatingTarget()
+{
+    const int row = Host.PoolListSelected();
+    if (row < 0)
+        return;
+    const QStringList texts = Host.PoolListRow(row);
+    RatingFileName = RatingFileNameOf(texts.value(0));
+    RatingPoolName = texts.value(4);
+}
+
+bool TNzbPool::WriteRating(const QString& text)
+{
+    if (text.isEmpty()) {
+        Host.ShowError(NoRatingText);
+        return false;
+    }
+    if (RatingFileName.isEmpty()) {
+        Host.ShowError(NoRatingTarget);
+        return false;
+    }
+    const QString failed = QStringLiteral("Verbindung zur NZB-Pool Suche fehlgeschlagen (");
+    if (!ApplyPoolRow(RatingPoolName)) {
+        ShowStatus(failed + RatingPoolName + QStringLiteral(")!!"));
+        ShowStatus(QString());
+        return false;
+    }
+    ShowStatus(QStringLiteral(
+                   "Verbindung zu der NZB-Pool Suche wird aufgebaut (Bewertung schreiben auf ") +
+               PoolName + QStringLiteral(")..."));
+    const bool connected = ConnectPool();
+    ShowStatus(QString());
+    if (!connected) {
+        ShowStatus(failed + PoolName + QStringLiteral(")!!"));
+        ShowStatus(QString());
+        return false;
+    }
+    EnterPoolFolder();
+    Host.ProcessEvents();
+    QString d, name;
+    SplitCaption(RatingFileName, d, name);
+    if (!d.isEmpty() && !IdFTP2.ChangeDir(d)) {
+        ShowStatus(QStringLiteral("Wechseln in das Verzeichnis ") + d + QStringLiteral(" auf ") +
+                   PoolName + QStringLiteral(" fehlgeschlagen !"));
+        IdFTP2.Quit();
+        return true;
+    }
+    ShowStatus(RatingLoading(PoolName));
+    QByteArray current;
+    bool exists = false;
+    if (IdFTP2.Get(name, current) && current.size() <= RatingFileLimit) {
+        ShowStatus(RatingLoaded(PoolName));
+        exists = true;
+    } else if (IdFTP2.LastReplyCode() == 550 && ListedAbsent(IdFTP2, name)) {
+        current.clear();
+        ShowStatus(QStringLiteral("Noch kein NZB-Bewertung-File vorhanden auf ") + PoolName +
+                   QStringLiteral(". Lege ein neues NZB-Bewertung-File an..."));
+    } else {
+        ShowStatus(RatingLoadFailed(PoolName));
+        ShowStatus(QString());
+        IdFTP2.Quit();
+        return false;
+    }
+    const QByteArray block = PoolRatingBlock(RatingFileName, QDateTime::currentDateTime(), text);
+    Host.ProcessEvents();
+    const bool ok = ReplaceSharedFile(IdFTP2, name, current, exists, [&](const QByteArray& now) {
+        return AppendPoolRating(now, block);
+    });
+    if (ok)
+        ShowStatus(QStringLiteral("Fertig mit dem Hochladen des NZB-Bewertung-Files auf ") +
+                   PoolName + QStringLiteral("..."));
+    else
+        ShowStatus(QStringLiteral("Hochladen des NZB-Bewertung-Files auf ") + PoolName +
+                   QStringLiteral(" ist fehlgeschlagen !"));
+    Host.ProcessEvents();
+    IdFTP2.Quit();
+    ShowStatus(QString());
+    return true;
+}
+
+bool TNzbPool::UploadFileAs(const QString& localPath, const QString& name)
+{
+    const QString temporary = PoolTemporaryName();
+    if (!IdFTP2.Put(localPath, temporary)) {
+        IdFTP2.Delete(temporary);
+        return false;
+    }
+    if (IdFTP2.Rename(temporary, name))
+        return true;
+    IdFTP2.Delete(temporary);
+    return IdFTP2.Put(localPath, name);
+}
+
+void TNzbPool::UploadNZBFilesToPool()
+{
+    PoolAbortFlag = 0;
+    ShowStatus(
+        QStringLiteral("Verbindung zu der NZB-Pool Suche wird aufgebaut (NZB-Files Hochladen)..."));
+    if (!ConnectPool()) {
+        ShowStatus(SearchConnectFailed);
+        return;
+    }
+    EnterPoolFolder();
+    TFileDialogRequest request;
+    request.Title = QStringLiteral("NZB Files hochladen");
+    request.Filters = {QStringLiteral("NZB Files (*.NZB *.nzb)"),
+                       QStringLiteral("Alle Dateien (*)")};
+    request.FileName = QStringLiteral("*.NZB");
+    request.InitialFolder = Settings.NZBPfad;
+    request.MultiSelect = true;
+    const QStringList files = Host.ExecuteOpenDialog(request);
+    if (files.isEmpty()) {
+        IdFTP2.Quit();
+        return;
+    }
+    WriteMainLog(QStringLiteral("Hochladen des NZB-Files wird gestartet..."));
+    const QString t = PoolDayFolder(QDate::currentDate());
+    if (!FtpForceDir(t)) {
+        ShowStatus(QStringLiteral("Aktuelles Verzeichnis konnte nicht angelegt werden !"));
+        ShowStatus(QString());
+        IdFTP2.Quit();
+        return;
+    }
+    IdFTP2.ChangeDir(t);
+    Host.SetPoolAbortEnabled(true);
+    Host.SetPoolListButtonEnabled(false);
+    Host.SetPoolSearchControlsEnabled(false);
+    Settings.NZBPfad = QFileInfo(files.first()).absolutePath() + u'/';
+    Host.SaveSettings();
+    QByteArray listing;
+    if (!IdFTP2.List(listing))
+        listing.clear();
+    int uploaded = 0;
+    int failedCount = 0;
+    for (const QString& file : files) {
+        if (PoolAbortFlag == 1) {
+            PoolAbortFlag = 0;
+            break;
+        }
+        const QString n = QFileInfo(file).fileName();
+        if (StreamContainsText(listing, PoolOwnNameBytes(n)))
+            continue;
+        ShowStatus(QStringLiteral("Hochladen des NZB-Files ") + n + QStringLiteral("..."));
+        const bool ok = UploadFileAs(file, n);
+        if (ok) {
+            ++uploaded;
+            ShowStatus(QStringLiteral("Fertig mit dem Hochladen des NZB-Files ") + n +
+                       QStringLiteral("..."));
+        } else {
+            ++failedCount;
+            ShowStatus(QStringLiteral("Hochladen des NZB-Files ") + n +
+                       QStringLiteral(" fehlgeschlagen !"));
+        }
+        ShowStatus(QString());
+        Host.ProcessEvents();
+    }
+    Host.SetPoolAbortEnabled(false);
+    if (failedCount > 0) {
+        const QString text = QStringLiteral("Hochladen eines NZB-Files fehlgeschlagen !");
+        Host.ShowInformation(text);
+        ShowStatus(text);
+    } else if (uploaded == 0) {
+        const QString text =
+            QStringLiteral("Dateien sind schon in der NZB-Pool Suche vorhanden. Es "
+                           "wurden keine Dateien verarbeitet !");
+        Host.ShowInformation(text);
+        ShowStatus(text);
+    } else {
+        Host.ShowInformation(QStringLiteral("Dateien hochgeladen !"));
+        ShowStatus(QStringLiteral("Hochladen des NZB-Files ist beendet..."));
+    }
+    IdFTP2.Quit();
+    PoolAbortFlag = 0;
+    Host.SetPoolListButtonEnabled(true);
+    Host.SetPoolSearchControlsEnabled(true);
+    ShowStatus(QString());
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The NZB pool: the index of pools on the provider's index server, the pool client IdFTP2
+// configured from one index row, listing a pool's day folders, fetching its NZB files into the
+// transfer list, uploading NZB files and reading and writing ratings. Main thread only; every
+// FTP call lets the event loop run through its progress, so the page's handlers can be
+// re-entered while one runs (the operations disable the pool controls for that).
+#include "features/PoolListing.h"
+#include "platform/FtpSession.h"
+
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <functional>
+
+class IPoolWindowHost;
+
+class TNzbPool
+{
+public:
+    explicit TNzbPool(IPoolWindowHost& host);
+    ~TNzbPool();
+
+    // Tests shrink the time limits and point the index at their own server.
+    void SetTiming(const TFtpTiming& timing);
+    void SetIndexAccount(const TFtpAccount& account);
+    TFtpAccount IndexAccount() const;
+
+    void LoadPoolIndex();
+    // The seven fields name, host, port, folder, user name, password, description; true when the
+    // new row is in the index on the server.
+    bool AddPoolToIndex(const QStringList& fields);
+    void ApplyPoolRow(int row);
+    // The row of that name (ignoring case), SelectedPoolRow first; false for an unknown name,
+    // which changes nothing.
+    bool ApplyPoolRow(const QString& name);
+    void EnterPoolFolder();
+    bool FtpForceDir(const QString& name);
+    bool FtpFolderExists(const QString& name);
+
+    void SearchPoolDate(const QString& d);
+    void SearchPoolDays();
+    void TransferCheckedPoolNZBs();
+    void TransferSelectedPoolNZBs();
+    void WebSearchPoolEntry();
+
+    void ReadPoolRatings();
+    void SelectRatingTarget();
+    // The rating dialog's upload; true when the dialog is to close.
+    bool WriteRating(const QString& text);
+    void UploadNZBFilesToPool();
+
+    // Replaces a shared file on the server without ever deleting it before its new copy exists:
+    // the content goes to a temporary name beside it and is renamed over it. Just before the
+    // rename the file is read again; when another client changed it meanwhile, the copy is built
+    // anew from what is there (at most three rounds). current: the file as read, exists: whether
+    // it was there. A failed STOR deletes its copy.
+    static bool ReplaceSharedFile(TFtpSession& ftp, const QString& name, QByteArray current,
+                                  bool exists,
+                                  const std::function<QByteArray(const QByteArray&)>& build,
+                                  QByteArray* written = nullptr);
+
+    // The pool state.
+    TFtpSession IdFTP2;
+    std::vector<QStringList> PoolIndexTable;
+    int SelectedPoolRow = -1;
+    QString PoolName;
+    QString PoolFolder;
+    int PoolAbortFlag = 0;
+    qint64 PoolTransferSize = 0;
+    TNZBPoolGesamt PoolListing;
+    int PoolSortKind = PoolSortText;
+    bool PoolSortDescending[5] = {false, false, false, false, false};
+    int PoolFindPosition = 0;
+    QString RatingFileName;
+    QString RatingPoolName;
+
+    // The private folder (0700) of the pool's temporary files and local copies.
+    QString PrivateFolder() const { return Private.path(); }
+
+private:
+    bool ConnectPool();
+    void Transfer(bool checkedOnly);
+    void WorkEnd();
+    QString ReservedName() const;
+    void RememberNames(const TNZBPoolGesamt& entries);
+    bool UploadFileAs(const QString& localPath, const QString& name);
+
+    IPoolWindowHost& Host;
+    TFtpTiming Timing;
+    TFtpAccount IndexFtp;
+    bool IndexAccountSet = false;
+    QTemporaryDir Private;
+    bool WorkBegun = false;
+    // The bytes of every name shown from a listing: it goes back to the server as received.
+    QHash<QString, QByteArray> ListedNames;
+};

@@ -1,0 +1,219 @@
+#include "core/LogService.h"
+#include "features/PoolIndex.h"
+#include "features/ui/TPoolSearchPage.h"
+#include "features/ui/TfrmDatenSenden.h"
+#include "tests/support/FtpTestServer.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PoolPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Server.IsRunning()) << "pyftpdlib did not start";
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        TFtpTiming timing;
+        timing.ConnectTimeoutMs = 3000;
+        timing.IdleTimeoutMs = 2000;
+        Page.Pool.SetTiming(timing);
+        Page.Pool.SetIndexAccount({QStringLiteral("127.0.0.1"), Server.Port(),
+                                   QLatin1String(TFtpTestServer::ReaderUser),
+                                   QLatin1String(TFtpTestServer::ReaderPassword)});
+        Page.Hooks.ImportNZBFiles = [this](const QString& path) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            Imported << QFileInfo(path).fileName();
+            Contents << file.readAll();
+            if (OnImport)
+                OnImport();
+        };
+        Today = PoolDayFolder(QDate::currentDate());
+        const QByteArray index = "Pool1;127.0.0.1;" + QByteArray::number(Server.Port()) +
+                                 ";nzbpool;writer;writepw;Der erste Pool;\r\n";
+        Server.WriteFile(QStringLiteral("NZBPoolIndex/NZBPoolIndex"), index);
+        const QString day = QStringLiteral("nzbpool/") + Today + u'/';
+        for (int i = 1; i <= 5; ++i)
+            Server.WriteFile(day + QStringLiteral("Film_%1.nzb").arg(i),
+                             QByteArray(100 * (6 - i), char('a' + i)));
+        Server.WriteFile(day + QStringLiteral("Film_2.txt"), "**\r\nsehr gut\r\n**\r\n");
+        Page.resize(1000, 600);
+        Page.show();
+        Page.Pool.LoadPoolIndex();
+    }
+
+    QTreeWidgetItem* Row(int i) const { return Page.txtNZBAusgabe->topLevelItem(i); }
+
+    TFtpTestServer Server;
+    TPoolSearchPage Page;
+    QStringList Imported;
+    QList<QByteArray> Contents;
+    std::function<void()> OnImport;
+    QString Today;
+};
+
+} // namespace
+
+TEST_F(PoolPage, ADayListedOnTheServerIsSortedReadAndTransferred)
+{
+    ASSERT_EQ(Page.lstPoolServerAuswahl->count(), 1);
+    EXPECT_EQ(Page.lstPoolServerAuswahl->currentRow(), 0);
+    EXPECT_EQ(Page.txtBewertungNZB->toPlainText(), QStringLiteral("Der erste Pool"));
+    EXPECT_FALSE(Page.pnlNZBPoolSuche->isVisible());
+
+    QTest::mouseClick(Page.cmdEinsTagNZB, Qt::LeftButton);
+    ASSERT_EQ(Page.txtNZBAusgabe->topLevelItemCount(), 5);
+    EXPECT_TRUE(Page.pnlNZBPoolSuche->isVisible());
+    EXPECT_FALSE(Page.cmdNZBPoolAbbruch->isEnabled());
+    EXPECT_EQ(Row(1)->text(0), Today + QStringLiteral("/Film_2.nzb"));
+    EXPECT_EQ(Row(1)->text(3), QStringLiteral("Ja"));
+
+    // "Größe der Datei": the largest first, the second click the smallest first.
+    Page.txtNZBAusgabe->header()->sectionClicked(2);
+    EXPECT_EQ(Row(0)->text(0), Today + QStringLiteral("/Film_1.nzb"));
+    Page.txtNZBAusgabe->header()->sectionClicked(2);
+    EXPECT_EQ(Row(0)->text(0), Today + QStringLiteral("/Film_5.nzb"));
+    Page.txtNZBAusgabe->header()->sectionClicked(0);
+    EXPECT_EQ(Row(0)->text(0), Today + QStringLiteral("/Film_1.nzb"));
+
+    Row(1)->setSelected(true);
+    QTest::mouseClick(Page.cmdBewertungLesenNZB, Qt::LeftButton);
+    EXPECT_EQ(Page.txtBewertungNZB->toPlainText(), QStringLiteral("**\nsehr gut\n**\n"));
+
+    // Abort pressed while the second ticked row is imported: rows three to five stay ticked.
+    for (int i = 0; i < 5; ++i)
+        Row(i)->setCheckState(0, Qt::Checked);
+    OnImport = [this] {
+        if (Imported.size() == 2)
+            QTest::mouseClick(Page.cmdNZBPoolAbbruch, Qt::LeftButton);
+    };
+    QTest::mouseClick(Page.cmdZumDownloadNZB, Qt::LeftButton);
+    EXPECT_EQ(Imported, (QStringList{"Film_1.nzb", "Film_2.nzb"}));
+    EXPECT_EQ(Contents[0], QByteArray(500, 'b'));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Row(i)->checkState(0) == Qt::Checked, i >= 2) << i;
+    EXPECT_EQ(Page.prbDownloadNZB->value(), 0);
+
+    // A failed download unticks only its own row.
+    OnImport = nullptr;
+    TFtpTestServer::TFaults faults;
+    faults.Cut = QStringList{"Film_4.nzb"};
+    Server.SetFaults(faults);
+    Imported.clear();
+    QTest::mouseClick(Page.cmdZumDownloadNZB, Qt::LeftButton);
+    EXPECT_EQ(Imported, (QStringList{"Film_3.nzb", "Film_5.nzb"}));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NE(Row(i)->checkState(0), Qt::Checked) << i;
+    EXPECT_TRUE(QDir(Page.Pool.PrivateFolder()).isEmpty());
+    EXPECT_TRUE(Page.cmdPoolSuchenNZB->isEnabled() && Page.txtNZBAusgabe->isEnabled());
+}
+
+TEST_F(PoolPage, TheRatingDialogAppendsTheTypedTextAndCloses)
+{
+    QTest::mouseClick(Page.cmdEinsTagNZB, Qt::LeftButton);
+    ASSERT_EQ(Page.txtNZBAusgabe->topLevelItemCount(), 5);
+    Row(0)->setSelected(true);
+    Page.Pool.SelectRatingTarget();
+    TfrmDatenSenden dialog(Page.Pool, &Page);
+    dialog.show();
+    EXPECT_EQ(dialog.txtDateiname->text(), Today + QStringLiteral("/Film_1.txt"));
+    dialog.txtCreateFile->setPlainText(QStringLiteral("eins\nzwei\ndrei"));
+    QTest::mouseClick(dialog.tbtUpload, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const QByteArray file =
+        Server.ReadFile(QStringLiteral("nzbpool/") + Today + QStringLiteral("/Film_1.txt"));
+    EXPECT_EQ(file.count("\r\n"), 8);
+    EXPECT_TRUE(file.contains("\r\neins\r\nzwei\r\ndrei\r\n"));
+    const QString dir = QDir::tempPath();
+    EXPECT_TRUE(QDir(Page.Pool.PrivateFolder()).isEmpty());
+    EXPECT_TRUE(Page.Pool.PrivateFolder().startsWith(dir));
+    EXPECT_EQ(QFileInfo(Page.Pool.PrivateFolder()).permissions() & 0x0077, 0);
+}
+
+namespace {
+
+// Answers the message boxes that the handler opens, one after the other, and keeps their texts.
+struct TBoxAnswerer {
+    explicit TBoxAnswerer(QMessageBox::StandardButton answer) : Answer(answer)
+    {
+        Timer.setInterval(20);
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Texts << box->text();
+                box->done(Answer);
+            }
+        });
+        Timer.start();
+    }
+    QMessageBox::StandardButton Answer;
+    QTimer Timer;
+    QStringList Texts;
+};
+
+} // namespace
+
+TEST_F(PoolPage, NewPoolInputIsCheckedBeforeAnythingIsSent)
+{
+    QTest::mouseClick(Page.cmdPoolhinzufuegenNZB, Qt::LeftButton);
+    EXPECT_TRUE(Page.pnlNZBPoolIndex->isVisible());
+    const QByteArray before = Server.ReadFile(QStringLiteral("NZBPoolIndex/NZBPoolIndex"));
+    QList<QLineEdit*> edits = {Page.txtNZBPoolIndexName,     Page.txtNZBPoolIndexHost,
+                               Page.txtNZBPoolIndexPort,     Page.txtNZBPoolIndexVerz,
+                               Page.txtNZBPoolIndexUsername, Page.txtNZBPoolIndexPasswort};
+    {
+        TBoxAnswerer boxes(QMessageBox::Ok);
+        Page.txtNZBPoolIndexName->setText(QStringLiteral("Neu"));
+        QTest::mouseClick(Page.cmdNZBPoolIndexSpeichern, Qt::LeftButton);
+        EXPECT_EQ(boxes.Texts, QStringList{"Bitte die IP des neuen NZB-Pools eingeben."});
+        EXPECT_EQ(Page.focusWidget(), Page.txtNZBPoolIndexHost);
+        for (QLineEdit* edit : edits)
+            edit->setText(QStringLiteral("x"));
+        Page.txtNZBPoolIndexVerz->setText(QStringLiteral("a;b"));
+        QTest::mouseClick(Page.cmdNZBPoolIndexSpeichern, Qt::LeftButton);
+        EXPECT_EQ(boxes.Texts.last(),
+                  QStringLiteral("Die Angaben des neuen NZB-Pools dürfen weder ein Semikolon noch "
+                                 "einen Zeilenumbruch enthalten."));
+        EXPECT_EQ(Page.focusWidget(), Page.txtNZBPoolIndexVerz);
+    }
+    EXPECT_EQ(Server.ReadFile(QStringLiteral("NZBPoolIndex/NZBPoolIndex")), before);
+    {
+        // "Nein" in the confirmation sends nothing and hides the panel.
+        TBoxAnswerer boxes(QMessageBox::No);
+        Page.txtNZBPoolIndexVerz->setText(QStringLiteral("nzbpool"));
+        QTest::mouseClick(Page.cmdNZBPoolIndexSpeichern, Qt::LeftButton);
+        ASSERT_EQ(boxes.Texts.size(), 1);
+        EXPECT_TRUE(boxes.Texts[0].startsWith(QStringLiteral("Wollen Sie den NZB-Pool wirklich "
+                                                             "speichern ?\r\n\r\nBitte beachten")));
+    }
+    EXPECT_FALSE(Page.pnlNZBPoolIndex->isVisible());
+    EXPECT_EQ(Server.ReadFile(QStringLiteral("NZBPoolIndex/NZBPoolIndex")), before);
+}
+
+TEST_F(PoolPage, ADayMoreThan180DaysBackIsWarnedAbout)
+{
+    TBoxAnswerer boxes(QMessageBox::Ok);
+    Page.txtNZBDatum->setDate(QDate::currentDate().addDays(-180));
+    EXPECT_TRUE(boxes.Texts.isEmpty());
+    Page.txtNZBDatum->setDate(QDate::currentDate().addDays(-181));
+    ASSERT_EQ(boxes.Texts.size(), 1);
+    EXPECT_TRUE(boxes.Texts[0].startsWith(
+        QStringLiteral("Sie haben ein Datum ausgewählt das mehr als 180 Tage zurückliegt.")));
+}
