@@ -9,6 +9,7 @@
 #include "features/PoolIndex.h"
 #include "features/PoolWindowHost.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,52 +19,67 @@
 
 namespace {
 
-// The program's own texts (status line and boxes).
-const QString IndexConnecting = QStringLiteral("Verbindung zum NZB-Pool-Index wird aufgebaut...");
-const QString IndexConnectFailed = QStringLiteral("Verbindung zum NZB-Pool-Index fehlgeschlagen !");
-const QString IndexLoading = QStringLiteral("Herunterladen des NZB-Pool-Index...");
-const QString IndexLoaded = QStringLiteral("Fertig mit Herunterladen des NZB-Pool-Index...");
-const QString IndexLoadFailed =
-    QStringLiteral("Herunterladen des NZB-Pool-Index ist fehlgeschlagen...");
-const QString IndexAdded = QStringLiteral("Anlage des NZB-Pool im Index war erfolgreich !");
-const QString IndexAddFailed = QStringLiteral("Anlage des NZB-Pool im Index ist fehlgeschlagen !");
-const QString SearchConnecting =
-    QStringLiteral("Verbindung zu der NZB-Pool Suche wird aufgebaut (Suche starten)...");
-const QString SearchConnectFailed =
-    QStringLiteral("Verbindung zum NZB-Pool Suche fehlgeschlagen !");
-const QString NoDayFolder =
-    QStringLiteral("Für dieses Datum gibt es keine NZB-Files zum Anzeigen.");
-const QString ListFailed =
-    QStringLiteral("NZB Daten konnten nicht aus der NZB-Pool Suche gelesen werden !");
-const QString WaitText = QStringLiteral("Transferliste wird gefüllt...");
-const QString Importing = QStringLiteral("Übertragen des NZB Files in die Transferliste...");
-const QString Imported =
-    QStringLiteral("Fertig mit Übertragen des NZB Files in die Transferliste...");
-const QString NoRatingText = QStringLiteral("Keine Bewertung eingegeben !");
-const QString NoRatingTarget = QStringLiteral("Keine NZB-Datei zum Bewerten ausgewählt !");
+// The program's own texts (status line and boxes); what goes into the pool's files stays German.
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("NzbPool", text);
+}
+
+const char* const IndexConnecting =
+    QT_TRANSLATE_NOOP("NzbPool", "Verbindung zum NZB-Pool-Index wird aufgebaut...");
+const char* const IndexConnectFailed =
+    QT_TRANSLATE_NOOP("NzbPool", "Verbindung zum NZB-Pool-Index fehlgeschlagen !");
+const char* const IndexLoading =
+    QT_TRANSLATE_NOOP("NzbPool", "Herunterladen des NZB-Pool-Index...");
+const char* const IndexLoaded =
+    QT_TRANSLATE_NOOP("NzbPool", "Fertig mit Herunterladen des NZB-Pool-Index...");
+const char* const IndexLoadFailed =
+    QT_TRANSLATE_NOOP("NzbPool", "Herunterladen des NZB-Pool-Index ist fehlgeschlagen...");
+const char* const IndexAdded =
+    QT_TRANSLATE_NOOP("NzbPool", "Anlage des NZB-Pool im Index war erfolgreich !");
+const char* const IndexAddFailed =
+    QT_TRANSLATE_NOOP("NzbPool", "Anlage des NZB-Pool im Index ist fehlgeschlagen !");
+const char* const SearchConnecting = QT_TRANSLATE_NOOP(
+    "NzbPool", "Verbindung zu der NZB-Pool Suche wird aufgebaut (Suche starten)...");
+const char* const SearchConnectFailed =
+    QT_TRANSLATE_NOOP("NzbPool", "Verbindung zum NZB-Pool Suche fehlgeschlagen !");
+const char* const NoDayFolder =
+    QT_TRANSLATE_NOOP("NzbPool", "Für dieses Datum gibt es keine NZB-Files zum Anzeigen.");
+const char* const ListFailed =
+    QT_TRANSLATE_NOOP("NzbPool", "NZB Daten konnten nicht aus der NZB-Pool Suche gelesen werden !");
+const char* const WaitText = QT_TRANSLATE_NOOP("NzbPool", "Transferliste wird gefüllt...");
+const char* const Importing =
+    QT_TRANSLATE_NOOP("NzbPool", "Übertragen des NZB Files in die Transferliste...");
+const char* const Imported =
+    QT_TRANSLATE_NOOP("NzbPool", "Fertig mit Übertragen des NZB Files in die Transferliste...");
+const char* const NoRatingText = QT_TRANSLATE_NOOP("NzbPool", "Keine Bewertung eingegeben !");
+const char* const NoRatingTarget =
+    QT_TRANSLATE_NOOP("NzbPool", "Keine NZB-Datei zum Bewerten ausgewählt !");
 
 QString PoolConnectFailed(const QString& pool)
 {
-    return QStringLiteral("Verbindung zum NZB-Pool Suche fehlgeschlagen (") + pool +
-           QStringLiteral(")!!");
+    return Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zum NZB-Pool Suche fehlgeschlagen (%1)!!"))
+        .arg(pool);
 }
 
 QString RatingLoading(const QString& pool)
 {
-    return QStringLiteral("Herunterladen des NZB-Bewertung-Files von ") + pool +
-           QStringLiteral("...");
+    return Tr(QT_TRANSLATE_NOOP("NzbPool", "Herunterladen des NZB-Bewertung-Files von %1..."))
+        .arg(pool);
 }
 
 QString RatingLoaded(const QString& pool)
 {
-    return QStringLiteral("Fertig mit Herunterladen des NZB-Bewertung-Files von ") + pool +
-           QStringLiteral("...");
+    return Tr(QT_TRANSLATE_NOOP("NzbPool",
+                                "Fertig mit Herunterladen des NZB-Bewertung-Files von %1..."))
+        .arg(pool);
 }
 
 QString RatingLoadFailed(const QString& pool)
 {
-    return QStringLiteral("Herunterladen des NZB-Bewertung-Files von ") + pool +
-           QStringLiteral(" ist fehlgeschlagen...");
+    return Tr(QT_TRANSLATE_NOOP(
+                  "NzbPool", "Herunterladen des NZB-Bewertung-Files von %1 ist fehlgeschlagen..."))
+        .arg(pool);
 }
 
 // The day folder and the file name of a caption "d/<name>" (the name may hold no "/": listed
@@ -163,28 +179,28 @@ void TNzbPool::LoadPoolIndex()
     Host.ClearPoolList();
     Host.SetRatingText(QString());
     TFtpSession index(IndexAccount(), Timing);
-    ShowStatus(IndexConnecting);
+    ShowStatus(Tr(IndexConnecting));
     const bool connected = index.Connect();
     ShowStatus(QString());
     Host.SetPoolListButtonEnabled(false);
     if (!connected) {
-        ShowStatus(IndexConnectFailed);
+        ShowStatus(Tr(IndexConnectFailed));
         ShowStatus(QString());
         Host.SetPoolListButtonEnabled(true);
         return;
     }
-    ShowStatus(IndexLoading);
+    ShowStatus(Tr(IndexLoading));
     QByteArray bytes;
     const bool got = index.ChangeDir(QLatin1String(PoolIndexFolder)) &&
                      index.Get(QLatin1String(PoolIndexFile), bytes);
     if (!got) {
-        ShowStatus(IndexLoadFailed);
+        ShowStatus(Tr(IndexLoadFailed));
         ShowStatus(QString());
         index.Quit();
         Host.SetPoolListButtonEnabled(true);
         return;
     }
-    ShowStatus(IndexLoaded);
+    ShowStatus(Tr(IndexLoaded));
     ShowStatus(QString());
     PoolIndexTable = ParsePoolIndex(bytes);
     for (const QStringList& row : PoolIndexTable)
@@ -205,7 +221,7 @@ void TNzbPool::LoadPoolIndex()
 bool TNzbPool::AddPoolToIndex(const QStringList& fields)
 {
     TFtpSession index(IndexAccount(), Timing);
-    ShowStatus(IndexConnecting);
+    ShowStatus(Tr(IndexConnecting));
     const bool connected = index.Connect();
     ShowStatus(QString());
     Host.SetPoolListButtonEnabled(false);
@@ -217,24 +233,24 @@ bool TNzbPool::AddPoolToIndex(const QStringList& fields)
         Host.SetPoolIndexInputsEnabled(true);
     };
     if (!connected) {
-        Host.ShowInformation(IndexConnectFailed);
-        ShowStatus(IndexConnectFailed);
+        Host.ShowInformation(Tr(IndexConnectFailed));
+        ShowStatus(Tr(IndexConnectFailed));
         ShowStatus(QString());
         enableAll();
         return false;
     }
-    ShowStatus(IndexLoading);
+    ShowStatus(Tr(IndexLoading));
     QByteArray bytes;
     const QString file = QLatin1String(PoolIndexFile);
     if (!index.ChangeDir(QLatin1String(PoolIndexFolder)) || !index.Get(file, bytes)) {
-        Host.ShowInformation(IndexLoadFailed);
-        ShowStatus(IndexLoadFailed);
+        Host.ShowInformation(Tr(IndexLoadFailed));
+        ShowStatus(Tr(IndexLoadFailed));
         ShowStatus(QString());
         index.Quit();
         enableAll();
         return false;
     }
-    ShowStatus(IndexLoaded);
+    ShowStatus(Tr(IndexLoaded));
     ShowStatus(QString());
     QByteArray written;
     const bool ok = ReplaceSharedFile(
@@ -242,8 +258,8 @@ bool TNzbPool::AddPoolToIndex(const QStringList& fields)
         [&](const QByteArray& current) { return AppendPoolIndexRow(current, fields); }, &written);
     index.Quit();
     if (!ok) {
-        Host.ShowInformation(IndexAddFailed);
-        ShowStatus(IndexAddFailed);
+        Host.ShowInformation(Tr(IndexAddFailed));
+        ShowStatus(Tr(IndexAddFailed));
         ShowStatus(QString());
         enableAll();
         return false;
@@ -258,8 +274,8 @@ bool TNzbPool::AddPoolToIndex(const QStringList& fields)
         Host.SelectPoolBoxItem(chosen);
     Host.SetRatingText(QString());
     enableAll();
-    Host.ShowInformation(IndexAdded);
-    ShowStatus(IndexAdded);
+    Host.ShowInformation(Tr(IndexAdded));
+    ShowStatus(Tr(IndexAdded));
     ShowStatus(QString());
     return true;
 }
@@ -388,13 +404,13 @@ bool TNzbPool::ConnectPool()
 
 void TNzbPool::SearchPoolDate(const QString& d)
 {
-    ShowStatus(SearchConnecting);
+    ShowStatus(Tr(SearchConnecting));
     const bool connected = ConnectPool();
     ShowStatus(QString());
     if (!connected) {
-        ShowStatus(SearchConnectFailed);
+        ShowStatus(Tr(SearchConnectFailed));
         ShowStatus(QString());
-        Host.ShowInformation(SearchConnectFailed);
+        Host.ShowInformation(Tr(SearchConnectFailed));
         return;
     }
     Host.SetPoolSearchControlsEnabled(false);
@@ -413,9 +429,9 @@ void TNzbPool::SearchPoolDate(const QString& d)
     if (!d.isEmpty()) {
         if (!FtpFolderExists(d)) {
             IdFTP2.Quit();
-            ShowStatus(NoDayFolder);
+            ShowStatus(Tr(NoDayFolder));
             ShowStatus(QString());
-            Host.ShowInformation(NoDayFolder);
+            Host.ShowInformation(Tr(NoDayFolder));
             finish();
             return;
         }
@@ -423,9 +439,9 @@ void TNzbPool::SearchPoolDate(const QString& d)
     }
     QByteArray raw;
     if (!IdFTP2.List(raw) || raw.size() > PoolListingLimit) {
-        ShowStatus(ListFailed);
+        ShowStatus(Tr(ListFailed));
         ShowStatus(QString());
-        Host.ShowInformation(ListFailed);
+        Host.ShowInformation(Tr(ListFailed));
         finish();
         IdFTP2.Quit();
         return;
@@ -453,12 +469,12 @@ void TNzbPool::SearchPoolDate(const QString& d)
 
 void TNzbPool::SearchPoolDays()
 {
-    ShowStatus(SearchConnecting);
+    ShowStatus(Tr(SearchConnecting));
     const bool connected = ConnectPool();
     ShowStatus(QString());
     if (!connected) {
-        Host.ShowInformation(SearchConnectFailed);
-        ShowStatus(SearchConnectFailed);
+        Host.ShowInformation(Tr(SearchConnectFailed));
+        ShowStatus(Tr(SearchConnectFailed));
         ShowStatus(QString());
         return;
     }
@@ -498,8 +514,10 @@ void TNzbPool::SearchPoolDays()
         if (entered)
             IdFTP2.ChangeDirUp();
         if (!listed)
-            ShowStatus(QStringLiteral("Für das Datum ") + d +
-                       QStringLiteral(" sind keine Daten in der NZB-Pool Suche vorhanden."));
+            ShowStatus(Tr(QT_TRANSLATE_NOOP(
+                              "NzbPool",
+                              "Für das Datum %1 sind keine Daten in der NZB-Pool Suche vorhanden."))
+                           .arg(d));
         Host.ProcessEvents();
         if (PoolAbortFlag == 1) {
             PoolAbortFlag = 0;
@@ -545,7 +563,7 @@ void TNzbPool::Transfer(bool checkedOnly)
     PoolAbortFlag = 0;
     const QString reserved = ReservedName();
     const QString folder = Private.path() + u'/';
-    Host.ShowWaitForm(WaitText);
+    Host.ShowWaitForm(Tr(WaitText));
     const int selected = Host.PoolListSelected();
     for (int row = 0; row < Host.PoolListCount() && PoolAbortFlag != 1; ++row) {
         if (checkedOnly ? !Host.PoolListChecked(row) : row != selected)
@@ -558,9 +576,9 @@ void TNzbPool::Transfer(bool checkedOnly)
             ShowStatus(QString());
             continue;
         }
-        ShowStatus(QStringLiteral("Verbindung zu der NZB-Pool Suche wird aufgebaut (Download "
-                                  "starten auf ") +
-                   PoolName + QStringLiteral(")..."));
+        ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird "
+                                                   "aufgebaut (Download starten auf %1)..."))
+                       .arg(PoolName));
         const bool connected = ConnectPool();
         ShowStatus(QString());
         if (!connected) {
@@ -569,8 +587,8 @@ void TNzbPool::Transfer(bool checkedOnly)
             continue;
         }
         EnterPoolFolder();
-        const QString onPool = caption + QStringLiteral(" auf ") + PoolName;
-        ShowStatus(QStringLiteral("Herunterladen des NZB-Files ") + onPool + QStringLiteral("..."));
+        ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool", "Herunterladen des NZB-Files %1 auf %2..."))
+                       .arg(caption, PoolName));
         PoolTransferSize = PoolSizeFromText(texts.value(2));
         const QString local = folder + PoolLocalCopyName(caption, reserved);
         QString d, name;
@@ -579,12 +597,13 @@ void TNzbPool::Transfer(bool checkedOnly)
         const bool got = (d.isEmpty() || IdFTP2.ChangeDir(d)) && IdFTP2.Get(name, local);
         WorkEnd();
         if (got) {
-            ShowStatus(QStringLiteral("Fertig mit Herunterladen des NZB-Files ") + onPool +
-                       QStringLiteral("..."));
+            ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool",
+                                            "Fertig mit Herunterladen des NZB-Files %1 auf %2..."))
+                           .arg(caption, PoolName));
             ShowStatus(QString());
-            ShowStatus(Importing);
+            ShowStatus(Tr(Importing));
             Host.ImportNZBFiles(local);
-            ShowStatus(Imported);
+            ShowStatus(Tr(Imported));
             ShowStatus(QString());
             Host.SetPoolListChecked(row, false);
             QFile::remove(folder + reserved);
@@ -593,8 +612,10 @@ void TNzbPool::Transfer(bool checkedOnly)
                 IdFTP2.Quit();
         } else {
             IdFTP2.Quit();
-            ShowStatus(QStringLiteral("Herunterladen des NZB-Files ") + onPool +
-                       QStringLiteral(" ist fehlgeschlagen..."));
+            ShowStatus(
+                Tr(QT_TRANSLATE_NOOP("NzbPool",
+                                     "Herunterladen des NZB-Files %1 auf %2 ist fehlgeschlagen..."))
+                    .arg(caption, PoolName));
             ShowStatus(QString());
             Host.SetPoolListChecked(row, false);
         }
@@ -641,10 +662,9 @@ void TNzbPool::ReadPoolRatings()
         } else {
             QString d, name;
             SplitCaption(RatingFileNameOf(texts.value(0)), d, name);
-            ShowStatus(
-                QStringLiteral(
-                    "Verbindung zu der NZB-Pool Suche wird aufgebaut (Bewertung ansehen auf ") +
-                PoolName + QStringLiteral(")..."));
+            ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird "
+                                                       "aufgebaut (Bewertung ansehen auf %1)..."))
+                           .arg(PoolName));
             const bool connected = ConnectPool();
             ShowStatus(QString());
             if (!connected) {
@@ -684,26 +704,30 @@ void TNzbPool::SelectRatingTarget()
 bool TNzbPool::WriteRating(const QString& text)
 {
     if (text.isEmpty()) {
-        Host.ShowError(NoRatingText);
+        Host.ShowError(Tr(NoRatingText));
         return false;
     }
     if (RatingFileName.isEmpty()) {
-        Host.ShowError(NoRatingTarget);
+        Host.ShowError(Tr(NoRatingTarget));
         return false;
     }
-    const QString failed = QStringLiteral("Verbindung zur NZB-Pool Suche fehlgeschlagen (");
+    const auto failed = [](const QString& pool) {
+        return Tr(QT_TRANSLATE_NOOP("NzbPool",
+                                    "Verbindung zur NZB-Pool Suche fehlgeschlagen (%1)!!"))
+            .arg(pool);
+    };
     if (!ApplyPoolRow(RatingPoolName)) {
-        ShowStatus(failed + RatingPoolName + QStringLiteral(")!!"));
+        ShowStatus(failed(RatingPoolName));
         ShowStatus(QString());
         return false;
     }
-    ShowStatus(QStringLiteral(
-                   "Verbindung zu der NZB-Pool Suche wird aufgebaut (Bewertung schreiben auf ") +
-               PoolName + QStringLiteral(")..."));
+    ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird aufgebaut "
+                                               "(Bewertung schreiben auf %1)..."))
+                   .arg(PoolName));
     const bool connected = ConnectPool();
     ShowStatus(QString());
     if (!connected) {
-        ShowStatus(failed + PoolName + QStringLiteral(")!!"));
+        ShowStatus(failed(PoolName));
         ShowStatus(QString());
         return false;
     }
@@ -712,8 +736,9 @@ bool TNzbPool::WriteRating(const QString& text)
     QString d, name;
     SplitCaption(RatingFileName, d, name);
     if (!d.isEmpty() && !IdFTP2.ChangeDir(d)) {
-        ShowStatus(QStringLiteral("Wechseln in das Verzeichnis ") + d + QStringLiteral(" auf ") +
-                   PoolName + QStringLiteral(" fehlgeschlagen !"));
+        ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool",
+                                        "Wechseln in das Verzeichnis %1 auf %2 fehlgeschlagen !"))
+                       .arg(d, PoolName));
         IdFTP2.Quit();
         return true;
     }
@@ -725,8 +750,9 @@ bool TNzbPool::WriteRating(const QString& text)
         exists = true;
     } else if (IdFTP2.LastReplyCode() == 550 && ListedAbsent(IdFTP2, name)) {
         current.clear();
-        ShowStatus(QStringLiteral("Noch kein NZB-Bewertung-File vorhanden auf ") + PoolName +
-                   QStringLiteral(". Lege ein neues NZB-Bewertung-File an..."));
+        ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool", "Noch kein NZB-Bewertung-File vorhanden auf "
+                                                   "%1. Lege ein neues NZB-Bewertung-File an..."))
+                       .arg(PoolName));
     } else {
         ShowStatus(RatingLoadFailed(PoolName));
         ShowStatus(QString());
@@ -739,11 +765,14 @@ bool TNzbPool::WriteRating(const QString& text)
         return AppendPoolRating(now, block);
     });
     if (ok)
-        ShowStatus(QStringLiteral("Fertig mit dem Hochladen des NZB-Bewertung-Files auf ") +
-                   PoolName + QStringLiteral("..."));
+        ShowStatus(Tr(QT_TRANSLATE_NOOP(
+                          "NzbPool", "Fertig mit dem Hochladen des NZB-Bewertung-Files auf %1..."))
+                       .arg(PoolName));
     else
-        ShowStatus(QStringLiteral("Hochladen des NZB-Bewertung-Files auf ") + PoolName +
-                   QStringLiteral(" ist fehlgeschlagen !"));
+        ShowStatus(
+            Tr(QT_TRANSLATE_NOOP("NzbPool",
+                                 "Hochladen des NZB-Bewertung-Files auf %1 ist fehlgeschlagen !"))
+                .arg(PoolName));
     Host.ProcessEvents();
     IdFTP2.Quit();
     ShowStatus(QString());
@@ -766,17 +795,17 @@ bool TNzbPool::UploadFileAs(const QString& localPath, const QString& name)
 void TNzbPool::UploadNZBFilesToPool()
 {
     PoolAbortFlag = 0;
-    ShowStatus(
-        QStringLiteral("Verbindung zu der NZB-Pool Suche wird aufgebaut (NZB-Files Hochladen)..."));
+    ShowStatus(Tr(QT_TRANSLATE_NOOP(
+        "NzbPool", "Verbindung zu der NZB-Pool Suche wird aufgebaut (NZB-Files Hochladen)...")));
     if (!ConnectPool()) {
-        ShowStatus(SearchConnectFailed);
+        ShowStatus(Tr(SearchConnectFailed));
         return;
     }
     EnterPoolFolder();
     TFileDialogRequest request;
-    request.Title = QStringLiteral("NZB Files hochladen");
-    request.Filters = {QStringLiteral("NZB Files (*.NZB *.nzb)"),
-                       QStringLiteral("Alle Dateien (*)")};
+    request.Title = Tr(QT_TRANSLATE_NOOP("NzbPool", "NZB Files hochladen"));
+    request.Filters = {Tr(QT_TRANSLATE_NOOP("NzbPool", "NZB Files (*.NZB *.nzb)")),
+                       Tr(QT_TRANSLATE_NOOP("NzbPool", "Alle Dateien (*)"))};
     request.FileName = QStringLiteral("*.NZB");
     request.InitialFolder = Settings.NZBPfad;
     request.MultiSelect = true;
@@ -785,10 +814,12 @@ void TNzbPool::UploadNZBFilesToPool()
         IdFTP2.Quit();
         return;
     }
+    // A line of the log file only, as the other log lines the program writes itself.
     WriteMainLog(QStringLiteral("Hochladen des NZB-Files wird gestartet..."));
     const QString t = PoolDayFolder(QDate::currentDate());
     if (!FtpForceDir(t)) {
-        ShowStatus(QStringLiteral("Aktuelles Verzeichnis konnte nicht angelegt werden !"));
+        ShowStatus(Tr(
+            QT_TRANSLATE_NOOP("NzbPool", "Aktuelles Verzeichnis konnte nicht angelegt werden !")));
         ShowStatus(QString());
         IdFTP2.Quit();
         return;
@@ -812,34 +843,37 @@ void TNzbPool::UploadNZBFilesToPool()
         const QString n = QFileInfo(file).fileName();
         if (StreamContainsText(listing, PoolOwnNameBytes(n)))
             continue;
-        ShowStatus(QStringLiteral("Hochladen des NZB-Files ") + n + QStringLiteral("..."));
+        ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool", "Hochladen des NZB-Files %1...")).arg(n));
         const bool ok = UploadFileAs(file, n);
         if (ok) {
             ++uploaded;
-            ShowStatus(QStringLiteral("Fertig mit dem Hochladen des NZB-Files ") + n +
-                       QStringLiteral("..."));
+            ShowStatus(
+                Tr(QT_TRANSLATE_NOOP("NzbPool", "Fertig mit dem Hochladen des NZB-Files %1..."))
+                    .arg(n));
         } else {
             ++failedCount;
-            ShowStatus(QStringLiteral("Hochladen des NZB-Files ") + n +
-                       QStringLiteral(" fehlgeschlagen !"));
+            ShowStatus(
+                Tr(QT_TRANSLATE_NOOP("NzbPool", "Hochladen des NZB-Files %1 fehlgeschlagen !"))
+                    .arg(n));
         }
         ShowStatus(QString());
         Host.ProcessEvents();
     }
     Host.SetPoolAbortEnabled(false);
     if (failedCount > 0) {
-        const QString text = QStringLiteral("Hochladen eines NZB-Files fehlgeschlagen !");
+        const QString text =
+            Tr(QT_TRANSLATE_NOOP("NzbPool", "Hochladen eines NZB-Files fehlgeschlagen !"));
         Host.ShowInformation(text);
         ShowStatus(text);
     } else if (uploaded == 0) {
         const QString text =
-            QStringLiteral("Dateien sind schon in der NZB-Pool Suche vorhanden. Es "
-                           "wurden keine Dateien verarbeitet !");
+            Tr(QT_TRANSLATE_NOOP("NzbPool", "Dateien sind schon in der NZB-Pool Suche "
+                                            "vorhanden. Es wurden keine Dateien verarbeitet !"));
         Host.ShowInformation(text);
         ShowStatus(text);
     } else {
-        Host.ShowInformation(QStringLiteral("Dateien hochgeladen !"));
-        ShowStatus(QStringLiteral("Hochladen des NZB-Files ist beendet..."));
+        Host.ShowInformation(Tr(QT_TRANSLATE_NOOP("NzbPool", "Dateien hochgeladen !")));
+        ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool", "Hochladen des NZB-Files ist beendet...")));
     }
     IdFTP2.Quit();
     PoolAbortFlag = 0;

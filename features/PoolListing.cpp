@@ -3,6 +3,7 @@
 #include "core/Windows1252.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringDecoder>
 
@@ -81,7 +82,8 @@ bool UsableName(const QByteArray& name)
 
 QString SizeText(qint64 size)
 {
-    return QLocale().toString(size) + QStringLiteral(" Bytes");
+    // Shown only: a row's size is read back by its digits.
+    return QLocale().toString(size) + QCoreApplication::translate("PoolListing", " Bytes");
 }
 
 bool ParseUnix(const QByteArray& line, const QDate& today, QDateTime& stamp, qint64& size,

@@ -311,8 +311,7 @@ void TPoolSearchPage::RetranslateUi()
     lblTageauswahl->setText(tr("Zeitraum :"));
     cmdEinsGesamtNZB->setText(tr("Anzeigen"));
     lblNZBPoolSuche->setText(tr("Suche in der Liste :"));
-    if (cmdNZBPoolSuche->text().isEmpty() || cmdNZBPoolSuche->text() == tr("Suchen"))
-        cmdNZBPoolSuche->setText(tr("Suchen"));
+    cmdNZBPoolSuche->setText(FindContinues ? tr("Weiter") : tr("Suchen"));
     txtNZBAusgabe->setHeaderLabels(
         {tr("Dateiname"), tr("Anlagedatum"), tr("Größe der Datei"), tr("Bewertung"), tr("Server")});
     AuswahlindasDownloadCenterbertragen1->setText(tr("Auswahl in die Transferliste übertragen"));
@@ -577,12 +576,10 @@ void TPoolSearchPage::FindInList()
         return;
     Pool.PoolFindPosition =
         Hooks.FindListViewItem(txtNZBAusgabe, txtNZBPoolSuche->text(), 0, Pool.PoolFindPosition);
-    if (Pool.PoolFindPosition == -1) {
-        cmdNZBPoolSuche->setText(tr("Suchen"));
+    FindContinues = Pool.PoolFindPosition != -1;
+    if (!FindContinues)
         Pool.PoolFindPosition = 0;
-    } else {
-        cmdNZBPoolSuche->setText(tr("Weiter"));
-    }
+    cmdNZBPoolSuche->setText(FindContinues ? tr("Weiter") : tr("Suchen"));
 }
 
 void TPoolSearchPage::cmdNZBPoolSucheClick()

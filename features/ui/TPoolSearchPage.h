@@ -168,4 +168,7 @@ private:
     QLabel* lblPoolServer;
     QLabel* lblBewertung;
     QDate LastDate;
+    // The find button reads "Weiter" after a hit; kept apart from its text, which changes with
+    // the language.
+    bool FindContinues = false;
 };

@@ -125,6 +125,185 @@
     </message>
 </context>
 <context>
+    <name>NzbPool</name>
+    <message>
+        <source>Verbindung zum NZB-Pool-Index wird aufgebaut...</source>
+        <translation>Connecting to the NZB pool index...</translation>
+    </message>
+    <message>
+        <source>Verbindung zum NZB-Pool-Index fehlgeschlagen !</source>
+        <translation>The connection to the NZB pool index failed!</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Pool-Index...</source>
+        <translation>Downloading the NZB pool index...</translation>
+    </message>
+    <message>
+        <source>Fertig mit Herunterladen des NZB-Pool-Index...</source>
+        <translation>Finished downloading the NZB pool index...</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Pool-Index ist fehlgeschlagen...</source>
+        <translation>Downloading the NZB pool index failed...</translation>
+    </message>
+    <message>
+        <source>Anlage des NZB-Pool im Index war erfolgreich !</source>
+        <translation>The NZB pool was added to the index!</translation>
+    </message>
+    <message>
+        <source>Anlage des NZB-Pool im Index ist fehlgeschlagen !</source>
+        <translation>Adding the NZB pool to the index failed!</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (Suche starten)...</source>
+        <translation>Connecting to the NZB pool search (starting the search)...</translation>
+    </message>
+    <message>
+        <source>Verbindung zum NZB-Pool Suche fehlgeschlagen !</source>
+        <translation>The connection to the NZB pool search failed!</translation>
+    </message>
+    <message>
+        <source>Für dieses Datum gibt es keine NZB-Files zum Anzeigen.</source>
+        <translation>There are no NZB files to show for this date.</translation>
+    </message>
+    <message>
+        <source>NZB Daten konnten nicht aus der NZB-Pool Suche gelesen werden !</source>
+        <translation>NZB data could not be read from the NZB pool search!</translation>
+    </message>
+    <message>
+        <source>Transferliste wird gefüllt...</source>
+        <translation>Filling the transfer list...</translation>
+    </message>
+    <message>
+        <source>Übertragen des NZB Files in die Transferliste...</source>
+        <translation>Moving the NZB file into the transfer list...</translation>
+    </message>
+    <message>
+        <source>Fertig mit Übertragen des NZB Files in die Transferliste...</source>
+        <translation>Finished moving the NZB file into the transfer list...</translation>
+    </message>
+    <message>
+        <source>Keine Bewertung eingegeben !</source>
+        <translation>No rating entered!</translation>
+    </message>
+    <message>
+        <source>Keine NZB-Datei zum Bewerten ausgewählt !</source>
+        <translation>No NZB file selected for rating!</translation>
+    </message>
+    <message>
+        <source>Verbindung zum NZB-Pool Suche fehlgeschlagen (%1)!!</source>
+        <translation>The connection to the NZB pool search failed (%1)!!</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Bewertung-Files von %1...</source>
+        <translation>Downloading the NZB rating file from %1...</translation>
+    </message>
+    <message>
+        <source>Fertig mit Herunterladen des NZB-Bewertung-Files von %1...</source>
+        <translation>Finished downloading the NZB rating file from %1...</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Bewertung-Files von %1 ist fehlgeschlagen...</source>
+        <translation>Downloading the NZB rating file from %1 failed...</translation>
+    </message>
+    <message>
+        <source>Für das Datum %1 sind keine Daten in der NZB-Pool Suche vorhanden.</source>
+        <translation>There is no data in the NZB pool search for the date %1.</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (Download starten auf %1)...</source>
+        <translation>Connecting to the NZB pool search (starting the download on %1)...</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Files %1 auf %2...</source>
+        <translation>Downloading the NZB file %1 on %2...</translation>
+    </message>
+    <message>
+        <source>Fertig mit Herunterladen des NZB-Files %1 auf %2...</source>
+        <translation>Finished downloading the NZB file %1 on %2...</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Files %1 auf %2 ist fehlgeschlagen...</source>
+        <translation>Downloading the NZB file %1 on %2 failed...</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (Bewertung ansehen auf %1)...</source>
+        <translation>Connecting to the NZB pool search (viewing the rating on %1)...</translation>
+    </message>
+    <message>
+        <source>Verbindung zur NZB-Pool Suche fehlgeschlagen (%1)!!</source>
+        <translation>The connection to the NZB pool search failed (%1)!!</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (Bewertung schreiben auf %1)...</source>
+        <translation>Connecting to the NZB pool search (writing the rating on %1)...</translation>
+    </message>
+    <message>
+        <source>Wechseln in das Verzeichnis %1 auf %2 fehlgeschlagen !</source>
+        <translation>Changing to the folder %1 on %2 failed!</translation>
+    </message>
+    <message>
+        <source>Noch kein NZB-Bewertung-File vorhanden auf %1. Lege ein neues NZB-Bewertung-File an...</source>
+        <translation>There is no NZB rating file on %1 yet. Creating a new NZB rating file...</translation>
+    </message>
+    <message>
+        <source>Fertig mit dem Hochladen des NZB-Bewertung-Files auf %1...</source>
+        <translation>Finished uploading the NZB rating file to %1...</translation>
+    </message>
+    <message>
+        <source>Hochladen des NZB-Bewertung-Files auf %1 ist fehlgeschlagen !</source>
+        <translation>Uploading the NZB rating file to %1 failed!</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (NZB-Files Hochladen)...</source>
+        <translation>Connecting to the NZB pool search (uploading NZB files)...</translation>
+    </message>
+    <message>
+        <source>NZB Files hochladen</source>
+        <translation>Upload NZB files</translation>
+    </message>
+    <message>
+        <source>NZB Files (*.NZB *.nzb)</source>
+        <translation>NZB files (*.NZB *.nzb)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Aktuelles Verzeichnis konnte nicht angelegt werden !</source>
+        <translation>The current folder could not be created!</translation>
+    </message>
+    <message>
+        <source>Hochladen des NZB-Files %1...</source>
+        <translation>Uploading the NZB file %1...</translation>
+    </message>
+    <message>
+        <source>Fertig mit dem Hochladen des NZB-Files %1...</source>
+        <translation>Finished uploading the NZB file %1...</translation>
+    </message>
+    <message>
+        <source>Hochladen des NZB-Files %1 fehlgeschlagen !</source>
+        <translation>Uploading the NZB file %1 failed!</translation>
+    </message>
+    <message>
+        <source>Hochladen eines NZB-Files fehlgeschlagen !</source>
+        <translation>Uploading an NZB file failed!</translation>
+    </message>
+    <message>
+        <source>Dateien sind schon in der NZB-Pool Suche vorhanden. Es wurden keine Dateien verarbeitet !</source>
+        <translation>The files are already in the NZB pool search. No files were processed!</translation>
+    </message>
+    <message>
+        <source>Dateien hochgeladen !</source>
+        <translation>Files uploaded!</translation>
+    </message>
+    <message>
+        <source>Hochladen des NZB-Files ist beendet...</source>
+        <translation>Uploading the NZB files has finished...</translation>
+    </message>
+</context>
+<context>
     <name>ParRar</name>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
@@ -133,6 +312,13 @@
     <message>
         <source>Die Datei %1 konnte nicht gelesen werden.</source>
         <translation>The file %1 could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>PoolListing</name>
+    <message>
+        <source> Bytes</source>
+        <translation> bytes</translation>
     </message>
 </context>
 <context>
@@ -605,6 +791,217 @@
     </message>
 </context>
 <context>
+    <name>TPoolSearchPage</name>
+    <message>
+        <source>Alle verfügbaren NZB-Pools auflisten</source>
+        <translation>List all available NZB pools</translation>
+    </message>
+    <message>
+        <source>Löschen der NZB-Pool Suche Ergebnisse</source>
+        <translation>Clear the NZB pool search results</translation>
+    </message>
+    <message>
+        <source>Ausgewählte NZB Dateien zur Transferliste hinzufügen</source>
+        <translation>Add the selected NZB files to the transfer list</translation>
+    </message>
+    <message>
+        <source>NZB-Dateien in die NZB-Pool Suche hochladen</source>
+        <translation>Upload NZB files to the NZB pool search</translation>
+    </message>
+    <message>
+        <source>Neue NZB-Pools zu der Liste der auswählbaren NZB-Pools hinzufügen</source>
+        <translation>Add new NZB pools to the list of selectable NZB pools</translation>
+    </message>
+    <message>
+        <source>Bewertung zu einer NZB-Datei, die in dem NZB-Pool vorhanden ist, lesen</source>
+        <translation>Read the rating of an NZB file that is in the NZB pool</translation>
+    </message>
+    <message>
+        <source>Bewertung zu einer NZB-Datei, die in dem NZB-Pool vorhanden ist, schreiben</source>
+        <translation>Write a rating for an NZB file that is in the NZB pool</translation>
+    </message>
+    <message>
+        <source>Herunterladen der NZB-Dateien abbrechen</source>
+        <translation>Cancel downloading the NZB files</translation>
+    </message>
+    <message>
+        <source>NZB-Pools :</source>
+        <translation>NZB pools:</translation>
+    </message>
+    <message>
+        <source>Bewertung / Beschreibung :</source>
+        <translation>Rating / description:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Name :</source>
+        <translation>NZB pool name:</translation>
+    </message>
+    <message>
+        <source>NZB Pool IP :</source>
+        <translation>NZB pool IP:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Port :</source>
+        <translation>NZB pool port:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Verz. :</source>
+        <translation>NZB pool folder:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Username :</source>
+        <translation>NZB pool user name:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Passwort :</source>
+        <translation>NZB pool password:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Beschreibung :</source>
+        <translation>NZB pool description:</translation>
+    </message>
+    <message>
+        <source>Pool Speichern</source>
+        <translation>Save pool</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Suchbegriffe :</source>
+        <translation>Search terms:</translation>
+    </message>
+    <message>
+        <source>Datum :</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Zeitraum :</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Suche in der Liste :</source>
+        <translation>Find in the list:</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Anlagedatum</source>
+        <translation>Date added</translation>
+    </message>
+    <message>
+        <source>Größe der Datei</source>
+        <translation>File size</translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Auswahl in die Transferliste übertragen</source>
+        <translation>Add selection to the transfer list</translation>
+    </message>
+    <message>
+        <source>Google Suche nach Name</source>
+        <translation>Google search for the name</translation>
+    </message>
+    <message>
+        <source>Wichtiger Hinweis:</source>
+        <translation>Important notice:</translation>
+    </message>
+    <message>
+        <source>Sie verlassen mit der Suche und Anzeige von NZB-Pools den Einflußbereich des Morvantigrades.</source>
+        <translation>By searching and showing NZB pools you leave the area Morvantigrade has control over.</translation>
+    </message>
+    <message>
+        <source>Sämtliche in der nachfolgendes Liste dargestellten Pools sind von Dritter Hand und ohne jegliche Beeinflussung durch uns als Usenet-Anbieter erstellt worden.</source>
+        <translation>All pools shown in the following list were created by third parties without any influence by us as the Usenet provider.</translation>
+    </message>
+    <message>
+        <source>Wir als Usenet-Anbieter übernnehmen weder die Verantwortung für Vollständigkeit, noch für Richtigkeit der beinhalteten Daten.</source>
+        <translation>As the Usenet provider we take no responsibility for the completeness or the correctness of the data they contain.</translation>
+    </message>
+    <message>
+        <source>Bitte tragen Sie auch beim anmelden von neuen Pools Sorge dafür, daß sich keine illegalen, rassistischen oder sonstige fragwürdige Inhalte in dem jeweiligen Pool befinden.</source>
+        <translation>When registering new pools, please also make sure that the pool holds no illegal, racist or otherwise questionable content.</translation>
+    </message>
+    <message>
+        <source>Sollte uns bekanntwerden, daß sich darin derartige Daten befinden, werden wir den betreffenden Pool ohne weitere Ankündigung entfernen.</source>
+        <translation>Should we learn that such data is in a pool, we will remove that pool without further notice.</translation>
+    </message>
+    <message>
+        <source>Bitte bestätigen Sie diesen Hinweis nur, wenn Sie damit vollinhaltlich einverstanden sind.</source>
+        <translation>Please confirm this notice only if you agree with it in full.</translation>
+    </message>
+    <message>
+        <source>Bitte den Namen des neuen NZB-Pools eingeben.</source>
+        <translation>Please enter the name of the new NZB pool.</translation>
+    </message>
+    <message>
+        <source>Bitte die IP des neuen NZB-Pools eingeben.</source>
+        <translation>Please enter the IP of the new NZB pool.</translation>
+    </message>
+    <message>
+        <source>Bitte den Port des neuen NZB-Pools eingeben.</source>
+        <translation>Please enter the port of the new NZB pool.</translation>
+    </message>
+    <message>
+        <source>Bitte das Verzeichnis in dem die Dateien im NZB-Pool liegen eingeben.</source>
+        <translation>Please enter the folder in which the files of the NZB pool lie.</translation>
+    </message>
+    <message>
+        <source>Bitte den Usernamen für die Verbindung zum neuen NZB-Pool eingeben.</source>
+        <translation>Please enter the user name for the connection to the new NZB pool.</translation>
+    </message>
+    <message>
+        <source>Bitte das Passwort für die Verbindung zum neuen NZB-Pool eingeben.</source>
+        <translation>Please enter the password for the connection to the new NZB pool.</translation>
+    </message>
+    <message>
+        <source>Die Angaben des neuen NZB-Pools dürfen weder ein Semikolon noch einen Zeilenumbruch enthalten.</source>
+        <translation>The details of the new NZB pool must contain neither a semicolon nor a line break.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den NZB-Pool wirklich speichern ?</source>
+        <translation>Do you really want to save the NZB pool?</translation>
+    </message>
+    <message>
+        <source>Bitte beachten Sie, daß Sie einen von Ihnen erzeugten Pool NICHT selber aus der Server Pool-Liste entfernen können.</source>
+        <translation>Please note that you can NOT remove a pool you created from the server&apos;s pool list yourself.</translation>
+    </message>
+    <message>
+        <source>Sollten Sie falsche Nutzerdaten für den NZB-Pool speichern, kann dieser NUR durch die Administration gelöscht werden !</source>
+        <translation>Should you save wrong user data for the NZB pool, it can ONLY be deleted by the administration!</translation>
+    </message>
+    <message>
+        <source>Sie haben ein Datum ausgewählt das mehr als 180 Tage zurückliegt. Es kann keine Gewähr dafür übernommen werden, das diese NZB-Files noch geladen werden können !</source>
+        <translation>You have selected a date more than 180 days ago. There is no guarantee that these NZB files can still be downloaded!</translation>
+    </message>
+    <message>
+        <source>Bitte einen NZB-Pool zum hochladen auswählen !</source>
+        <translation>Please select an NZB pool to upload to!</translation>
+    </message>
+</context>
+<context>
     <name>TRunController</name>
     <message>
         <source>Kein Downloadauftrag vorhanden.</source>
@@ -783,110 +1180,6 @@
     <message>
         <source>Suchmaschine neu verbinden</source>
         <translation>Reconnect search engine</translation>
-    </message>
-    <message>
-        <source>NZB-Pools anzeigen</source>
-        <translation>Show NZB pools</translation>
-    </message>
-    <message>
-        <source>Liste leeren</source>
-        <translation>Clear list</translation>
-    </message>
-    <message>
-        <source>Auswahl in die Transferliste übernehmen</source>
-        <translation>Add selection to the transfer list</translation>
-    </message>
-    <message>
-        <source>NZB-Datei in den Pool hochladen</source>
-        <translation>Upload NZB file to the pool</translation>
-    </message>
-    <message>
-        <source>Neuen Pool hinzufügen</source>
-        <translation>Add new pool</translation>
-    </message>
-    <message>
-        <source>Bewertungen lesen</source>
-        <translation>Read ratings</translation>
-    </message>
-    <message>
-        <source>Bewertung schreiben</source>
-        <translation>Write rating</translation>
-    </message>
-    <message>
-        <source>Pool :</source>
-        <translation>Pool:</translation>
-    </message>
-    <message>
-        <source>Datum :</source>
-        <translation>Date:</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Day</translation>
-    </message>
-    <message>
-        <source>Zeitraum</source>
-        <translation>Period</translation>
-    </message>
-    <message>
-        <source>Suche :</source>
-        <translation>Search:</translation>
-    </message>
-    <message>
-        <source>Suchen</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Bewertung :</source>
-        <translation>Rating:</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Größe</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>Bewertung</source>
-        <translation>Rating</translation>
-    </message>
-    <message>
-        <source>Neuer Pool</source>
-        <translation>New pool</translation>
-    </message>
-    <message>
-        <source>Name :</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Beschreibung :</source>
-        <translation>Description:</translation>
-    </message>
-    <message>
-        <source>Host :</source>
-        <translation>Host:</translation>
-    </message>
-    <message>
-        <source>Port :</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>Verzeichnis :</source>
-        <translation>Folder:</translation>
-    </message>
-    <message>
-        <source>User :</source>
-        <translation>User:</translation>
-    </message>
-    <message>
-        <source>Pass :</source>
-        <translation>Password:</translation>
     </message>
     <message>
         <source>Verbindung zur Suchmaschine fehlgeschlagen !</source>
@@ -1086,6 +1379,29 @@
     <message>
         <source>Seite aktualisieren</source>
         <translation>Refresh page</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDatenSenden</name>
+    <message>
+        <source>Bewertung schreiben</source>
+        <translation>Write rating</translation>
+    </message>
+    <message>
+        <source>Bewertung schreiben / speichern</source>
+        <translation>Write / save rating</translation>
+    </message>
+    <message>
+        <source>Hier wird der Name des NZB-Files angezeigt den Sie bewerten wollen...</source>
+        <translation>This shows the name of the NZB file you want to rate...</translation>
+    </message>
+    <message>
+        <source>Text hochladen</source>
+        <translation>Upload text</translation>
+    </message>
+    <message>
+        <source>Verlassen Nachrichtenerfassung</source>
+        <translation>Leave message entry</translation>
     </message>
 </context>
 <context>

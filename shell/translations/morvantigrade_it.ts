@@ -125,6 +125,185 @@
     </message>
 </context>
 <context>
+    <name>NzbPool</name>
+    <message>
+        <source>Verbindung zum NZB-Pool-Index wird aufgebaut...</source>
+        <translation>Connessione all&apos;indice dei pool NZB...</translation>
+    </message>
+    <message>
+        <source>Verbindung zum NZB-Pool-Index fehlgeschlagen !</source>
+        <translation>La connessione all&apos;indice dei pool NZB non è riuscita!</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Pool-Index...</source>
+        <translation>Download dell&apos;indice dei pool NZB...</translation>
+    </message>
+    <message>
+        <source>Fertig mit Herunterladen des NZB-Pool-Index...</source>
+        <translation>Download dell&apos;indice dei pool NZB completato...</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Pool-Index ist fehlgeschlagen...</source>
+        <translation>Il download dell&apos;indice dei pool NZB non è riuscito...</translation>
+    </message>
+    <message>
+        <source>Anlage des NZB-Pool im Index war erfolgreich !</source>
+        <translation>Il pool NZB è stato aggiunto all&apos;indice!</translation>
+    </message>
+    <message>
+        <source>Anlage des NZB-Pool im Index ist fehlgeschlagen !</source>
+        <translation>L&apos;aggiunta del pool NZB all&apos;indice non è riuscita!</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (Suche starten)...</source>
+        <translation>Connessione alla ricerca pool NZB (avvio della ricerca)...</translation>
+    </message>
+    <message>
+        <source>Verbindung zum NZB-Pool Suche fehlgeschlagen !</source>
+        <translation>La connessione alla ricerca pool NZB non è riuscita!</translation>
+    </message>
+    <message>
+        <source>Für dieses Datum gibt es keine NZB-Files zum Anzeigen.</source>
+        <translation>Per questa data non ci sono file NZB da mostrare.</translation>
+    </message>
+    <message>
+        <source>NZB Daten konnten nicht aus der NZB-Pool Suche gelesen werden !</source>
+        <translation>Impossibile leggere i dati NZB dalla ricerca pool NZB!</translation>
+    </message>
+    <message>
+        <source>Transferliste wird gefüllt...</source>
+        <translation>Riempimento dell&apos;elenco dei trasferimenti...</translation>
+    </message>
+    <message>
+        <source>Übertragen des NZB Files in die Transferliste...</source>
+        <translation>Trasferimento del file NZB nell&apos;elenco dei trasferimenti...</translation>
+    </message>
+    <message>
+        <source>Fertig mit Übertragen des NZB Files in die Transferliste...</source>
+        <translation>Trasferimento del file NZB nell&apos;elenco dei trasferimenti completato...</translation>
+    </message>
+    <message>
+        <source>Keine Bewertung eingegeben !</source>
+        <translation>Nessuna valutazione inserita!</translation>
+    </message>
+    <message>
+        <source>Keine NZB-Datei zum Bewerten ausgewählt !</source>
+        <translation>Nessun file NZB selezionato da valutare!</translation>
+    </message>
+    <message>
+        <source>Verbindung zum NZB-Pool Suche fehlgeschlagen (%1)!!</source>
+        <translation>La connessione alla ricerca pool NZB non è riuscita (%1)!!</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Bewertung-Files von %1...</source>
+        <translation>Download del file di valutazione NZB da %1...</translation>
+    </message>
+    <message>
+        <source>Fertig mit Herunterladen des NZB-Bewertung-Files von %1...</source>
+        <translation>Download del file di valutazione NZB da %1 completato...</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Bewertung-Files von %1 ist fehlgeschlagen...</source>
+        <translation>Il download del file di valutazione NZB da %1 non è riuscito...</translation>
+    </message>
+    <message>
+        <source>Für das Datum %1 sind keine Daten in der NZB-Pool Suche vorhanden.</source>
+        <translation>Nella ricerca pool NZB non ci sono dati per la data %1.</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (Download starten auf %1)...</source>
+        <translation>Connessione alla ricerca pool NZB (avvio del download da %1)...</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Files %1 auf %2...</source>
+        <translation>Download del file NZB %1 da %2...</translation>
+    </message>
+    <message>
+        <source>Fertig mit Herunterladen des NZB-Files %1 auf %2...</source>
+        <translation>Download del file NZB %1 da %2 completato...</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Files %1 auf %2 ist fehlgeschlagen...</source>
+        <translation>Il download del file NZB %1 da %2 non è riuscito...</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (Bewertung ansehen auf %1)...</source>
+        <translation>Connessione alla ricerca pool NZB (visualizzazione della valutazione su %1)...</translation>
+    </message>
+    <message>
+        <source>Verbindung zur NZB-Pool Suche fehlgeschlagen (%1)!!</source>
+        <translation>La connessione alla ricerca pool NZB non è riuscita (%1)!!</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (Bewertung schreiben auf %1)...</source>
+        <translation>Connessione alla ricerca pool NZB (scrittura della valutazione su %1)...</translation>
+    </message>
+    <message>
+        <source>Wechseln in das Verzeichnis %1 auf %2 fehlgeschlagen !</source>
+        <translation>Il passaggio alla cartella %1 su %2 non è riuscito!</translation>
+    </message>
+    <message>
+        <source>Noch kein NZB-Bewertung-File vorhanden auf %1. Lege ein neues NZB-Bewertung-File an...</source>
+        <translation>Su %1 non c&apos;è ancora un file di valutazione NZB. Creazione di un nuovo file di valutazione NZB...</translation>
+    </message>
+    <message>
+        <source>Fertig mit dem Hochladen des NZB-Bewertung-Files auf %1...</source>
+        <translation>Caricamento del file di valutazione NZB su %1 completato...</translation>
+    </message>
+    <message>
+        <source>Hochladen des NZB-Bewertung-Files auf %1 ist fehlgeschlagen !</source>
+        <translation>Il caricamento del file di valutazione NZB su %1 non è riuscito!</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (NZB-Files Hochladen)...</source>
+        <translation>Connessione alla ricerca pool NZB (caricamento dei file NZB)...</translation>
+    </message>
+    <message>
+        <source>NZB Files hochladen</source>
+        <translation>Carica file NZB</translation>
+    </message>
+    <message>
+        <source>NZB Files (*.NZB *.nzb)</source>
+        <translation>File NZB (*.NZB *.nzb)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Aktuelles Verzeichnis konnte nicht angelegt werden !</source>
+        <translation>Impossibile creare la cartella corrente!</translation>
+    </message>
+    <message>
+        <source>Hochladen des NZB-Files %1...</source>
+        <translation>Caricamento del file NZB %1...</translation>
+    </message>
+    <message>
+        <source>Fertig mit dem Hochladen des NZB-Files %1...</source>
+        <translation>Caricamento del file NZB %1 completato...</translation>
+    </message>
+    <message>
+        <source>Hochladen des NZB-Files %1 fehlgeschlagen !</source>
+        <translation>Il caricamento del file NZB %1 non è riuscito!</translation>
+    </message>
+    <message>
+        <source>Hochladen eines NZB-Files fehlgeschlagen !</source>
+        <translation>Il caricamento di un file NZB non è riuscito!</translation>
+    </message>
+    <message>
+        <source>Dateien sind schon in der NZB-Pool Suche vorhanden. Es wurden keine Dateien verarbeitet !</source>
+        <translation>I file sono già presenti nella ricerca pool NZB. Nessun file è stato elaborato!</translation>
+    </message>
+    <message>
+        <source>Dateien hochgeladen !</source>
+        <translation>File caricati!</translation>
+    </message>
+    <message>
+        <source>Hochladen des NZB-Files ist beendet...</source>
+        <translation>Il caricamento dei file NZB è terminato...</translation>
+    </message>
+</context>
+<context>
     <name>ParRar</name>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
@@ -133,6 +312,13 @@
     <message>
         <source>Die Datei %1 konnte nicht gelesen werden.</source>
         <translation>Impossibile leggere il file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PoolListing</name>
+    <message>
+        <source> Bytes</source>
+        <translation> byte</translation>
     </message>
 </context>
 <context>
@@ -605,6 +791,217 @@
     </message>
 </context>
 <context>
+    <name>TPoolSearchPage</name>
+    <message>
+        <source>Alle verfügbaren NZB-Pools auflisten</source>
+        <translation>Elenca tutti i pool NZB disponibili</translation>
+    </message>
+    <message>
+        <source>Löschen der NZB-Pool Suche Ergebnisse</source>
+        <translation>Cancella i risultati della ricerca pool NZB</translation>
+    </message>
+    <message>
+        <source>Ausgewählte NZB Dateien zur Transferliste hinzufügen</source>
+        <translation>Aggiungi i file NZB selezionati all&apos;elenco dei trasferimenti</translation>
+    </message>
+    <message>
+        <source>NZB-Dateien in die NZB-Pool Suche hochladen</source>
+        <translation>Carica file NZB nella ricerca pool NZB</translation>
+    </message>
+    <message>
+        <source>Neue NZB-Pools zu der Liste der auswählbaren NZB-Pools hinzufügen</source>
+        <translation>Aggiungi nuovi pool NZB all&apos;elenco dei pool NZB selezionabili</translation>
+    </message>
+    <message>
+        <source>Bewertung zu einer NZB-Datei, die in dem NZB-Pool vorhanden ist, lesen</source>
+        <translation>Leggi la valutazione di un file NZB presente nel pool NZB</translation>
+    </message>
+    <message>
+        <source>Bewertung zu einer NZB-Datei, die in dem NZB-Pool vorhanden ist, schreiben</source>
+        <translation>Scrivi una valutazione per un file NZB presente nel pool NZB</translation>
+    </message>
+    <message>
+        <source>Herunterladen der NZB-Dateien abbrechen</source>
+        <translation>Annulla il download dei file NZB</translation>
+    </message>
+    <message>
+        <source>NZB-Pools :</source>
+        <translation>Pool NZB:</translation>
+    </message>
+    <message>
+        <source>Bewertung / Beschreibung :</source>
+        <translation>Valutazione / descrizione:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Name :</source>
+        <translation>Nome del pool NZB:</translation>
+    </message>
+    <message>
+        <source>NZB Pool IP :</source>
+        <translation>IP del pool NZB:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Port :</source>
+        <translation>Porta del pool NZB:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Verz. :</source>
+        <translation>Cartella del pool NZB:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Username :</source>
+        <translation>Nome utente del pool NZB:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Passwort :</source>
+        <translation>Password del pool NZB:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Beschreibung :</source>
+        <translation>Descrizione del pool NZB:</translation>
+    </message>
+    <message>
+        <source>Pool Speichern</source>
+        <translation>Salva pool</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Suchbegriffe :</source>
+        <translation>Termini di ricerca:</translation>
+    </message>
+    <message>
+        <source>Datum :</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Zeitraum :</source>
+        <translation>Periodo:</translation>
+    </message>
+    <message>
+        <source>Suche in der Liste :</source>
+        <translation>Cerca nell&apos;elenco:</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Anlagedatum</source>
+        <translation>Data di inserimento</translation>
+    </message>
+    <message>
+        <source>Größe der Datei</source>
+        <translation>Dimensione del file</translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation>Valutazione</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Auswahl in die Transferliste übertragen</source>
+        <translation>Trasferisci la selezione nell&apos;elenco dei trasferimenti</translation>
+    </message>
+    <message>
+        <source>Google Suche nach Name</source>
+        <translation>Ricerca Google per nome</translation>
+    </message>
+    <message>
+        <source>Wichtiger Hinweis:</source>
+        <translation>Avviso importante:</translation>
+    </message>
+    <message>
+        <source>Sie verlassen mit der Suche und Anzeige von NZB-Pools den Einflußbereich des Morvantigrades.</source>
+        <translation>Cercando e mostrando pool NZB si esce dall&apos;ambito controllato da Morvantigrade.</translation>
+    </message>
+    <message>
+        <source>Sämtliche in der nachfolgendes Liste dargestellten Pools sind von Dritter Hand und ohne jegliche Beeinflussung durch uns als Usenet-Anbieter erstellt worden.</source>
+        <translation>Tutti i pool mostrati nell&apos;elenco seguente sono stati creati da terzi senza alcuna influenza da parte nostra come fornitore Usenet.</translation>
+    </message>
+    <message>
+        <source>Wir als Usenet-Anbieter übernnehmen weder die Verantwortung für Vollständigkeit, noch für Richtigkeit der beinhalteten Daten.</source>
+        <translation>Come fornitore Usenet non ci assumiamo alcuna responsabilità né per la completezza né per la correttezza dei dati contenuti.</translation>
+    </message>
+    <message>
+        <source>Bitte tragen Sie auch beim anmelden von neuen Pools Sorge dafür, daß sich keine illegalen, rassistischen oder sonstige fragwürdige Inhalte in dem jeweiligen Pool befinden.</source>
+        <translation>Anche quando registri nuovi pool, assicurati che nel pool non ci siano contenuti illegali, razzisti o comunque discutibili.</translation>
+    </message>
+    <message>
+        <source>Sollte uns bekanntwerden, daß sich darin derartige Daten befinden, werden wir den betreffenden Pool ohne weitere Ankündigung entfernen.</source>
+        <translation>Se venissimo a sapere che vi si trovano dati di questo tipo, rimuoveremo il pool interessato senza ulteriore preavviso.</translation>
+    </message>
+    <message>
+        <source>Bitte bestätigen Sie diesen Hinweis nur, wenn Sie damit vollinhaltlich einverstanden sind.</source>
+        <translation>Conferma questo avviso solo se sei pienamente d&apos;accordo.</translation>
+    </message>
+    <message>
+        <source>Bitte den Namen des neuen NZB-Pools eingeben.</source>
+        <translation>Inserisci il nome del nuovo pool NZB.</translation>
+    </message>
+    <message>
+        <source>Bitte die IP des neuen NZB-Pools eingeben.</source>
+        <translation>Inserisci l&apos;IP del nuovo pool NZB.</translation>
+    </message>
+    <message>
+        <source>Bitte den Port des neuen NZB-Pools eingeben.</source>
+        <translation>Inserisci la porta del nuovo pool NZB.</translation>
+    </message>
+    <message>
+        <source>Bitte das Verzeichnis in dem die Dateien im NZB-Pool liegen eingeben.</source>
+        <translation>Inserisci la cartella in cui si trovano i file del pool NZB.</translation>
+    </message>
+    <message>
+        <source>Bitte den Usernamen für die Verbindung zum neuen NZB-Pool eingeben.</source>
+        <translation>Inserisci il nome utente per la connessione al nuovo pool NZB.</translation>
+    </message>
+    <message>
+        <source>Bitte das Passwort für die Verbindung zum neuen NZB-Pool eingeben.</source>
+        <translation>Inserisci la password per la connessione al nuovo pool NZB.</translation>
+    </message>
+    <message>
+        <source>Die Angaben des neuen NZB-Pools dürfen weder ein Semikolon noch einen Zeilenumbruch enthalten.</source>
+        <translation>I dati del nuovo pool NZB non devono contenere né punti e virgola né a capo.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den NZB-Pool wirklich speichern ?</source>
+        <translation>Vuoi davvero salvare il pool NZB?</translation>
+    </message>
+    <message>
+        <source>Bitte beachten Sie, daß Sie einen von Ihnen erzeugten Pool NICHT selber aus der Server Pool-Liste entfernen können.</source>
+        <translation>Nota che NON puoi rimuovere da solo un pool che hai creato dall&apos;elenco dei pool del server.</translation>
+    </message>
+    <message>
+        <source>Sollten Sie falsche Nutzerdaten für den NZB-Pool speichern, kann dieser NUR durch die Administration gelöscht werden !</source>
+        <translation>Se salvi dati utente errati per il pool NZB, questo potrà essere eliminato SOLO dall&apos;amministrazione!</translation>
+    </message>
+    <message>
+        <source>Sie haben ein Datum ausgewählt das mehr als 180 Tage zurückliegt. Es kann keine Gewähr dafür übernommen werden, das diese NZB-Files noch geladen werden können !</source>
+        <translation>Hai selezionato una data di oltre 180 giorni fa. Non si può garantire che questi file NZB possano ancora essere scaricati!</translation>
+    </message>
+    <message>
+        <source>Bitte einen NZB-Pool zum hochladen auswählen !</source>
+        <translation>Seleziona un pool NZB in cui caricare!</translation>
+    </message>
+</context>
+<context>
     <name>TRunController</name>
     <message>
         <source>Kein Downloadauftrag vorhanden.</source>
@@ -783,110 +1180,6 @@
     <message>
         <source>Suchmaschine neu verbinden</source>
         <translation>Riconnetti il motore di ricerca</translation>
-    </message>
-    <message>
-        <source>NZB-Pools anzeigen</source>
-        <translation>Mostra i pool NZB</translation>
-    </message>
-    <message>
-        <source>Liste leeren</source>
-        <translation>Svuota elenco</translation>
-    </message>
-    <message>
-        <source>Auswahl in die Transferliste übernehmen</source>
-        <translation>Aggiungi la selezione all&apos;elenco dei trasferimenti</translation>
-    </message>
-    <message>
-        <source>NZB-Datei in den Pool hochladen</source>
-        <translation>Carica il file NZB nel pool</translation>
-    </message>
-    <message>
-        <source>Neuen Pool hinzufügen</source>
-        <translation>Aggiungi nuovo pool</translation>
-    </message>
-    <message>
-        <source>Bewertungen lesen</source>
-        <translation>Leggi le valutazioni</translation>
-    </message>
-    <message>
-        <source>Bewertung schreiben</source>
-        <translation>Scrivi valutazione</translation>
-    </message>
-    <message>
-        <source>Pool :</source>
-        <translation>Pool:</translation>
-    </message>
-    <message>
-        <source>Datum :</source>
-        <translation>Data:</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Giorno</translation>
-    </message>
-    <message>
-        <source>Zeitraum</source>
-        <translation>Periodo</translation>
-    </message>
-    <message>
-        <source>Suche :</source>
-        <translation>Cerca:</translation>
-    </message>
-    <message>
-        <source>Suchen</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Bewertung :</source>
-        <translation>Valutazione:</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Größe</source>
-        <translation>Dimensione</translation>
-    </message>
-    <message>
-        <source>Bewertung</source>
-        <translation>Valutazione</translation>
-    </message>
-    <message>
-        <source>Neuer Pool</source>
-        <translation>Nuovo pool</translation>
-    </message>
-    <message>
-        <source>Name :</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Beschreibung :</source>
-        <translation>Descrizione:</translation>
-    </message>
-    <message>
-        <source>Host :</source>
-        <translation>Host:</translation>
-    </message>
-    <message>
-        <source>Port :</source>
-        <translation>Porta:</translation>
-    </message>
-    <message>
-        <source>Verzeichnis :</source>
-        <translation>Cartella:</translation>
-    </message>
-    <message>
-        <source>User :</source>
-        <translation>Utente:</translation>
-    </message>
-    <message>
-        <source>Pass :</source>
-        <translation>Password:</translation>
     </message>
     <message>
         <source>Verbindung zur Suchmaschine fehlgeschlagen !</source>
@@ -1086,6 +1379,29 @@
     <message>
         <source>Seite aktualisieren</source>
         <translation>Aggiorna la pagina</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDatenSenden</name>
+    <message>
+        <source>Bewertung schreiben</source>
+        <translation>Scrivi valutazione</translation>
+    </message>
+    <message>
+        <source>Bewertung schreiben / speichern</source>
+        <translation>Scrivi / salva valutazione</translation>
+    </message>
+    <message>
+        <source>Hier wird der Name des NZB-Files angezeigt den Sie bewerten wollen...</source>
+        <translation>Qui viene mostrato il nome del file NZB che vuoi valutare...</translation>
+    </message>
+    <message>
+        <source>Text hochladen</source>
+        <translation>Carica testo</translation>
+    </message>
+    <message>
+        <source>Verlassen Nachrichtenerfassung</source>
+        <translation>Esci dall&apos;inserimento del messaggio</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,185 @@
     </message>
 </context>
 <context>
+    <name>NzbPool</name>
+    <message>
+        <source>Verbindung zum NZB-Pool-Index wird aufgebaut...</source>
+        <translation>Notiek savienošanās ar NZB kopu indeksu...</translation>
+    </message>
+    <message>
+        <source>Verbindung zum NZB-Pool-Index fehlgeschlagen !</source>
+        <translation>Savienojums ar NZB kopu indeksu neizdevās!</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Pool-Index...</source>
+        <translation>Notiek NZB kopu indeksa lejupielāde...</translation>
+    </message>
+    <message>
+        <source>Fertig mit Herunterladen des NZB-Pool-Index...</source>
+        <translation>NZB kopu indeksa lejupielāde pabeigta...</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Pool-Index ist fehlgeschlagen...</source>
+        <translation>NZB kopu indeksa lejupielāde neizdevās...</translation>
+    </message>
+    <message>
+        <source>Anlage des NZB-Pool im Index war erfolgreich !</source>
+        <translation>NZB kopa veiksmīgi pievienota indeksam!</translation>
+    </message>
+    <message>
+        <source>Anlage des NZB-Pool im Index ist fehlgeschlagen !</source>
+        <translation>NZB kopas pievienošana indeksam neizdevās!</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (Suche starten)...</source>
+        <translation>Notiek savienošanās ar NZB kopas meklētāju (meklēšanas sākšana)...</translation>
+    </message>
+    <message>
+        <source>Verbindung zum NZB-Pool Suche fehlgeschlagen !</source>
+        <translation>Savienojums ar NZB kopas meklētāju neizdevās!</translation>
+    </message>
+    <message>
+        <source>Für dieses Datum gibt es keine NZB-Files zum Anzeigen.</source>
+        <translation>Šim datumam nav NZB failu, ko parādīt.</translation>
+    </message>
+    <message>
+        <source>NZB Daten konnten nicht aus der NZB-Pool Suche gelesen werden !</source>
+        <translation>Neizdevās nolasīt NZB datus no NZB kopas meklētāja!</translation>
+    </message>
+    <message>
+        <source>Transferliste wird gefüllt...</source>
+        <translation>Notiek pārsūtīšanas saraksta aizpildīšana...</translation>
+    </message>
+    <message>
+        <source>Übertragen des NZB Files in die Transferliste...</source>
+        <translation>Notiek NZB faila pārsūtīšana uz pārsūtīšanas sarakstu...</translation>
+    </message>
+    <message>
+        <source>Fertig mit Übertragen des NZB Files in die Transferliste...</source>
+        <translation>NZB faila pārsūtīšana uz pārsūtīšanas sarakstu pabeigta...</translation>
+    </message>
+    <message>
+        <source>Keine Bewertung eingegeben !</source>
+        <translation>Nav ievadīts vērtējums!</translation>
+    </message>
+    <message>
+        <source>Keine NZB-Datei zum Bewerten ausgewählt !</source>
+        <translation>Nav izvēlēts NZB fails vērtēšanai!</translation>
+    </message>
+    <message>
+        <source>Verbindung zum NZB-Pool Suche fehlgeschlagen (%1)!!</source>
+        <translation>Savienojums ar NZB kopas meklētāju neizdevās (%1)!!</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Bewertung-Files von %1...</source>
+        <translation>Notiek NZB vērtējuma faila lejupielāde no %1...</translation>
+    </message>
+    <message>
+        <source>Fertig mit Herunterladen des NZB-Bewertung-Files von %1...</source>
+        <translation>NZB vērtējuma faila lejupielāde no %1 pabeigta...</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Bewertung-Files von %1 ist fehlgeschlagen...</source>
+        <translation>NZB vērtējuma faila lejupielāde no %1 neizdevās...</translation>
+    </message>
+    <message>
+        <source>Für das Datum %1 sind keine Daten in der NZB-Pool Suche vorhanden.</source>
+        <translation>Datumam %1 NZB kopas meklētājā nav datu.</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (Download starten auf %1)...</source>
+        <translation>Notiek savienošanās ar NZB kopas meklētāju (lejupielādes sākšana no %1)...</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Files %1 auf %2...</source>
+        <translation>Notiek NZB faila %1 lejupielāde no %2...</translation>
+    </message>
+    <message>
+        <source>Fertig mit Herunterladen des NZB-Files %1 auf %2...</source>
+        <translation>NZB faila %1 lejupielāde no %2 pabeigta...</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Files %1 auf %2 ist fehlgeschlagen...</source>
+        <translation>NZB faila %1 lejupielāde no %2 neizdevās...</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (Bewertung ansehen auf %1)...</source>
+        <translation>Notiek savienošanās ar NZB kopas meklētāju (vērtējuma skatīšana %1)...</translation>
+    </message>
+    <message>
+        <source>Verbindung zur NZB-Pool Suche fehlgeschlagen (%1)!!</source>
+        <translation>Savienojums ar NZB kopas meklētāju neizdevās (%1)!!</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (Bewertung schreiben auf %1)...</source>
+        <translation>Notiek savienošanās ar NZB kopas meklētāju (vērtējuma rakstīšana %1)...</translation>
+    </message>
+    <message>
+        <source>Wechseln in das Verzeichnis %1 auf %2 fehlgeschlagen !</source>
+        <translation>Pāreja uz mapi %1 serverī %2 neizdevās!</translation>
+    </message>
+    <message>
+        <source>Noch kein NZB-Bewertung-File vorhanden auf %1. Lege ein neues NZB-Bewertung-File an...</source>
+        <translation>%1 vēl nav NZB vērtējuma faila. Tiek izveidots jauns NZB vērtējuma fails...</translation>
+    </message>
+    <message>
+        <source>Fertig mit dem Hochladen des NZB-Bewertung-Files auf %1...</source>
+        <translation>NZB vērtējuma faila augšupielāde uz %1 pabeigta...</translation>
+    </message>
+    <message>
+        <source>Hochladen des NZB-Bewertung-Files auf %1 ist fehlgeschlagen !</source>
+        <translation>NZB vērtējuma faila augšupielāde uz %1 neizdevās!</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (NZB-Files Hochladen)...</source>
+        <translation>Notiek savienošanās ar NZB kopas meklētāju (NZB failu augšupielāde)...</translation>
+    </message>
+    <message>
+        <source>NZB Files hochladen</source>
+        <translation>Augšupielādēt NZB failus</translation>
+    </message>
+    <message>
+        <source>NZB Files (*.NZB *.nzb)</source>
+        <translation>NZB faili (*.NZB *.nzb)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>Visi faili (*)</translation>
+    </message>
+    <message>
+        <source>Aktuelles Verzeichnis konnte nicht angelegt werden !</source>
+        <translation>Neizdevās izveidot pašreizējo mapi!</translation>
+    </message>
+    <message>
+        <source>Hochladen des NZB-Files %1...</source>
+        <translation>Notiek NZB faila %1 augšupielāde...</translation>
+    </message>
+    <message>
+        <source>Fertig mit dem Hochladen des NZB-Files %1...</source>
+        <translation>NZB faila %1 augšupielāde pabeigta...</translation>
+    </message>
+    <message>
+        <source>Hochladen des NZB-Files %1 fehlgeschlagen !</source>
+        <translation>NZB faila %1 augšupielāde neizdevās!</translation>
+    </message>
+    <message>
+        <source>Hochladen eines NZB-Files fehlgeschlagen !</source>
+        <translation>Kāda NZB faila augšupielāde neizdevās!</translation>
+    </message>
+    <message>
+        <source>Dateien sind schon in der NZB-Pool Suche vorhanden. Es wurden keine Dateien verarbeitet !</source>
+        <translation>Faili jau ir NZB kopas meklētājā. Neviens fails netika apstrādāts!</translation>
+    </message>
+    <message>
+        <source>Dateien hochgeladen !</source>
+        <translation>Faili augšupielādēti!</translation>
+    </message>
+    <message>
+        <source>Hochladen des NZB-Files ist beendet...</source>
+        <translation>NZB failu augšupielāde ir pabeigta...</translation>
+    </message>
+</context>
+<context>
     <name>ParRar</name>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
@@ -133,6 +312,13 @@
     <message>
         <source>Die Datei %1 konnte nicht gelesen werden.</source>
         <translation>Failu %1 neizdevās nolasīt.</translation>
+    </message>
+</context>
+<context>
+    <name>PoolListing</name>
+    <message>
+        <source> Bytes</source>
+        <translation> baiti</translation>
     </message>
 </context>
 <context>
@@ -605,6 +791,217 @@
     </message>
 </context>
 <context>
+    <name>TPoolSearchPage</name>
+    <message>
+        <source>Alle verfügbaren NZB-Pools auflisten</source>
+        <translation>Parādīt visas pieejamās NZB kopas</translation>
+    </message>
+    <message>
+        <source>Löschen der NZB-Pool Suche Ergebnisse</source>
+        <translation>Notīrīt NZB kopas meklēšanas rezultātus</translation>
+    </message>
+    <message>
+        <source>Ausgewählte NZB Dateien zur Transferliste hinzufügen</source>
+        <translation>Pievienot atlasītos NZB failus pārsūtīšanas sarakstam</translation>
+    </message>
+    <message>
+        <source>NZB-Dateien in die NZB-Pool Suche hochladen</source>
+        <translation>Augšupielādēt NZB failus NZB kopas meklētājā</translation>
+    </message>
+    <message>
+        <source>Neue NZB-Pools zu der Liste der auswählbaren NZB-Pools hinzufügen</source>
+        <translation>Pievienot jaunas NZB kopas izvēlamo NZB kopu sarakstam</translation>
+    </message>
+    <message>
+        <source>Bewertung zu einer NZB-Datei, die in dem NZB-Pool vorhanden ist, lesen</source>
+        <translation>Lasīt vērtējumu NZB failam, kas ir NZB kopā</translation>
+    </message>
+    <message>
+        <source>Bewertung zu einer NZB-Datei, die in dem NZB-Pool vorhanden ist, schreiben</source>
+        <translation>Rakstīt vērtējumu NZB failam, kas ir NZB kopā</translation>
+    </message>
+    <message>
+        <source>Herunterladen der NZB-Dateien abbrechen</source>
+        <translation>Pārtraukt NZB failu lejupielādi</translation>
+    </message>
+    <message>
+        <source>NZB-Pools :</source>
+        <translation>NZB kopas:</translation>
+    </message>
+    <message>
+        <source>Bewertung / Beschreibung :</source>
+        <translation>Vērtējums / apraksts:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Name :</source>
+        <translation>NZB kopas nosaukums:</translation>
+    </message>
+    <message>
+        <source>NZB Pool IP :</source>
+        <translation>NZB kopas IP:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Port :</source>
+        <translation>NZB kopas ports:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Verz. :</source>
+        <translation>NZB kopas mape:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Username :</source>
+        <translation>NZB kopas lietotājvārds:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Passwort :</source>
+        <translation>NZB kopas parole:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Beschreibung :</source>
+        <translation>NZB kopas apraksts:</translation>
+    </message>
+    <message>
+        <source>Pool Speichern</source>
+        <translation>Saglabāt kopu</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Atcelt</translation>
+    </message>
+    <message>
+        <source>Suchbegriffe :</source>
+        <translation>Meklējamie vārdi:</translation>
+    </message>
+    <message>
+        <source>Datum :</source>
+        <translation>Datums:</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation>Rādīt</translation>
+    </message>
+    <message>
+        <source>Zeitraum :</source>
+        <translation>Periods:</translation>
+    </message>
+    <message>
+        <source>Suche in der Liste :</source>
+        <translation>Meklēt sarakstā:</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Tālāk</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Meklēt</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Faila nosaukums</translation>
+    </message>
+    <message>
+        <source>Anlagedatum</source>
+        <translation>Pievienošanas datums</translation>
+    </message>
+    <message>
+        <source>Größe der Datei</source>
+        <translation>Faila lielums</translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation>Vērtējums</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveris</translation>
+    </message>
+    <message>
+        <source>Auswahl in die Transferliste übertragen</source>
+        <translation>Pārsūtīt atlasi uz pārsūtīšanas sarakstu</translation>
+    </message>
+    <message>
+        <source>Google Suche nach Name</source>
+        <translation>Google meklēšana pēc nosaukuma</translation>
+    </message>
+    <message>
+        <source>Wichtiger Hinweis:</source>
+        <translation>Svarīgs paziņojums:</translation>
+    </message>
+    <message>
+        <source>Sie verlassen mit der Suche und Anzeige von NZB-Pools den Einflußbereich des Morvantigrades.</source>
+        <translation>Meklējot un parādot NZB kopas, jūs atstājat Morvantigrade ietekmes zonu.</translation>
+    </message>
+    <message>
+        <source>Sämtliche in der nachfolgendes Liste dargestellten Pools sind von Dritter Hand und ohne jegliche Beeinflussung durch uns als Usenet-Anbieter erstellt worden.</source>
+        <translation>Visas turpmākajā sarakstā parādītās kopas ir izveidojušas trešās personas bez jebkādas mūsu kā Usenet pakalpojumu sniedzēja ietekmes.</translation>
+    </message>
+    <message>
+        <source>Wir als Usenet-Anbieter übernnehmen weder die Verantwortung für Vollständigkeit, noch für Richtigkeit der beinhalteten Daten.</source>
+        <translation>Mēs kā Usenet pakalpojumu sniedzējs neuzņemamies atbildību ne par tajās esošo datu pilnīgumu, ne pareizību.</translation>
+    </message>
+    <message>
+        <source>Bitte tragen Sie auch beim anmelden von neuen Pools Sorge dafür, daß sich keine illegalen, rassistischen oder sonstige fragwürdige Inhalte in dem jeweiligen Pool befinden.</source>
+        <translation>Reģistrējot jaunas kopas, lūdzu, arī parūpējieties, lai attiecīgajā kopā nebūtu nelegāla, rasistiska vai citāda apšaubāma satura.</translation>
+    </message>
+    <message>
+        <source>Sollte uns bekanntwerden, daß sich darin derartige Daten befinden, werden wir den betreffenden Pool ohne weitere Ankündigung entfernen.</source>
+        <translation>Ja mums kļūs zināms, ka tajā ir šādi dati, mēs attiecīgo kopu noņemsim bez iepriekšēja brīdinājuma.</translation>
+    </message>
+    <message>
+        <source>Bitte bestätigen Sie diesen Hinweis nur, wenn Sie damit vollinhaltlich einverstanden sind.</source>
+        <translation>Lūdzu, apstipriniet šo paziņojumu tikai tad, ja pilnībā tam piekrītat.</translation>
+    </message>
+    <message>
+        <source>Bitte den Namen des neuen NZB-Pools eingeben.</source>
+        <translation>Lūdzu, ievadiet jaunās NZB kopas nosaukumu.</translation>
+    </message>
+    <message>
+        <source>Bitte die IP des neuen NZB-Pools eingeben.</source>
+        <translation>Lūdzu, ievadiet jaunās NZB kopas IP.</translation>
+    </message>
+    <message>
+        <source>Bitte den Port des neuen NZB-Pools eingeben.</source>
+        <translation>Lūdzu, ievadiet jaunās NZB kopas portu.</translation>
+    </message>
+    <message>
+        <source>Bitte das Verzeichnis in dem die Dateien im NZB-Pool liegen eingeben.</source>
+        <translation>Lūdzu, ievadiet mapi, kurā atrodas NZB kopas faili.</translation>
+    </message>
+    <message>
+        <source>Bitte den Usernamen für die Verbindung zum neuen NZB-Pool eingeben.</source>
+        <translation>Lūdzu, ievadiet lietotājvārdu savienojumam ar jauno NZB kopu.</translation>
+    </message>
+    <message>
+        <source>Bitte das Passwort für die Verbindung zum neuen NZB-Pool eingeben.</source>
+        <translation>Lūdzu, ievadiet paroli savienojumam ar jauno NZB kopu.</translation>
+    </message>
+    <message>
+        <source>Die Angaben des neuen NZB-Pools dürfen weder ein Semikolon noch einen Zeilenumbruch enthalten.</source>
+        <translation>Jaunās NZB kopas datos nedrīkst būt ne semikols, ne rindas pārtraukums.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den NZB-Pool wirklich speichern ?</source>
+        <translation>Vai tiešām vēlaties saglabāt NZB kopu?</translation>
+    </message>
+    <message>
+        <source>Bitte beachten Sie, daß Sie einen von Ihnen erzeugten Pool NICHT selber aus der Server Pool-Liste entfernen können.</source>
+        <translation>Lūdzu, ņemiet vērā, ka jūs NEVARAT pats noņemt savu izveidoto kopu no servera kopu saraksta.</translation>
+    </message>
+    <message>
+        <source>Sollten Sie falsche Nutzerdaten für den NZB-Pool speichern, kann dieser NUR durch die Administration gelöscht werden !</source>
+        <translation>Ja saglabāsiet nepareizus NZB kopas lietotāja datus, to varēs dzēst TIKAI administrācija!</translation>
+    </message>
+    <message>
+        <source>Sie haben ein Datum ausgewählt das mehr als 180 Tage zurückliegt. Es kann keine Gewähr dafür übernommen werden, das diese NZB-Files noch geladen werden können !</source>
+        <translation>Jūs izvēlējāties datumu, kas ir vairāk nekā 180 dienas pagātnē. Nav garantijas, ka šos NZB failus vēl var lejupielādēt!</translation>
+    </message>
+    <message>
+        <source>Bitte einen NZB-Pool zum hochladen auswählen !</source>
+        <translation>Lūdzu, izvēlieties NZB kopu augšupielādei!</translation>
+    </message>
+</context>
+<context>
     <name>TRunController</name>
     <message>
         <source>Kein Downloadauftrag vorhanden.</source>
@@ -783,110 +1180,6 @@
     <message>
         <source>Suchmaschine neu verbinden</source>
         <translation>Atkārtoti savienot meklētāju</translation>
-    </message>
-    <message>
-        <source>NZB-Pools anzeigen</source>
-        <translation>Rādīt NZB kopas</translation>
-    </message>
-    <message>
-        <source>Liste leeren</source>
-        <translation>Notīrīt sarakstu</translation>
-    </message>
-    <message>
-        <source>Auswahl in die Transferliste übernehmen</source>
-        <translation>Pievienot atlasi pārsūtīšanas sarakstam</translation>
-    </message>
-    <message>
-        <source>NZB-Datei in den Pool hochladen</source>
-        <translation>Augšupielādēt NZB failu kopā</translation>
-    </message>
-    <message>
-        <source>Neuen Pool hinzufügen</source>
-        <translation>Pievienot jaunu kopu</translation>
-    </message>
-    <message>
-        <source>Bewertungen lesen</source>
-        <translation>Lasīt vērtējumus</translation>
-    </message>
-    <message>
-        <source>Bewertung schreiben</source>
-        <translation>Rakstīt vērtējumu</translation>
-    </message>
-    <message>
-        <source>Pool :</source>
-        <translation>Kopa:</translation>
-    </message>
-    <message>
-        <source>Datum :</source>
-        <translation>Datums:</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Diena</translation>
-    </message>
-    <message>
-        <source>Zeitraum</source>
-        <translation>Periods</translation>
-    </message>
-    <message>
-        <source>Suche :</source>
-        <translation>Meklēt:</translation>
-    </message>
-    <message>
-        <source>Suchen</source>
-        <translation>Meklēt</translation>
-    </message>
-    <message>
-        <source>Bewertung :</source>
-        <translation>Vērtējums:</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Datums</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nosaukums</translation>
-    </message>
-    <message>
-        <source>Größe</source>
-        <translation>Izmērs</translation>
-    </message>
-    <message>
-        <source>Bewertung</source>
-        <translation>Vērtējums</translation>
-    </message>
-    <message>
-        <source>Neuer Pool</source>
-        <translation>Jauna kopa</translation>
-    </message>
-    <message>
-        <source>Name :</source>
-        <translation>Nosaukums:</translation>
-    </message>
-    <message>
-        <source>Beschreibung :</source>
-        <translation>Apraksts:</translation>
-    </message>
-    <message>
-        <source>Host :</source>
-        <translation>Resursdators:</translation>
-    </message>
-    <message>
-        <source>Port :</source>
-        <translation>Ports:</translation>
-    </message>
-    <message>
-        <source>Verzeichnis :</source>
-        <translation>Mape:</translation>
-    </message>
-    <message>
-        <source>User :</source>
-        <translation>Lietotājs:</translation>
-    </message>
-    <message>
-        <source>Pass :</source>
-        <translation>Parole:</translation>
     </message>
     <message>
         <source>Verbindung zur Suchmaschine fehlgeschlagen !</source>
@@ -1086,6 +1379,29 @@
     <message>
         <source>Seite aktualisieren</source>
         <translation>Atsvaidzināt lapu</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDatenSenden</name>
+    <message>
+        <source>Bewertung schreiben</source>
+        <translation>Rakstīt vērtējumu</translation>
+    </message>
+    <message>
+        <source>Bewertung schreiben / speichern</source>
+        <translation>Rakstīt / saglabāt vērtējumu</translation>
+    </message>
+    <message>
+        <source>Hier wird der Name des NZB-Files angezeigt den Sie bewerten wollen...</source>
+        <translation>Šeit tiek parādīts tā NZB faila nosaukums, kuru vēlaties novērtēt...</translation>
+    </message>
+    <message>
+        <source>Text hochladen</source>
+        <translation>Augšupielādēt tekstu</translation>
+    </message>
+    <message>
+        <source>Verlassen Nachrichtenerfassung</source>
+        <translation>Iziet no ziņojuma ievades</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,185 @@
     </message>
 </context>
 <context>
+    <name>NzbPool</name>
+    <message>
+        <source>Verbindung zum NZB-Pool-Index wird aufgebaut...</source>
+        <translation>Łączenie z indeksem pul NZB...</translation>
+    </message>
+    <message>
+        <source>Verbindung zum NZB-Pool-Index fehlgeschlagen !</source>
+        <translation>Połączenie z indeksem pul NZB nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Pool-Index...</source>
+        <translation>Pobieranie indeksu pul NZB...</translation>
+    </message>
+    <message>
+        <source>Fertig mit Herunterladen des NZB-Pool-Index...</source>
+        <translation>Zakończono pobieranie indeksu pul NZB...</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Pool-Index ist fehlgeschlagen...</source>
+        <translation>Pobieranie indeksu pul NZB nie powiodło się...</translation>
+    </message>
+    <message>
+        <source>Anlage des NZB-Pool im Index war erfolgreich !</source>
+        <translation>Pula NZB została dodana do indeksu!</translation>
+    </message>
+    <message>
+        <source>Anlage des NZB-Pool im Index ist fehlgeschlagen !</source>
+        <translation>Dodanie puli NZB do indeksu nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (Suche starten)...</source>
+        <translation>Łączenie z wyszukiwarką puli NZB (rozpoczęcie wyszukiwania)...</translation>
+    </message>
+    <message>
+        <source>Verbindung zum NZB-Pool Suche fehlgeschlagen !</source>
+        <translation>Połączenie z wyszukiwarką puli NZB nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Für dieses Datum gibt es keine NZB-Files zum Anzeigen.</source>
+        <translation>Dla tej daty nie ma plików NZB do wyświetlenia.</translation>
+    </message>
+    <message>
+        <source>NZB Daten konnten nicht aus der NZB-Pool Suche gelesen werden !</source>
+        <translation>Nie można odczytać danych NZB z wyszukiwarki puli NZB!</translation>
+    </message>
+    <message>
+        <source>Transferliste wird gefüllt...</source>
+        <translation>Wypełnianie listy transferów...</translation>
+    </message>
+    <message>
+        <source>Übertragen des NZB Files in die Transferliste...</source>
+        <translation>Przenoszenie pliku NZB na listę transferów...</translation>
+    </message>
+    <message>
+        <source>Fertig mit Übertragen des NZB Files in die Transferliste...</source>
+        <translation>Zakończono przenoszenie pliku NZB na listę transferów...</translation>
+    </message>
+    <message>
+        <source>Keine Bewertung eingegeben !</source>
+        <translation>Nie wpisano oceny!</translation>
+    </message>
+    <message>
+        <source>Keine NZB-Datei zum Bewerten ausgewählt !</source>
+        <translation>Nie wybrano pliku NZB do oceny!</translation>
+    </message>
+    <message>
+        <source>Verbindung zum NZB-Pool Suche fehlgeschlagen (%1)!!</source>
+        <translation>Połączenie z wyszukiwarką puli NZB nie powiodło się (%1)!!</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Bewertung-Files von %1...</source>
+        <translation>Pobieranie pliku ocen NZB z %1...</translation>
+    </message>
+    <message>
+        <source>Fertig mit Herunterladen des NZB-Bewertung-Files von %1...</source>
+        <translation>Zakończono pobieranie pliku ocen NZB z %1...</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Bewertung-Files von %1 ist fehlgeschlagen...</source>
+        <translation>Pobieranie pliku ocen NZB z %1 nie powiodło się...</translation>
+    </message>
+    <message>
+        <source>Für das Datum %1 sind keine Daten in der NZB-Pool Suche vorhanden.</source>
+        <translation>W wyszukiwarce puli NZB nie ma danych dla daty %1.</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (Download starten auf %1)...</source>
+        <translation>Łączenie z wyszukiwarką puli NZB (rozpoczęcie pobierania z %1)...</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Files %1 auf %2...</source>
+        <translation>Pobieranie pliku NZB %1 z %2...</translation>
+    </message>
+    <message>
+        <source>Fertig mit Herunterladen des NZB-Files %1 auf %2...</source>
+        <translation>Zakończono pobieranie pliku NZB %1 z %2...</translation>
+    </message>
+    <message>
+        <source>Herunterladen des NZB-Files %1 auf %2 ist fehlgeschlagen...</source>
+        <translation>Pobieranie pliku NZB %1 z %2 nie powiodło się...</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (Bewertung ansehen auf %1)...</source>
+        <translation>Łączenie z wyszukiwarką puli NZB (wyświetlanie oceny na %1)...</translation>
+    </message>
+    <message>
+        <source>Verbindung zur NZB-Pool Suche fehlgeschlagen (%1)!!</source>
+        <translation>Połączenie z wyszukiwarką puli NZB nie powiodło się (%1)!!</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (Bewertung schreiben auf %1)...</source>
+        <translation>Łączenie z wyszukiwarką puli NZB (zapisywanie oceny na %1)...</translation>
+    </message>
+    <message>
+        <source>Wechseln in das Verzeichnis %1 auf %2 fehlgeschlagen !</source>
+        <translation>Przejście do folderu %1 na %2 nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Noch kein NZB-Bewertung-File vorhanden auf %1. Lege ein neues NZB-Bewertung-File an...</source>
+        <translation>Na %1 nie ma jeszcze pliku ocen NZB. Tworzenie nowego pliku ocen NZB...</translation>
+    </message>
+    <message>
+        <source>Fertig mit dem Hochladen des NZB-Bewertung-Files auf %1...</source>
+        <translation>Zakończono wysyłanie pliku ocen NZB na %1...</translation>
+    </message>
+    <message>
+        <source>Hochladen des NZB-Bewertung-Files auf %1 ist fehlgeschlagen !</source>
+        <translation>Wysyłanie pliku ocen NZB na %1 nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Verbindung zu der NZB-Pool Suche wird aufgebaut (NZB-Files Hochladen)...</source>
+        <translation>Łączenie z wyszukiwarką puli NZB (wysyłanie plików NZB)...</translation>
+    </message>
+    <message>
+        <source>NZB Files hochladen</source>
+        <translation>Wyślij pliki NZB</translation>
+    </message>
+    <message>
+        <source>NZB Files (*.NZB *.nzb)</source>
+        <translation>Pliki NZB (*.NZB *.nzb)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Aktuelles Verzeichnis konnte nicht angelegt werden !</source>
+        <translation>Nie można utworzyć bieżącego folderu!</translation>
+    </message>
+    <message>
+        <source>Hochladen des NZB-Files %1...</source>
+        <translation>Wysyłanie pliku NZB %1...</translation>
+    </message>
+    <message>
+        <source>Fertig mit dem Hochladen des NZB-Files %1...</source>
+        <translation>Zakończono wysyłanie pliku NZB %1...</translation>
+    </message>
+    <message>
+        <source>Hochladen des NZB-Files %1 fehlgeschlagen !</source>
+        <translation>Wysyłanie pliku NZB %1 nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Hochladen eines NZB-Files fehlgeschlagen !</source>
+        <translation>Wysyłanie jednego z plików NZB nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Dateien sind schon in der NZB-Pool Suche vorhanden. Es wurden keine Dateien verarbeitet !</source>
+        <translation>Pliki są już w wyszukiwarce puli NZB. Nie przetworzono żadnych plików!</translation>
+    </message>
+    <message>
+        <source>Dateien hochgeladen !</source>
+        <translation>Pliki zostały wysłane!</translation>
+    </message>
+    <message>
+        <source>Hochladen des NZB-Files ist beendet...</source>
+        <translation>Wysyłanie plików NZB zakończone...</translation>
+    </message>
+</context>
+<context>
     <name>ParRar</name>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
@@ -133,6 +312,13 @@
     <message>
         <source>Die Datei %1 konnte nicht gelesen werden.</source>
         <translation>Nie można odczytać pliku %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PoolListing</name>
+    <message>
+        <source> Bytes</source>
+        <translation> bajtów</translation>
     </message>
 </context>
 <context>
@@ -605,6 +791,217 @@
     </message>
 </context>
 <context>
+    <name>TPoolSearchPage</name>
+    <message>
+        <source>Alle verfügbaren NZB-Pools auflisten</source>
+        <translation>Wyświetl wszystkie dostępne pule NZB</translation>
+    </message>
+    <message>
+        <source>Löschen der NZB-Pool Suche Ergebnisse</source>
+        <translation>Wyczyść wyniki wyszukiwania puli NZB</translation>
+    </message>
+    <message>
+        <source>Ausgewählte NZB Dateien zur Transferliste hinzufügen</source>
+        <translation>Dodaj wybrane pliki NZB do listy transferów</translation>
+    </message>
+    <message>
+        <source>NZB-Dateien in die NZB-Pool Suche hochladen</source>
+        <translation>Wyślij pliki NZB do wyszukiwarki puli NZB</translation>
+    </message>
+    <message>
+        <source>Neue NZB-Pools zu der Liste der auswählbaren NZB-Pools hinzufügen</source>
+        <translation>Dodaj nowe pule NZB do listy pul NZB do wyboru</translation>
+    </message>
+    <message>
+        <source>Bewertung zu einer NZB-Datei, die in dem NZB-Pool vorhanden ist, lesen</source>
+        <translation>Odczytaj ocenę pliku NZB, który jest w puli NZB</translation>
+    </message>
+    <message>
+        <source>Bewertung zu einer NZB-Datei, die in dem NZB-Pool vorhanden ist, schreiben</source>
+        <translation>Napisz ocenę pliku NZB, który jest w puli NZB</translation>
+    </message>
+    <message>
+        <source>Herunterladen der NZB-Dateien abbrechen</source>
+        <translation>Przerwij pobieranie plików NZB</translation>
+    </message>
+    <message>
+        <source>NZB-Pools :</source>
+        <translation>Pule NZB:</translation>
+    </message>
+    <message>
+        <source>Bewertung / Beschreibung :</source>
+        <translation>Ocena / opis:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Name :</source>
+        <translation>Nazwa puli NZB:</translation>
+    </message>
+    <message>
+        <source>NZB Pool IP :</source>
+        <translation>IP puli NZB:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Port :</source>
+        <translation>Port puli NZB:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Verz. :</source>
+        <translation>Folder puli NZB:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Username :</source>
+        <translation>Nazwa użytkownika puli NZB:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Passwort :</source>
+        <translation>Hasło puli NZB:</translation>
+    </message>
+    <message>
+        <source>NZB Pool Beschreibung :</source>
+        <translation>Opis puli NZB:</translation>
+    </message>
+    <message>
+        <source>Pool Speichern</source>
+        <translation>Zapisz pulę</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Suchbegriffe :</source>
+        <translation>Szukane frazy:</translation>
+    </message>
+    <message>
+        <source>Datum :</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Zeitraum :</source>
+        <translation>Okres:</translation>
+    </message>
+    <message>
+        <source>Suche in der Liste :</source>
+        <translation>Szukaj na liście:</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Anlagedatum</source>
+        <translation>Data dodania</translation>
+    </message>
+    <message>
+        <source>Größe der Datei</source>
+        <translation>Rozmiar pliku</translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation>Ocena</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serwer</translation>
+    </message>
+    <message>
+        <source>Auswahl in die Transferliste übertragen</source>
+        <translation>Przenieś zaznaczenie na listę transferów</translation>
+    </message>
+    <message>
+        <source>Google Suche nach Name</source>
+        <translation>Wyszukaj nazwę w Google</translation>
+    </message>
+    <message>
+        <source>Wichtiger Hinweis:</source>
+        <translation>Ważna informacja:</translation>
+    </message>
+    <message>
+        <source>Sie verlassen mit der Suche und Anzeige von NZB-Pools den Einflußbereich des Morvantigrades.</source>
+        <translation>Wyszukując i wyświetlając pule NZB, opuszczasz obszar, na który Morvantigrade ma wpływ.</translation>
+    </message>
+    <message>
+        <source>Sämtliche in der nachfolgendes Liste dargestellten Pools sind von Dritter Hand und ohne jegliche Beeinflussung durch uns als Usenet-Anbieter erstellt worden.</source>
+        <translation>Wszystkie pule pokazane na poniższej liście zostały utworzone przez osoby trzecie bez jakiegokolwiek wpływu z naszej strony jako dostawcy Usenetu.</translation>
+    </message>
+    <message>
+        <source>Wir als Usenet-Anbieter übernnehmen weder die Verantwortung für Vollständigkeit, noch für Richtigkeit der beinhalteten Daten.</source>
+        <translation>Jako dostawca Usenetu nie ponosimy odpowiedzialności ani za kompletność, ani za poprawność zawartych danych.</translation>
+    </message>
+    <message>
+        <source>Bitte tragen Sie auch beim anmelden von neuen Pools Sorge dafür, daß sich keine illegalen, rassistischen oder sonstige fragwürdige Inhalte in dem jeweiligen Pool befinden.</source>
+        <translation>Rejestrując nowe pule, zadbaj także o to, aby w danej puli nie było treści nielegalnych, rasistowskich ani innych wątpliwych.</translation>
+    </message>
+    <message>
+        <source>Sollte uns bekanntwerden, daß sich darin derartige Daten befinden, werden wir den betreffenden Pool ohne weitere Ankündigung entfernen.</source>
+        <translation>Jeśli dowiemy się, że znajdują się w niej takie dane, usuniemy daną pulę bez dalszego uprzedzenia.</translation>
+    </message>
+    <message>
+        <source>Bitte bestätigen Sie diesen Hinweis nur, wenn Sie damit vollinhaltlich einverstanden sind.</source>
+        <translation>Potwierdź tę informację tylko wtedy, gdy w pełni się z nią zgadzasz.</translation>
+    </message>
+    <message>
+        <source>Bitte den Namen des neuen NZB-Pools eingeben.</source>
+        <translation>Wpisz nazwę nowej puli NZB.</translation>
+    </message>
+    <message>
+        <source>Bitte die IP des neuen NZB-Pools eingeben.</source>
+        <translation>Wpisz IP nowej puli NZB.</translation>
+    </message>
+    <message>
+        <source>Bitte den Port des neuen NZB-Pools eingeben.</source>
+        <translation>Wpisz port nowej puli NZB.</translation>
+    </message>
+    <message>
+        <source>Bitte das Verzeichnis in dem die Dateien im NZB-Pool liegen eingeben.</source>
+        <translation>Wpisz folder, w którym znajdują się pliki puli NZB.</translation>
+    </message>
+    <message>
+        <source>Bitte den Usernamen für die Verbindung zum neuen NZB-Pool eingeben.</source>
+        <translation>Wpisz nazwę użytkownika do połączenia z nową pulą NZB.</translation>
+    </message>
+    <message>
+        <source>Bitte das Passwort für die Verbindung zum neuen NZB-Pool eingeben.</source>
+        <translation>Wpisz hasło do połączenia z nową pulą NZB.</translation>
+    </message>
+    <message>
+        <source>Die Angaben des neuen NZB-Pools dürfen weder ein Semikolon noch einen Zeilenumbruch enthalten.</source>
+        <translation>Dane nowej puli NZB nie mogą zawierać ani średnika, ani podziału wiersza.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den NZB-Pool wirklich speichern ?</source>
+        <translation>Czy na pewno chcesz zapisać pulę NZB?</translation>
+    </message>
+    <message>
+        <source>Bitte beachten Sie, daß Sie einen von Ihnen erzeugten Pool NICHT selber aus der Server Pool-Liste entfernen können.</source>
+        <translation>Pamiętaj, że NIE możesz samodzielnie usunąć utworzonej przez siebie puli z listy pul serwera.</translation>
+    </message>
+    <message>
+        <source>Sollten Sie falsche Nutzerdaten für den NZB-Pool speichern, kann dieser NUR durch die Administration gelöscht werden !</source>
+        <translation>Jeśli zapiszesz błędne dane użytkownika dla puli NZB, będzie ją mogła usunąć TYLKO administracja!</translation>
+    </message>
+    <message>
+        <source>Sie haben ein Datum ausgewählt das mehr als 180 Tage zurückliegt. Es kann keine Gewähr dafür übernommen werden, das diese NZB-Files noch geladen werden können !</source>
+        <translation>Wybrano datę sprzed ponad 180 dni. Nie ma gwarancji, że te pliki NZB nadal można pobrać!</translation>
+    </message>
+    <message>
+        <source>Bitte einen NZB-Pool zum hochladen auswählen !</source>
+        <translation>Wybierz pulę NZB, do której chcesz wysłać pliki!</translation>
+    </message>
+</context>
+<context>
     <name>TRunController</name>
     <message>
         <source>Kein Downloadauftrag vorhanden.</source>
@@ -783,110 +1180,6 @@
     <message>
         <source>Suchmaschine neu verbinden</source>
         <translation>Połącz ponownie z wyszukiwarką</translation>
-    </message>
-    <message>
-        <source>NZB-Pools anzeigen</source>
-        <translation>Pokaż pule NZB</translation>
-    </message>
-    <message>
-        <source>Liste leeren</source>
-        <translation>Wyczyść listę</translation>
-    </message>
-    <message>
-        <source>Auswahl in die Transferliste übernehmen</source>
-        <translation>Dodaj zaznaczenie do listy transferów</translation>
-    </message>
-    <message>
-        <source>NZB-Datei in den Pool hochladen</source>
-        <translation>Wyślij plik NZB do puli</translation>
-    </message>
-    <message>
-        <source>Neuen Pool hinzufügen</source>
-        <translation>Dodaj nową pulę</translation>
-    </message>
-    <message>
-        <source>Bewertungen lesen</source>
-        <translation>Czytaj oceny</translation>
-    </message>
-    <message>
-        <source>Bewertung schreiben</source>
-        <translation>Wystaw ocenę</translation>
-    </message>
-    <message>
-        <source>Pool :</source>
-        <translation>Pula:</translation>
-    </message>
-    <message>
-        <source>Datum :</source>
-        <translation>Data:</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Dzień</translation>
-    </message>
-    <message>
-        <source>Zeitraum</source>
-        <translation>Okres</translation>
-    </message>
-    <message>
-        <source>Suche :</source>
-        <translation>Szukaj:</translation>
-    </message>
-    <message>
-        <source>Suchen</source>
-        <translation>Szukaj</translation>
-    </message>
-    <message>
-        <source>Bewertung :</source>
-        <translation>Ocena:</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nazwa</translation>
-    </message>
-    <message>
-        <source>Größe</source>
-        <translation>Rozmiar</translation>
-    </message>
-    <message>
-        <source>Bewertung</source>
-        <translation>Ocena</translation>
-    </message>
-    <message>
-        <source>Neuer Pool</source>
-        <translation>Nowa pula</translation>
-    </message>
-    <message>
-        <source>Name :</source>
-        <translation>Nazwa:</translation>
-    </message>
-    <message>
-        <source>Beschreibung :</source>
-        <translation>Opis:</translation>
-    </message>
-    <message>
-        <source>Host :</source>
-        <translation>Host:</translation>
-    </message>
-    <message>
-        <source>Port :</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>Verzeichnis :</source>
-        <translation>Folder:</translation>
-    </message>
-    <message>
-        <source>User :</source>
-        <translation>Użytkownik:</translation>
-    </message>
-    <message>
-        <source>Pass :</source>
-        <translation>Hasło:</translation>
     </message>
     <message>
         <source>Verbindung zur Suchmaschine fehlgeschlagen !</source>
@@ -1086,6 +1379,29 @@
     <message>
         <source>Seite aktualisieren</source>
         <translation>Odśwież stronę</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDatenSenden</name>
+    <message>
+        <source>Bewertung schreiben</source>
+        <translation>Napisz ocenę</translation>
+    </message>
+    <message>
+        <source>Bewertung schreiben / speichern</source>
+        <translation>Napisz / zapisz ocenę</translation>
+    </message>
+    <message>
+        <source>Hier wird der Name des NZB-Files angezeigt den Sie bewerten wollen...</source>
+        <translation>Tutaj wyświetlana jest nazwa pliku NZB, który chcesz ocenić...</translation>
+    </message>
+    <message>
+        <source>Text hochladen</source>
+        <translation>Wyślij tekst</translation>
+    </message>
+    <message>
+        <source>Verlassen Nachrichtenerfassung</source>
+        <translation>Zamknij wprowadzanie wiadomości</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "engine/RunMonitors.h"
 #include "features/LinkListRules.h"
 #include "features/Newsreader.h"
+#include "features/ui/FindListViewItem.h"
 #include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TPoolSearchPage.h"
@@ -21,12 +22,15 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -253,6 +257,36 @@ TEST(Language, TextsSetAtRunTimeFollowTheSwitch)
     EXPECT_EQ(f.Window->stbStatus->PanelText(5), QStringLiteral("ca. 1 Std. 27 min."));
     EXPECT_EQ(title(), QStringLiteral("12 Titel"));
     EXPECT_EQ(groups->text(), QStringLiteral("4711 Gruppen"));
+}
+
+// The pool page's find button keeps its state apart from its text, and the pool's status lines
+// are looked up when they are shown.
+TEST(Language, PoolTextsFollowTheSwitch)
+{
+    TShellFixture f;
+    TPoolSearchPage* page = f.Window->TabSheet6->PoolPage;
+    page->Hooks.FindListViewItem = &FindListViewItem;
+    auto* item = new QTreeWidgetItem(
+        QStringList{"01.02.2026/Film_1.nzb", "01.02.2026 10:00", "100 Bytes", "Ja", "Pool9"});
+    page->txtNZBAusgabe->addTopLevelItem(item);
+    page->txtNZBPoolSuche->setText(QStringLiteral("Film"));
+    page->cmdNZBPoolSucheClick();
+    ASSERT_EQ(page->cmdNZBPoolSuche->text(), QStringLiteral("Weiter"));
+    f.Window->LanguageItemClick(1);
+    EXPECT_EQ(page->cmdNZBPoolSuche->text(), QStringLiteral("Next"));
+    EXPECT_EQ(page->txtNZBAusgabe->headerItem()->text(2), QStringLiteral("File size"));
+    // A rated row of a pool the index does not hold.
+    ASSERT_TRUE(item->isSelected());
+    page->Pool.ReadPoolRatings();
+    EXPECT_TRUE(
+        f.Window->MemoLines(MainLogChannel)
+            .last()
+            .endsWith(QStringLiteral(" The connection to the NZB pool search failed (Pool9)!!")));
+    f.Window->LanguageItemClick(4);
+    EXPECT_EQ(page->cmdNZBPoolSuche->text(), QStringLiteral("Dalej"));
+    f.Window->LanguageItemClick(0);
+    EXPECT_EQ(page->cmdNZBPoolSuche->text(), QStringLiteral("Weiter"));
+    EXPECT_EQ(page->txtNZBAusgabe->headerItem()->text(2), QStringLiteral("Größe der Datei"));
 }
 
 TEST(Help, TheActiveTabChoosesItsHelpFile)

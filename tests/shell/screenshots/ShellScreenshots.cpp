@@ -1,6 +1,8 @@
 // The screenshots of scripts/screenshots, written into the folder MV_SCREENSHOT_DIR names. A tool,
 // not a test: nothing here is checked but that each picture could be written.
 #include "core/LogService.h"
+#include "features/ui/TPoolSearchPage.h"
+#include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
 #include "shell/TLogTab.h"
 #include "shell/TMainStatusBar.h"
@@ -10,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -140,4 +143,35 @@ TEST(Screenshots, LogTabAndTrayMenu)
     Settle();
     Save(f.Window->TabSheet5->pmDMKopfMenu, QStringLiteral("transfermenu.png"));
     f.Window->TabSheet5->pmDMKopfMenu->hide();
+}
+
+TEST(Screenshots, PoolPageInEnglish)
+{
+    ASSERT_FALSE(ShotDir().isEmpty()) << "MV_SCREENSHOT_DIR names the folder for the pictures";
+    TShellFixture f;
+    PrepareWindow(f);
+    TPoolSearchPage* page = f.Window->TabSheet6->PoolPage;
+    page->AddPoolBoxItem(QStringLiteral("Pool1"));
+    page->AddPoolBoxItem(QStringLiteral("Archiv"));
+    page->SelectPoolBoxItem(0);
+    page->SetRatingText(QStringLiteral("Der erste Pool"));
+    const QString day = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    std::vector<TPoolListRow> rows;
+    const char* names[] = {"Nature.Documentary.S01.nzb", "Public.Domain.Books.nzb",
+                           "Classic.Concert.FLAC.nzb", "Open.Source.Conference.Talks.nzb"};
+    for (int i = 0; i < 4; ++i)
+        rows.push_back({day + u'/' + QLatin1String(names[i]),
+                        day + QStringLiteral(" 10:1%1").arg(i),
+                        QStringLiteral("%1 Bytes").arg(QLocale().toString(12000 + 517 * i)),
+                        i == 1 ? QStringLiteral("Ja") : QStringLiteral("Nein"),
+                        QStringLiteral("Pool1"),
+                        {}});
+    page->AddPoolListRows(rows);
+    page->pnlNZBPoolSuche->show();
+    f.Window->ShowMainTab(f.Window->TabSheet6);
+    f.Window->TabSheet6->sPageControl2->setCurrentIndex(1);
+    f.Window->LanguageItemClick(1);
+    Settle();
+    Save(f.Window.get(), QStringLiteral("poolpage_en.png"));
+    f.Window->LanguageItemClick(0);
 }
