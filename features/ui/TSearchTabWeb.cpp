@@ -15,10 +15,13 @@
 
 namespace {
 
-const QString WebSearchConnecting =
-    QStringLiteral("Versuche die Verbindung zu der Suchmaschine herzustellen...");
-const QString WebSearchConnected = QStringLiteral("Verbunden zur Suchmaschine...");
-const QString WebSearchFailed = QStringLiteral("Verbindung zur Suchmaschine fehlgeschlagen !");
+// Status lines, shown in the chosen language.
+const char* const WebSearchConnecting =
+    QT_TRANSLATE_NOOP("TSearchTab", "Versuche die Verbindung zu der Suchmaschine herzustellen...");
+const char* const WebSearchConnected =
+    QT_TRANSLATE_NOOP("TSearchTab", "Verbunden zur Suchmaschine...");
+const char* const WebSearchFailed =
+    QT_TRANSLATE_NOOP("TSearchTab", "Verbindung zur Suchmaschine fehlgeschlagen !");
 // "14 Tage" in the pool page's day box.
 constexpr int FourteenDaysEntry = 17;
 
@@ -46,20 +49,20 @@ bool TSearchTab::OpenWebSearchAddress()
 
 void TSearchTab::OpenWebSearchStartPage()
 {
-    ShowStatus(WebSearchConnecting);
-    ShowStatus(OpenWebSearchAddress() ? WebSearchConnected : WebSearchFailed);
+    ShowStatus(tr(WebSearchConnecting));
+    ShowStatus(tr(OpenWebSearchAddress() ? WebSearchConnected : WebSearchFailed));
 }
 
 void TSearchTab::cmdConnectbinsearchClick()
 {
-    ShowStatus(WebSearchConnecting);
+    ShowStatus(tr(WebSearchConnecting));
     const TPageAddress page = WebSearchPageAddress();
     if (!page.Failed && Browser != nullptr && Browser->NavigateText(page.Url)) {
-        ShowStatus(WebSearchConnected);
+        ShowStatus(tr(WebSearchConnected));
     } else {
-        ShowStatus(WebSearchFailed);
+        ShowStatus(tr(WebSearchFailed));
         if (WebHost != nullptr)
-            WebHost->ShowWebInformation(tr("Verbindung zur Suchmaschine fehlgeschlagen !"));
+            WebHost->ShowWebInformation(tr(WebSearchFailed));
     }
     ShowStatus(QString());
 }

@@ -1185,6 +1185,14 @@
         <source>Verbindung zur Suchmaschine fehlgeschlagen !</source>
         <translation>The connection to the search engine failed!</translation>
     </message>
+    <message>
+        <source>Versuche die Verbindung zu der Suchmaschine herzustellen...</source>
+        <translation>Trying to connect to the search engine...</translation>
+    </message>
+    <message>
+        <source>Verbunden zur Suchmaschine...</source>
+        <translation>Connected to the search engine...</translation>
+    </message>
 </context>
 <context>
     <name>TStartUp</name>

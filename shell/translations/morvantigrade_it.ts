@@ -1185,6 +1185,14 @@
         <source>Verbindung zur Suchmaschine fehlgeschlagen !</source>
         <translation>La connessione al motore di ricerca non è riuscita!</translation>
     </message>
+    <message>
+        <source>Versuche die Verbindung zu der Suchmaschine herzustellen...</source>
+        <translation>Tentativo di connessione al motore di ricerca...</translation>
+    </message>
+    <message>
+        <source>Verbunden zur Suchmaschine...</source>
+        <translation>Connesso al motore di ricerca...</translation>
+    </message>
 </context>
 <context>
     <name>TStartUp</name>

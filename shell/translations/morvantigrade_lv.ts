@@ -1185,6 +1185,14 @@
         <source>Verbindung zur Suchmaschine fehlgeschlagen !</source>
         <translation>Savienojums ar meklētāju neizdevās!</translation>
     </message>
+    <message>
+        <source>Versuche die Verbindung zu der Suchmaschine herzustellen...</source>
+        <translation>Mēģina izveidot savienojumu ar meklētājprogrammu...</translation>
+    </message>
+    <message>
+        <source>Verbunden zur Suchmaschine...</source>
+        <translation>Savienots ar meklētājprogrammu...</translation>
+    </message>
 </context>
 <context>
     <name>TStartUp</name>

@@ -1185,6 +1185,14 @@
         <source>Verbindung zur Suchmaschine fehlgeschlagen !</source>
         <translation>Połączenie z wyszukiwarką nie powiodło się!</translation>
     </message>
+    <message>
+        <source>Versuche die Verbindung zu der Suchmaschine herzustellen...</source>
+        <translation>Próba połączenia z wyszukiwarką...</translation>
+    </message>
+    <message>
+        <source>Verbunden zur Suchmaschine...</source>
+        <translation>Połączono z wyszukiwarką...</translation>
+    </message>
 </context>
 <context>
     <name>TStartUp</name>
