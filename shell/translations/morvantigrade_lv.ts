@@ -1187,11 +1187,11 @@
     </message>
     <message>
         <source>Versuche die Verbindung zu der Suchmaschine herzustellen...</source>
-        <translation>Mēģina izveidot savienojumu ar meklētājprogrammu...</translation>
+        <translation>Mēģina izveidot savienojumu ar meklētāju...</translation>
     </message>
     <message>
         <source>Verbunden zur Suchmaschine...</source>
-        <translation>Savienots ar meklētājprogrammu...</translation>
+        <translation>Savienots ar meklētāju...</translation>
     </message>
 </context>
 <context>
