@@ -153,7 +153,8 @@ void TRunController::AbortLinesAndWaitForWorkers()
     }
     const int poll = CurrentEngineTiming().RunPollMs;
     const auto ended = [] {
-        return RunningArticleWorkers.load() == 0 && RunningDispatchers.load() == 0;
+        return RunningArticleWorkers.load() == 0 && RunningDispatchers.load() == 0 &&
+               RunningLineDrops.load() == 0;
     };
     while (!WaitWithEngineEvents(poll, ended)) {
     }
