@@ -131,3 +131,6 @@ constexpr int MaxSegmentGiveBacks = 3;
 // A new run starts only when every thread of the previous one has ended.
 inline std::atomic<int> RunningDispatchers{0};
 inline std::atomic<int> RunningMonitors{0};
+// The connection check is dropping every line: the restart that follows waits for it, so that
+// the drop never reaches the clients the restart has made.
+inline std::atomic<int> RunningLineDrops{0};

@@ -153,7 +153,8 @@ void TRunController::AbortLinesAndWaitForWorkers()
     }
     const int poll = CurrentEngineTiming().RunPollMs;
     const auto ended = [] {
-        return RunningArticleWorkers.load() == 0 && RunningDispatchers.load() == 0;
+        return RunningArticleWorkers.load() == 0 && RunningDispatchers.load() == 0 &&
+               RunningLineDrops.load() == 0;
     };
     while (!WaitWithEngineEvents(poll, ended)) {
     }
@@ -222,6 +223,9 @@ void TRunController::Run(int mode, bool check)
 
     Host.SetAbortButtonEnabled(true);
     ConnectionLostFlag = 0;
+    // No item is being dispatched until the lines are set up: a watchdog pass before that
+    // would find every line flagged or none made yet and end the run for want of a line.
+    ItemDispatchEnded = true;
     CheckMissingTotal = 0;
     DownloadState = DownloadRunning;
     ForcedDisconnectRequest = 0;

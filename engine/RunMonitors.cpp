@@ -2,6 +2,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/EngineThreads.h"
+#include "engine/EngineWake.h"
 #include "engine/IRunHost.h"
 #include "engine/Timing.h"
 
@@ -169,8 +170,14 @@ void TDownloadPruef::CheckConnections()
             RunOnMainThread([this] { SyncMainLog(); });
             if (!Current())
                 return;
-            DropAllLines();
+            // The dispatcher hears of the drop before any line goes: a segment that the drop
+            // gives back on line after line would otherwise reach its give-back limit and
+            // finish the item as missing before the dispatcher knows that the run caused it.
+            ++RunningLineDrops;
             ConnectionLostFlag = 1;
+            DropAllLines();
+            --RunningLineDrops;
+            WakeEngineWaits();
             break;
         }
     }

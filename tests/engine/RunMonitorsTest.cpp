@@ -78,6 +78,17 @@ TEST_F(RunMonitorsTest, DisplayShowsLinesSpeedAndRemainingTime)
 
 TEST_F(RunMonitorsTest, StandingTransferDropsAllLines)
 {
+    // The dispatcher must know of the drop before the first line goes: each segment the drop
+    // takes from a line it would hand to the next line, which the drop then takes too, until
+    // the segment has been given back often enough to count as missing and the item finishes
+    // with a hole.
+    std::atomic<int> quitsBeforeTheFlag{0};
+    TNntpTestServer::TSession session;
+    session.OnQuit = [&quitsBeforeTheFlag] {
+        if (ConnectionLostFlag.load() != 1)
+            ++quitsBeforeTheFlag;
+    };
+    Server.SetSession(session);
     for (int n : {1, 2}) {
         ConnectLine(n);
         LineThreadCounts[n] = 1;
@@ -87,14 +98,17 @@ TEST_F(RunMonitorsTest, StandingTransferDropsAllLines)
     ConnectionLostFlag = 0;
     TPDownThread::Create<TDownloadPruef>(Host);
     ASSERT_TRUE(WaitFor([] { return ConnectionLostFlag.load() == 1; }));
+    ASSERT_TRUE(WaitFor([this] { return CommandCount("QUIT") == 2; }))
+        << "every line with a client";
+    // The restart waits for this before it makes new lines.
+    ASSERT_TRUE(WaitFor([] { return RunningLineDrops.load() == 0; }));
+    EXPECT_EQ(quitsBeforeTheFlag.load(), 0);
     EXPECT_TRUE(MainLog().contains(QStringLiteral(
         "Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch Zwangstrennung). "
         "Deshalb müssen alle Leitungen neu verbunden werden...")));
     EXPECT_EQ(LineThreadCounts[1].load(), 0);
     EXPECT_EQ(LineThreadCounts[2].load(), 0);
     EXPECT_EQ(ActiveLineCount.load(), 0);
-    EXPECT_TRUE(WaitFor([this] { return CommandCount("QUIT") == 2; }))
-        << "every line with a client";
     LineWorkCounts[2] = 0;
     StopConnectionCheck = true;
     ASSERT_TRUE(WaitFor([] { return RunningMonitors.load() == 0; }));

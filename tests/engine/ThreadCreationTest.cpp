@@ -161,3 +161,33 @@ TEST_F(EngineTest, RefusedSearchJobReportsTheQueryFailedAndCountsNothing)
 }
 
 } // namespace
+
+namespace {
+
+// The line watchdog gets through a whole round before the run has made its lines (the main
+// thread is held back right after starting it, as a loaded machine may do): with no item being
+// dispatched yet it must not judge the lines, which are all still flagged or not made at all.
+TEST_F(RunTest, WatchdogAheadOfTheLineSetupDoesNotEndTheRun)
+{
+    SetEngineThreadFactory([](const QString& kind, std::function<void()> body) {
+        const bool watchdog = kind == ModeStartLeitungen;
+        if (watchdog)
+            WatchdogRoundDone = 0;
+        std::thread(std::move(body)).detach();
+        if (watchdog)
+            WaitFor(
+                [] { return WatchdogRoundDone.load() == 1 || IsStopState(DownloadState.load()); });
+    });
+    const TTestFile a = AddFile("early.bin", 12000, 6000, "w");
+    ImportNzb(QStringLiteral("Early.nzb"), {a});
+
+    Runs.StartDownload(0);
+    SetEngineThreadFactory({});
+
+    EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
+    EXPECT_TRUE(Host.Informations.isEmpty())
+        << Host.Informations.join(QLatin1Char('|')).toStdString();
+    ExpectDecoded(QStringLiteral("Early"), a);
+}
+
+} // namespace

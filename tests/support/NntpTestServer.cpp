@@ -460,6 +460,8 @@ void TNntpTestServer::Serve(std::shared_ptr<TConnection> conn)
                 Log(c.Id, "POST> " + l);
             go = go && c.WriteLine("240 Article posted");
         } else if (verb == "QUIT") {
+            if (s.OnQuit)
+                s.OnQuit();
             c.WriteLine("205 closing connection");
             go = false;
         } else {

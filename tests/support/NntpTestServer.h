@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -85,6 +86,9 @@ public:
         bool CloseAfter502 = true;
         // Greets, then logs commands and answers none.
         bool Mute = false;
+        // Runs on the session's thread when QUIT has come in, before it is answered: the
+        // client that sent it is still waiting for the reply.
+        std::function<void()> OnQuit;
     };
     void SetSession(const TSession& session);
     // A session that answers the way common servers do: reading behind a login, 502 to a
