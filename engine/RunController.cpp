@@ -221,10 +221,7 @@ void TRunController::Run(int mode, bool check)
         return;
 
     Host.SetAbortButtonEnabled(true);
-    ConnectionLostFlag = 0;
-    CheckMissingTotal = 0;
-    DownloadState = DownloadRunning;
-    ForcedDisconnectRequest = 0;
+    ResetEngineState();
     List.DoneCount = 0;
 
     TEngineRunSettings runSettings = RunSettingsFromProgram();

@@ -107,18 +107,11 @@ protected:
         return generation;
     }
 
+    // What a run starts from, plus what the tests start jobs from without a run: a watchdog
+    // that is allowed to run and no search query.
     static void ResetEngine()
     {
-        DownloadState = DownloadRunning;
-        for (int n = 1; n <= MaxLines; ++n) {
-            LineReconnectFlags[n] = 1;
-            LineBusyFlags[n] = false;
-            LineThreadCounts[n] = 0;
-            LineMissingCounts[n] = 0;
-            LineSpeeds[n] = 0.0;
-        }
-        ItemDispatchEnded = false;
-        WatchdogRoundDone = 0;
+        ResetEngineState();
         StopLineWatchdog = false;
         SearchQueryState = 0;
     }

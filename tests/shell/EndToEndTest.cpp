@@ -168,7 +168,7 @@ protected:
         Settings = SavedSettings;
         SetProgramFolder(QString());
         SetEngineTiming(SavedTiming);
-        DownloadState = DownloadRunning;
+        ResetEngineState();
         Server.Stop();
     }
 

@@ -195,6 +195,6 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
     Settings = savedSettings;
     SetProgramFolder(QString());
     SetEngineTiming(savedTiming);
-    DownloadState = DownloadRunning;
+    ResetEngineState();
     server.Stop();
 }

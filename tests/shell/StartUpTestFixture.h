@@ -82,7 +82,7 @@ protected:
         SetProgramFolder(QString());
         QuitRequest = QStringLiteral("no");
         ShutdownAfterDownload = 0;
-        DownloadState = DownloadRunning;
+        ResetEngineState();
     }
 
     void MakeStartUp(const QStringList& params = {})
