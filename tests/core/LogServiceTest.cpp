@@ -1,5 +1,6 @@
 #include "core/LogService.h"
 #include "core/Settings.h"
+#include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -37,6 +38,8 @@ public:
 
 class LogService : public ::testing::Test
 {
+    TSettingsGuard KeptSettings;
+
 protected:
     FakeLogSurface surface;
     QTemporaryDir dir;
@@ -52,7 +55,6 @@ protected:
     {
         SetLogSurface(nullptr);
         LogDir.clear();
-        Settings = TSettings();
     }
     QString LogFile(int channel) const { return dir.filePath(LogFileName(channel)); }
     QByteArray FileBytes(int channel) const { return testfiles::ReadBytes(LogFile(channel)); }
