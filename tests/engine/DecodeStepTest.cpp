@@ -6,10 +6,10 @@
 #include "engine/IDecodeEvents.h"
 #include "engine/codecs/TUUConverter.h"
 #include "engine/codecs/TyDecoder.h"
-#include "tests/codecs/YencTestEncoder.h"
 #include "tests/support/RecordingLogSurface.h"
 #include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/YEncTestEncoder.h"
 
 #include <QCoreApplication>
 #include <QDir>
