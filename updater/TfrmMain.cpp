@@ -130,7 +130,15 @@ void TfrmMain::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 0);
+    layout->addWidget(BuildVersionsGroup());
+    layout->addWidget(BuildChoicesGroup());
+    layout->addWidget(BuildTransferGroup());
+    layout->addLayout(BuildButtons());
+    layout->addWidget(BuildStatusBar());
+}
 
+QGroupBox* TfrmMain::BuildVersionsGroup()
+{
     grpStandard = new QGroupBox(this);
     grpStandard->setObjectName(QStringLiteral("grpStandard"));
     auto* versions = new QGridLayout(grpStandard);
@@ -166,8 +174,11 @@ void TfrmMain::BuildControls()
     logo->setText(QStringLiteral("<b style='font-size:15pt;color:#2f4a68'>M</b>"));
     logo->setAlignment(Qt::AlignCenter);
     versions->addWidget(logo, 0, 4, 4, 1);
-    layout->addWidget(grpStandard);
+    return grpStandard;
+}
 
+QGroupBox* TfrmMain::BuildChoicesGroup()
+{
     grpAuswahl = new QGroupBox(this);
     grpAuswahl->setObjectName(QStringLiteral("grpAuswahl"));
     auto* choices = new QVBoxLayout(grpAuswahl);
@@ -210,12 +221,15 @@ void TfrmMain::BuildControls()
     pclUpdate->addTab(sTabSheet1, tr("Update Morvantigrade "));
     pclUpdate->addTab(sTabSheet2, tr("Update Morvantigrade Zubehör"));
     choices->addWidget(pclUpdate);
-    layout->addWidget(grpAuswahl);
     connect(chkInstallerDownload, &QCheckBox::clicked, this, &TfrmMain::chkInstallerDownloadClick);
     connect(chkRarSlaveDownload, &QCheckBox::clicked, this, &TfrmMain::chkRarSlaveDownloadClick);
     connect(chkAlteVersionDownload, &QCheckBox::clicked, this,
             &TfrmMain::chkAlteVersionDownloadClick);
+    return grpAuswahl;
+}
 
+QGroupBox* TfrmMain::BuildTransferGroup()
+{
     grpStatistik = new QGroupBox(this);
     grpStatistik->setObjectName(QStringLiteral("grpStatistik"));
     auto* transfer = new QGridLayout(grpStatistik);
@@ -240,8 +254,11 @@ void TfrmMain::BuildControls()
     transfer->addWidget(prgStatus, 2, 0, 1, 2);
     transfer->setRowMinimumHeight(1, 60);
     transfer->setColumnStretch(1, 1);
-    layout->addWidget(grpStatistik);
+    return grpStatistik;
+}
 
+QHBoxLayout* TfrmMain::BuildButtons()
+{
     auto* buttons = new QHBoxLayout;
     cmdUpdateStart = new QPushButton(CaptionStart, this);
     cmdUpdateStart->setObjectName(QStringLiteral("cmdUpdateStart"));
@@ -250,17 +267,20 @@ void TfrmMain::BuildControls()
     buttons->addStretch();
     buttons->addWidget(cmdUpdateStart);
     buttons->addWidget(cmdUpdateEnde);
-    layout->addLayout(buttons);
     connect(cmdUpdateStart, &QPushButton::clicked, this, &TfrmMain::cmdUpdateStartClick);
     connect(cmdUpdateEnde, &QPushButton::clicked, this, &TfrmMain::cmdUpdateEndeClick);
+    return buttons;
+}
 
+QStatusBar* TfrmMain::BuildStatusBar()
+{
     stbStatus = new QStatusBar(this);
     stbStatus->setObjectName(QStringLiteral("stbStatus"));
     stbStatus->setSizeGripEnabled(false);
     stbStatusPanel = new QLabel(stbStatus);
     stbStatusPanel->setObjectName(QStringLiteral("stbStatusPanel"));
     stbStatus->addWidget(stbStatusPanel, 1);
-    layout->addWidget(stbStatus);
+    return stbStatus;
 }
 
 void TfrmMain::showEvent(QShowEvent* event)

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -110,6 +111,12 @@ protected:
 
 private:
     void BuildControls();
+    // The steps of BuildControls, top to bottom.
+    QGroupBox* BuildVersionsGroup();
+    QGroupBox* BuildChoicesGroup();
+    QGroupBox* BuildTransferGroup();
+    QHBoxLayout* BuildButtons();
+    QStatusBar* BuildStatusBar();
     void AccessoryClick(QCheckBox* clicked);
     QCheckBox* Box(TUpdateChoice choice) const;
     QLabel* Label(TVersionLabel label) const;
