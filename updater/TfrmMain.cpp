@@ -299,7 +299,29 @@ void TfrmMain::FormShow()
     cmdUpdateStart->setFocus();
     Engine.ProgramReplaced = 0;
     CloseCountdown = 10;
+    if (!MakeProgramFolders()) {
+        ShowDone = true;
+        close();
+        return;
+    }
+    Engine.SetUpdateAccount();
 
+    StartMode = StartModeOf(Arguments);
+    PrepareForStartMode();
+    if (StartMode == 99) {
+        BoxHandler()(
+            this, QStringLiteral("Fehler im Morvantigrade Updater. Beende das Programm !!"), false);
+        ShowDone = true;
+        close();
+        return;
+    }
+    if (StartMode == 1 || StartMode == 6)
+        ShowPassedVersions();
+    ShowDone = true;
+}
+
+bool TfrmMain::MakeProgramFolders()
+{
     const QString folder = Engine.ProgramFolder();
     for (const char* name : {"Help", "Tools", "dll", "Daten", "Skins"}) {
         const QString path = folder + QLatin1String(name);
@@ -309,14 +331,14 @@ void TfrmMain::FormShow()
                 QStringLiteral("Verzeichnis \"") + QLatin1String(name) +
                     QStringLiteral("\" kann nicht angelegt werden. Beende das Programm !!"),
                 false);
-            ShowDone = true;
-            close();
-            return;
+            return false;
         }
     }
-    Engine.SetUpdateAccount();
+    return true;
+}
 
-    StartMode = StartModeOf(Arguments);
+void TfrmMain::PrepareForStartMode()
+{
     switch (StartMode) {
     case 0:
         cmdUpdateStart->setText(CaptionCheck);
@@ -343,42 +365,36 @@ void TfrmMain::FormShow()
     default:
         break;
     }
-    if (StartMode == 99) {
-        BoxHandler()(
-            this, QStringLiteral("Fehler im Morvantigrade Updater. Beende das Programm !!"), false);
-        ShowDone = true;
-        close();
-        return;
+}
+
+void TfrmMain::ShowPassedVersions()
+{
+    Engine.LoadUpdateSettings();
+    const QStringList& a = Arguments;
+    lblProgrammLokal->setText(a.at(0));
+    lblHilfeLokal->setText(a.at(1));
+    lblProgrammInternet->setText(a.at(2));
+    lblHilfeInternet->setText(a.at(3));
+    Engine.PublishedProgramVersion = a.at(2);
+    Engine.PublishedHelpVersion = a.at(3);
+    lblProgrammVU->setText(VersionSign(a.at(0), a.at(2)));
+    lblHilfeVU->setText(VersionSign(a.at(1), a.at(3)));
+    if (StartMode == 6) {
+        lblSkinsLokal->setText(a.at(4));
+        lblSkinsInternet->setText(a.at(5));
+        Engine.PublishedSkinsVersion = a.at(5);
+        lblSkinsVU->setText(VersionSign(a.at(4), a.at(5)));
     }
-    if (StartMode == 1 || StartMode == 6) {
-        Engine.LoadUpdateSettings();
-        const QStringList& a = Arguments;
-        lblProgrammLokal->setText(a.at(0));
-        lblHilfeLokal->setText(a.at(1));
-        lblProgrammInternet->setText(a.at(2));
-        lblHilfeInternet->setText(a.at(3));
-        Engine.PublishedProgramVersion = a.at(2);
-        Engine.PublishedHelpVersion = a.at(3);
-        lblProgrammVU->setText(VersionSign(a.at(0), a.at(2)));
-        lblHilfeVU->setText(VersionSign(a.at(1), a.at(3)));
-        if (StartMode == 6) {
-            lblSkinsLokal->setText(a.at(4));
-            lblSkinsInternet->setText(a.at(5));
-            Engine.PublishedSkinsVersion = a.at(5);
-            lblSkinsVU->setText(VersionSign(a.at(4), a.at(5)));
-        }
-        const bool equal = lblProgrammVU->text() == u'=' && lblHilfeVU->text() == u'=' &&
-                           (StartMode == 1 || lblSkinsVU->text() == u'=');
-        if (equal) {
-            Engine.SetStatusText(QStringLiteral("Es liegt kein Update vor."));
-            cmdUpdateStart->setEnabled(false);
-        } else {
-            Engine.SetStatusText(QStringLiteral(
-                "Update liegt vor. Drücken Sie den Startbutton um den Download zu beginnen."));
-            cmdUpdateStart->setEnabled(true);
-        }
+    const bool equal = lblProgrammVU->text() == u'=' && lblHilfeVU->text() == u'=' &&
+                       (StartMode == 1 || lblSkinsVU->text() == u'=');
+    if (equal) {
+        Engine.SetStatusText(QStringLiteral("Es liegt kein Update vor."));
+        cmdUpdateStart->setEnabled(false);
+    } else {
+        Engine.SetStatusText(QStringLiteral(
+            "Update liegt vor. Drücken Sie den Startbutton um den Download zu beginnen."));
+        cmdUpdateStart->setEnabled(true);
     }
-    ShowDone = true;
 }
 
 void TfrmMain::cmdUpdateStartClick()

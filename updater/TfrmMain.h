@@ -117,6 +117,11 @@ private:
     QGroupBox* BuildTransferGroup();
     QHBoxLayout* BuildButtons();
     QStatusBar* BuildStatusBar();
+    // The steps of FormShow: the program's folders (false, after the box, when one cannot be
+    // made), the choices of the start mode, and the versions the program passed.
+    bool MakeProgramFolders();
+    void PrepareForStartMode();
+    void ShowPassedVersions();
     void AccessoryClick(QCheckBox* clicked);
     QCheckBox* Box(TUpdateChoice choice) const;
     QLabel* Label(TVersionLabel label) const;
