@@ -39,6 +39,7 @@ public:
     QStringList MemoLines(int channel) const override { return Memos.value(channel); }
     void ProcessEventsOnce() override
     {
+        ++Pumps;
         if ((Options & PumpsEvents) != 0)
             QCoreApplication::processEvents();
     }
@@ -62,6 +63,7 @@ public:
     QString Status; // the last status text
     QStringList StatusTexts;
     QMap<int, QStringList> Memos;
+    int Pumps = 0; // calls of ProcessEventsOnce
     std::function<void(const QString&)> OnStatus;
 
 private:
