@@ -8,7 +8,7 @@
 #include "engine/codecs/TUUConverter.h"
 #include "engine/codecs/TyDecoder.h"
 #include "engine/codecs/YencKernels.h"
-#include "tests/codecs/YencTestEncoder.h"
+#include "tests/support/YEncTestEncoder.h"
 
 #include <QDir>
 #include <QFile>

@@ -159,187 +159,204 @@ void TDownloadThread::Execute()
 
 void TDownloadThread::DownloadArticle()
 {
-    const QString ch = LinePrefix();
-    const QString number = QString::number(Line);
-    const QString onLine = QStringLiteral(" auf Leitung ") + number;
-    TNntpClientPtr client = LineConnection(Line);
-    std::shared_ptr<TNntpMessage> message = LineMessage(Line);
-    if (!client || !message)
+    Client = LineConnection(Line);
+    Article = LineMessage(Line);
+    if (!Client || !Article)
         throw std::runtime_error("Die Leitung hat keine Verbindung.");
     // Held for the whole article: anyone else who wants the line now aborts it instead.
-    std::lock_guard<std::mutex> session(client->SessionLock());
+    std::lock_guard<std::mutex> session(Client->SessionLock());
     const bool check = Mode == DownloadModeCheck;
-    auto stopped = [] { return IsStopState(DownloadState.load()); };
-    auto stopLog = [&] {
-        Log(ch + QStringLiteral("Der Download wurde abgebrochen auf Leitung ") + number +
-            QStringLiteral("..."));
-    };
-    auto setBusyFree = [&] {
-        if (Current())
-            LineBusyFlags[Line] = false;
-    };
-    auto endRun = [&](int cls) {
-        Log(ch + (cls == ReplyClassLimit
-                      ? QStringLiteral("Ihr Downloadlimit ist erschöpft. Beende den Download !")
-                      : QStringLiteral(
-                            "Dieser Status ist unbekannt. Bitte dringend der Administration den "
-                            "Status mitteilen. Beende den Download !")));
-        if (Current())
-            DownloadState = DownloadStopRequested;
-        Done();
-    };
-    auto reconnectLater = [&] {
-        Log(ch + QStringLiteral("Leitung ") + number +
-            QStringLiteral(" wird getrennt und in 5 Sekunden wieder hergestellt, da ein "
-                           "undefinierter Error aufgetreten ist ..."));
-        if (Current())
-            LineReconnectFlags[Line] = 1;
-        setBusyFree();
-        Back();
-    };
-    const QString host = RunValues->HostName;
-    const QStringList& limitHosts = RunValues->LimitHosts;
-
-    // 1. Start.
-    Log(ch + (check ? QStringLiteral("Prüfung von ") + MsgId + onLine +
-                          QStringLiteral(" wird gestartet...")
-                    : QStringLiteral("Download von ") + MsgId + onLine +
-                          QStringLiteral(" wird gestartet ...")));
-
-    // 2. HEAD (and 6. BODY): a failure is logged on the error channel and is a line fault,
-    // also after BODY's 222 line, so that a body cut short is never stored.
-    const auto fetchFails = [&](bool body) {
-        message->Clear();
-        client->ClearLastReply();
-        try {
-            if (body)
-                client->FetchBodyById(MsgId, *message);
-            else
-                client->FetchHeadById(MsgId, *message);
-            return false;
-        } catch (const std::exception& e) {
-            Log(ErrorChannel + QStringLiteral("Information: ") +
-                (body ? QStringLiteral("Der Download") : QStringLiteral("Die Prüfung")) + onLine +
-                QStringLiteral(" wurde abgebrochen wegen folgendem Status : ") +
-                QString::fromLocal8Bit(e.what()) + QStringLiteral(" NNTP Status: ") +
-                client->LastReplyCode());
-            Log(ErrorChannel + QStringLiteral("Die Leitung ") + number +
-                QStringLiteral(" wird getrennt und neu verbunden..."));
-            client->ClearLastReply();
-            message->Clear();
-            return true;
-        }
-    };
-    bool fault = fetchFails(false);
-
-    // 3. A stop seen after HEAD.
-    if (stopped()) {
-        stopLog();
-        Done();
+    LogStart(check);
+    if (!CheckHead(check))
         return;
-    }
+    const auto start = std::chrono::steady_clock::now();
+    TReply body;
+    body.Fault = FetchFails(true);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (EndedByStop())
+        return;
+    body.Code = Client->LastReplyCode();
+    StoreBody(body.Code, seconds);
+    if (EndsArticle(body, "221", QStringLiteral("Download von ")))
+        return;
+    if (DownloadState.load() != DownloadStopRequested)
+        SetBusyFree();
+    Done();
+}
 
-    // 4. The check's outcome.
-    QString code = client->LastReplyCode();
-    const bool there = code == QLatin1String("220") || code == QLatin1String("221");
-    Log(ch + QStringLiteral("Folgender Status ist aufgetreten (Artikelprüfung) : ") + code);
-    if (there) {
-        Log(ch + QStringLiteral("Artikelprüfung erfolgreich. Status : ") + code +
+QString TDownloadThread::OnLine() const
+{
+    return QStringLiteral(" auf Leitung ") + QString::number(Line);
+}
+
+void TDownloadThread::LogStart(bool check)
+{
+    Log(LinePrefix() + (check ? QStringLiteral("Prüfung von ") + MsgId + OnLine() +
+                                    QStringLiteral(" wird gestartet...")
+                              : QStringLiteral("Download von ") + MsgId + OnLine() +
+                                    QStringLiteral(" wird gestartet ...")));
+}
+
+bool TDownloadThread::CheckHead(bool check)
+{
+    TReply head;
+    head.Fault = FetchFails(false);
+    if (EndedByStop())
+        return false;
+    head.Code = Client->LastReplyCode();
+    LogHeadOutcome(head, check);
+    if (EndsArticle(head, "222", QStringLiteral("Prüfung von ")))
+        return false;
+    if (check) {
+        SetBusyFree();
+        Done();
+        return false;
+    }
+    if (DownloadState.load() == DownloadStopRequested) {
+        Done();
+        return false;
+    }
+    return true;
+}
+
+void TDownloadThread::LogHeadOutcome(const TReply& head, bool check)
+{
+    const QString ch = LinePrefix();
+    Log(ch + QStringLiteral("Folgender Status ist aufgetreten (Artikelprüfung) : ") + head.Code);
+    if (head.Code == QLatin1String("220") || head.Code == QLatin1String("221")) {
+        Log(ch + QStringLiteral("Artikelprüfung erfolgreich. Status : ") + head.Code +
             (check ? QStringLiteral(". Ihr Download könnte angefordert werden !")
                    : QStringLiteral(". Ihr Download wird angefordert !")));
-    } else if (check && !fault) {
-        Log(ch + QStringLiteral("Artikelprüfung nicht erfolgreich. Status : ") + code +
+    } else if (check && !head.Fault) {
+        Log(ch + QStringLiteral("Artikelprüfung nicht erfolgreich. Status : ") + head.Code +
             QStringLiteral("."));
         if (Current())
             ++LineMissingCounts[Line];
     }
+}
 
-    // 5. By class (the switch below serves step 9 too).
-    // "Prüfung von ..." after HEAD, "Download von ..." after BODY.
-    const auto replyFailed = [&](const QString& what) {
-        Log(ch + what + MsgId + onLine + QStringLiteral(" fehlgeschlagen. Rückmeldung: ") +
-            client->LastReplyCode() + QLatin1Char(' ') + client->LastReplyTextBlock());
-    };
-    // Every class but "received" ends the article; true when it did.
-    const auto endsArticle = [&](const char* wrongCode, const QString& what) {
-        int cls = ClassifyReply(code, host, limitHosts);
-        if (code == QLatin1String(wrongCode) || fault)
-            cls = ReplyClassLineFault;
-        switch (cls) {
-        case ReplyClassReceived:
-            return false;
-        case ReplyClassLineFault:
-            LineFault();
-            return true;
-        case ReplyClassLineError:
-            replyFailed(what);
-            reconnectLater();
-            return true;
-        case ReplyClassMissing:
-            replyFailed(what);
-            setBusyFree();
-            Done();
-            return true;
-        default: // unrecognised reply or download limit
-            endRun(cls);
-            return true;
-        }
-    };
-    if (endsArticle("222", QStringLiteral("Prüfung von ")))
-        return;
-    if (check) {
-        setBusyFree();
-        Done();
-        return;
+bool TDownloadThread::FetchFails(bool body)
+{
+    // A failure is a line fault, also after BODY's 222 line, so that a body cut short is
+    // never stored.
+    Article->Clear();
+    Client->ClearLastReply();
+    try {
+        if (body)
+            Client->FetchBodyById(MsgId, *Article);
+        else
+            Client->FetchHeadById(MsgId, *Article);
+        return false;
+    } catch (const std::exception& e) {
+        Log(ErrorChannel + QStringLiteral("Information: ") +
+            (body ? QStringLiteral("Der Download") : QStringLiteral("Die Prüfung")) + OnLine() +
+            QStringLiteral(" wurde abgebrochen wegen folgendem Status : ") +
+            QString::fromLocal8Bit(e.what()) + QStringLiteral(" NNTP Status: ") +
+            Client->LastReplyCode());
+        Log(ErrorChannel + QStringLiteral("Die Leitung ") + QString::number(Line) +
+            QStringLiteral(" wird getrennt und neu verbunden..."));
+        Client->ClearLastReply();
+        Article->Clear();
+        return true;
     }
-    if (DownloadState.load() == DownloadStopRequested) {
-        Done();
-        return;
-    }
+}
 
-    // 6. BODY.
-    qint64 bytes = 0;
-    const auto start = std::chrono::steady_clock::now();
-    fault = fetchFails(true);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-    // 7. A stop seen after BODY.
-    if (stopped()) {
-        stopLog();
-        Done();
-        return;
-    }
-
-    // 8. Store the body.
-    code = client->LastReplyCode();
-    Log(ch + QStringLiteral("Folgender Status ist aufgetreten (Artikeldownload) : ") + code);
-    if (code == QLatin1String("220") || code == QLatin1String("222")) {
-        Log(ch + QStringLiteral("Artikeldownload erfolgreich. Status : ") + code +
-            QStringLiteral(". Ihr Download wurde abgeschlossen !"));
-        Log(ch + QStringLiteral("Artikel ") + CacheFileName +
-            QStringLiteral(" wird im Cache gespeichert !"));
-        if (!IsWhitespaceOnly(message->Body)) {
-            try {
-                if (!WriteCacheFile(RunValues->Cache, CacheFileName, message->Body))
-                    throw std::runtime_error("write");
-                bytes = FileSizeOf(CacheFilePath(RunValues->Cache, CacheFileName));
-            } catch (...) {
-                Log(ch + QStringLiteral("Datei konnte aufgrund eines Fehlers im Dateinamen "
-                                        "(ungültiges Zeichen) nicht "
-                                        "gespeichert werden."));
-                bytes = 0;
-            }
-        }
-        message->Clear(); // the body is in the cache now; the line keeps no copy
-        if (seconds > 0 && Current())
-            LineSpeeds[Line] = static_cast<double>(bytes) / 1024.0 / seconds;
-    }
-
-    // 9. By class.
-    if (endsArticle("221", QStringLiteral("Download von ")))
-        return;
-    if (DownloadState.load() != DownloadStopRequested)
-        setBusyFree();
+bool TDownloadThread::EndedByStop()
+{
+    if (!IsStopState(DownloadState.load()))
+        return false;
+    Log(LinePrefix() + QStringLiteral("Der Download wurde abgebrochen auf Leitung ") +
+        QString::number(Line) + QStringLiteral("..."));
     Done();
+    return true;
+}
+
+void TDownloadThread::StoreBody(const QString& code, double seconds)
+{
+    const QString ch = LinePrefix();
+    Log(ch + QStringLiteral("Folgender Status ist aufgetreten (Artikeldownload) : ") + code);
+    if (code != QLatin1String("220") && code != QLatin1String("222"))
+        return;
+    Log(ch + QStringLiteral("Artikeldownload erfolgreich. Status : ") + code +
+        QStringLiteral(". Ihr Download wurde abgeschlossen !"));
+    Log(ch + QStringLiteral("Artikel ") + CacheFileName +
+        QStringLiteral(" wird im Cache gespeichert !"));
+    qint64 bytes = 0;
+    if (!IsWhitespaceOnly(Article->Body)) {
+        try {
+            if (!WriteCacheFile(RunValues->Cache, CacheFileName, Article->Body))
+                throw std::runtime_error("write");
+            bytes = FileSizeOf(CacheFilePath(RunValues->Cache, CacheFileName));
+        } catch (...) {
+            Log(ch + QStringLiteral("Datei konnte aufgrund eines Fehlers im Dateinamen "
+                                    "(ungültiges Zeichen) nicht "
+                                    "gespeichert werden."));
+            bytes = 0;
+        }
+    }
+    Article->Clear(); // the body is in the cache now; the line keeps no copy
+    if (seconds > 0 && Current())
+        LineSpeeds[Line] = static_cast<double>(bytes) / 1024.0 / seconds;
+}
+
+bool TDownloadThread::EndsArticle(const TReply& reply, const char* wrongCode, const QString& what)
+{
+    int cls = ClassifyReply(reply.Code, RunValues->HostName, RunValues->LimitHosts);
+    if (reply.Code == QLatin1String(wrongCode) || reply.Fault)
+        cls = ReplyClassLineFault;
+    switch (cls) {
+    case ReplyClassReceived:
+        return false;
+    case ReplyClassLineFault:
+        LineFault();
+        return true;
+    case ReplyClassLineError:
+        LogReplyFailed(what);
+        ReconnectLater();
+        return true;
+    case ReplyClassMissing:
+        LogReplyFailed(what);
+        SetBusyFree();
+        Done();
+        return true;
+    default: // unrecognised reply or download limit
+        EndRun(cls);
+        return true;
+    }
+}
+
+void TDownloadThread::LogReplyFailed(const QString& what)
+{
+    Log(LinePrefix() + what + MsgId + OnLine() + QStringLiteral(" fehlgeschlagen. Rückmeldung: ") +
+        Client->LastReplyCode() + QLatin1Char(' ') + Client->LastReplyTextBlock());
+}
+
+void TDownloadThread::SetBusyFree()
+{
+    if (Current())
+        LineBusyFlags[Line] = false;
+}
+
+void TDownloadThread::EndRun(int cls)
+{
+    Log(LinePrefix() +
+        (cls == ReplyClassLimit
+             ? QStringLiteral("Ihr Downloadlimit ist erschöpft. Beende den Download !")
+             : QStringLiteral("Dieser Status ist unbekannt. Bitte dringend der Administration den "
+                              "Status mitteilen. Beende den Download !")));
+    if (Current())
+        DownloadState = DownloadStopRequested;
+    Done();
+}
+
+void TDownloadThread::ReconnectLater()
+{
+    Log(LinePrefix() + QStringLiteral("Leitung ") + QString::number(Line) +
+        QStringLiteral(" wird getrennt und in 5 Sekunden wieder hergestellt, da ein "
+                       "undefinierter Error aufgetreten ist ..."));
+    if (Current())
+        LineReconnectFlags[Line] = 1;
+    SetBusyFree();
+    Back();
 }

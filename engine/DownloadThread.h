@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+class TNntpClient;
+struct TNntpMessage;
 class TTransferListeItem;
 struct TEngineRunSettings;
 
@@ -41,8 +43,31 @@ public:
 
 private:
     TDownloadThread() = default;
+    // What HEAD or BODY left on the line, and whether the fetch itself failed.
+    struct TReply {
+        QString Code;
+        bool Fault = false;
+    };
+
     void Execute();
     void DownloadArticle();
+    // The steps of one article. The ones returning bool say whether the article ended there.
+    void LogStart(bool check);
+    // HEAD and its outcome; true when the article goes on to BODY.
+    bool CheckHead(bool check);
+    void LogHeadOutcome(const TReply& head, bool check);
+    // HEAD or BODY; a failure is logged on the error channel and counts as a line fault.
+    bool FetchFails(bool body);
+    bool EndedByStop();
+    void StoreBody(const QString& code, double seconds);
+    // Every reply class but "received" ends the article.
+    bool EndsArticle(const TReply& reply, const char* wrongCode, const QString& what);
+    void LogReplyFailed(const QString& what);
+    void SetBusyFree();
+    // Download limit or unknown reply: the whole run stops.
+    void EndRun(int cls);
+    void ReconnectLater();
+    QString OnLine() const;
     // Routes Message on the main thread and waits for it.
     void SyncLineLog();
     void Log(const QString& text);
@@ -56,4 +81,7 @@ private:
     uint64_t Generation = 0;
     TTransferListeItem* Item = nullptr;
     std::shared_ptr<const TEngineRunSettings> RunValues;
+    // The line's client and message buffer while the article runs.
+    std::shared_ptr<TNntpClient> Client;
+    std::shared_ptr<TNntpMessage> Article;
 };

@@ -137,6 +137,34 @@ std::shared_ptr<const TEngineRunSettings> RunSettings()
     return CurrentSettings;
 }
 
+void ResetLineValues()
+{
+    for (int n = 1; n <= MaxLines; ++n) {
+        LineSpeeds[n] = 0.0;
+        LineReconnectFlags[n] = 1;
+        LineBusyFlags[n] = false;
+        LineThreadCounts[n] = 0;
+    }
+    ActiveLineCount = 0;
+}
+
+void ResetEngineState()
+{
+    ResetLineValues();
+    for (int n = 1; n <= MaxLines; ++n)
+        LineMissingCounts[n] = 0;
+    DownloadState = DownloadRunning;
+    ConnectionLostFlag = 0;
+    CheckMissingTotal = 0;
+    ForcedDisconnectRequest = 0;
+    // No item is being dispatched until the lines are set up: a watchdog pass before that
+    // would find every line flagged or none made yet and end the run for want of a line.
+    ItemDispatchEnded = true;
+    DispatcherFinished = 0;
+    DispatchAborted = 0;
+    WatchdogRoundDone = 0;
+}
+
 uint64_t BeginEngineRun(const TEngineRunSettings& settings, int port)
 {
     {

@@ -110,6 +110,15 @@ TEngineRunSettings RunSettingsFromProgram();
 // The settings of the current run (never null).
 std::shared_ptr<const TEngineRunSettings> RunSettings();
 
+// Main thread, with no thread of an earlier run left: the values every run starts from (no
+// stop state, every line flagged for a connect and idle, no dispatch, no watchdog round, no
+// connection loss or forced disconnect, no missing articles counted). Values that outlive a run
+// (the byte total, the shut-down choice, the disk-full mark, the search query) stay.
+void ResetEngineState();
+// The per-line values of lines about to be (re)connected: no speed, flagged, idle, no worker;
+// ActiveLineCount 0.
+void ResetLineValues();
+
 // Main thread, at the start of a run: a new generation, the settings copy, EnginePort from
 // settings.Port. Returns the new generation.
 uint64_t BeginEngineRun(const TEngineRunSettings& settings, int port);

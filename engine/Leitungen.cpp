@@ -345,91 +345,103 @@ void TLeitungen::RestartLeitungen(const QString& lineText)
 {
     bool ok = false;
     const int n = lineText.toInt(&ok, 10);
-    if (ok && n >= 1 && n <= MaxLines && IsCurrentRun(Generation)) {
-        const QString prefix = ChannelPrefix(n);
-        const TEngineTiming timing = CurrentEngineTiming();
-        auto retryMessage = [&] {
-            Log(prefix + ConnectionText(n) +
-                QCoreApplication::translate("TLeitungen", ", Versuche erneute Verbindung ! (") +
-                LastCode + QStringLiteral(") ") + LastText);
-        };
-        auto failed = [&] {
-            LineReconnectFlags[n] = 1;
-            Log(prefix + ConnectionText(n) +
-                QCoreApplication::translate("TLeitungen",
-                                            ", Verbindung kann nicht hergestellt werden ! (") +
-                LastCode + QStringLiteral(") ") + LastText);
-        };
-        auto succeeded = [&] {
-            Log(prefix +
-                QCoreApplication::translate("TLeitungen",
-                                            "Verbindung %1 zum Usenet System hergestellt. ")
-                    .arg(n) +
-                QCoreApplication::translate("TLeitungen", "Port: ") +
-                QString::number(EnginePort.load()) + QStringLiteral(", (") + LastCode +
-                QStringLiteral(") ") + LastText);
-            LineReconnectFlags[n] = 0;
-        };
-        auto stopped = [&] {
-            return IsStopState(DownloadState.load()) || !IsCurrentRun(Generation);
-        };
-
-        Log(prefix +
-            QCoreApplication::translate("TLeitungen", "Verbinden zum Usenet Server %1...").arg(n));
-        const int startPort = EnginePort.load();
-        bool connected = TryConnect(n);
-        bool retry = !connected;
-        if (connected) {
-            succeeded();
-        } else {
-            retryMessage();
-            if (LastCode == QLatin1String("502")) {
-                if (LastText.startsWith(TooManyConnectionsText) ||
-                    LastText.startsWith(NoAccountSharingText)) {
-                    Log(prefix + WaitForPeerText);
-                    for (int i = 0; i < timing.BusyWaitSteps && retry; ++i) {
-                        if (stopped()) {
-                            LineReconnectFlags[n] = 1;
-                            retry = false;
-                        } else {
-                            SleepMs(timing.BusyWaitStepMs);
-                        }
-                    }
-                } else {
-                    failed();
-                    retry = false;
-                }
-            }
-        }
-        if (retry) {
-            for (int k = 1; k <= 2 && !connected; ++k) {
-                if (stopped()) {
-                    LineReconnectFlags[n] = 1;
-                    retry = false;
-                    break;
-                }
-                const int port = CurrentLoginValues().PortSSL == QLatin1String("0")
-                                     ? RingPort(startPort, k, EnginePort.load())
-                                     : startPort;
-                if (port != EnginePort.load()) {
-                    EnginePort = port;
-                    // The next save of the settings stores the rotated port.
-                    PostToMainThread([port] { Settings.Port = port; });
-                }
-                connected = TryConnect(n);
-                if (!connected)
-                    retryMessage();
-            }
-            if (retry) {
-                if (connected)
-                    succeeded();
-                else
-                    failed();
-            }
-        }
-    }
+    if (ok && n >= 1 && n <= MaxLines && IsCurrentRun(Generation))
+        ReconnectLine(n);
     Message.clear();
     RunOnMainThread([this] { SyncStatus(); });
     if (IsCurrentRun(Generation))
         RestartFinished = true;
+}
+
+void TLeitungen::ReconnectLine(int n)
+{
+    Log(ChannelPrefix(n) +
+        QCoreApplication::translate("TLeitungen", "Verbinden zum Usenet Server %1...").arg(n));
+    const int startPort = EnginePort.load();
+    if (TryConnect(n)) {
+        LineConnected(n);
+        return;
+    }
+    LogRetry(n);
+    if (LastCode == QLatin1String("502") && !WaitOutRefusal(n))
+        return;
+    RetryOnPortRing(n, startPort);
+}
+
+bool TLeitungen::RestartStopped() const
+{
+    return IsStopState(DownloadState.load()) || !IsCurrentRun(Generation);
+}
+
+bool TLeitungen::WaitOutRefusal(int n)
+{
+    // A peer that still counts our earlier connections gets the time to drop them; any other
+    // refusal is final.
+    if (!LastText.startsWith(TooManyConnectionsText) &&
+        !LastText.startsWith(NoAccountSharingText)) {
+        LineFailed(n);
+        return false;
+    }
+    Log(ChannelPrefix(n) + WaitForPeerText);
+    const TEngineTiming timing = CurrentEngineTiming();
+    for (int i = 0; i < timing.BusyWaitSteps; ++i) {
+        if (RestartStopped()) {
+            LineReconnectFlags[n] = 1;
+            return false;
+        }
+        SleepMs(timing.BusyWaitStepMs);
+    }
+    return true;
+}
+
+void TLeitungen::RetryOnPortRing(int n, int startPort)
+{
+    bool connected = false;
+    for (int k = 1; k <= 2 && !connected; ++k) {
+        if (RestartStopped()) {
+            LineReconnectFlags[n] = 1;
+            return;
+        }
+        const int port = CurrentLoginValues().PortSSL == QLatin1String("0")
+                             ? RingPort(startPort, k, EnginePort.load())
+                             : startPort;
+        if (port != EnginePort.load()) {
+            EnginePort = port;
+            // The next save of the settings stores the rotated port.
+            PostToMainThread([port] { Settings.Port = port; });
+        }
+        connected = TryConnect(n);
+        if (!connected)
+            LogRetry(n);
+    }
+    if (connected)
+        LineConnected(n);
+    else
+        LineFailed(n);
+}
+
+void TLeitungen::LogRetry(int n)
+{
+    Log(ChannelPrefix(n) + ConnectionText(n) +
+        QCoreApplication::translate("TLeitungen", ", Versuche erneute Verbindung ! (") + LastCode +
+        QStringLiteral(") ") + LastText);
+}
+
+void TLeitungen::LineFailed(int n)
+{
+    LineReconnectFlags[n] = 1;
+    Log(ChannelPrefix(n) + ConnectionText(n) +
+        QCoreApplication::translate("TLeitungen",
+                                    ", Verbindung kann nicht hergestellt werden ! (") +
+        LastCode + QStringLiteral(") ") + LastText);
+}
+
+void TLeitungen::LineConnected(int n)
+{
+    Log(ChannelPrefix(n) +
+        QCoreApplication::translate("TLeitungen", "Verbindung %1 zum Usenet System hergestellt. ")
+            .arg(n) +
+        QCoreApplication::translate("TLeitungen", "Port: ") + QString::number(EnginePort.load()) +
+        QStringLiteral(", (") + LastCode + QStringLiteral(") ") + LastText);
+    LineReconnectFlags[n] = 0;
 }

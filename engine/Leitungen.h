@@ -81,6 +81,16 @@ private:
     void WaitForRestart(int line, const std::shared_ptr<const std::atomic<bool>>& done) const;
     bool TryConnect(int line);
     QString ConnectionText(int line) const;
+    // The steps of one line's reconnect.
+    void ReconnectLine(int line);
+    bool RestartStopped() const;
+    // After a 502: true when the peer was waited out and the attempts go on.
+    bool WaitOutRefusal(int line);
+    // Two more attempts, on the next ports of the ring unless the port is fixed.
+    void RetryOnPortRing(int line, int startPort);
+    void LogRetry(int line);
+    void LineFailed(int line);
+    void LineConnected(int line);
 
     std::shared_ptr<ISearchQuery> Query;
     QString LastCode;

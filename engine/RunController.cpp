@@ -222,13 +222,7 @@ void TRunController::Run(int mode, bool check)
         return;
 
     Host.SetAbortButtonEnabled(true);
-    ConnectionLostFlag = 0;
-    // No item is being dispatched until the lines are set up: a watchdog pass before that
-    // would find every line flagged or none made yet and end the run for want of a line.
-    ItemDispatchEnded = true;
-    CheckMissingTotal = 0;
-    DownloadState = DownloadRunning;
-    ForcedDisconnectRequest = 0;
+    ResetEngineState();
     List.DoneCount = 0;
 
     TEngineRunSettings runSettings = RunSettingsFromProgram();

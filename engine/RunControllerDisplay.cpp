@@ -50,13 +50,7 @@ void TRunController::ResetDownloadDisplay()
 
 void TRunController::ResetLineCounters()
 {
-    for (int n = 1; n <= MaxLines; ++n) {
-        LineSpeeds[n] = 0.0;
-        LineReconnectFlags[n] = 1;
-        LineBusyFlags[n] = false;
-        LineThreadCounts[n] = 0;
-    }
-    ActiveLineCount = 0;
+    ResetLineValues();
     Host.ProcessEventsOnce();
 }
 

@@ -499,47 +499,61 @@ void TNewsreader::DisplayArticle()
         Host.ShowArticleText(ArticleBytesToText(body));
         return;
     }
+    const QString output = kind == EncodingYEnc ? DecodeYEncArticle(bodyFile, dir)
+                                                : DecodeUUOrBase64Article(stream, kind, dir);
+    ShowDecodedFile(output, dir);
+}
+
+QString TNewsreader::DecodeYEncArticle(const QString& bodyFile, const QString& dir)
+{
     QString output;
-    if (kind == EncodingYEnc) {
-        TyDecoder decoder;
-        decoder.SetDecodeToInputFolder(false);
-        decoder.InputFileList() = {QFile::encodeName(bodyFile).toStdString()};
-        decoder.SetOutputPath(QFile::encodeName(dir + QLatin1Char('/')).toStdString());
-        Host.ProcessEventsOnce();
-        try {
-            decoder.SetActive(true);
-            output = QFile::decodeName(QByteArray::fromStdString(decoder.OutputFileName()));
-        } catch (const std::exception&) {
-            ShowStatus(NewsreaderTr(NewsreaderText::YEncFailed));
-            ShowStatus(QString());
-        }
-    } else {
-        TUUConverter converter;
-        converter.Algorithm = kind == EncodingUU ? TAlgorithm::uudecode : TAlgorithm::base64decode;
-        converter.Headers = true;
-        converter.FileMode = 664;
-        converter.UnixCRLF = TUnixCRLF::CRLF;
-        try {
-            std::string name;
-            const std::string data = converter.Decode(stream.toStdString(), name);
-            // The name comes from the article: one component inside the private folder.
-            const QString clean =
-                OnePathComponent(QFile::decodeName(QByteArray::fromStdString(name)));
-            if (!clean.isEmpty()) {
-                QFile out(dir + QLatin1Char('/') + clean);
-                if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-                    out.write(data.data(), static_cast<qint64>(data.size())) !=
-                        static_cast<qint64>(data.size()))
-                    throw EUUCode("output file cannot be written");
-                output = out.fileName();
-            }
-        } catch (const std::exception&) {
-            ShowStatus(kind == EncodingUU ? NewsreaderTr(NewsreaderText::UUFailed)
-                                          : NewsreaderTr(NewsreaderText::Base64Failed));
-            ShowStatus(QString());
-            output.clear();
-        }
+    TyDecoder decoder;
+    decoder.SetDecodeToInputFolder(false);
+    decoder.InputFileList() = {QFile::encodeName(bodyFile).toStdString()};
+    decoder.SetOutputPath(QFile::encodeName(dir + QLatin1Char('/')).toStdString());
+    Host.ProcessEventsOnce();
+    try {
+        decoder.SetActive(true);
+        output = QFile::decodeName(QByteArray::fromStdString(decoder.OutputFileName()));
+    } catch (const std::exception&) {
+        ShowStatus(NewsreaderTr(NewsreaderText::YEncFailed));
+        ShowStatus(QString());
     }
+    return output;
+}
+
+QString TNewsreader::DecodeUUOrBase64Article(const QByteArray& stream, int kind, const QString& dir)
+{
+    QString output;
+    TUUConverter converter;
+    converter.Algorithm = kind == EncodingUU ? TAlgorithm::uudecode : TAlgorithm::base64decode;
+    converter.Headers = true;
+    converter.FileMode = 664;
+    converter.UnixCRLF = TUnixCRLF::CRLF;
+    try {
+        std::string name;
+        const std::string data = converter.Decode(stream.toStdString(), name);
+        // The name comes from the article: one component inside the private folder.
+        const QString clean = OnePathComponent(QFile::decodeName(QByteArray::fromStdString(name)));
+        if (!clean.isEmpty()) {
+            QFile out(dir + QLatin1Char('/') + clean);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                out.write(data.data(), static_cast<qint64>(data.size())) !=
+                    static_cast<qint64>(data.size()))
+                throw EUUCode("output file cannot be written");
+            output = out.fileName();
+        }
+    } catch (const std::exception&) {
+        ShowStatus(kind == EncodingUU ? NewsreaderTr(NewsreaderText::UUFailed)
+                                      : NewsreaderTr(NewsreaderText::Base64Failed));
+        ShowStatus(QString());
+        output.clear();
+    }
+    return output;
+}
+
+void TNewsreader::ShowDecodedFile(const QString& output, const QString& dir)
+{
     if (output.isEmpty() || !QFileInfo(output).isFile() || !LiesIn(output, dir))
         return;
     const QString ext = QFileInfo(output).suffix().toUpper();

@@ -164,6 +164,11 @@ public:
     bool Busy() const { return InOperation; }
 
 private:
+    // The steps of DisplayArticle: the decoded file in the private folder (empty when none),
+    // and showing it when it is a picture.
+    QString DecodeYEncArticle(const QString& bodyFile, const QString& dir);
+    QString DecodeUUOrBase64Article(const QByteArray& stream, int kind, const QString& dir);
+    void ShowDecodedFile(const QString& output, const QString& dir);
     class TOperation;
     // Runs a client call on the worker thread.
     void Call(const std::function<void(TNntpClient&)>& step);

@@ -1,5 +1,10 @@
 #include "shell/TfrmEinstellungen.h"
 
+#include "shell/TFolderEdit.h"
+#include "shell/TSettingsParNewsreaderPage.h"
+#include "shell/TSettingsProgrammPage.h"
+#include "shell/TSettingsSilentDownloadPage.h"
+
 #include "core/Helpers.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
@@ -15,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -27,6 +34,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -90,6 +99,145 @@ TfrmEinstellungen::TfrmEinstellungen(QWidget* parent, TSettingsDialogHooks hooks
 
 TfrmEinstellungen::~TfrmEinstellungen() = default;
 
+void TfrmEinstellungen::BuildControls()
+{
+    setObjectName(QStringLiteral("frmEinstellungen"));
+    setWindowTitle(tr("Einstellungen"));
+    // Fixed single border without border icons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(631, 543);
+    // The form's texts were laid out for an 8-point font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+
+    pgcEinstellungen = new QTabWidget;
+    pgcEinstellungen->setObjectName(QStringLiteral("pgcEinstellungen"));
+    ProgrammPage = new TSettingsProgrammPage;
+    ParNewsreaderPage = new TSettingsParNewsreaderPage(
+        Hooks.NewsServers,
+        [this](TDialogMessageKind kind, const QString& text) { Message(kind, text); });
+    SilentDownloadPage = new TSettingsSilentDownloadPage;
+    TakeControlsFromPages();
+    pgcEinstellungen->addTab(tbsProgramm, tr("Programm"));
+    pgcEinstellungen->addTab(tbsParNewsreader, tr("Par und Rar / Newsreader"));
+    pgcEinstellungen->addTab(tbsSilentDownload, tr("Silent Download"));
+
+    cmdOK = new QPushButton(tr("&OK"));
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdAbbruch = new QPushButton(tr("&Abbruch"));
+    cmdAbbruch->setObjectName(QStringLiteral("cmdAbbruch"));
+    cmdOK->setDefault(true);
+    auto* footer = new QHBoxLayout;
+    footer->addStretch();
+    footer->addWidget(cmdOK);
+    footer->addWidget(cmdAbbruch);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(6, 6, 6, 6);
+    root->addWidget(pgcEinstellungen);
+    root->addLayout(footer);
+    ConnectControls();
+}
+
+void TfrmEinstellungen::ConnectControls()
+{
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOKClick(); });
+    connect(cmdAbbruch, &QPushButton::clicked, this, [this] { cmdAbbruchClick(); });
+    connect(cboStyle, &QComboBox::activated, this, [this] { cboStyleChange(); });
+    connect(cboPrioritaet, &QComboBox::activated, this, [this] { cboPrioritaetChange(); });
+    connect(scbAutomatic, &QScrollBar::valueChanged, this, [this] { scbAutomaticChange(); });
+    connect(scbSilentDownloadZeit, &QScrollBar::valueChanged, this,
+            [this] { scbSilentDownloadZeitChange(); });
+    connect(txtParAktivieren, &QCheckBox::toggled, this, [this] { txtParAktivierenClick(); });
+    connect(chkSilentDownloadAktivieren, &QCheckBox::toggled, this,
+            [this] { chkSilentDownloadAktivierenClick(); });
+    connect(txtTarifAuswahl, &QComboBox::activated, this, [this] { txtTarifAuswahlChange(); });
+    connect(cmdParUpdate, &QPushButton::clicked, this, [this] { cmdParUpdateClick(); });
+    // The news-server editor's buttons are the page's own.
+}
+
+void TfrmEinstellungen::TakeControlsFromPages()
+{
+    tbsProgramm = ProgrammPage;
+    tbsParNewsreader = ParNewsreaderPage;
+    tbsSilentDownload = SilentDownloadPage;
+    txtUserName = ProgrammPage->txtUserName;
+    txtUserPassword = ProgrammPage->txtUserPassword;
+    txtUserEMail = ProgrammPage->txtUserEMail;
+    txtHostName = ProgrammPage->txtHostName;
+    txtTarifAuswahl = ProgrammPage->txtTarifAuswahl;
+    txtLeitungen = ProgrammPage->txtLeitungen;
+    rdb119 = ProgrammPage->rdb119;
+    rdb80 = ProgrammPage->rdb80;
+    rdb443 = ProgrammPage->rdb443;
+    rdb563 = ProgrammPage->rdb563;
+    chkSSLPortErzwingen = ProgrammPage->chkSSLPortErzwingen;
+    rdbDeutsch = ProgrammPage->rdbDeutsch;
+    rdbEnglisch = ProgrammPage->rdbEnglisch;
+    rdbLettisch = ProgrammPage->rdbLettisch;
+    rdbItalienisch = ProgrammPage->rdbItalienisch;
+    rdbPolnisch = ProgrammPage->rdbPolnisch;
+    cboStyle = ProgrammPage->cboStyle;
+    cboPrioritaet = ProgrammPage->cboPrioritaet;
+    scbAutomatic = ProgrammPage->scbAutomatic;
+    prbAutomatic = ProgrammPage->prbAutomatic;
+    lblAutomatic = ProgrammPage->lblAutomatic;
+    chkBeginner = ProgrammPage->chkBeginner;
+    chkLogsAn = ProgrammPage->chkLogsAn;
+    chkDebugModus = ProgrammPage->chkDebugModus;
+    chkDownloadCenterLoeschen = ProgrammPage->chkDownloadCenterLoeschen;
+    chkTrayMinimieren = ProgrammPage->chkTrayMinimieren;
+    chkMaximieren = ProgrammPage->chkMaximieren;
+    chkParDownloadPause = ProgrammPage->chkParDownloadPause;
+    chkSchnellhilfeAn = ProgrammPage->chkSchnellhilfeAn;
+    txtDownVerz = ProgrammPage->DownloadFolder->Edit;
+    txtCacheVerz = ProgrammPage->CacheFolder->Edit;
+    txtParAktivieren = ParNewsreaderPage->txtParAktivieren;
+    cmdParUpdate = ParNewsreaderPage->cmdParUpdate;
+    txtParLoeschenRAR = ParNewsreaderPage->txtParLoeschenRAR;
+    txtLoeschenPapierkorb = ParNewsreaderPage->txtLoeschenPapierkorb;
+    txtParRestlicheDatenKopieren = ParNewsreaderPage->txtParRestlicheDatenKopieren;
+    lsbNewsServer = ParNewsreaderPage->lsbNewsServer;
+    cmdNewsServerNeu = ParNewsreaderPage->cmdNewsServerNeu;
+    cmdNewsServerSpeichern = ParNewsreaderPage->cmdNewsServerSpeichern;
+    cmdNewsServerLoeschen = ParNewsreaderPage->cmdNewsServerLoeschen;
+    txtNewsServer = ParNewsreaderPage->txtNewsServer;
+    txtNewsUsername = ParNewsreaderPage->txtNewsUsername;
+    txtNewsUserPasswort = ParNewsreaderPage->txtNewsUserPasswort;
+    txtNewsUserEMail = ParNewsreaderPage->txtNewsUserEMail;
+    txtNewsUserPostName = ParNewsreaderPage->txtNewsUserPostName;
+    txtParDownloadVerzeichnis = ParNewsreaderPage->ParDownloadFolder->Edit;
+    txtParEntpackVerzeichnis = ParNewsreaderPage->ParUnpackFolder->Edit;
+    chkSilentDownloadAktivieren = SilentDownloadPage->chkSilentDownloadAktivieren;
+    scbSilentDownloadZeit = SilentDownloadPage->scbSilentDownloadZeit;
+    prbSilentDownloadAnzeige = SilentDownloadPage->prbSilentDownloadAnzeige;
+    lblSilentDownloadZeit = SilentDownloadPage->lblSilentDownloadZeit;
+    tmpSilentDownloadZeitAngabeVon = SilentDownloadPage->tmpSilentDownloadZeitAngabeVon;
+    tmpSilentDownloadZeitAngabeBis = SilentDownloadPage->tmpSilentDownloadZeitAngabeBis;
+    txtSilentDownloadVerzeichnis = SilentDownloadPage->SilentFolder->Edit;
+}
+
+void TfrmEinstellungen::lsbNewsServerClick()
+{
+    ParNewsreaderPage->lsbNewsServerClick();
+}
+
+void TfrmEinstellungen::cmdNewsServerNeuClick()
+{
+    ParNewsreaderPage->cmdNewsServerNeuClick();
+}
+
+void TfrmEinstellungen::cmdNewsServerSpeichernClick()
+{
+    ParNewsreaderPage->cmdNewsServerSpeichernClick();
+}
+
+void TfrmEinstellungen::cmdNewsServerLoeschenClick()
+{
+    ParNewsreaderPage->cmdNewsServerLoeschenClick();
+}
+
 void TfrmEinstellungen::Message(TDialogMessageKind kind, const QString& text)
 {
     if (Hooks.ShowMessage) {
@@ -147,8 +295,8 @@ void TfrmEinstellungen::FormCreate()
     txtUserEMail->setText(Settings.Email);
     txtDownVerz->setText(Settings.Download);
     txtCacheVerz->setText(Settings.Cache);
-    FolderStarts[0] = Settings.Download;
-    FolderStarts[1] = Settings.Cache;
+    ProgrammPage->DownloadFolder->Start = Settings.Download;
+    ProgrammPage->CacheFolder->Start = Settings.Cache;
 
     if (family == pfOther)
         txtTarifAuswahl->setCurrentIndex(Settings.TarifAuswahl == TariffOwn ? 0 : -1);
@@ -179,11 +327,11 @@ void TfrmEinstellungen::FormCreate()
     chkSilentDownloadAktivierenClick();
 
     txtParDownloadVerzeichnis->setText(Settings.Download);
-    FolderStarts[2] = Settings.Download;
+    ParNewsreaderPage->ParDownloadFolder->Start = Settings.Download;
     if (QFileInfo::exists(ParNRarSettingsPath()))
-        ReadParNRarSettingsIntoDialog();
+        ParNewsreaderPage->ReadParNRarSettings();
 
-    RefillNewsServerList();
+    ParNewsreaderPage->RefillNewsServerList();
     pgcEinstellungen->setCurrentWidget(SettingsStartPage == 2 ? tbsParNewsreader : tbsProgramm);
 
     SetLabelledPosition(scbSilentDownloadZeit, prbSilentDownloadAnzeige, lblSilentDownloadZeit,
@@ -355,7 +503,7 @@ bool TfrmEinstellungen::CheckFolders()
                     tr("Bitte gültiges Par und Rar Verzeichnis, für die Überprüfung, angeben."));
             return false;
         }
-        if (!WriteParNRarSettingsFromDialog())
+        if (!ParNewsreaderPage->WriteParNRarSettings())
             return false;
     }
     if (chkSilentDownloadAktivieren->isChecked()) {

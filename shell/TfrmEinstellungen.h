@@ -29,6 +29,9 @@ class QTimeEdit;
 class QToolButton;
 class QWidget;
 class INewsServerList;
+class TSettingsParNewsreaderPage;
+class TSettingsProgrammPage;
+class TSettingsSilentDownloadPage;
 
 // 0 while the dialog is open and after a valid OK, 1 after "Abbruch".
 extern int SettingsDialogCancelled;
@@ -156,20 +159,15 @@ public:
 
 private:
     void BuildControls();
-    QWidget* BuildProgrammPage();
-    QWidget* BuildParNewsreaderPage();
-    QWidget* BuildSilentDownloadPage();
-    QWidget* FolderEdit(QLineEdit*& edit, const QString& objectName);
+    // The controls of the pages under the names the dialog has always used.
+    void TakeControlsFromPages();
+    void ConnectControls();
     void FormCreate();
     void FillProviderLists(TProviderFamily family);
     void FillFlagsFromSettings();
-    void ReadParNRarSettingsIntoDialog();
-    bool WriteParNRarSettingsFromDialog();
     bool CheckFolders();
     bool CheckToolFolders();
     void TakeOverSettings();
-    void RefillNewsServerList();
-    void ClearNewsServerFields(bool keepName);
     void Message(TDialogMessageKind kind, const QString& text);
 
     // IConnectionCountControls
@@ -180,7 +178,9 @@ private:
     void ShowTooManyLinesWarning() override;
 
     TSettingsDialogHooks Hooks;
-    QStringList FolderStarts; // per folder edit: where its browse dialog starts
+    TSettingsProgrammPage* ProgrammPage = nullptr;
+    TSettingsParNewsreaderPage* ParNewsreaderPage = nullptr;
+    TSettingsSilentDownloadPage* SilentDownloadPage = nullptr;
 };
 
 // The priority of the calling thread by the dialog's entry; lowering always works, raising what

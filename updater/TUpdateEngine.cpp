@@ -493,75 +493,23 @@ void TUpdateEngine::RunUpdate()
         EnableControls();
         return;
     }
-    // The published versions are refreshed on the run's own login; a version file that cannot
-    // be read leaves them as they were.
-    TPublishedVersions versions;
-    if (ReadVersionFile(versions)) {
-        PublishedProgramVersion = versions.Program;
-        PublishedHelpVersion = versions.Help;
-        PublishedSkinsVersion = versions.Skins;
-    }
+    RefreshPublishedVersions();
     View.SetProgressPosition(0);
     View.SetAnimationRunning(true);
+    // Each chosen part is tried, also after another one failed.
     bool ok = true;
-    const qint32 v = VersionOrZero(PublishedProgramVersion);
-
     if (View.IsChecked(TUpdateChoice::Program)) {
-        if (View.LabelText(TVersionLabel::ProgrammVU) != u'=') {
-            // The program, its libraries and its tool arrive whole before anything is replaced.
-            TStagedSet set;
-            bool fetched = FetchInto(set, RemoteProgramName, LocalProgramName);
-            fetched = fetched && FetchLibraries(set, v);
-            if (fetched && v >= 926)
-                fetched = FetchInto(set, QStringLiteral("ParNRar.exe"),
-                                    QStringLiteral("Tools/parnrar.exe"));
-            if (fetched && Place(set.front())) {
-                DeleteLibraryFiles();
-                if (v >= 926)
-                    DeleteToolFiles();
-                TStagedSet rest;
-                for (size_t i = 1; i < set.size(); ++i)
-                    rest.push_back(std::move(set[i]));
-                if (PlaceAll(rest)) {
-                    LocalProgramVersion = PublishedProgramVersion;
-                    ProgramReplaced = 1;
-                    if (v >= 919)
-                        Page = DefaultPage;
-                    SaveUpdateSettings();
-                } else {
-                    ok = false;
-                }
-            } else {
-                ok = false;
-            }
-        }
+        ok = UpdateProgram() && ok;
         RefreshRow(0);
     }
-
     if (View.IsChecked(TUpdateChoice::Help)) {
-        if (View.LabelText(TVersionLabel::HilfeVU) != u'=') {
-            if (FetchHelpSet()) {
-                LocalHelpVersion = PublishedHelpVersion;
-                SaveUpdateSettings();
-            } else {
-                ok = false;
-            }
-        }
+        ok = UpdateHelp() && ok;
         RefreshRow(1);
     }
-
     if (View.IsChecked(TUpdateChoice::Skins)) {
-        if (View.LabelText(TVersionLabel::SkinsVU) != u'=') {
-            if (FetchSkinSet()) {
-                LocalSkinsVersion = PublishedSkinsVersion;
-                SaveUpdateSettings();
-            } else {
-                ok = false;
-            }
-        }
+        ok = UpdateSkins() && ok;
         RefreshRow(2);
     }
-
     ok = RunAccessorySteps() && ok;
     View.SetAnimationRunning(false);
     Session.Quit();
@@ -572,6 +520,70 @@ void TUpdateEngine::RunUpdate()
     }
     SetStatusText(DoneText);
     View.StartCloseCountdown();
+}
+
+void TUpdateEngine::RefreshPublishedVersions()
+{
+    // The published versions are refreshed on the run's own login; a version file that cannot
+    // be read leaves them as they were.
+    TPublishedVersions versions;
+    if (ReadVersionFile(versions)) {
+        PublishedProgramVersion = versions.Program;
+        PublishedHelpVersion = versions.Help;
+        PublishedSkinsVersion = versions.Skins;
+    }
+}
+
+bool TUpdateEngine::UpdateProgram()
+{
+    if (View.LabelText(TVersionLabel::ProgrammVU) == u'=')
+        return true;
+    const qint32 v = VersionOrZero(PublishedProgramVersion);
+    // The program, its libraries and its tool arrive whole before anything is replaced.
+    TStagedSet set;
+    bool fetched = FetchInto(set, RemoteProgramName, LocalProgramName);
+    fetched = fetched && FetchLibraries(set, v);
+    if (fetched && v >= 926)
+        fetched =
+            FetchInto(set, QStringLiteral("ParNRar.exe"), QStringLiteral("Tools/parnrar.exe"));
+    if (!fetched || !Place(set.front()))
+        return false;
+    DeleteLibraryFiles();
+    if (v >= 926)
+        DeleteToolFiles();
+    TStagedSet rest;
+    for (size_t i = 1; i < set.size(); ++i)
+        rest.push_back(std::move(set[i]));
+    if (!PlaceAll(rest))
+        return false;
+    LocalProgramVersion = PublishedProgramVersion;
+    ProgramReplaced = 1;
+    if (v >= 919)
+        Page = DefaultPage;
+    SaveUpdateSettings();
+    return true;
+}
+
+bool TUpdateEngine::UpdateHelp()
+{
+    if (View.LabelText(TVersionLabel::HilfeVU) == u'=')
+        return true;
+    if (!FetchHelpSet())
+        return false;
+    LocalHelpVersion = PublishedHelpVersion;
+    SaveUpdateSettings();
+    return true;
+}
+
+bool TUpdateEngine::UpdateSkins()
+{
+    if (View.LabelText(TVersionLabel::SkinsVU) == u'=')
+        return true;
+    if (!FetchSkinSet())
+        return false;
+    LocalSkinsVersion = PublishedSkinsVersion;
+    SaveUpdateSettings();
+    return true;
 }
 
 bool TUpdateEngine::RunAccessorySteps()

@@ -77,6 +77,11 @@ public:
     TFtpSession& Ftp() { return Session; }
 
 private:
+    // The steps of RunUpdate; a part whose version is current is nothing to do and succeeds.
+    void RefreshPublishedVersions();
+    bool UpdateProgram();
+    bool UpdateHelp();
+    bool UpdateSkins();
     struct TStaged {
         QString Remote;
         std::unique_ptr<TAtomicFile> File;

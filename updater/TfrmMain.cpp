@@ -130,7 +130,15 @@ void TfrmMain::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 0);
+    layout->addWidget(BuildVersionsGroup());
+    layout->addWidget(BuildChoicesGroup());
+    layout->addWidget(BuildTransferGroup());
+    layout->addLayout(BuildButtons());
+    layout->addWidget(BuildStatusBar());
+}
 
+QGroupBox* TfrmMain::BuildVersionsGroup()
+{
     grpStandard = new QGroupBox(this);
     grpStandard->setObjectName(QStringLiteral("grpStandard"));
     auto* versions = new QGridLayout(grpStandard);
@@ -166,8 +174,11 @@ void TfrmMain::BuildControls()
     logo->setText(QStringLiteral("<b style='font-size:15pt;color:#2f4a68'>M</b>"));
     logo->setAlignment(Qt::AlignCenter);
     versions->addWidget(logo, 0, 4, 4, 1);
-    layout->addWidget(grpStandard);
+    return grpStandard;
+}
 
+QGroupBox* TfrmMain::BuildChoicesGroup()
+{
     grpAuswahl = new QGroupBox(this);
     grpAuswahl->setObjectName(QStringLiteral("grpAuswahl"));
     auto* choices = new QVBoxLayout(grpAuswahl);
@@ -210,12 +221,15 @@ void TfrmMain::BuildControls()
     pclUpdate->addTab(sTabSheet1, tr("Update Morvantigrade "));
     pclUpdate->addTab(sTabSheet2, tr("Update Morvantigrade Zubehör"));
     choices->addWidget(pclUpdate);
-    layout->addWidget(grpAuswahl);
     connect(chkInstallerDownload, &QCheckBox::clicked, this, &TfrmMain::chkInstallerDownloadClick);
     connect(chkRarSlaveDownload, &QCheckBox::clicked, this, &TfrmMain::chkRarSlaveDownloadClick);
     connect(chkAlteVersionDownload, &QCheckBox::clicked, this,
             &TfrmMain::chkAlteVersionDownloadClick);
+    return grpAuswahl;
+}
 
+QGroupBox* TfrmMain::BuildTransferGroup()
+{
     grpStatistik = new QGroupBox(this);
     grpStatistik->setObjectName(QStringLiteral("grpStatistik"));
     auto* transfer = new QGridLayout(grpStatistik);
@@ -240,8 +254,11 @@ void TfrmMain::BuildControls()
     transfer->addWidget(prgStatus, 2, 0, 1, 2);
     transfer->setRowMinimumHeight(1, 60);
     transfer->setColumnStretch(1, 1);
-    layout->addWidget(grpStatistik);
+    return grpStatistik;
+}
 
+QHBoxLayout* TfrmMain::BuildButtons()
+{
     auto* buttons = new QHBoxLayout;
     cmdUpdateStart = new QPushButton(CaptionStart, this);
     cmdUpdateStart->setObjectName(QStringLiteral("cmdUpdateStart"));
@@ -250,17 +267,20 @@ void TfrmMain::BuildControls()
     buttons->addStretch();
     buttons->addWidget(cmdUpdateStart);
     buttons->addWidget(cmdUpdateEnde);
-    layout->addLayout(buttons);
     connect(cmdUpdateStart, &QPushButton::clicked, this, &TfrmMain::cmdUpdateStartClick);
     connect(cmdUpdateEnde, &QPushButton::clicked, this, &TfrmMain::cmdUpdateEndeClick);
+    return buttons;
+}
 
+QStatusBar* TfrmMain::BuildStatusBar()
+{
     stbStatus = new QStatusBar(this);
     stbStatus->setObjectName(QStringLiteral("stbStatus"));
     stbStatus->setSizeGripEnabled(false);
     stbStatusPanel = new QLabel(stbStatus);
     stbStatusPanel->setObjectName(QStringLiteral("stbStatusPanel"));
     stbStatus->addWidget(stbStatusPanel, 1);
-    layout->addWidget(stbStatus);
+    return stbStatus;
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -279,7 +299,29 @@ void TfrmMain::FormShow()
     cmdUpdateStart->setFocus();
     Engine.ProgramReplaced = 0;
     CloseCountdown = 10;
+    if (!MakeProgramFolders()) {
+        ShowDone = true;
+        close();
+        return;
+    }
+    Engine.SetUpdateAccount();
 
+    StartMode = StartModeOf(Arguments);
+    PrepareForStartMode();
+    if (StartMode == 99) {
+        BoxHandler()(
+            this, QStringLiteral("Fehler im Morvantigrade Updater. Beende das Programm !!"), false);
+        ShowDone = true;
+        close();
+        return;
+    }
+    if (StartMode == 1 || StartMode == 6)
+        ShowPassedVersions();
+    ShowDone = true;
+}
+
+bool TfrmMain::MakeProgramFolders()
+{
     const QString folder = Engine.ProgramFolder();
     for (const char* name : {"Help", "Tools", "dll", "Daten", "Skins"}) {
         const QString path = folder + QLatin1String(name);
@@ -289,14 +331,14 @@ void TfrmMain::FormShow()
                 QStringLiteral("Verzeichnis \"") + QLatin1String(name) +
                     QStringLiteral("\" kann nicht angelegt werden. Beende das Programm !!"),
                 false);
-            ShowDone = true;
-            close();
-            return;
+            return false;
         }
     }
-    Engine.SetUpdateAccount();
+    return true;
+}
 
-    StartMode = StartModeOf(Arguments);
+void TfrmMain::PrepareForStartMode()
+{
     switch (StartMode) {
     case 0:
         cmdUpdateStart->setText(CaptionCheck);
@@ -323,42 +365,36 @@ void TfrmMain::FormShow()
     default:
         break;
     }
-    if (StartMode == 99) {
-        BoxHandler()(
-            this, QStringLiteral("Fehler im Morvantigrade Updater. Beende das Programm !!"), false);
-        ShowDone = true;
-        close();
-        return;
+}
+
+void TfrmMain::ShowPassedVersions()
+{
+    Engine.LoadUpdateSettings();
+    const QStringList& a = Arguments;
+    lblProgrammLokal->setText(a.at(0));
+    lblHilfeLokal->setText(a.at(1));
+    lblProgrammInternet->setText(a.at(2));
+    lblHilfeInternet->setText(a.at(3));
+    Engine.PublishedProgramVersion = a.at(2);
+    Engine.PublishedHelpVersion = a.at(3);
+    lblProgrammVU->setText(VersionSign(a.at(0), a.at(2)));
+    lblHilfeVU->setText(VersionSign(a.at(1), a.at(3)));
+    if (StartMode == 6) {
+        lblSkinsLokal->setText(a.at(4));
+        lblSkinsInternet->setText(a.at(5));
+        Engine.PublishedSkinsVersion = a.at(5);
+        lblSkinsVU->setText(VersionSign(a.at(4), a.at(5)));
     }
-    if (StartMode == 1 || StartMode == 6) {
-        Engine.LoadUpdateSettings();
-        const QStringList& a = Arguments;
-        lblProgrammLokal->setText(a.at(0));
-        lblHilfeLokal->setText(a.at(1));
-        lblProgrammInternet->setText(a.at(2));
-        lblHilfeInternet->setText(a.at(3));
-        Engine.PublishedProgramVersion = a.at(2);
-        Engine.PublishedHelpVersion = a.at(3);
-        lblProgrammVU->setText(VersionSign(a.at(0), a.at(2)));
-        lblHilfeVU->setText(VersionSign(a.at(1), a.at(3)));
-        if (StartMode == 6) {
-            lblSkinsLokal->setText(a.at(4));
-            lblSkinsInternet->setText(a.at(5));
-            Engine.PublishedSkinsVersion = a.at(5);
-            lblSkinsVU->setText(VersionSign(a.at(4), a.at(5)));
-        }
-        const bool equal = lblProgrammVU->text() == u'=' && lblHilfeVU->text() == u'=' &&
-                           (StartMode == 1 || lblSkinsVU->text() == u'=');
-        if (equal) {
-            Engine.SetStatusText(QStringLiteral("Es liegt kein Update vor."));
-            cmdUpdateStart->setEnabled(false);
-        } else {
-            Engine.SetStatusText(QStringLiteral(
-                "Update liegt vor. Drücken Sie den Startbutton um den Download zu beginnen."));
-            cmdUpdateStart->setEnabled(true);
-        }
+    const bool equal = lblProgrammVU->text() == u'=' && lblHilfeVU->text() == u'=' &&
+                       (StartMode == 1 || lblSkinsVU->text() == u'=');
+    if (equal) {
+        Engine.SetStatusText(QStringLiteral("Es liegt kein Update vor."));
+        cmdUpdateStart->setEnabled(false);
+    } else {
+        Engine.SetStatusText(QStringLiteral(
+            "Update liegt vor. Drücken Sie den Startbutton um den Download zu beginnen."));
+        cmdUpdateStart->setEnabled(true);
     }
-    ShowDone = true;
 }
 
 void TfrmMain::cmdUpdateStartClick()

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -110,6 +111,17 @@ protected:
 
 private:
     void BuildControls();
+    // The steps of BuildControls, top to bottom.
+    QGroupBox* BuildVersionsGroup();
+    QGroupBox* BuildChoicesGroup();
+    QGroupBox* BuildTransferGroup();
+    QHBoxLayout* BuildButtons();
+    QStatusBar* BuildStatusBar();
+    // The steps of FormShow: the program's folders (false, after the box, when one cannot be
+    // made), the choices of the start mode, and the versions the program passed.
+    bool MakeProgramFolders();
+    void PrepareForStartMode();
+    void ShowPassedVersions();
     void AccessoryClick(QCheckBox* clicked);
     QCheckBox* Box(TUpdateChoice choice) const;
     QLabel* Label(TVersionLabel label) const;

@@ -65,6 +65,21 @@ void TIndexSearchPage::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(BuildQueryRow());
+    auto* options = new QHBoxLayout;
+    options->addWidget(BuildFavouriteGroup());
+    options->addWidget(BuildDisplayGroup());
+    options->addWidget(BuildSizeGroup());
+    options->addWidget(BuildAgeGroup());
+    options->addStretch(1);
+    layout->addLayout(options);
+    layout->addWidget(BuildResultView(), 1);
+    layout->addLayout(BuildFindRow());
+    BuildContextMenu();
+}
+
+QHBoxLayout* TIndexSearchPage::BuildQueryRow()
+{
     auto* row = new QHBoxLayout;
     lblSuchbegriff = new QLabel(this);
     txtIntSuchmaschineSuchbegriff = Named(new QLineEdit(this), "txtIntSuchmaschineSuchbegriff");
@@ -90,9 +105,11 @@ void TIndexSearchPage::BuildControls()
     row->addSpacing(10);
     row->addWidget(cmdSucheGoogle);
     row->addWidget(cmdErweiterteEinstellungen);
-    layout->addLayout(row);
+    return row;
+}
 
-    auto* options = new QHBoxLayout;
+QGroupBox* TIndexSearchPage::BuildFavouriteGroup()
+{
     grpIntSuchmaschineFavoritenSuche =
         Named(new QGroupBox(this), "grpIntSuchmaschineFavoritenSuche");
     auto* fav = new QVBoxLayout(grpIntSuchmaschineFavoritenSuche);
@@ -106,7 +123,11 @@ void TIndexSearchPage::BuildControls()
     fav->addWidget(rdbPostgreDateienAlle);
     fav->addWidget(rdbPostgreDateienFavoriten);
     fav->addWidget(rdbPostgreDateienFavorit);
+    return grpIntSuchmaschineFavoritenSuche;
+}
 
+QGroupBox* TIndexSearchPage::BuildDisplayGroup()
+{
     grpIntSuchmaschineDateiAnzeige = Named(new QGroupBox(this), "grpIntSuchmaschineDateiAnzeige");
     auto* show = new QVBoxLayout(grpIntSuchmaschineDateiAnzeige);
     rdbPostgreDateien =
@@ -117,7 +138,11 @@ void TIndexSearchPage::BuildControls()
     show->addWidget(rdbPostgreDateien);
     show->addWidget(rdbPostgreDateigruppen);
     show->addStretch(1);
+    return grpIntSuchmaschineDateiAnzeige;
+}
 
+QGroupBox* TIndexSearchPage::BuildSizeGroup()
+{
     grpIntSuchmaschineDateiGroesse = Named(new QGroupBox(this), "grpIntSuchmaschineDateiGroesse");
     auto* size = new QGridLayout(grpIntSuchmaschineDateiGroesse);
     txtIntSuchmaschineGroesse =
@@ -135,7 +160,11 @@ void TIndexSearchPage::BuildControls()
     size->addWidget(txtIntSuchmaschineGroesseVon, 1, 1);
     size->addWidget(lblGroesseBis, 2, 0);
     size->addWidget(txtIntSuchmaschineGroesseBis, 2, 1);
+    return grpIntSuchmaschineDateiGroesse;
+}
 
+QGroupBox* TIndexSearchPage::BuildAgeGroup()
+{
     grpIntSuchmaschineDateiAlter = Named(new QGroupBox(this), "grpIntSuchmaschineDateiAlter");
     auto* age = new QVBoxLayout(grpIntSuchmaschineDateiAlter);
     txtIntSuchmaschineAlter =
@@ -146,13 +175,11 @@ void TIndexSearchPage::BuildControls()
     txtIntSuchmaschineAlter->setCurrentIndex(-1);
     age->addWidget(txtIntSuchmaschineAlter);
     age->addStretch(1);
-    options->addWidget(grpIntSuchmaschineFavoritenSuche);
-    options->addWidget(grpIntSuchmaschineDateiAnzeige);
-    options->addWidget(grpIntSuchmaschineDateiGroesse);
-    options->addWidget(grpIntSuchmaschineDateiAlter);
-    options->addStretch(1);
-    layout->addLayout(options);
+    return grpIntSuchmaschineDateiAlter;
+}
 
+QTreeView* TIndexSearchPage::BuildResultView()
+{
     lstPostgreDatenausgabe = Named(new QTreeView(this), "lstPostgreDatenausgabe");
     Model = new TSearchResultModel(SearchResults, lstPostgreDatenausgabe);
     lstPostgreDatenausgabe->setModel(Model);
@@ -169,8 +196,11 @@ void TIndexSearchPage::BuildControls()
     for (const auto& [column, width] :
          {std::pair{0, 90}, {1, 50}, {2, 200}, {3, 70}, {4, 110}, {5, 160}})
         lstPostgreDatenausgabe->setColumnWidth(column, width);
-    layout->addWidget(lstPostgreDatenausgabe, 1);
+    return lstPostgreDatenausgabe;
+}
 
+QHBoxLayout* TIndexSearchPage::BuildFindRow()
+{
     pnlInterneSuchmaschine = Named(new QWidget(this), "pnlInterneSuchmaschine");
     auto* find = new QHBoxLayout(pnlInterneSuchmaschine);
     find->setContentsMargins(0, 0, 0, 0);
@@ -192,8 +222,11 @@ void TIndexSearchPage::BuildControls()
     bottom->addWidget(pnlInterneSuchmaschine, 1);
     bottom->addSpacing(20);
     bottom->addWidget(prbPostgreFortschritt);
-    layout->addLayout(bottom);
+    return bottom;
+}
 
+void TIndexSearchPage::BuildContextMenu()
+{
     pmNZB = Named(new QMenu(this), "pmNZB");
     AuswahlindasDownloadCenterbertragen1 = pmNZB->addAction(QString());
     AuswahlindasDownloadCenterbertragen1->setObjectName("AuswahlindasDownloadCenterbertragen1");

@@ -13,6 +13,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -123,6 +124,15 @@ protected:
 
 private:
     void BuildControls();
+    // The steps of BuildControls, top to bottom.
+    QHBoxLayout* BuildQueryRow();
+    QGroupBox* BuildFavouriteGroup();
+    QGroupBox* BuildDisplayGroup();
+    QGroupBox* BuildSizeGroup();
+    QGroupBox* BuildAgeGroup();
+    QTreeView* BuildResultView();
+    QHBoxLayout* BuildFindRow();
+    void BuildContextMenu();
     void Connect();
     // The key handlers of the search field and the newsgroup box.
     bool SearchKeyPress(const QString& mode, QWidget* focus, int key);

@@ -57,6 +57,22 @@ TNewsreaderTab::TNewsreaderTab(QWidget* parent) : QWidget(parent), Reader(*this)
     setObjectName(QStringLiteral("TabSheet8"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(BuildServerRow());
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    QWidget* left = BuildGroupList(split);
+    split->addWidget(left);
+    split->addWidget(BuildArticleTabs(split));
+    split->setStretchFactor(1, 1);
+    split->setSizes({300, 860});
+    layout->addWidget(split, 1);
+    layout->addWidget(BuildProgress());
+    ConnectControls();
+    SetGroupCountText(QStringLiteral("0") + NewsreaderTr(NewsreaderText::Groups));
+    RetranslateUi();
+}
+
+QHBoxLayout* TNewsreaderTab::BuildServerRow()
+{
     auto* top = new QHBoxLayout;
     lblServer = new QLabel(this);
     cboNewsServerAuswahl = new QComboBox(this);
@@ -82,9 +98,11 @@ TNewsreaderTab::TNewsreaderTab(QWidget* parent) : QWidget(parent), Reader(*this)
     top->addStretch(1);
     top->addWidget(cmdNewsreaderNeuesPost);
     top->addWidget(cmdNewsreaderPostAntworten);
-    layout->addLayout(top);
+    return top;
+}
 
-    auto* split = new QSplitter(Qt::Horizontal, this);
+QWidget* TNewsreaderTab::BuildGroupList(QSplitter* split)
+{
     auto* left = new QWidget(split);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
@@ -104,7 +122,11 @@ TNewsreaderTab::TNewsreaderTab(QWidget* parent) : QWidget(parent), Reader(*this)
     lstNewsServerGroup->setColumnWidth(1, 60);
     leftLayout->addWidget(lblNewsReaderGruppen);
     leftLayout->addWidget(lstNewsServerGroup, 1);
+    return left;
+}
 
+QTabWidget* TNewsreaderTab::BuildArticleTabs(QSplitter* split)
+{
     pgcNewsPost = new QTabWidget(split);
     pgcNewsPost->setObjectName(QStringLiteral("pgcNewsPost"));
     tabArticles = new QWidget(pgcNewsPost);
@@ -128,19 +150,22 @@ TNewsreaderTab::TNewsreaderTab(QWidget* parent) : QWidget(parent), Reader(*this)
     right->setSizes({300, 300});
     articleLayout->addWidget(right);
     pgcNewsPost->addTab(tabArticles, QString());
-    split->addWidget(left);
-    split->addWidget(pgcNewsPost);
-    split->setStretchFactor(1, 1);
-    split->setSizes({300, 860});
-    layout->addWidget(split, 1);
+    return pgcNewsPost;
+}
+
+QProgressBar* TNewsreaderTab::BuildProgress()
+{
     prbNewsReader = new QProgressBar(this);
     prbNewsReader->setObjectName(QStringLiteral("prbNewsReader"));
     prbNewsReader->setMaximumHeight(14);
     prbNewsReader->setTextVisible(false);
     prbNewsReader->setRange(0, 1);
     prbNewsReader->setValue(0);
-    layout->addWidget(prbNewsReader);
+    return prbNewsReader;
+}
 
+void TNewsreaderTab::ConnectControls()
+{
     connect(cboNewsServerAuswahl, &QComboBox::activated, this,
             [this](int index) { cboNewsServerAuswahlChange(index); });
     connect(cmdNewsServerAuswahlFilter, &QPushButton::clicked, this,
@@ -155,8 +180,6 @@ TNewsreaderTab::TNewsreaderTab(QWidget* parent) : QWidget(parent), Reader(*this)
     connect(cmdNewsreaderPostAntworten, &QPushButton::clicked, this,
             [this] { cmdNewsreaderPostAntwortenClick(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { AbortNewsreader(); });
-    SetGroupCountText(QStringLiteral("0") + NewsreaderTr(NewsreaderText::Groups));
-    RetranslateUi();
 }
 
 TNewsreaderTab::~TNewsreaderTab()

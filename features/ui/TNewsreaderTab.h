@@ -9,6 +9,7 @@
 #include <functional>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -93,6 +94,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The steps of the constructor, top to bottom.
+    QHBoxLayout* BuildServerRow();
+    QWidget* BuildGroupList(QSplitter* split);
+    QTabWidget* BuildArticleTabs(QSplitter* split);
+    QProgressBar* BuildProgress();
+    void ConnectControls();
     void OpenCompose(const QString& subject, const QString& text, bool reply);
 
     INewsServerList* Servers = nullptr;

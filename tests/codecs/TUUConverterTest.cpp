@@ -1,6 +1,6 @@
 #include "engine/codecs/TUUConverter.h"
 #include "tests/codecs/DecoderRun.h"
-#include "tests/codecs/YencTestEncoder.h"
+#include "tests/support/YEncTestEncoder.h"
 
 #include <gtest/gtest.h>
 

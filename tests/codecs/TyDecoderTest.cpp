@@ -1,5 +1,5 @@
 #include "tests/codecs/DecoderRun.h"
-#include "tests/codecs/YencTestEncoder.h"
+#include "tests/support/YEncTestEncoder.h"
 
 #include <gtest/gtest.h>
 

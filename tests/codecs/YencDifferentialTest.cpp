@@ -2,7 +2,7 @@
 // same bytes, the same stop at keyword lines, the same escape state, and through the decoder
 // the same events, results, traces and output files.
 #include "tests/codecs/DecoderRun.h"
-#include "tests/codecs/YencTestEncoder.h"
+#include "tests/support/YEncTestEncoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "core/LogService.h"
 #include "core/Settings.h"
+#include "tests/support/RecordingLogSurface.h"
+#include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -13,37 +15,27 @@
 
 namespace {
 
-class FakeLogSurface : public ILogSurface
+// Memo lines that were there before the test wrote.
+void Fill(TRecordingLogSurface& surface, int channel, int lines)
 {
-public:
-    QString Panel = QStringLiteral("unberührt");
-    QMap<int, QStringList> Memos;
-    int Pumps = 0;
-
-    void SetStatusPanelText(const QString& text) override { Panel = text; }
-    int MemoLineCount(int channel) const override { return int(Memos.value(channel).size()); }
-    void ClearMemo(int channel) override { Memos[channel].clear(); }
-    void AppendMemoLine(int channel, const QString& line) override { Memos[channel].append(line); }
-    QStringList MemoLines(int channel) const override { return Memos.value(channel); }
-    void ProcessEventsOnce() override { ++Pumps; }
-
-    void Fill(int channel, int lines)
-    {
-        Memos[channel].clear();
-        for (int i = 0; i < lines; ++i)
-            Memos[channel].append(QStringLiteral("alt %1").arg(i));
-    }
-};
+    surface.Memos[channel].clear();
+    for (int i = 0; i < lines; ++i)
+        surface.Memos[channel].append(QStringLiteral("alt %1").arg(i));
+}
 
 class LogService : public ::testing::Test
 {
+    TSettingsGuard KeptSettings;
+
 protected:
-    FakeLogSurface surface;
+    TRecordingLogSurface surface;
     QTemporaryDir dir;
 
     void SetUp() override
     {
         Settings = TSettings();
+        // A panel text nobody writes: the tests see whether the status line was set.
+        surface.Status = QStringLiteral("unberührt");
         SetLogSurface(&surface);
         LogDir = dir.path();
         LastStatusText = QStringLiteral("vorher");
@@ -52,7 +44,6 @@ protected:
     {
         SetLogSurface(nullptr);
         LogDir.clear();
-        Settings = TSettings();
     }
     QString LogFile(int channel) const { return dir.filePath(LogFileName(channel)); }
     QByteArray FileBytes(int channel) const { return testfiles::ReadBytes(LogFile(channel)); }
@@ -72,7 +63,7 @@ TEST_F(LogService, EmptyStatusClearsThePanelAndLogsNothing)
 {
     Settings.DebugModus = "1";
     ShowStatus(QString());
-    EXPECT_EQ(surface.Panel, "");
+    EXPECT_EQ(surface.Status, "");
     EXPECT_EQ(LastStatusText, "");
     EXPECT_TRUE(surface.Memos.value(MainLogChannel).isEmpty());
     EXPECT_FALSE(QFile::exists(LogFile(MainLogChannel)));
@@ -85,7 +76,7 @@ TEST_F(LogService, EmptyStatusClearsThePanelAndLogsNothing)
 TEST_F(LogService, StatusTextsGoToPanelLogAndFileByDebugMode)
 {
     ShowStatus("Verbinde...");
-    EXPECT_EQ(surface.Panel, "Verbinde...");
+    EXPECT_EQ(surface.Status, "Verbinde...");
     EXPECT_EQ(LastStatusText, "Verbinde...");
     ASSERT_EQ(surface.Memos.value(MainLogChannel).size(), 1);
     EXPECT_EQ(TextOf(surface.Memos[MainLogChannel][0]), "Verbinde...");
@@ -94,7 +85,7 @@ TEST_F(LogService, StatusTextsGoToPanelLogAndFileByDebugMode)
 
     // The error memo shows nothing while the debug mode is off.
     DisplayErrorStatus("Fehler");
-    EXPECT_EQ(surface.Panel, "Fehler");
+    EXPECT_EQ(surface.Status, "Fehler");
     EXPECT_TRUE(surface.Memos.value(ErrorLogChannel).isEmpty());
     EXPECT_FALSE(QFile::exists(LogFile(ErrorLogChannel)));
 
@@ -133,7 +124,7 @@ TEST_F(LogService, MemosAreEmptiedWhenTheyPassTheirCap)
     Settings.Logs = "0";
     for (const Case& c : cases) {
         Settings.DebugModus = c.debug;
-        surface.Fill(c.channel, c.before);
+        Fill(surface, c.channel, c.before);
         if (c.channel == MainLogChannel)
             AppendMainLog("neu");
         else if (c.channel == ErrorLogChannel)
@@ -150,7 +141,7 @@ TEST_F(LogService, LineMemosFollowTheLogsSettingButTheFileDoesNot)
 {
     Settings.DebugModus = "1";
     Settings.Logs = "1";
-    surface.Fill(3, 501);
+    Fill(surface, 3, 501);
     AppendLineLog(3, "zeile");
     // Off: the memo receives nothing, but its cap still applies and the file is written.
     EXPECT_EQ(surface.MemoLineCount(3), 0);

@@ -83,8 +83,8 @@ TEST_F(SilentDownloadTest, AFileIsKeptWhenItsCopyCannotBeMade)
     Silent.ScanSilentDownloadFolder();
     EXPECT_EQ(List.Count(), 1);
     EXPECT_TRUE(QFile::exists(InWatch("a.nzb")));
-    ASSERT_EQ(Log.ErrorLogLines.size(), 1);
-    EXPECT_TRUE(Log.ErrorLogLines[0].contains(InWatch("a.nzb")));
+    ASSERT_EQ(Log.Memos[ErrorLogChannel].size(), 1);
+    EXPECT_TRUE(Log.Memos[ErrorLogChannel][0].contains(InWatch("a.nzb")));
 
     // The next tick imports nothing twice.
     Silent.ScanSilentDownloadFolder();

@@ -5,6 +5,8 @@
 #include "core/FileDialogHost.h"
 #include "core/SearchResultViewHost.h"
 #include "core/TransferWindowHost.h"
+#include "tests/support/RecordingLogSurface.h"
+#include "tests/support/SettingsGuard.h"
 
 #include <QByteArray>
 #include <QString>
@@ -166,30 +168,6 @@ inline const QByteArray End = QByteArray(1, '\0');
 
 #include "core/LogService.h"
 
-// Captures the status line and the log memos while it is installed.
-class TCapturingLogSurface : public ILogSurface
-{
-public:
-    QStringList StatusTexts;
-    QStringList ErrorLogLines;
-
-    TCapturingLogSurface() { SetLogSurface(this); }
-    ~TCapturingLogSurface() override { SetLogSurface(nullptr); }
-    TCapturingLogSurface(const TCapturingLogSurface&) = delete;
-    TCapturingLogSurface& operator=(const TCapturingLogSurface&) = delete;
-
-    void SetStatusPanelText(const QString& text) override { StatusTexts << text; }
-    int MemoLineCount(int) const override { return 0; }
-    void ClearMemo(int) override {}
-    void AppendMemoLine(int channel, const QString& line) override
-    {
-        if (channel == ErrorLogChannel)
-            ErrorLogLines << line;
-    }
-    QStringList MemoLines(int) const override { return {}; }
-    void ProcessEventsOnce() override {}
-};
-
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
 #include "tests/support/TestFiles.h"
@@ -201,13 +179,14 @@ public:
 // captured logs, the fake hosts and an empty list.
 class TFileTestBase : public ::testing::Test
 {
+    TSettingsGuard KeptSettings;
+
 protected:
     void SetUp() override
     {
         Settings = TSettings();
         ASSERT_TRUE(Dir.isValid());
     }
-    void TearDown() override { Settings = TSettings(); }
 
     QString PathOf(const QString& name) const { return Dir.filePath(name); }
     QString Write(const QString& name, const QByteArray& bytes)
@@ -217,7 +196,7 @@ protected:
     }
 
     QTemporaryDir Dir;
-    TCapturingLogSurface Log;
+    TInstalledLogSurface Log;
     TFakeDialogs Dialogs;
     TFakeWindow Window;
     TTransferListe List;

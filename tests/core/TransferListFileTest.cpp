@@ -249,8 +249,8 @@ TEST_F(TransferListFileTest, MoreThan99999SegmentsKeepTheFirstAndLogTheItem)
     Settings.DebugModus = "1";
     List.Add(MakeItem("riesig.rar", StatusWaiting, Ids("r", 100001)));
     File.SaveTransferList(PathOf("r.mrv"));
-    ASSERT_EQ(Log.ErrorLogLines.size(), 1);
-    EXPECT_TRUE(Log.ErrorLogLines[0].contains("riesig.rar"));
+    ASSERT_EQ(Log.Memos[ErrorLogChannel].size(), 1);
+    EXPECT_TRUE(Log.Memos[ErrorLogChannel][0].contains("riesig.rar"));
 
     TTransferListe loaded;
     TTransferListFile(loaded, Window).LoadTransferList(PathOf("r.mrv"));

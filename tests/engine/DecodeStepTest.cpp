@@ -6,8 +6,10 @@
 #include "engine/IDecodeEvents.h"
 #include "engine/codecs/TUUConverter.h"
 #include "engine/codecs/TyDecoder.h"
-#include "tests/codecs/YencTestEncoder.h"
+#include "tests/support/RecordingLogSurface.h"
+#include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/YEncTestEncoder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,28 +74,6 @@ public:
     }
 };
 
-// Catches what reaches the main log.
-class TLogCapture : public ILogSurface
-{
-public:
-    QStringList Main;
-    void SetStatusPanelText(const QString&) override {}
-    int MemoLineCount(int) const override { return 0; }
-    void ClearMemo(int) override {}
-    void AppendMemoLine(int channel, const QString& line) override
-    {
-        if (channel == MainLogChannel)
-            Main << line;
-    }
-    QStringList MemoLines(int) const override { return {}; }
-    void ProcessEventsOnce() override {}
-    bool Logged(const QString& text) const
-    {
-        return std::any_of(Main.begin(), Main.end(),
-                           [&](const QString& l) { return l.endsWith(QLatin1Char(' ') + text); });
-    }
-};
-
 QByteArray Bytes(const std::string& s)
 {
     return QByteArray(s.data(), qsizetype(s.size()));
@@ -105,13 +85,11 @@ protected:
     QTemporaryDir Temp;
     TTransferListeItem Item;
     TFakeDecodeEvents Events;
-    TLogCapture Log;
-    QString SavedCache, SavedDownload;
+    TRecordingLogSurface Log;
+    TSettingsGuard KeptSettings;
 
     void SetUp() override
     {
-        SavedCache = Settings.Cache;
-        SavedDownload = Settings.Download;
         Settings.Cache = Temp.filePath("cache");
         Settings.Download = Temp.filePath("download");
         QDir().mkpath(Settings.Cache);
@@ -122,12 +100,7 @@ protected:
         Item.Status = StatusStarting;
         SetLogSurface(&Log);
     }
-    void TearDown() override
-    {
-        SetLogSurface(nullptr);
-        Settings.Cache = SavedCache;
-        Settings.Download = SavedDownload;
-    }
+    void TearDown() override { SetLogSurface(nullptr); }
     // Adds a segment; a null body leaves it without a cache file (the server had no article).
     void AddSegment(const std::string* body)
     {
@@ -341,7 +314,7 @@ TEST_F(DecodeStep, DecoderFailuresFailTheItemAndDropTheCache)
         AddSegment(&c.body);
         Decode();
         EXPECT_EQ(Item.Status, StatusDecodeFailed);
-        EXPECT_TRUE(Log.Main.join("\n").contains(c.text));
+        EXPECT_TRUE(Log.Memos[MainLogChannel].join("\n").contains(c.text));
         EXPECT_TRUE(CacheFiles().isEmpty());
     }
 }
@@ -516,13 +489,13 @@ TEST_F(DecodeStep, FailureTextsShowTheDecodedName)
     QDir().mkpath(OutputOf(QStringLiteral("Müller.bin")));
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.text);
-        Log.Main.clear();
+        Log.Memos[MainLogChannel].clear();
         Item.Segments.clear();
         const std::string article = ArticleNamed(k.kind, "abc", "M\xFCller.bin");
         AddSegment(&article);
         Decode();
         EXPECT_EQ(Item.Status, StatusDecodeFailed);
-        const QString log = Log.Main.join("\n");
+        const QString log = Log.Memos[MainLogChannel].join("\n");
         EXPECT_TRUE(log.contains(QString::fromLatin1(k.text))) << log.toStdString();
         EXPECT_TRUE(log.contains(OutputOf(QStringLiteral("Müller.bin")))) << log.toStdString();
     }

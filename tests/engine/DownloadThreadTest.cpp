@@ -26,16 +26,6 @@ protected:
         StartRun(119);
     }
 
-    void ConnectLine(int line)
-    {
-        TNntpClientPtr c = CreateLineConnection(line);
-        c->Host = TestHost;
-        c->Username = QStringLiteral("testuser");
-        c->Password = QStringLiteral("testpass");
-        c->Connect();
-        LineReconnectFlags[line] = 0;
-    }
-
     // Hands the segment to the line as the dispatcher does and waits for the worker to end.
     void Work(const QString& msgId, int line = 1, int mode = DownloadModeDownload, bool wait = true)
     {

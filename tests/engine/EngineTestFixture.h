@@ -5,8 +5,12 @@
 #include "engine/EngineState.h"
 #include "engine/LineConnections.h"
 #include "engine/Timing.h"
+#include "tests/support/FastEngineTiming.h"
 #include "tests/support/LoopbackPorts.h"
 #include "tests/support/NntpTestServer.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/RecordingLogSurface.h"
+#include "tests/support/SettingsGuard.h"
 
 #include "core/LogService.h"
 #include "core/Settings.h"
@@ -20,53 +24,31 @@
 #include <functional>
 #include <thread>
 
-class TCapturingLogSurface : public ILogSurface
-{
-public:
-    void SetStatusPanelText(const QString& text) override { Status = text; }
-    int MemoLineCount(int channel) const override
-    {
-        return static_cast<int>(Memos.value(channel).size());
-    }
-    void ClearMemo(int channel) override { Memos[channel].clear(); }
-    void AppendMemoLine(int channel, const QString& line) override { Memos[channel].append(line); }
-    QStringList MemoLines(int channel) const override { return Memos.value(channel); }
-    void ProcessEventsOnce() override { QCoreApplication::processEvents(); }
-    // The lines of a channel without their date and time stamp.
-    QStringList Texts(int channel) const
-    {
-        QStringList out;
-        for (const QString& l : Memos.value(channel))
-            out.append(l.section(QLatin1Char(' '), 2));
-        return out;
-    }
-    QMap<int, QStringList> Memos;
-    QString Status;
-};
-
 inline const QString TestHost = QStringLiteral("news.test.invalid");
 
 class EngineTest : public ::testing::Test
 {
+public:
+    // Connects and logs in the line's client as the watchdog would, and marks it usable.
+    static void ConnectLine(int line)
+    {
+        TNntpClientPtr c = CreateLineConnection(line);
+        c->Host = TestHost;
+        c->Username = QStringLiteral("testuser");
+        c->Password = QStringLiteral("testpass");
+        c->Connect();
+        LineReconnectFlags[line] = 0;
+    }
+
 protected:
     void SetUp() override
     {
-        TEngineTiming t;
-        t.ConnectTimeoutMs = 3000;
-        t.ReadTimeoutMs = 3000;
-        t.WatchdogRoundDelayMs = 5;
-        t.WatchdogPassDelayMs = 10;
-        t.RestartPollMs = 5;
-        t.BusyWaitStepMs = 2;
-        t.BusyWaitSteps = 20;
-        t.StopPollMs = 5;
-        SetEngineTiming(t);
+        SetEngineTiming(FastEngineTiming());
         Server.Start(true);
         Ports.Set(119, Server.PlainPort());
         Ports.Set(80, Server.PlainPort());
         Ports.Set(443, Server.TlsPort());
         Ports.Set(563, Server.TlsPort());
-        SavedSettings = Settings;
         Settings.DebugModus = QStringLiteral("1");
         Settings.Logs = QStringLiteral("0");
         Settings.HostName = TestHost;
@@ -89,7 +71,6 @@ protected:
         FreeAllLineConnections();
         BeginEngineRun(TEngineRunSettings{}, 119);
         SetLogSurface(nullptr);
-        Settings = SavedSettings;
         SetEngineTiming(TEngineTiming{});
         Server.Stop();
     }
@@ -107,18 +88,11 @@ protected:
         return generation;
     }
 
+    // What a run starts from, plus what the tests start jobs from without a run: a watchdog
+    // that is allowed to run and no search query.
     static void ResetEngine()
     {
-        DownloadState = DownloadRunning;
-        for (int n = 1; n <= MaxLines; ++n) {
-            LineReconnectFlags[n] = 1;
-            LineBusyFlags[n] = false;
-            LineThreadCounts[n] = 0;
-            LineMissingCounts[n] = 0;
-            LineSpeeds[n] = 0.0;
-        }
-        ItemDispatchEnded = false;
-        WatchdogRoundDone = 0;
+        ResetEngineState();
         StopLineWatchdog = false;
         SearchQueryState = 0;
     }
@@ -126,21 +100,13 @@ protected:
     // Lets the event loop run until the condition holds or the time is up; true when it holds.
     static bool WaitFor(const std::function<bool()>& done, int maxMs = 10000)
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        QCoreApplication::processEvents();
-        return true;
+        return PumpUntil(done, maxMs);
     }
 
     TNntpTestServer Server;
     TLoopbackPorts Ports;
-    TCapturingLogSurface Surface;
-    TSettings SavedSettings;
+    TRecordingLogSurface Surface{TRecordingLogSurface::PumpsEvents};
+    TSettingsGuard KeptSettings;
     QString CacheFolder;
     QStringList LimitHosts;
 };

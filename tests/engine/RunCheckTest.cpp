@@ -1,6 +1,7 @@
 // The check run, the run's preconditions, the disk-space check's folder texts, a stopped check
 // run and the standby stop.
 #include "tests/engine/RunTestHost.h"
+#include "tests/support/SettingsGuard.h"
 
 #include "core/TransferStatus.h"
 
@@ -101,10 +102,10 @@ TEST_F(RunPreconditionTest, FailedPreconditionsShowTheirBoxAndStartNothing)
          },
          QStringLiteral("Das Cache Verzeichnis konnte nicht angelegt werden !")},
     };
-    const TSettings saved = Settings;
+    const TSettingsGuard kept;
     for (const TPrecondition& c : cases) {
         SCOPED_TRACE(c.Name);
-        Settings = saved;
+        kept.Restore();
         List.Clear();
         Host.Informations.clear();
         DownloadState = DownloadNoLineConnected;
@@ -115,7 +116,6 @@ TEST_F(RunPreconditionTest, FailedPreconditionsShowTheirBoxAndStartNothing)
         EXPECT_FALSE(TRunController::EngineThreadsAlive());
         EXPECT_EQ(Server.ConnectionsAccepted(), 0);
     }
-    Settings = saved;
 }
 
 TEST_F(RunTest, DiskCheckShowsAMissingFolderOnceAndClearsItWhenItIsBack)

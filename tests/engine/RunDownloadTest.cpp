@@ -248,32 +248,24 @@ TEST_F(RunTest, BodyDroppedHalfwayIsFetchedAgain)
     EXPECT_EQ(Server.Attempts("<" + a.Ids[2] + ">", "BODY"), 2);
 }
 
-TEST_F(RunTest, ArticleCutOffByTheRunsOwnDropsIsNeverGivenUp)
+// A stalled BODY: the monitor, not the read time-out, notices it, drops every line and starts
+// the item again. The run caused the drops, so an article cut off by them again and again is
+// still fetched in the end and never given up as missing.
+struct TStallCase {
+    const char* Name;
+    int Stalls;       // how many BODY attempts of the article stall
+    bool ExactlyOnce; // each stall costs one more attempt, no false drop in between
+};
+
+class RunStallTest : public RunTest, public ::testing::WithParamInterface<TStallCase>
 {
+};
+
+TEST_P(RunStallTest, DropsAllLinesAndFetchesTheItemAgain)
+{
+    const TStallCase& c = GetParam();
     TEngineTiming t = CurrentEngineTiming();
     t.ReadTimeoutMs = 15000;
-    t.ConnectionCheckWindowMs = 2000;
-    SetEngineTiming(t);
-    // Three stalls of one article, each ended by the monitor dropping every line: the article
-    // goes back three times, but the run caused it, so the fourth attempt still fetches it.
-    const TTestFile a = AddFile("stall3.bin", 2400000, 1200000, "u");
-    TNntpFault stall{TNntpFault::Kind::PartialStall, "", 900000};
-    stall.StallMs = 6000;
-    for (int attempt = 1; attempt <= 3; ++attempt)
-        Server.AddFault("<" + a.Ids[1] + ">", "BODY", attempt, stall);
-    ImportNzb(QStringLiteral("Stall3.nzb"), {a});
-
-    Runs.StartDownload(0);
-
-    EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
-    ExpectDecoded(QStringLiteral("Stall3"), a);
-    EXPECT_EQ(Server.Attempts("<" + a.Ids[1] + ">", "BODY"), 4);
-}
-
-TEST_F(RunTest, StalledBodyDropsAllLinesAndStartsTheItemAgain)
-{
-    TEngineTiming t = CurrentEngineTiming();
-    t.ReadTimeoutMs = 15000; // the monitor, not the read time-out, must notice the stall
     // Wide enough that a moving transfer always moves in it, also on a loaded machine (each
     // false drop gives the segments in work back, and a segment given back three times counts
     // as missing).
@@ -281,28 +273,42 @@ TEST_F(RunTest, StalledBodyDropsAllLinesAndStartsTheItemAgain)
     SetEngineTiming(t);
     // The stall comes after more of the body than one read takes, so the line's byte count has
     // moved before it stands still.
-    const TTestFile a = AddFile("stall.bin", 2400000, 1200000, "s");
+    const std::string name = std::string(c.Name) + ".bin";
+    const TTestFile a = AddFile(name, 2400000, 1200000, c.Name);
     TNntpFault stall{TNntpFault::Kind::PartialStall, "", 900000};
     stall.StallMs = 6000;
-    Server.AddFault("<" + a.Ids[1] + ">", "BODY", 1, stall);
-    ImportNzb(QStringLiteral("Stall.nzb"), {a});
+    for (int attempt = 1; attempt <= c.Stalls; ++attempt)
+        Server.AddFault("<" + a.Ids[1] + ">", "BODY", attempt, stall);
+    const QString nzbName = QString::fromLatin1(c.Name);
+    ImportNzb(nzbName + QStringLiteral(".nzb"), {a});
 
     Runs.StartDownload(0);
 
     EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
-    ExpectDecoded(QStringLiteral("Stall"), a);
+    ExpectDecoded(nzbName, a);
     const QStringList log = MainLog();
     EXPECT_TRUE(log.contains(QStringLiteral(
         "Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch Zwangstrennung). "
         "Deshalb müssen alle Leitungen neu verbunden werden...")))
         << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_GE(log.count(QStringLiteral("Beginne mit dem Download der ausgewählten Dateien...")), 2);
-    EXPECT_GE(
-        log.count(QStringLiteral("Beginne mit dem Download der Datei \"stall.bin\" yEnc (1/2)...")),
-        2)
+    EXPECT_GE(log.count(QStringLiteral("Beginne mit dem Download der Datei \"") +
+                        QString::fromStdString(name) + QStringLiteral("\" yEnc (1/2)...")),
+              2)
         << "the same item again";
-    EXPECT_GE(Server.Attempts("<" + a.Ids[1] + ">", "BODY"), 2);
+    const int attempts = Server.Attempts("<" + a.Ids[1] + ">", "BODY");
+    if (c.ExactlyOnce)
+        EXPECT_EQ(attempts, c.Stalls + 1);
+    else
+        EXPECT_GE(attempts, c.Stalls + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stalls, RunStallTest,
+                         ::testing::Values(TStallCase{"Stall", 1, false},
+                                           TStallCase{"Stall3", 3, true}),
+                         [](const ::testing::TestParamInfo<TStallCase>& row) {
+                             return std::string(row.param.Name);
+                         });
 
 TEST_F(RunTest, StopInTheMiddleThenImmediateRestartSucceeds)
 {

@@ -7,6 +7,7 @@
 #include "engine/RunController.h"
 #include "tests/engine/EngineTestFixture.h"
 #include "tests/engine/RunFakeHost.h"
+#include "tests/support/FastEngineTiming.h"
 #include "tests/support/YEncTestEncoder.h"
 
 #include "core/ControlSetHost.h"
@@ -64,17 +65,7 @@ protected:
         ReloadDeploymentSettings();
         SetFreeSpaceSource([](const QString&) { return qint64(50) * 1024 * 1024 * 1024; });
 
-        TEngineTiming t = CurrentEngineTiming();
-        t.DispatchPassMs = 2;
-        t.DispatchStopWaitMs = 5;
-        t.RunPollMs = 2;
-        t.RunWatchdogPollMs = 3;
-        t.ConnectionCheckIdleSteps = 1;
-        t.ConnectionCheckStepMs = 20;
-        t.ConnectionCheckWindowMs = 400;
-        t.TimeCalculationCycleMs = 20;
-        t.StopPollMs = 2;
-        SetEngineTiming(t);
+        SetEngineTiming(FastRunTiming());
     }
 
     void TearDown() override
@@ -165,16 +156,6 @@ protected:
     }
 
 public:
-    // Connects and logs in the line's client as the watchdog would, and marks it usable.
-    void ConnectLine(int line)
-    {
-        TNntpClientPtr c = CreateLineConnection(line);
-        c->Host = TestHost;
-        c->Username = QStringLiteral("testuser");
-        c->Password = QStringLiteral("testpass");
-        c->Connect();
-        LineReconnectFlags[line] = 0;
-    }
     // A plain item of one segment with the status.
     void AddItem(const QString& status)
     {

@@ -7,6 +7,7 @@
 #include "features/AccountInfo.h"
 #include "features/HttpRequest.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
 
 #include <QStringList>
@@ -37,6 +38,8 @@ inline void CountingSave()
 
 class AccountFixture : public ::testing::Test
 {
+    TSettingsGuard KeptSettings;
+
 protected:
     void SetUp() override
     {

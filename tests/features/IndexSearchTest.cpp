@@ -9,6 +9,7 @@
 #include "tests/core/TransferListFileFakes.h"
 #include "tests/features/IndexSearchFakes.h"
 #include "tests/support/PgTestCluster.h"
+#include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
 
 #include <libpq-fe.h>
@@ -30,6 +31,8 @@ const QString DbError = QStringLiteral("Es ist ein Datenbankfehler aufgetreten. 
 
 class IndexSearch : public ::testing::Test
 {
+    TSettingsGuard KeptSettings;
+
 protected:
     void SetUp() override
     {
@@ -83,7 +86,7 @@ protected:
     TPgTestCluster& Cluster = TPgTestCluster::Shared();
     TSettings Settings;
     QTemporaryDir Program;
-    TCapturingLogSurface Log;
+    TInstalledLogSurface Log;
     TFakeWindow Window;
     TFakeDialogs Dialogs;
     TTransferListe List;

@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 #include "core/InstanceArguments.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
@@ -175,18 +176,6 @@ bool WaitForFinished(QProcess& process, int ms)
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
     return process.state() == QProcess::NotRunning;
-}
-
-// Runs the event loop until done() holds or the time is up.
-bool PumpUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return done();
 }
 
 TInstanceTiming ShortTiming()

@@ -17,8 +17,11 @@
 #include "shell/ShutDown.h"
 #include "shell/StartUp.h"
 #include "shell/TfrmMain.h"
+#include "tests/support/FastEngineTiming.h"
 #include "tests/support/InnServer.h"
 #include "tests/support/NntpTestServer.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProfile.h"
 #include "tests/support/YEncTestEncoder.h"
@@ -82,19 +85,6 @@ std::string RandomBytes(size_t size, unsigned seed)
     return data;
 }
 
-bool WaitPumping(const std::function<bool()>& done, int maxMs)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > maxMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 // One start of the program over the test's profile, as main() runs it: window, wiring,
 // start-up, close.
 struct TProgramRun {
@@ -129,18 +119,8 @@ protected:
         // The store this test fills and clears is the test profile's, never the user's.
         ASSERT_TRUE(OpenSettingsStore()->fileName().startsWith(testprofile::ConfigHome()));
         Root = Dir.path();
-        SavedSettings = Settings;
         SavedTiming = CurrentEngineTiming();
-        TEngineTiming timing = SavedTiming;
-        timing.ConnectTimeoutMs = 5000;
-        timing.ReadTimeoutMs = 5000;
-        timing.WatchdogRoundDelayMs = 5;
-        timing.WatchdogPassDelayMs = 10;
-        timing.RestartPollMs = 5;
-        timing.BusyWaitStepMs = 2;
-        timing.StopPollMs = 5;
-        timing.BeginDownloadDelayMs = 50;
-        SetEngineTiming(timing);
+        SetEngineTiming(FastProgramTiming());
         SetProgramFolder(Root + QStringLiteral("/program/"));
         QDir().mkpath(Root + QStringLiteral("/program/Daten"));
         SavedQuestion = QuestionBoxHandler();
@@ -165,10 +145,9 @@ protected:
         auto store = OpenSettingsStore();
         store->clear();
         SyncSettingsStore(*store);
-        Settings = SavedSettings;
         SetProgramFolder(QString());
         SetEngineTiming(SavedTiming);
-        DownloadState = DownloadRunning;
+        ResetEngineState();
         Server.Stop();
     }
 
@@ -218,7 +197,7 @@ protected:
 
     bool RunEnded(TProgramRun& run)
     {
-        return WaitPumping(
+        return PumpUntil(
             [&] {
                 return Questions.contains(DownloadEndQuestionStart, Qt::CaseSensitive) ||
                        (!run.Wiring.Runs.IsRunning() && !TRunController::EngineThreadsAlive() &&
@@ -236,7 +215,7 @@ protected:
 
     QTemporaryDir Dir;
     QString Root;
-    TSettings SavedSettings;
+    TSettingsGuard KeptSettings;
     TEngineTiming SavedTiming;
     TNntpTestServer Server;
     const std::vector<TSampleFile> Files = {
@@ -259,7 +238,7 @@ TEST_F(EndToEnd, CommandLineNzbIsDownloadedAndDecodedWithoutAClick)
     TProgramRun run({nzbPath}, Hooks);
     ASSERT_EQ(QuitRequest, QStringLiteral("no"));
     EXPECT_TRUE(RunEnded(run)) << run.Logs();
-    EXPECT_TRUE(WaitPumping([] { return !TRunController::EngineThreadsAlive(); }, 10000));
+    EXPECT_TRUE(PumpUntil([] { return !TRunController::EngineThreadsAlive(); }, 10000));
     EXPECT_EQ(Disclaimers, 0);
     ASSERT_EQ(run.List.Count(), int(Files.size()));
     for (const TSampleFile& f : Files)
@@ -282,7 +261,7 @@ TEST_F(EndToEnd, CommandLineNzbIsDownloadedFromInnBehindALogin)
     const QString nzbPath = ServeAndWriteProfile(&inn);
     TProgramRun run({nzbPath}, Hooks);
     EXPECT_TRUE(RunEnded(run)) << run.Logs();
-    EXPECT_TRUE(WaitPumping([] { return !TRunController::EngineThreadsAlive(); }, 10000));
+    EXPECT_TRUE(PumpUntil([] { return !TRunController::EngineThreadsAlive(); }, 10000));
     ASSERT_EQ(run.List.Count(), int(Files.size()));
     for (const TSampleFile& f : Files)
         ExpectDecoded(f);
@@ -304,11 +283,11 @@ TEST_F(EndToEnd, ClosingDuringADownloadKeepsTheOrderForTheNextStart)
     {
         TProgramRun run({nzbPath}, Hooks);
         ASSERT_TRUE(
-            WaitPumping([&] { return Server.Attempts("<e1.f2@end.test>", "BODY") > 0; }, 30000))
+            PumpUntil([&] { return Server.Attempts("<e1.f2@end.test>", "BODY") > 0; }, 30000))
             << run.Logs();
         EXPECT_TRUE(run.Window.close());
         EXPECT_TRUE(Questions.contains(ReallyQuitQuestion));
-        EXPECT_TRUE(WaitPumping([&] { return !run.Wiring.Runs.IsRunning(); }, 20000));
+        EXPECT_TRUE(PumpUntil([&] { return !run.Wiring.Runs.IsRunning(); }, 20000));
         run.ShutDown.Finalize();
         EXPECT_FALSE(TRunController::EngineThreadsAlive());
         EXPECT_EQ(DownloadState.load(), DownloadStopRequested);
@@ -320,7 +299,7 @@ TEST_F(EndToEnd, ClosingDuringADownloadKeepsTheOrderForTheNextStart)
     TProgramRun next({}, Hooks);
     EXPECT_EQ(next.List.Count(), int(Files.size())) << "reloaded from automatic.mrv";
     EXPECT_TRUE(RunEnded(next)) << next.Logs();
-    EXPECT_TRUE(WaitPumping([] { return !TRunController::EngineThreadsAlive(); }, 10000));
+    EXPECT_TRUE(PumpUntil([] { return !TRunController::EngineThreadsAlive(); }, 10000));
     for (const TSampleFile& f : Files)
         ExpectDecoded(f);
     EXPECT_TRUE(next.Window.close());

@@ -18,8 +18,11 @@
 #include "shell/ShutDown.h"
 #include "shell/StartUp.h"
 #include "shell/TfrmMain.h"
+#include "tests/support/FastEngineTiming.h"
 #include "tests/support/NntpTestServer.h"
 #include "tests/support/PgTestCluster.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProfile.h"
 #include "tests/support/YEncTestEncoder.h"
@@ -37,19 +40,6 @@
 #include <random>
 
 namespace {
-
-bool WaitPumping(const std::function<bool()>& done, int maxMs)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > maxMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 std::string RandomBytes(size_t size, unsigned seed)
 {
@@ -69,18 +59,9 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
     QTemporaryDir dir;
     const QString root = dir.path();
     ASSERT_TRUE(OpenSettingsStore()->fileName().startsWith(testprofile::ConfigHome()));
-    const TSettings savedSettings = Settings;
+    const TSettingsGuard keptSettings;
     const TEngineTiming savedTiming = CurrentEngineTiming();
-    TEngineTiming timing = savedTiming;
-    timing.ConnectTimeoutMs = 5000;
-    timing.ReadTimeoutMs = 5000;
-    timing.WatchdogRoundDelayMs = 5;
-    timing.WatchdogPassDelayMs = 10;
-    timing.RestartPollMs = 5;
-    timing.BusyWaitStepMs = 2;
-    timing.StopPollMs = 5;
-    timing.BeginDownloadDelayMs = 50;
-    SetEngineTiming(timing);
+    SetEngineTiming(FastProgramTiming());
     SetProgramFolder(root + QStringLiteral("/program/"));
     QDir().mkpath(root + QStringLiteral("/program/Daten"));
     cluster.WriteProviderIni(root + QStringLiteral("/program"));
@@ -173,14 +154,14 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
             page->lstPostgreDatenausgabe->model()->index(0, 0));
         page->lstPostgreDatenausgabeDblClick();
         ASSERT_EQ(list.Count(), 3);
-        EXPECT_TRUE(WaitPumping(
+        EXPECT_TRUE(PumpUntil(
             [&] {
                 return !questions.isEmpty() ||
                        (!wiring.Runs.IsRunning() && !TRunController::EngineThreadsAlive() &&
                         !list.HasWaiting());
             },
             60000));
-        EXPECT_TRUE(WaitPumping([] { return !TRunController::EngineThreadsAlive(); }, 10000));
+        EXPECT_TRUE(PumpUntil([] { return !TRunController::EngineThreadsAlive(); }, 10000));
         for (const auto& [name, data] : files)
             EXPECT_EQ(testfiles::ReadBytes(root + QStringLiteral("/Download/alt.binaries.e2e/") +
                                            QString::fromStdString(name)),
@@ -192,9 +173,8 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
     QuestionBoxHandler() = savedQuestion;
     store->clear();
     SyncSettingsStore(*store);
-    Settings = savedSettings;
     SetProgramFolder(QString());
     SetEngineTiming(savedTiming);
-    DownloadState = DownloadRunning;
+    ResetEngineState();
     server.Stop();
 }

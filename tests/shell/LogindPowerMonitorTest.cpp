@@ -1,6 +1,7 @@
 // Standby through logind: the monitor takes a delay inhibitor, runs the standby work when logind
 // announces the sleep, lets go of the inhibitor only afterwards, and takes a new one after waking.
 #include "shell/LogindPowerMonitor.h"
+#include "tests/support/PumpUntil.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -66,17 +67,6 @@ bool ReadEndHeld(int writeEnd)
     return ::poll(&p, 1, 0) == 1 && (p.revents & POLLERR) == 0;
 }
 
-template <typename Pred> bool WaitFor(Pred pred)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!pred() && timer.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return pred();
-}
-
 } // namespace
 
 TEST(LogindPowerMonitor, HoldsTheInhibitorUntilTheStandbyWorkIsDone)
@@ -135,13 +125,13 @@ TEST(LogindPowerMonitor, HoldsTheInhibitorUntilTheStandbyWorkIsDone)
         EXPECT_TRUE(ReadEndHeld(logind->LastWriteEnd));
 
         QMetaObject::invokeMethod(logind, [&] { Q_EMIT logind->PrepareForSleep(true); });
-        ASSERT_TRUE(WaitFor([&] { return suspends == 1; }));
+        ASSERT_TRUE(PumpUntil([&] { return suspends == 1; }, 5000));
         EXPECT_TRUE(heldDuringStandbyWork);
         EXPECT_FALSE(monitor.HoldsInhibitor());
         EXPECT_FALSE(ReadEndHeld(logind->LastWriteEnd)); // the system may sleep now
 
         QMetaObject::invokeMethod(logind, [&] { Q_EMIT logind->PrepareForSleep(false); });
-        ASSERT_TRUE(WaitFor([&] { return resumes == 1; }));
+        ASSERT_TRUE(PumpUntil([&] { return resumes == 1; }, 5000));
         EXPECT_EQ(logind->InhibitCalls.load(), 2);
         EXPECT_TRUE(monitor.HoldsInhibitor());
     }

@@ -1,4 +1,5 @@
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/SettingsGuard.h"
 
 #include "core/DateTimeFormat.h"
 #include "shell/TTransferListModel.h"
@@ -10,7 +11,6 @@
 
 TShellFixture::TShellFixture()
 {
-    SavedSettings = Settings;
     Settings = TSettings();
     Hooks.SaveSettings = [this] { ++SaveCount; };
     Hooks.OpenPath = [this](const QString& path) { Opened << path; };
@@ -20,7 +20,6 @@ TShellFixture::TShellFixture()
 TShellFixture::~TShellFixture()
 {
     Window.reset();
-    Settings = SavedSettings;
 }
 
 void TShellFixture::AddItem(const QString& name, const QString& status)

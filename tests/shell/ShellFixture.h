@@ -12,6 +12,7 @@
 #include "shell/TTransferTab.h"
 #include "shell/TVersionsinfoTab.h"
 #include "shell/TfrmMain.h"
+#include "tests/support/SettingsGuard.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -23,6 +24,8 @@
 #include <memory>
 
 struct TShellFixture {
+    // First, so that the settings come back after the window has gone.
+    TSettingsGuard KeptSettings;
     TShellFixture();
     ~TShellFixture();
     // Items as an NZB import makes them: a subject, groups, parts, size and a date.
@@ -38,5 +41,4 @@ struct TShellFixture {
     std::unique_ptr<TfrmMain> Window;
     int SaveCount = 0;
     QStringList Opened;
-    TSettings SavedSettings;
 };

@@ -14,6 +14,7 @@
 #include "shell/ShutDown.h"
 #include "shell/StartUp.h"
 #include "shell/TfrmMain.h"
+#include "tests/support/SettingsGuard.h"
 #include "tests/support/TestProfile.h"
 
 #include <QDir>
@@ -33,7 +34,6 @@ protected:
         // Naming the test profile links it in: the settings store and the data folder of this
         // process stay in its temporary home.
         ASSERT_TRUE(AppDataFolder().startsWith(testprofile::DataHome()));
-        SavedSettings = Settings;
         Settings = TSettings();
         InstanceArguments = TInstanceArguments();
         QuitRequest = QStringLiteral("no");
@@ -78,11 +78,10 @@ protected:
         Wiring.reset();
         Window.reset();
         InstanceArguments = TInstanceArguments();
-        Settings = SavedSettings;
         SetProgramFolder(QString());
         QuitRequest = QStringLiteral("no");
         ShutdownAfterDownload = 0;
-        DownloadState = DownloadRunning;
+        ResetEngineState();
     }
 
     void MakeStartUp(const QStringList& params = {})
@@ -100,7 +99,7 @@ protected:
 
     QTemporaryDir Dir;
     QString Program;
-    TSettings SavedSettings;
+    TSettingsGuard KeptSettings;
     TTransferListe List;
     TEngineRunStateAdapter RunState;
     std::unique_ptr<TfrmMain> Window;

@@ -9,6 +9,7 @@
 #include "shell/StartUp.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/FtpTestServer.h"
+#include "tests/support/RecordingLogSurface.h"
 #include "tests/support/TestProfile.h"
 
 #include <QAbstractButton>
@@ -24,18 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class TStatusSurface : public ILogSurface
-{
-public:
-    void SetStatusPanelText(const QString& text) override { Texts << text; }
-    int MemoLineCount(int) const override { return 0; }
-    void ClearMemo(int) override {}
-    void AppendMemoLine(int, const QString&) override {}
-    QStringList MemoLines(int) const override { return {}; }
-    void ProcessEventsOnce() override {}
-    QStringList Texts;
-};
 
 class UpdateCheck : public ::testing::Test
 {
@@ -101,7 +90,7 @@ protected:
     QTemporaryDir Program;
     QString Folder;
     TFakeProgramStarter Starter;
-    TStatusSurface Surface;
+    TRecordingLogSurface Surface;
     bool Answer = true;
     QStringList Questions;
     QStringList Boxes;
@@ -178,7 +167,7 @@ TEST_F(UpdateCheck, OffersAsPublished)
         Server.WriteFile(QStringLiteral("Update/GUpdate.txt"), c.File);
         Questions.clear();
         Starter.Starts.clear();
-        Surface.Texts.clear();
+        Surface.StatusTexts.clear();
         Answer = c.Answer;
         QString result = QStringLiteral("unset");
         RunUpdateCheck(result, nullptr);
@@ -194,7 +183,7 @@ TEST_F(UpdateCheck, OffersAsPublished)
         EXPECT_EQ(result, c.Result) << c.Name;
         const bool broken =
             QByteArray(c.Name) == "too few lines" || QByteArray(c.Name) == "no number";
-        EXPECT_EQ(Surface.Texts.contains(UpdateCheckFailedText), broken) << c.Name;
+        EXPECT_EQ(Surface.StatusTexts.contains(UpdateCheckFailedText), broken) << c.Name;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "tests/support/PumpUntil.h"
 #include "tests/updater/UpdaterFixture.h"
 #include "updater/TfrmMain.h"
 
@@ -12,17 +13,6 @@
 #include <QTimer>
 
 namespace {
-
-template <typename Condition> bool WaitFor(Condition condition, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return condition();
-}
 
 // Saves a picture of the widget when the screenshot run asks for it (scripts/screenshot-updater).
 void Shot(QWidget& widget, const char* name)
@@ -69,7 +59,7 @@ protected:
     {
         auto window = std::make_unique<TfrmMain>(arguments, Folder, ShortTiming());
         window->show();
-        EXPECT_TRUE(WaitFor([&] { return window->Shown(); }, 5000));
+        EXPECT_TRUE(PumpUntil([&] { return window->Shown(); }, 5000));
         return window;
     }
 
@@ -107,12 +97,12 @@ TEST_F(UpdaterWindow, ModeSixUpdatesEverythingAndStartsTheProgramOnTheEleventhTi
               QStringLiteral("Update wurde durchgeführt. Sie können den Morvantigrade Updater "
                              "verlassen !!"));
     EXPECT_FALSE(QFile::exists(Folder + QStringLiteral("started.txt")));
-    ASSERT_TRUE(WaitFor([&] { return !window->isVisible(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return !window->isVisible(); }, 10000));
     EXPECT_EQ(ticks, 11);
     EXPECT_EQ(captions.mid(0, 10).first(), QStringLiteral("Ende [9]"));
     EXPECT_EQ(captions.at(9), QStringLiteral("Ende [0]"));
     ASSERT_TRUE(
-        WaitFor([&] { return QFile::exists(Folder + QStringLiteral("started.txt")); }, 5000));
+        PumpUntil([&] { return QFile::exists(Folder + QStringLiteral("started.txt")); }, 5000));
     QThread::msleep(200);
     EXPECT_EQ(Local(QStringLiteral("started.txt")), QByteArray("0\n")); // once, no arguments
 

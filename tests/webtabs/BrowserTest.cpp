@@ -160,10 +160,10 @@ TEST_F(BrowserTest, EachFamilyOpensItsCommunityAndSupportPages)
         Settings.HostName = c.host;
         Http.ClearRequests();
         Https.ClearRequests();
-        Status.Texts.clear();
+        Status.StatusTexts.clear();
         community.OpenCommunityPage();
         support.OpenSupportPage();
-        EXPECT_EQ(Status.Texts,
+        EXPECT_EQ(Status.StatusTexts,
                   (QStringList{"Verbunden zur Community...", "Verbunden zum Support..."}));
         const QStringList expected = c.support.isEmpty() || c.support == ticket
                                          ? QStringList{c.community}
@@ -234,7 +234,7 @@ TEST_F(BrowserTest, PartnerRequestAnswersAndDownloads)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Http.ClearRequests();
-        Status.Texts.clear();
+        Status.StatusTexts.clear();
         Http.Enqueue(c.answer);
         // Entered in the address box: the partner's host goes through the request.
         links.txtLinkListeAdresse->setEditText(Http.BaseUrl() + QStringLiteral("/morva.php"));
@@ -244,7 +244,8 @@ TEST_F(BrowserTest, PartnerRequestAnswersAndDownloads)
         if (c.mixed.isEmpty()) {
             QTest::qWait(300);
             EXPECT_EQ(Targets(Http).size(), 1);
-            EXPECT_EQ(Status.Texts, QStringList{"Verbindung zur Partnerseite fehlgeschlagen !"});
+            EXPECT_EQ(Status.StatusTexts,
+                      QStringList{"Verbindung zur Partnerseite fehlgeschlagen !"});
             continue;
         }
         const QByteArray mixed = c.mixed == "\x01" ? QByteArray() : c.mixed;

@@ -114,7 +114,7 @@ TEST_F(LinkListTest, LoadFillsTheBarsByCategoryWithFavouritesFirst)
     EXPECT_TRUE(Tab.JvXPBar2->Items->item(0)->toolTip().contains("Info &lt;b&gt;fett&lt;/b&gt;"));
     // Every bar shows all its items without a scroll bar of its own.
     EXPECT_GE(Tab.JvXPBar3->Items->height(), 2 * Tab.JvXPBar3->Items->sizeHintForRow(0));
-    EXPECT_TRUE(Status.Texts.contains("Fertig mit Herunterladen der Link Liste..."));
+    EXPECT_TRUE(Status.StatusTexts.contains("Fertig mit Herunterladen der Link Liste..."));
     EXPECT_TRUE(Index.Commands().contains("TYPE A"));
     EXPECT_TRUE(Index.Commands().contains("RETR Linkliste"));
     EXPECT_EQ(Host.ControlSets, (QList<bool>{false, true}));
@@ -151,7 +151,7 @@ TEST_F(LinkListTest, UnreachableOrMissingListLeavesTheFavourites)
     }
     WriteIni(Ini(closed, TFtpTestServer::WriterUser, TFtpTestServer::WriterPassword));
     Tab.LoadLinkList();
-    EXPECT_TRUE(Status.Texts.contains("Die Verbindung zur Link Liste fehlgeschlagen !"));
+    EXPECT_TRUE(Status.StatusTexts.contains("Die Verbindung zur Link Liste fehlgeschlagen !"));
     EXPECT_EQ(Tab.JvXPBar5->Captions(), QStringList{"www.mein.de"});
     EXPECT_TRUE(Tab.JvXPBar1->Captions().isEmpty());
 
@@ -159,9 +159,10 @@ TEST_F(LinkListTest, UnreachableOrMissingListLeavesTheFavourites)
     TFtpTestServer::TFaults faults;
     faults.Missing = QStringList{"Linkliste"};
     Index.SetFaults(faults);
-    Status.Texts.clear();
+    Status.StatusTexts.clear();
     Tab.LoadLinkList();
-    EXPECT_TRUE(Status.Texts.contains("Das Herunterladen der Link Liste ist fehlgeschlagen..."));
+    EXPECT_TRUE(
+        Status.StatusTexts.contains("Das Herunterladen der Link Liste ist fehlgeschlagen..."));
     EXPECT_EQ(Tab.JvXPBar5->Captions(), QStringList{"www.mein.de"});
     EXPECT_TRUE(Tab.JvXPBar1->Captions().isEmpty());
     EXPECT_TRUE(Host.Boxes.isEmpty());
@@ -216,11 +217,12 @@ TEST_F(LinkListTest, FailedUploadLeavesTheServerListAsItWas)
                             : Ini(Index.Port(), TFtpTestServer::WriterUser,
                                   TFtpTestServer::WriterPassword));
         Host.Boxes.clear();
-        Status.Texts.clear();
+        Status.StatusTexts.clear();
         FillPanel("Indexing", "www.x.de", "X", "Usa");
         Tab.AddLinkToList();
         EXPECT_EQ(Host.Boxes, QStringList{"Das Hochladen der Link Liste ist fehlgeschlagen..."});
-        EXPECT_TRUE(Status.Texts.contains("Das Hochladen der Link Liste ist fehlgeschlagen..."));
+        EXPECT_TRUE(
+            Status.StatusTexts.contains("Das Hochladen der Link Liste ist fehlgeschlagen..."));
         EXPECT_EQ(Index.ReadFile(ListPath), IndexRows);
         EXPECT_EQ(ServerFolder(Index), QStringList{"Linkliste"});
         EXPECT_TRUE(TempFiles().isEmpty());
@@ -242,7 +244,7 @@ TEST_F(LinkListTest, FavouriteIsStoredLocallyWhileTheServerIsUnreachable)
     EXPECT_EQ(testfiles::ReadBytes(ProgramPath(QStringLiteral("Daten/Favoriten.txt"))),
               "Favoriten;www.lokal.de;Lokal \xe4;Frankreich;\r\n");
     EXPECT_EQ(Tab.JvXPBar5->Captions(), QStringList{"www.lokal.de"});
-    EXPECT_TRUE(Status.Texts.contains("Die Verbindung zur Link Liste fehlgeschlagen !"));
+    EXPECT_TRUE(Status.StatusTexts.contains("Die Verbindung zur Link Liste fehlgeschlagen !"));
     EXPECT_EQ(Host.Boxes, QStringList{"Anlage des Links in der Link Liste war erfolgreich !"});
 
     // A favourites file that cannot be written gets no success box.
@@ -322,9 +324,9 @@ TEST_F(LinkListTest, SharedItemsOpenOnlyAsWebAddresses)
     const char* refused[] = {"javascript:alert(1)", "file:///etc/passwd", "data:text/html,x",
                              "/etc", "ftp://a.test"};
     for (const char* caption : refused) {
-        Status.Texts.clear();
+        Status.StatusTexts.clear();
         Tab.JvXPBar1ItemClick(Tab.JvXPBar1, QString::fromLatin1(caption));
-        EXPECT_EQ(Status.Texts,
+        EXPECT_EQ(Status.StatusTexts,
                   QStringList{"Nur http- und https-Links der Link Liste können geöffnet werden !"})
             << caption;
     }

@@ -33,17 +33,18 @@ TEST_F(TabHandlersTest, MissingAddressesGiveTheFailureTexts)
     community.cmdConnectCommunity->click();
     // A ticket page without https is refused: the password's digest travels in its address.
     support.cmdConnectTicketSystem->click();
-    EXPECT_EQ(Status.Texts, (QStringList{"Versuche die Verbindung zu der Community herzustellen...",
-                                         "Verbindung zur Community fehlgeschlagen !", "",
-                                         "Versuche die Verbindung zu Support herzustellen...",
-                                         "Verbindung zum Support fehlgeschlagen !", ""}));
+    EXPECT_EQ(Status.StatusTexts,
+              (QStringList{"Versuche die Verbindung zu der Community herzustellen...",
+                           "Verbindung zur Community fehlgeschlagen !", "",
+                           "Versuche die Verbindung zu Support herzustellen...",
+                           "Verbindung zum Support fehlgeschlagen !", ""}));
     EXPECT_TRUE(Host.Boxes.isEmpty());
 
-    Status.Texts.clear();
+    Status.StatusTexts.clear();
     Settings.HostName = QStringLiteral("news.b.test");
     support.cmdConnectHomepage->click();
     search.cmdConnectbinsearch->click();
-    EXPECT_EQ(Status.Texts,
+    EXPECT_EQ(Status.StatusTexts,
               (QStringList{"Versuche die Verbindung zu Support herzustellen...",
                            "Verbindung zum Support fehlgeschlagen !", "",
                            "Versuche die Verbindung zu der Suchmaschine herzustellen...",
@@ -52,11 +53,11 @@ TEST_F(TabHandlersTest, MissingAddressesGiveTheFailureTexts)
                                        "Verbindung zur Suchmaschine fehlgeschlagen !"}));
 
     // A family without a support page opens nothing and says it is connected.
-    Status.Texts.clear();
+    Status.StatusTexts.clear();
     Settings.HostName = QStringLiteral("other.test");
     support.LoadSupportPage();
-    EXPECT_EQ(Status.Texts, (QStringList{"Versuche die Verbindung zu Support herzustellen...",
-                                         "Verbunden zum Support...", ""}));
+    EXPECT_EQ(Status.StatusTexts, (QStringList{"Versuche die Verbindung zu Support herzustellen...",
+                                               "Verbunden zum Support...", ""}));
     EXPECT_EQ(Host.WaitForms, QStringList{"Support wird geladen..."});
     EXPECT_EQ(Host.WaitFormsHidden, 1);
     for (TWebBrowser* b : {community.Browser, support.Browser, search.Browser})
@@ -76,11 +77,11 @@ TEST_F(TabHandlersTest, SearchSubTabLoadsTheSearchSiteOnce)
     EXPECT_EQ(WebSearchPageLoaded, 0);
     search.sPageControl2->setCurrentWidget(search.sTabSheet4);
     EXPECT_EQ(WebSearchPageLoaded, 1);
-    EXPECT_TRUE(Status.Texts.contains("Verbindung zur Suchmaschine fehlgeschlagen !"));
-    Status.Texts.clear();
+    EXPECT_TRUE(Status.StatusTexts.contains("Verbindung zur Suchmaschine fehlgeschlagen !"));
+    Status.StatusTexts.clear();
     search.sPageControl2->setCurrentWidget(search.sTabSheet6);
     search.sPageControl2->setCurrentWidget(search.sTabSheet4);
-    EXPECT_TRUE(Status.Texts.isEmpty());
+    EXPECT_TRUE(Status.StatusTexts.isEmpty());
     EXPECT_EQ(Host.QuickHelps, 4);
 }
 

@@ -7,6 +7,8 @@
 #include "core/Settings.h"
 #include "features/FeatureFlags.h"
 #include "features/ui/IWebTabHost.h"
+#include "tests/support/RecordingLogSurface.h"
+#include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProfile.h"
 
@@ -42,27 +44,10 @@ public:
     QList<bool> ControlSets;
 };
 
-class TRecordingStatus : public ILogSurface
-{
-public:
-    void SetStatusPanelText(const QString& text) override
-    {
-        Texts << text;
-        if (OnStatus)
-            OnStatus(text);
-    }
-    int MemoLineCount(int) const override { return 0; }
-    void ClearMemo(int) override {}
-    void AppendMemoLine(int, const QString&) override {}
-    QStringList MemoLines(int) const override { return {}; }
-    void ProcessEventsOnce() override {}
-
-    QStringList Texts;
-    std::function<void(const QString&)> OnStatus;
-};
-
 class WebTabsFixture : public ::testing::Test
 {
+    TSettingsGuard KeptSettings;
+
 protected:
     void SetUp() override
     {
@@ -101,5 +86,5 @@ protected:
     QTemporaryDir Temp;
     QByteArray OldTemp;
     TRecordingWebHost Host;
-    TRecordingStatus Status;
+    TRecordingLogSurface Status;
 };

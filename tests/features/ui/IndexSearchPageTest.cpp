@@ -13,6 +13,7 @@
 #include "tests/core/TransferListFileFakes.h"
 #include "tests/features/IndexSearchFakes.h"
 #include "tests/support/PgTestCluster.h"
+#include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
 
 #include <QAction>
@@ -36,6 +37,8 @@ namespace {
 
 class IndexSearchPage : public ::testing::Test
 {
+    TSettingsGuard KeptSettings;
+
 protected:
     void SetUp() override
     {
@@ -80,7 +83,7 @@ protected:
 
     TPgTestCluster& Cluster = TPgTestCluster::Shared();
     QTemporaryDir Program;
-    TCapturingLogSurface Log;
+    TInstalledLogSurface Log;
     TFakeWindow Window;
     TFakeDialogs Dialogs;
     TTransferListe List;

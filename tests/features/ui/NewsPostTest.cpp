@@ -174,7 +174,7 @@ TEST_F(NewsreaderTest, RefusedPostShowsTheServersTextAndKeepsTheWindow)
         script.PostReply = c.PostReply;
         script.PostEndReply = c.EndReply;
         Server.SetNewsreaderScript(script);
-        Status.Texts.clear();
+        Status.StatusTexts.clear();
         bool stillOpen = false;
         Tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) {
             dialog.show();
@@ -186,7 +186,7 @@ TEST_F(NewsreaderTest, RefusedPostShowsTheServersTextAndKeepsTheWindow)
         };
         Tab->cmdNewsreaderNeuesPostClick();
         EXPECT_TRUE(stillOpen);
-        EXPECT_EQ(Status.Texts, QStringList{c.Status});
+        EXPECT_EQ(Status.StatusTexts, QStringList{c.Status});
         EXPECT_TRUE(Exceptions.isEmpty());
         EXPECT_TRUE(ControlsEnabled());
     }
@@ -208,9 +208,9 @@ TEST_F(NewsreaderTest, LineBreakInAHeaderValueSendsNothing)
         const TPostState keep{r.NewsreaderSubject, r.NewsreaderPostName, r.NewsreaderEmail,
                               r.NewsreaderGroup};
         makeBad();
-        Status.Texts.clear();
+        Status.StatusTexts.clear();
         EXPECT_FALSE(r.PostNewArticle(QStringLiteral("Text")));
-        EXPECT_EQ(Status.Texts, QStringList{NewsreaderText::HeaderLineBreak});
+        EXPECT_EQ(Status.StatusTexts, QStringList{NewsreaderText::HeaderLineBreak});
         r.NewsreaderSubject = keep.Subject;
         r.NewsreaderPostName = keep.PostName;
         r.NewsreaderEmail = keep.Email;

@@ -183,7 +183,7 @@ TEST_F(NewsreaderTest, ControlsComeBackAfterEveryFailure)
     Ports.Set(119, 1);
     OpenGroup(QStringLiteral("alt.test"));
     EXPECT_EQ(Warnings, QStringList{NewsreaderText::NoConnection});
-    EXPECT_EQ(Status.Texts.last(), NewsreaderText::NoConnection);
+    EXPECT_EQ(Status.StatusTexts.last(), NewsreaderText::NoConnection);
     EXPECT_EQ(Tab->GroupProxy->rowCount(), 2);
     EXPECT_TRUE(ControlsEnabled());
 }

@@ -184,7 +184,7 @@ TEST_F(NewsreaderTest, DisplayArticleShowsTextOrDecodedPicturesAndLeavesNothingB
     };
     for (const TDisplayCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Status.Texts.clear();
+        Status.StatusTexts.clear();
         Tab->txtNewsPostText->setPlainText(QStringLiteral("vorher"));
         Tab->Reader.NewsreaderMessage = std::make_unique<TNntpMessage>();
         Tab->Reader.NewsreaderMessage->Body = c.Body;
@@ -194,7 +194,7 @@ TEST_F(NewsreaderTest, DisplayArticleShowsTextOrDecodedPicturesAndLeavesNothingB
         if (!c.Picture) {
             EXPECT_EQ(Tab->txtNewsPostText->toPlainText(), c.Text);
         }
-        EXPECT_EQ(Status.Texts, c.Status.isEmpty() ? QStringList() : QStringList{c.Status});
+        EXPECT_EQ(Status.StatusTexts, c.Status.isEmpty() ? QStringList() : QStringList{c.Status});
         EXPECT_EQ(LeftoverFolders(), QStringList());
     }
     ASSERT_TRUE(same.open(QIODevice::ReadOnly));

@@ -148,11 +148,11 @@ TEST_F(NewsreaderTest, CachedListOnYesAndFreshListOnNoAndABrokenCacheIsAText)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(broken);
         f.close();
-        Status.Texts.clear();
+        Status.StatusTexts.clear();
         Answer = true;
         ChooseServer();
         EXPECT_EQ(Tab->lblNewsReaderGruppen->text(), QStringLiteral("0 Gruppen"));
-        EXPECT_EQ(Status.Texts, QStringList{NewsreaderText::NotLoaded});
+        EXPECT_EQ(Status.StatusTexts, QStringList{NewsreaderText::NotLoaded});
     }
     EXPECT_TRUE(Exceptions.isEmpty());
     EXPECT_TRUE(ControlsEnabled());

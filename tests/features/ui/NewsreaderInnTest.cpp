@@ -65,8 +65,8 @@ TEST_F(NewsreaderTest, RealInnServerListsThreadsShowsAndTakesAReply)
     };
     Tab->cmdNewsreaderPostAntwortenClick();
     ASSERT_TRUE(Exceptions.isEmpty()) << Exceptions.join(QLatin1Char('|')).toStdString();
-    ASSERT_TRUE(Status.Texts.filter(QStringLiteral("Fehler")).isEmpty())
-        << Status.Texts.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(Status.StatusTexts.filter(QStringLiteral("Fehler")).isEmpty())
+        << Status.StatusTexts.join(QLatin1Char('|')).toStdString();
 
     openGroup(3);
     ASSERT_EQ(m.Count(), 3);

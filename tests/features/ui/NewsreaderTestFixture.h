@@ -9,6 +9,7 @@
 #include "features/ui/TNewsreaderTab.h"
 #include "tests/support/LoopbackPorts.h"
 #include "tests/support/NntpTestServer.h"
+#include "tests/support/RecordingLogSurface.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -54,22 +55,6 @@ public:
         std::erase_if(Rows, [&](const TNewsServerEntry& e) { return e.Server == server; });
     }
     std::vector<TNewsServerEntry> Rows;
-};
-
-class TStatusCapture : public ILogSurface
-{
-public:
-    void SetStatusPanelText(const QString& text) override
-    {
-        if (!text.isEmpty())
-            Texts.append(text);
-    }
-    int MemoLineCount(int) const override { return 0; }
-    void ClearMemo(int) override {}
-    void AppendMemoLine(int, const QString&) override {}
-    QStringList MemoLines(int) const override { return {}; }
-    void ProcessEventsOnce() override { QCoreApplication::processEvents(); }
-    QStringList Texts;
 };
 
 class NewsreaderTest : public ::testing::Test
@@ -161,7 +146,8 @@ protected:
     QByteArray OldTmp;
     QTemporaryDir Cache;
     TEngineTiming SavedTiming;
-    TStatusCapture Status;
+    TRecordingLogSurface Status{TRecordingLogSurface::PumpsEvents |
+                                TRecordingLogSurface::SkipsEmptyStatus};
     TNntpTestServer Server;
     TLoopbackPorts Ports;
     TMemoryServerList Servers;
