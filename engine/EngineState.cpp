@@ -157,9 +157,7 @@ void ResetEngineState()
     ConnectionLostFlag = 0;
     CheckMissingTotal = 0;
     ForcedDisconnectRequest = 0;
-    // No item is being dispatched until the lines are set up: a watchdog pass before that
-    // would find every line flagged or none made yet and end the run for want of a line.
-    ItemDispatchEnded = true;
+    ItemDispatchEnded = false;
     DispatcherFinished = 0;
     DispatchAborted = 0;
     WatchdogRoundDone = 0;

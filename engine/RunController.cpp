@@ -223,6 +223,9 @@ void TRunController::Run(int mode, bool check)
 
     Host.SetAbortButtonEnabled(true);
     ResetEngineState();
+    // No item is being dispatched until the lines are set up: a watchdog pass before that
+    // would find every line flagged or none made yet and end the run for want of a line.
+    ItemDispatchEnded = true;
     List.DoneCount = 0;
 
     TEngineRunSettings runSettings = RunSettingsFromProgram();
