@@ -182,6 +182,8 @@ void TyDecoder::DecodeFile()
             ReleaseRun();
             return;
         }
+        if (OnInputDone)
+            OnInputDone(*this, name);
     }
 
     // Finish.
