@@ -15,8 +15,14 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <unistd.h>
 
 TyDecoder* yDecoderDL = nullptr;
 
@@ -129,6 +135,84 @@ QString TryFolder(const QString& root, const QString& name)
     return path;
 }
 
+// Removes files on a thread of its own. Removing a cache file that already went to disk waits
+// for the file system to free (and, mounted so, discard) its blocks; that wait overlaps the
+// decoding of the next articles instead of adding to it.
+class TCacheReaper
+{
+public:
+    TCacheReaper() : Thread([this] { Work(); }) {}
+    TCacheReaper(const TCacheReaper&) = delete;
+    TCacheReaper& operator=(const TCacheReaper&) = delete;
+    ~TCacheReaper()
+    {
+        Stop();
+        if (Thread.joinable())
+            Thread.join();
+    }
+
+    void Remove(const std::string& path)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(Mutex);
+            Queue.push_back(path);
+        }
+        Wake.notify_one();
+    }
+
+    // Returns when every file handed over is gone, letting the event loop run meanwhile.
+    void Finish(IDecodeEvents& events)
+    {
+        Stop();
+        std::unique_lock<std::mutex> lock(Mutex);
+        while (!Finished) {
+            if (Wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return Finished; }))
+                break;
+            lock.unlock();
+            events.ProcessEventsOnce();
+            lock.lock();
+        }
+        lock.unlock();
+        Thread.join();
+    }
+
+private:
+    void Stop()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(Mutex);
+            Stopping = true;
+        }
+        Wake.notify_all();
+    }
+
+    void Work()
+    {
+        std::unique_lock<std::mutex> lock(Mutex);
+        for (;;) {
+            Wake.wait(lock, [this] { return Stopping || !Queue.empty(); });
+            if (Queue.empty())
+                break;
+            const std::string path = std::move(Queue.front());
+            Queue.pop_front();
+            lock.unlock();
+            ::unlink(path.c_str());
+            lock.lock();
+        }
+        Finished = true;
+        lock.unlock();
+        Wake.notify_all();
+    }
+
+    std::mutex Mutex;
+    std::condition_variable Wake;
+    std::deque<std::string> Queue;
+    bool Stopping = false;
+    bool Finished = false;
+    // Last, so that it starts after the members it uses.
+    std::thread Thread;
+};
+
 void DecodeYEnc(TTransferListeItem& item, IDecodeEvents& events, const QStringList& cacheFiles)
 {
     auto decoder = std::make_unique<TyDecoder>();
@@ -144,6 +228,14 @@ void DecodeYEnc(TTransferListeItem& item, IDecodeEvents& events, const QStringLi
     decoder->OnDoneDecode = [&item, &events](TyDecoder& sender, const std::string& filename,
                                              std::int64_t filesize, bool corrupt, bool complete) {
         events.yDecoderDLDoneDecode(sender, item, filename, filesize, corrupt, complete);
+    };
+    // A decoded article's cache file goes at once rather than after the whole item: the page
+    // cache it frees is what the next output writes land in, so a large item does not need
+    // fresh memory for its output as well as for its cache files. Whatever remains (an
+    // aborted or failed step) goes below.
+    TCacheReaper reaper;
+    decoder->OnInputDone = [&reaper](TyDecoder&, const std::string& inputFile) {
+        reaper.Remove(inputFile);
     };
     for (const QString& file : cacheFiles)
         decoder->InputFileList().push_back(NativePath(file));
@@ -166,6 +258,7 @@ void DecodeYEnc(TTransferListeItem& item, IDecodeEvents& events, const QStringLi
     decoder->InputFileList().clear();
     decoder.reset();
     yDecoderDL = nullptr;
+    reaper.Finish(events);
     DeleteFiles(cacheFiles);
 }
 

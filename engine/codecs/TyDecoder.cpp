@@ -2,6 +2,7 @@
 
 #include "engine/codecs/LocalFileName.h"
 
+#include <isa-l/crc.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -182,6 +183,8 @@ void TyDecoder::DecodeFile()
             ReleaseRun();
             return;
         }
+        if (OnInputDone)
+            OnInputDone(*this, name);
     }
 
     // Finish.
@@ -527,16 +530,18 @@ void TyDecoder::FlushOutput(std::size_t count)
     FOutput.write(reinterpret_cast<const char*>(data), std::streamsize(count));
     if (!FOutput)
         throw EyDecoder("Could not write output file: " + FOutputFileName);
-    const uInt n = uInt(count);
+    // The same CRC-32 as zlib's crc32(), with carry-less multiplication: zlib's table loop
+    // took a sixth of a large item's decode time.
+    const std::uint64_t n = count;
     if (FCalcPartKnown && FCalcFileKnown) {
         // One pass over the data; the second CRC is continued arithmetically.
-        const uLong block = crc32(0L, data, n);
+        const uLong block = crc32_gzip_refl(0, data, n);
         FCalcPart = std::uint32_t(crc32_combine(FCalcPart, block, z_off_t(n)));
         FCalcFile = std::uint32_t(crc32_combine(FCalcFile, block, z_off_t(n)));
     } else if (FCalcPartKnown) {
-        FCalcPart = std::uint32_t(crc32(FCalcPart, data, n));
+        FCalcPart = crc32_gzip_refl(FCalcPart, data, n);
     } else if (FCalcFileKnown) {
-        FCalcFile = std::uint32_t(crc32(FCalcFile, data, n));
+        FCalcFile = crc32_gzip_refl(FCalcFile, data, n);
     }
     FOutPos += std::int64_t(count);
     FOutLength = std::max(FOutLength, FOutPos);

@@ -52,6 +52,9 @@ public:
         std::function<void(TyDecoder& sender, const std::string& filename, std::int64_t partNo)>;
     using TyDecDonePartEvent = std::function<void(TyDecoder& sender, const std::string& filename,
                                                   std::int64_t partNo, bool corrupt)>;
+    // An input file was read to its end and all its data is in the output file.
+    using TyDecInputDoneEvent =
+        std::function<void(TyDecoder& sender, const std::string& inputFile)>;
 
     static constexpr std::size_t BlockSize = 2097152;
     static constexpr std::size_t PadChunkSize = 524288;
@@ -100,6 +103,7 @@ public:
     TyDecDoneDecodeEvent OnDoneDecode;
     TyDecStartPartEvent OnStartPart;
     TyDecDonePartEvent OnDonePart;
+    TyDecInputDoneEvent OnInputDone;
 
     static TKeyword ParseKeyword(const std::string& line,
                                  const TOnDebugMessage& trace = TOnDebugMessage());

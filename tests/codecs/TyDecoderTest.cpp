@@ -441,3 +441,37 @@ TEST_F(YDecoder, PartStatisticsCarryFromOneInputFileToTheNext)
         EXPECT_EQ(events, c.events);
     }
 }
+
+TEST_F(YDecoder, EachInputFileIsReportedDoneOnceItsDataIsWritten)
+{
+    // The decode step removes an article's file from this event on, so the event must come
+    // after the file's last byte is in the output and never for a file the run did not read.
+    const std::string data = RandomBytes(150000, 41);
+    std::vector<std::string> files = PartFiles(data, "gone.bin", 50000);
+    files.push_back(Input("after", SinglePart(RandomBytes(100, 42), "after.bin")));
+    for (const bool stopOnDone : {false, true}) {
+        SCOPED_TRACE(stopOnDone ? "stopped by the done handler" : "all inputs");
+        TyDecoder d;
+        d.SetOutputPath(Out.toStdString());
+        d.InputFileList() = files;
+        std::vector<std::string> done;
+        std::vector<std::int64_t> lengths;
+        d.OnInputDone = [&](TyDecoder&, const std::string& input) {
+            done.push_back(input);
+            lengths.push_back(std::int64_t(ReadFile(Out + "/gone.bin").size()));
+        };
+        d.OnDoneDecode = [&](TyDecoder& sender, const std::string&, std::int64_t, bool, bool) {
+            if (stopOnDone)
+                sender.InputFileList().clear();
+        };
+        d.SetActive(true);
+        const std::vector<std::string> expected(files.begin(), files.end() - (stopOnDone ? 1 : 0));
+        EXPECT_EQ(done, expected);
+        EXPECT_EQ(lengths[0], 50000);
+        EXPECT_EQ(lengths[1], 100000);
+        EXPECT_EQ(lengths[2], 150000);
+        EXPECT_TRUE(Output("gone.bin") == data);
+        QFile::remove(Out + "/gone.bin");
+        QFile::remove(Out + "/after.bin");
+    }
+}
