@@ -180,6 +180,17 @@ void TUpdateEngine::SetUpdateAccount()
     Session.SetTiming(Timing.Ftp);
 }
 
+// A run that cannot reach its folder ends there: the line is closed and the window usable again.
+bool TUpdateEngine::OpenUpdateFolderOrStop(const QString& failText)
+{
+    if (OpenUpdateFolder())
+        return true;
+    Session.Quit();
+    SetStatusText(failText);
+    EnableControls();
+    return false;
+}
+
 bool TUpdateEngine::IntegrityRequired() const
 {
     return !DeploymentValue(QStringLiteral("UpdateFtp/PublicKey")).trimmed().isEmpty();
@@ -298,6 +309,15 @@ bool TUpdateEngine::PlaceAll(TStagedSet& set)
     for (TStaged& staged : set)
         staged.File->Discard();
     return ok;
+}
+
+// The first file of a set is placed on its own (the old files go between); the others follow.
+bool TUpdateEngine::PlaceAllButFirst(TStagedSet& set)
+{
+    TStagedSet rest;
+    for (size_t i = 1; i < set.size(); ++i)
+        rest.push_back(std::move(set[i]));
+    return PlaceAll(rest);
 }
 
 void TUpdateEngine::DeleteListed(const QStringList& relativePaths)
@@ -487,12 +507,8 @@ void TUpdateEngine::RunUpdate()
 {
     SetUpdateAccount();
     SetStatusText(LoadingText);
-    if (!OpenUpdateFolder()) {
-        Session.Quit();
-        SetStatusText(LoadFailedText);
-        EnableControls();
+    if (!OpenUpdateFolderOrStop(LoadFailedText))
         return;
-    }
     // The published versions are refreshed on the run's own login; a version file that cannot
     // be read leaves them as they were.
     TPublishedVersions versions;
@@ -519,10 +535,7 @@ void TUpdateEngine::RunUpdate()
                 DeleteLibraryFiles();
                 if (v >= 926)
                     DeleteToolFiles();
-                TStagedSet rest;
-                for (size_t i = 1; i < set.size(); ++i)
-                    rest.push_back(std::move(set[i]));
-                if (PlaceAll(rest)) {
+                if (PlaceAllButFirst(set)) {
                     LocalProgramVersion = PublishedProgramVersion;
                     ProgramReplaced = 1;
                     if (v >= 919)
@@ -538,29 +551,26 @@ void TUpdateEngine::RunUpdate()
         RefreshRow(0);
     }
 
-    if (View.IsChecked(TUpdateChoice::Help)) {
-        if (View.LabelText(TVersionLabel::HilfeVU) != u'=') {
-            if (FetchHelpSet()) {
-                LocalHelpVersion = PublishedHelpVersion;
+    // Help and skins each arrive as one set; the stored version moves only when all of it came.
+    const auto updateSet = [&](TUpdateChoice choice, TVersionLabel label, int row,
+                               bool (TUpdateEngine::*fetchSet)(), QString& local,
+                               const QString& published) {
+        if (!View.IsChecked(choice))
+            return;
+        if (View.LabelText(label) != u'=') {
+            if ((this->*fetchSet)()) {
+                local = published;
                 SaveUpdateSettings();
             } else {
                 ok = false;
             }
         }
-        RefreshRow(1);
-    }
-
-    if (View.IsChecked(TUpdateChoice::Skins)) {
-        if (View.LabelText(TVersionLabel::SkinsVU) != u'=') {
-            if (FetchSkinSet()) {
-                LocalSkinsVersion = PublishedSkinsVersion;
-                SaveUpdateSettings();
-            } else {
-                ok = false;
-            }
-        }
-        RefreshRow(2);
-    }
+        RefreshRow(row);
+    };
+    updateSet(TUpdateChoice::Help, TVersionLabel::HilfeVU, 1, &TUpdateEngine::FetchHelpSet,
+              LocalHelpVersion, PublishedHelpVersion);
+    updateSet(TUpdateChoice::Skins, TVersionLabel::SkinsVU, 2, &TUpdateEngine::FetchSkinSet,
+              LocalSkinsVersion, PublishedSkinsVersion);
 
     ok = RunAccessorySteps() && ok;
     View.SetAnimationRunning(false);
@@ -623,10 +633,7 @@ bool TUpdateEngine::RunRestore()
             return false;
         DeleteListed({QStringLiteral("libeay32.dll"), QStringLiteral("ssleay32.dll"),
                       QStringLiteral("libssl32.dll")});
-        TStagedSet rest;
-        for (size_t i = 1; i < set.size(); ++i)
-            rest.push_back(std::move(set[i]));
-        return PlaceAll(rest);
+        return PlaceAllButFirst(set);
     }
     if (v == 1008 || v == 1009) {
         bool fetched = FetchSkinsStaged(set, v == 1008 ? QStringLiteral("Skins1007")
@@ -640,10 +647,7 @@ bool TUpdateEngine::RunRestore()
         if (!fetched || !Place(set.front()))
             return false;
         DeleteLibraryFiles();
-        TStagedSet rest;
-        for (size_t i = 1; i < set.size(); ++i)
-            rest.push_back(std::move(set[i]));
-        if (!PlaceAll(rest))
+        if (!PlaceAllButFirst(set))
             return false;
         LocalSkinsVersion = v == 1008 ? QStringLiteral("0006") : QStringLiteral("0007");
         Page = DefaultPage;
@@ -670,12 +674,8 @@ void TUpdateEngine::RunAccessoryUpdate()
     RunVersionCheck();
     SetUpdateAccount();
     SetStatusText(LoadingText);
-    if (!OpenUpdateFolder()) {
-        Session.Quit();
-        SetStatusText(LoadFailedText);
-        EnableControls();
+    if (!OpenUpdateFolderOrStop(LoadFailedText))
         return;
-    }
     View.SetAnimationRunning(true);
     View.ProcessEvents();
     const bool ok = RunAccessorySteps();
@@ -694,12 +694,8 @@ void TUpdateEngine::ReloadInstallFiles()
     LoadUpdateSettings();
     SetUpdateAccount();
     SetStatusText(ReloadText);
-    if (!OpenUpdateFolder()) {
-        Session.Quit();
-        SetStatusText(ReloadFailedText);
-        EnableControls();
+    if (!OpenUpdateFolderOrStop(ReloadFailedText))
         return;
-    }
     View.SetAnimationRunning(true);
     const qint32 p = VersionOrZero(LocalProgramVersion);
     bool ok = true;
