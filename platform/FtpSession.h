@@ -112,6 +112,8 @@ public:
 private:
     struct TRequest;
     bool Perform(TRequest& request);
+    bool FolderCommands(const QList<QByteArray>& commands);
+    bool EnterFolderOrRestore(const QStringList& before);
     QByteArray FolderUrl() const;
     QByteArray FileUrl(const QString& name) const;
     bool Refuse(const QString& why);
