@@ -76,6 +76,22 @@ bool TIndexSearch::Connect(QString& error)
     return true;
 }
 
+// A new result list starts empty; where the database cannot be reached the wait form goes and the
+// failure is shown.
+bool TIndexSearch::ClearResultsAndConnect()
+{
+    Page->ClearSearchResultView();
+    Page->SetSearchResultColumnCaption(TitleColumn, tr("Titel"));
+    SearchResults.clear();
+    Page->SetSearchResultRowCount(0);
+    QString error;
+    if (Connect(error))
+        return true;
+    Host.HideSearchWaitForm();
+    ShowConnectFailure(error);
+    return false;
+}
+
 void TIndexSearch::ShowConnectFailure(const QString& error)
 {
     const QString text = tr(ConnectFailedText) + error;
@@ -130,16 +146,8 @@ void TIndexSearch::RunIndexSearch(const QString& mode)
         in = Page->IndexSearchInputs();
     }
     TPgQuery text = words ? BuildWordSearchQuery(in) : BuildNewsgroupQuery(in);
-    Page->ClearSearchResultView();
-    Page->SetSearchResultColumnCaption(TitleColumn, tr("Titel"));
-    SearchResults.clear();
-    Page->SetSearchResultRowCount(0);
-    QString error;
-    if (!Connect(error)) {
-        Host.HideSearchWaitForm();
-        ShowConnectFailure(error);
+    if (!ClearResultsAndConnect())
         return;
-    }
     auto query = std::make_shared<TIndexQuery>(Db, std::move(text), Current.QueryTimeoutMs);
     if (RunQuery(query, PollMs) != 1) {
         Host.HideSearchWaitForm();
@@ -190,16 +198,8 @@ void TIndexSearch::LoadIndexNewsgroups()
     Busy = true;
     const auto done = qScopeGuard([this] { Busy = false; });
     Host.ShowSearchWaitForm(tr(LoadingGroupsText));
-    Page->ClearSearchResultView();
-    Page->SetSearchResultColumnCaption(TitleColumn, tr("Titel"));
-    SearchResults.clear();
-    Page->SetSearchResultRowCount(0);
-    QString error;
-    if (!Connect(error)) {
-        Host.HideSearchWaitForm();
-        ShowConnectFailure(error);
+    if (!ClearResultsAndConnect())
         return;
-    }
     auto query = std::make_shared<TIndexQuery>(Db, NewsgroupListQuery(), Current.QueryTimeoutMs);
     if (RunQuery(query, ListPollMs) != 1) {
         Host.ShowWarning(tr("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet !"));
