@@ -91,6 +91,15 @@ void SplitCaption(const QString& caption, QString& d, QString& name)
     name = slash < 0 ? caption : caption.mid(slash + 1);
 }
 
+// The status line names a connection while it is made and is emptied after it.
+bool ConnectShowing(const QString& connecting, const std::function<bool()>& connect)
+{
+    ShowStatus(connecting);
+    const bool connected = connect();
+    ShowStatus(QString());
+    return connected;
+}
+
 bool ListedAbsent(TFtpSession& ftp, const QString& name)
 {
     QByteArray listing;
@@ -179,9 +188,7 @@ void TNzbPool::LoadPoolIndex()
     Host.ClearPoolList();
     Host.SetRatingText(QString());
     TFtpSession index(IndexAccount(), Timing);
-    ShowStatus(Tr(IndexConnecting));
-    const bool connected = index.Connect();
-    ShowStatus(QString());
+    const bool connected = ConnectShowing(Tr(IndexConnecting), [&] { return index.Connect(); });
     Host.SetPoolListButtonEnabled(false);
     if (!connected) {
         ShowStatus(Tr(IndexConnectFailed));
@@ -221,9 +228,7 @@ void TNzbPool::LoadPoolIndex()
 bool TNzbPool::AddPoolToIndex(const QStringList& fields)
 {
     TFtpSession index(IndexAccount(), Timing);
-    ShowStatus(Tr(IndexConnecting));
-    const bool connected = index.Connect();
-    ShowStatus(QString());
+    const bool connected = ConnectShowing(Tr(IndexConnecting), [&] { return index.Connect(); });
     Host.SetPoolListButtonEnabled(false);
     Host.SetPoolSearchControlsEnabled(false);
     Host.SetPoolIndexInputsEnabled(false);
@@ -404,9 +409,7 @@ bool TNzbPool::ConnectPool()
 
 void TNzbPool::SearchPoolDate(const QString& d)
 {
-    ShowStatus(Tr(SearchConnecting));
-    const bool connected = ConnectPool();
-    ShowStatus(QString());
+    const bool connected = ConnectShowing(Tr(SearchConnecting), [this] { return ConnectPool(); });
     if (!connected) {
         ShowStatus(Tr(SearchConnectFailed));
         ShowStatus(QString());
@@ -469,9 +472,7 @@ void TNzbPool::SearchPoolDate(const QString& d)
 
 void TNzbPool::SearchPoolDays()
 {
-    ShowStatus(Tr(SearchConnecting));
-    const bool connected = ConnectPool();
-    ShowStatus(QString());
+    const bool connected = ConnectShowing(Tr(SearchConnecting), [this] { return ConnectPool(); });
     if (!connected) {
         Host.ShowInformation(Tr(SearchConnectFailed));
         ShowStatus(Tr(SearchConnectFailed));
@@ -576,11 +577,11 @@ void TNzbPool::Transfer(bool checkedOnly)
             ShowStatus(QString());
             continue;
         }
-        ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird "
-                                                   "aufgebaut (Download starten auf %1)..."))
-                       .arg(PoolName));
-        const bool connected = ConnectPool();
-        ShowStatus(QString());
+        const bool connected = ConnectShowing(
+            Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird "
+                                            "aufgebaut (Download starten auf %1)..."))
+                .arg(PoolName),
+            [this] { return ConnectPool(); });
         if (!connected) {
             ShowStatus(PoolConnectFailed(PoolName));
             ShowStatus(QString());
@@ -662,11 +663,11 @@ void TNzbPool::ReadPoolRatings()
         } else {
             QString d, name;
             SplitCaption(RatingFileNameOf(texts.value(0)), d, name);
-            ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird "
-                                                       "aufgebaut (Bewertung ansehen auf %1)..."))
-                           .arg(PoolName));
-            const bool connected = ConnectPool();
-            ShowStatus(QString());
+            const bool connected = ConnectShowing(
+                Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird "
+                                                "aufgebaut (Bewertung ansehen auf %1)..."))
+                    .arg(PoolName),
+                [this] { return ConnectPool(); });
             if (!connected) {
                 ShowStatus(PoolConnectFailed(PoolName));
                 ShowStatus(QString());
@@ -721,11 +722,11 @@ bool TNzbPool::WriteRating(const QString& text)
         ShowStatus(QString());
         return false;
     }
-    ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird aufgebaut "
-                                               "(Bewertung schreiben auf %1)..."))
-                   .arg(PoolName));
-    const bool connected = ConnectPool();
-    ShowStatus(QString());
+    const bool connected = ConnectShowing(
+        Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird aufgebaut "
+                                        "(Bewertung schreiben auf %1)..."))
+            .arg(PoolName),
+        [this] { return ConnectPool(); });
     if (!connected) {
         ShowStatus(failed(PoolName));
         ShowStatus(QString());
