@@ -96,8 +96,7 @@ void TIndexSearch::ShowConnectFailure(const QString& error)
 {
     const QString text = tr(ConnectFailedText) + error;
     Host.ShowWarning(text);
-    ShowStatus(text);
-    ShowStatus(QString());
+    ShowStatusAndClear(text);
 }
 
 int TIndexSearch::RunQuery(const std::shared_ptr<TIndexQuery>& query, int pollMs)
@@ -328,8 +327,7 @@ bool TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs
 void TIndexSearch::FinishTransfer(int handled)
 {
     if (handled > 0) {
-        ShowStatus(tr(CacheOnlyFlag == 0 ? TransferredText : KeptInCacheText));
-        ShowStatus(QString());
+        ShowStatusAndClear(tr(CacheOnlyFlag == 0 ? TransferredText : KeptInCacheText));
     }
     PumpOnce();
     if (Settings.Modus == QLatin1String("0") && ControlSet.IsDownloadStartEnabled() &&

@@ -177,8 +177,7 @@ void TNewsreader::ShowNoConnection()
 {
     if (Worker.Cancelled())
         return;
-    ShowStatus(NewsreaderTr(NewsreaderText::NoConnection));
-    ShowStatus(QString());
+    ShowStatusAndClear(NewsreaderTr(NewsreaderText::NoConnection));
     Host.ShowWarningBox(NewsreaderTr(NewsreaderText::NoConnection));
 }
 
@@ -313,8 +312,7 @@ void TNewsreader::LoadServerGroups()
     const QString file = GroupListCacheFile();
     if (file.isEmpty() || !LoadGroupCache(file, rows)) {
         // A broken cache file is a text for the user, not an error report.
-        ShowStatus(NewsreaderTr(NewsreaderText::NotLoaded));
-        ShowStatus(QString());
+        ShowStatusAndClear(NewsreaderTr(NewsreaderText::NotLoaded));
     }
     Groups.SetRows(std::move(rows));
     ShowGroupCount(Groups.Count());
@@ -468,8 +466,7 @@ void TNewsreader::DisplayArticle()
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/GRK-XXXXXX"));
     const QByteArray body = NewsreaderMessage ? NewsreaderMessage->Body : QByteArray();
     if (!folder.isValid()) {
-        ShowStatus(NewsreaderTr(NewsreaderText::SaveFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(NewsreaderTr(NewsreaderText::SaveFailed));
         Host.ClearArticleView();
         return;
     }
@@ -482,8 +479,7 @@ void TNewsreader::DisplayArticle()
     try {
         AppendBodyToFile(body, bodyFile);
     } catch (const std::exception&) {
-        ShowStatus(NewsreaderTr(NewsreaderText::SaveFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(NewsreaderTr(NewsreaderText::SaveFailed));
         Host.ClearArticleView();
         return;
     }
@@ -510,8 +506,7 @@ void TNewsreader::DisplayArticle()
             decoder.SetActive(true);
             output = QFile::decodeName(QByteArray::fromStdString(decoder.OutputFileName()));
         } catch (const std::exception&) {
-            ShowStatus(NewsreaderTr(NewsreaderText::YEncFailed));
-            ShowStatus(QString());
+            ShowStatusAndClear(NewsreaderTr(NewsreaderText::YEncFailed));
         }
     } else {
         TUUConverter converter;
@@ -534,9 +529,8 @@ void TNewsreader::DisplayArticle()
                 output = out.fileName();
             }
         } catch (const std::exception&) {
-            ShowStatus(kind == EncodingUU ? NewsreaderTr(NewsreaderText::UUFailed)
-                                          : NewsreaderTr(NewsreaderText::Base64Failed));
-            ShowStatus(QString());
+            ShowStatusAndClear(kind == EncodingUU ? NewsreaderTr(NewsreaderText::UUFailed)
+                                                  : NewsreaderTr(NewsreaderText::Base64Failed));
             output.clear();
         }
     }
@@ -547,8 +541,7 @@ void TNewsreader::DisplayArticle()
                                       QStringLiteral("JPEG"), QStringLiteral("BMP"),
                                       QStringLiteral("PCX")};
     if (!pictures.contains(ext) || !Host.ShowArticlePicture(output)) {
-        ShowStatus(NewsreaderTr(NewsreaderText::NotLoaded));
-        ShowStatus(QString());
+        ShowStatusAndClear(NewsreaderTr(NewsreaderText::NotLoaded));
     }
     QFile::remove(output);
 }

@@ -191,8 +191,7 @@ void TNzbPool::LoadPoolIndex()
     const bool connected = ConnectShowing(Tr(IndexConnecting), [&] { return index.Connect(); });
     Host.SetPoolListButtonEnabled(false);
     if (!connected) {
-        ShowStatus(Tr(IndexConnectFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(Tr(IndexConnectFailed));
         Host.SetPoolListButtonEnabled(true);
         return;
     }
@@ -201,14 +200,12 @@ void TNzbPool::LoadPoolIndex()
     const bool got = index.ChangeDir(QLatin1String(PoolIndexFolder)) &&
                      index.Get(QLatin1String(PoolIndexFile), bytes);
     if (!got) {
-        ShowStatus(Tr(IndexLoadFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(Tr(IndexLoadFailed));
         index.Quit();
         Host.SetPoolListButtonEnabled(true);
         return;
     }
-    ShowStatus(Tr(IndexLoaded));
-    ShowStatus(QString());
+    ShowStatusAndClear(Tr(IndexLoaded));
     PoolIndexTable = ParsePoolIndex(bytes);
     for (const QStringList& row : PoolIndexTable)
         Host.AddPoolBoxItem(row.value(0));
@@ -239,8 +236,7 @@ bool TNzbPool::AddPoolToIndex(const QStringList& fields)
     };
     if (!connected) {
         Host.ShowInformation(Tr(IndexConnectFailed));
-        ShowStatus(Tr(IndexConnectFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(Tr(IndexConnectFailed));
         enableAll();
         return false;
     }
@@ -249,14 +245,12 @@ bool TNzbPool::AddPoolToIndex(const QStringList& fields)
     const QString file = QLatin1String(PoolIndexFile);
     if (!index.ChangeDir(QLatin1String(PoolIndexFolder)) || !index.Get(file, bytes)) {
         Host.ShowInformation(Tr(IndexLoadFailed));
-        ShowStatus(Tr(IndexLoadFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(Tr(IndexLoadFailed));
         index.Quit();
         enableAll();
         return false;
     }
-    ShowStatus(Tr(IndexLoaded));
-    ShowStatus(QString());
+    ShowStatusAndClear(Tr(IndexLoaded));
     QByteArray written;
     const bool ok = ReplaceSharedFile(
         index, file, bytes, true,
@@ -264,8 +258,7 @@ bool TNzbPool::AddPoolToIndex(const QStringList& fields)
     index.Quit();
     if (!ok) {
         Host.ShowInformation(Tr(IndexAddFailed));
-        ShowStatus(Tr(IndexAddFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(Tr(IndexAddFailed));
         enableAll();
         return false;
     }
@@ -280,8 +273,7 @@ bool TNzbPool::AddPoolToIndex(const QStringList& fields)
     Host.SetRatingText(QString());
     enableAll();
     Host.ShowInformation(Tr(IndexAdded));
-    ShowStatus(Tr(IndexAdded));
-    ShowStatus(QString());
+    ShowStatusAndClear(Tr(IndexAdded));
     return true;
 }
 
@@ -411,8 +403,7 @@ void TNzbPool::SearchPoolDate(const QString& d)
 {
     const bool connected = ConnectShowing(Tr(SearchConnecting), [this] { return ConnectPool(); });
     if (!connected) {
-        ShowStatus(Tr(SearchConnectFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(Tr(SearchConnectFailed));
         Host.ShowInformation(Tr(SearchConnectFailed));
         return;
     }
@@ -432,8 +423,7 @@ void TNzbPool::SearchPoolDate(const QString& d)
     if (!d.isEmpty()) {
         if (!FtpFolderExists(d)) {
             IdFTP2.Quit();
-            ShowStatus(Tr(NoDayFolder));
-            ShowStatus(QString());
+            ShowStatusAndClear(Tr(NoDayFolder));
             Host.ShowInformation(Tr(NoDayFolder));
             finish();
             return;
@@ -442,8 +432,7 @@ void TNzbPool::SearchPoolDate(const QString& d)
     }
     QByteArray raw;
     if (!IdFTP2.List(raw) || raw.size() > PoolListingLimit) {
-        ShowStatus(Tr(ListFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(Tr(ListFailed));
         Host.ShowInformation(Tr(ListFailed));
         finish();
         IdFTP2.Quit();
@@ -475,8 +464,7 @@ void TNzbPool::SearchPoolDays()
     const bool connected = ConnectShowing(Tr(SearchConnecting), [this] { return ConnectPool(); });
     if (!connected) {
         Host.ShowInformation(Tr(SearchConnectFailed));
-        ShowStatus(Tr(SearchConnectFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(Tr(SearchConnectFailed));
         return;
     }
     Host.SetPoolSearchControlsEnabled(false);
@@ -573,8 +561,7 @@ void TNzbPool::Transfer(bool checkedOnly)
         const QString caption = texts.value(0);
         const QString server = texts.value(4);
         if (!ApplyPoolRow(server)) {
-            ShowStatus(PoolConnectFailed(server));
-            ShowStatus(QString());
+            ShowStatusAndClear(PoolConnectFailed(server));
             continue;
         }
         const bool connected = ConnectShowing(
@@ -583,8 +570,7 @@ void TNzbPool::Transfer(bool checkedOnly)
                 .arg(PoolName),
             [this] { return ConnectPool(); });
         if (!connected) {
-            ShowStatus(PoolConnectFailed(PoolName));
-            ShowStatus(QString());
+            ShowStatusAndClear(PoolConnectFailed(PoolName));
             continue;
         }
         EnterPoolFolder();
@@ -598,14 +584,13 @@ void TNzbPool::Transfer(bool checkedOnly)
         const bool got = (d.isEmpty() || IdFTP2.ChangeDir(d)) && IdFTP2.Get(name, local);
         WorkEnd();
         if (got) {
-            ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool",
-                                            "Fertig mit Herunterladen des NZB-Files %1 auf %2..."))
-                           .arg(caption, PoolName));
-            ShowStatus(QString());
+            ShowStatusAndClear(
+                Tr(QT_TRANSLATE_NOOP("NzbPool",
+                                     "Fertig mit Herunterladen des NZB-Files %1 auf %2..."))
+                    .arg(caption, PoolName));
             ShowStatus(Tr(Importing));
             Host.ImportNZBFiles(local);
-            ShowStatus(Tr(Imported));
-            ShowStatus(QString());
+            ShowStatusAndClear(Tr(Imported));
             Host.SetPoolListChecked(row, false);
             QFile::remove(folder + reserved);
             QFile::remove(local);
@@ -613,11 +598,10 @@ void TNzbPool::Transfer(bool checkedOnly)
                 IdFTP2.Quit();
         } else {
             IdFTP2.Quit();
-            ShowStatus(
+            ShowStatusAndClear(
                 Tr(QT_TRANSLATE_NOOP("NzbPool",
                                      "Herunterladen des NZB-Files %1 auf %2 ist fehlgeschlagen..."))
                     .arg(caption, PoolName));
-            ShowStatus(QString());
             Host.SetPoolListChecked(row, false);
         }
         QFile::remove(folder + reserved);
@@ -658,8 +642,7 @@ void TNzbPool::ReadPoolRatings()
     const QStringList texts = row >= 0 ? Host.PoolListRow(row) : QStringList();
     if (row >= 0 && texts.value(3).toUpper() == QLatin1String("JA")) {
         if (!ApplyPoolRow(texts.value(4))) {
-            ShowStatus(PoolConnectFailed(texts.value(4)));
-            ShowStatus(QString());
+            ShowStatusAndClear(PoolConnectFailed(texts.value(4)));
         } else {
             QString d, name;
             SplitCaption(RatingFileNameOf(texts.value(0)), d, name);
@@ -669,8 +652,7 @@ void TNzbPool::ReadPoolRatings()
                     .arg(PoolName),
                 [this] { return ConnectPool(); });
             if (!connected) {
-                ShowStatus(PoolConnectFailed(PoolName));
-                ShowStatus(QString());
+                ShowStatusAndClear(PoolConnectFailed(PoolName));
             } else {
                 EnterPoolFolder();
                 ShowStatus(RatingLoading(PoolName));
@@ -679,12 +661,10 @@ void TNzbPool::ReadPoolRatings()
                                  bytes.size() <= RatingFileLimit;
                 IdFTP2.Quit();
                 if (got) {
-                    ShowStatus(RatingLoaded(PoolName));
-                    ShowStatus(QString());
+                    ShowStatusAndClear(RatingLoaded(PoolName));
                     Host.SetRatingText(FromWindows1252(bytes));
                 } else {
-                    ShowStatus(RatingLoadFailed(PoolName));
-                    ShowStatus(QString());
+                    ShowStatusAndClear(RatingLoadFailed(PoolName));
                 }
             }
         }
@@ -718,8 +698,7 @@ bool TNzbPool::WriteRating(const QString& text)
             .arg(pool);
     };
     if (!ApplyPoolRow(RatingPoolName)) {
-        ShowStatus(failed(RatingPoolName));
-        ShowStatus(QString());
+        ShowStatusAndClear(failed(RatingPoolName));
         return false;
     }
     const bool connected = ConnectShowing(
@@ -728,8 +707,7 @@ bool TNzbPool::WriteRating(const QString& text)
             .arg(PoolName),
         [this] { return ConnectPool(); });
     if (!connected) {
-        ShowStatus(failed(PoolName));
-        ShowStatus(QString());
+        ShowStatusAndClear(failed(PoolName));
         return false;
     }
     EnterPoolFolder();
@@ -755,8 +733,7 @@ bool TNzbPool::WriteRating(const QString& text)
                                                    "%1. Lege ein neues NZB-Bewertung-File an..."))
                        .arg(PoolName));
     } else {
-        ShowStatus(RatingLoadFailed(PoolName));
-        ShowStatus(QString());
+        ShowStatusAndClear(RatingLoadFailed(PoolName));
         IdFTP2.Quit();
         return false;
     }
@@ -819,9 +796,8 @@ void TNzbPool::UploadNZBFilesToPool()
     WriteMainLog(QStringLiteral("Hochladen des NZB-Files wird gestartet..."));
     const QString t = PoolDayFolder(QDate::currentDate());
     if (!FtpForceDir(t)) {
-        ShowStatus(Tr(
+        ShowStatusAndClear(Tr(
             QT_TRANSLATE_NOOP("NzbPool", "Aktuelles Verzeichnis konnte nicht angelegt werden !")));
-        ShowStatus(QString());
         IdFTP2.Quit();
         return;
     }

@@ -142,8 +142,7 @@ bool CheckForUpdate()
     session.SetProgress(&IdFTP3Work);
     TUpdateManifest manifest;
     const auto fail = [&] {
-        ShowStatus(UpdateCheckFailedText);
-        ShowStatus(QString());
+        ShowStatusAndClear(UpdateCheckFailedText);
         session.Quit();
         return false;
     };
