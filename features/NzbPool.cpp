@@ -158,14 +158,7 @@ TFtpAccount TNzbPool::IndexAccount() const
 {
     if (IndexAccountSet)
         return IndexFtp;
-    TFtpAccount account;
-    account.Host = DeploymentValue(QStringLiteral("PoolIndexFtp/Host"));
-    account.User = DeploymentValue(QStringLiteral("PoolIndexFtp/User"));
-    account.Password = DeploymentValue(QStringLiteral("PoolIndexFtp/Password"));
-    bool ok = false;
-    const int port = DeploymentValue(QStringLiteral("PoolIndexFtp/Port")).toInt(&ok);
-    account.Port = ok ? port : 21;
-    return account;
+    return DeploymentFtpAccount(QStringLiteral("PoolIndexFtp"));
 }
 
 QString TNzbPool::ReservedName() const

@@ -1,5 +1,7 @@
 #include "platform/FtpSession.h"
 
+#include "core/DeploymentSettings.h"
+
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -161,6 +163,21 @@ void TFtpSession::SetAbortFlag(const std::atomic<bool>* flag)
 void TFtpSession::Abort()
 {
     AbortFlag = true;
+}
+
+TFtpAccount DeploymentFtpAccount(const QString& group)
+{
+    const auto value = [&](const char* key) {
+        return DeploymentValue(group + u'/' + QLatin1String(key));
+    };
+    TFtpAccount account;
+    account.Host = value("Host");
+    account.User = value("User");
+    account.Password = value("Password");
+    bool ok = false;
+    const int port = value("Port").toInt(&ok);
+    account.Port = ok ? port : 21;
+    return account;
 }
 
 bool TFtpSession::IsPlainName(const QString& name)

@@ -25,6 +25,10 @@ struct TFtpAccount {
     QString Password;
 };
 
+// The account kept in the deployment settings as "<group>/Host", "<group>/User",
+// "<group>/Password" and "<group>/Port" (21 unless the port is a number).
+TFtpAccount DeploymentFtpAccount(const QString& group);
+
 // Every time limit of the session; tests shrink them.
 struct TFtpTiming {
     int ConnectTimeoutMs = 30000;

@@ -168,15 +168,7 @@ void TUpdateEngine::SaveUpdateSettings()
 
 void TUpdateEngine::SetUpdateAccount()
 {
-    TFtpAccount account;
-    account.Host = DeploymentValue(QStringLiteral("UpdateFtp/Host"));
-    account.User = DeploymentValue(QStringLiteral("UpdateFtp/User"));
-    account.Password = DeploymentValue(QStringLiteral("UpdateFtp/Password"));
-    bool ok = false;
-    const int port =
-        DeploymentValue(QStringLiteral("UpdateFtp/Port"), QStringLiteral("21")).toInt(&ok);
-    account.Port = ok ? port : 21;
-    Session.SetAccount(account);
+    Session.SetAccount(DeploymentFtpAccount(QStringLiteral("UpdateFtp")));
     Session.SetTiming(Timing.Ftp);
 }
 
