@@ -1,6 +1,7 @@
 // The link list with 5,000 shared rows from pyftpdlib on loopback: the whole LoadLinkList
 // (connect, fetch, table, bars) and the part after the download (table and bars). Goals: the
 // whole load under 1 s, the bars filled under 0.3 s.
+#include "bench/WidgetBenchMain.h"
 #include "core/DeploymentSettings.h"
 #include "core/LogService.h"
 #include "core/ProgramPaths.h"
@@ -9,7 +10,6 @@
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/TestFiles.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -76,11 +76,5 @@ BENCHMARK(BM_LoadLinkList5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The transfer tab with 10,000 items: sorting by each column (the sort and the view's redraw),
 // filling the view after an import, and the start-up to a shown main window. Goals: each sort
 // and the fill under 100 ms (the window never freezes longer), start-up under 1 s.
+#include "bench/WidgetBenchMain.h"
 #include "core/DateTimeFormat.h"
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
@@ -11,7 +12,6 @@
 #include "shell/TTransferTab.h"
 #include "shell/TfrmMain.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QLocale>
@@ -132,12 +132,6 @@ BENCHMARK(BM_StartupToShownWindow)->Unit(benchmark::kMillisecond)->Iterations(5)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -2,13 +2,13 @@
 // model (goal: under 1 s, RSS growing by under 100 MB), a sort of that list on each column
 // (goal: under 0.3 s), and 100,000 and 200,000 overview lines threaded into the article tree
 // (goal: under 1 s; 200,000 at most 2.2 times as long).
+#include "bench/WidgetBenchMain.h"
 #include "engine/Timing.h"
 #include "features/ui/TNewsServerGroupProxy.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "tests/support/LoopbackPorts.h"
 #include "tests/support/NntpTestServer.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLocale>
@@ -162,14 +162,9 @@ BENCHMARK(BM_ThreadOverview)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TheTreeTab.reset();
-    TheListBench.reset();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] {
+        TheTreeTab.reset();
+        TheListBench.reset();
+    });
 }

@@ -1,10 +1,10 @@
 // The NZB-pool list: a day folder of 20,000 entries (half of them rating files) parsed, filtered
 // and shown with its "Bewertung" column, and every column of 20,000 rows sorted. Goals: the
 // listing under 1 s, each sort under 0.2 s.
+#include "bench/WidgetBenchMain.h"
 #include "features/PoolListing.h"
 #include "features/ui/TPoolSearchPage.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
@@ -58,11 +58,5 @@ BENCHMARK(BM_SortColumn)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Itera
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

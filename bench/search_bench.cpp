@@ -2,6 +2,7 @@
 // the owner-data list (goal: under 300 ms), sorting them by a column with every row selected, both
 // directions, over ordered, reversed and all-equal keys (goal: under 50 ms each), and one hit of
 // 500 files with 200 segments each written as an NZB file and imported (goal: under 1 s).
+#include "bench/WidgetBenchMain.h"
 #include "core/DeploymentSettings.h"
 #include "core/NzbImport.h"
 #include "core/ProgramPaths.h"
@@ -15,7 +16,6 @@
 #include "tests/features/IndexSearchFakes.h"
 #include "tests/support/PgTestCluster.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
@@ -172,13 +172,8 @@ BENCHMARK(BM_NzbOfFiveHundredFilesImported)->Unit(benchmark::kMillisecond)->Iter
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TheBench.reset();
-    SearchResults.clear();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] {
+        TheBench.reset();
+        SearchResults.clear();
+    });
 }

@@ -1,6 +1,7 @@
 // The start-up in normal mode to a shown window whose community and web-search pages have been
 // requested from a server on loopback: window, wiring, start-up and the browser engine's first
 // requests. Goal: under 1.5 s. The first run includes the start of the engine's processes.
+#include "bench/WidgetBenchMain.h"
 #include "core/DeploymentSettings.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
@@ -13,7 +14,6 @@
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProfile.h"
 
-#include <QApplication>
 #include <QDeadlineTimer>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -92,14 +92,8 @@ BENCHMARK(BM_StartupWithWebPages)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -49,6 +49,23 @@ qint64 FileSizeOf(const QString& path)
     return f.size();
 }
 
+QList<QByteArray> SplitByteLines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        if (end < 0)
+            end = bytes.size();
+        else if (end > start && bytes[end - 1] == '\r')
+            --end;
+        lines.append(bytes.mid(start, end - start));
+        start = next;
+    }
+    return lines;
+}
+
 void SplitBySeparator(const QString& text, const QString& separator, QStringList& list)
 {
     list.clear();

@@ -22,6 +22,10 @@ qint64 FileSizeOf(const QString& path);
 // one an empty first piece, a trailing one no empty last piece, an empty text no pieces.
 void SplitBySeparator(const QString& text, const QString& separator, QStringList& list);
 
+// The lines of a file's bytes, each ended by LF or CR LF (the CR is dropped); a last line without
+// LF is kept as it stands, an empty text has no lines.
+QList<QByteArray> SplitByteLines(const QByteArray& bytes);
+
 // The bytes inflated as a zlib stream (with header); throws std::runtime_error when corrupt.
 QByteArray DecompressString(const QByteArray& packed);
 

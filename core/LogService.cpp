@@ -81,6 +81,12 @@ void ShowStatus(const QString& text)
         PumpEventsOnce();
 }
 
+void ShowStatusAndClear(const QString& text)
+{
+    ShowStatus(text);
+    ShowStatus(QString());
+}
+
 void DisplayErrorStatus(const QString& text)
 {
     if (Surface != nullptr)

@@ -35,6 +35,8 @@ extern QString LastStatusText;
 extern QString LogDir;
 
 void ShowStatus(const QString& text);
+// The text reaches the main log and the status panel is cleared again.
+void ShowStatusAndClear(const QString& text);
 void DisplayErrorStatus(const QString& text);
 void WriteMainLog(const QString& text);
 void WriteErrorLog(const QString& text);

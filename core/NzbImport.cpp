@@ -149,8 +149,7 @@ void TNzbImport::ImportFile(const QString& path, const QString& shownName, const
 void TNzbImport::ShowLoadFailure(const QString& shownName)
 {
     ShowStatus(tr("Beim Laden der Datei %1 ist ein Fehler aufgetreten !").arg(shownName));
-    ShowStatus(tr("Transferliste kann nicht gefüllt werden !"));
-    ShowStatus(QString());
+    ShowStatusAndClear(tr("Transferliste kann nicht gefüllt werden !"));
 }
 
 void TNzbImport::ShowNewItems()

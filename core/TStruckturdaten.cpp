@@ -1,5 +1,6 @@
 #include "core/TStruckturdaten.h"
 
+#include "core/Helpers.h"
 #include "core/Windows1252.h"
 
 #include <QFile>
@@ -37,17 +38,8 @@ bool TStruckturdaten::LoadFromFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return false;
     const QChar separator = FromWindows1252(QByteArray(1, Separator)).at(0);
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        const qsizetype next = end < 0 ? bytes.size() : end + 1;
-        if (end < 0)
-            end = bytes.size();
-        else if (end > start && bytes[end - 1] == '\r')
-            --end;
-        Rows.push_back(SplitLine(FromWindows1252(bytes.mid(start, end - start)), separator));
-        start = next;
-    }
+    for (const QByteArray& line : SplitByteLines(bytes))
+        Rows.push_back(SplitLine(FromWindows1252(line), separator));
     return true;
 }
 

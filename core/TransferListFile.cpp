@@ -139,8 +139,7 @@ void TTransferListFile::LoadTransferList(const QString& path)
     QByteArray data;
     if (!ReadWholeFile(path, data)) {
         ShowStatus(tr("Beim Laden der Datei %1 ist ein Fehler aufgetreten.").arg(path));
-        ShowStatus(tr("Transferliste kann nicht gefüllt werden !"));
-        ShowStatus(QString());
+        ShowStatusAndClear(tr("Transferliste kann nicht gefüllt werden !"));
         return;
     }
     ReadData(path, data);

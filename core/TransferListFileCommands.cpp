@@ -52,8 +52,7 @@ void TTransferListFileCommands::OpenTransferListFile(const QString& path)
             }
             if (Settings.Modus == QLatin1String("0") && startEnabled && List.HasWaiting()) {
                 Window.StartBeginDownloadTimer();
-                ShowStatus(tr("Der Download wird gestartet !"));
-                ShowStatus(QString());
+                ShowStatusAndClear(tr("Der Download wird gestartet !"));
             }
             Controls.EnableTransferControls();
             Window.SetBusyCursor(false);

@@ -76,12 +76,27 @@ bool TIndexSearch::Connect(QString& error)
     return true;
 }
 
+// A new result list starts empty; where the database cannot be reached the wait form goes and the
+// failure is shown.
+bool TIndexSearch::ClearResultsAndConnect()
+{
+    Page->ClearSearchResultView();
+    Page->SetSearchResultColumnCaption(TitleColumn, tr("Titel"));
+    SearchResults.clear();
+    Page->SetSearchResultRowCount(0);
+    QString error;
+    if (Connect(error))
+        return true;
+    Host.HideSearchWaitForm();
+    ShowConnectFailure(error);
+    return false;
+}
+
 void TIndexSearch::ShowConnectFailure(const QString& error)
 {
     const QString text = tr(ConnectFailedText) + error;
     Host.ShowWarning(text);
-    ShowStatus(text);
-    ShowStatus(QString());
+    ShowStatusAndClear(text);
 }
 
 int TIndexSearch::RunQuery(const std::shared_ptr<TIndexQuery>& query, int pollMs)
@@ -130,16 +145,8 @@ void TIndexSearch::RunIndexSearch(const QString& mode)
         in = Page->IndexSearchInputs();
     }
     TPgQuery text = words ? BuildWordSearchQuery(in) : BuildNewsgroupQuery(in);
-    Page->ClearSearchResultView();
-    Page->SetSearchResultColumnCaption(TitleColumn, tr("Titel"));
-    SearchResults.clear();
-    Page->SetSearchResultRowCount(0);
-    QString error;
-    if (!Connect(error)) {
-        Host.HideSearchWaitForm();
-        ShowConnectFailure(error);
+    if (!ClearResultsAndConnect())
         return;
-    }
     auto query = std::make_shared<TIndexQuery>(Db, std::move(text), Current.QueryTimeoutMs);
     if (RunQuery(query, PollMs) != 1) {
         Host.HideSearchWaitForm();
@@ -190,16 +197,8 @@ void TIndexSearch::LoadIndexNewsgroups()
     Busy = true;
     const auto done = qScopeGuard([this] { Busy = false; });
     Host.ShowSearchWaitForm(tr(LoadingGroupsText));
-    Page->ClearSearchResultView();
-    Page->SetSearchResultColumnCaption(TitleColumn, tr("Titel"));
-    SearchResults.clear();
-    Page->SetSearchResultRowCount(0);
-    QString error;
-    if (!Connect(error)) {
-        Host.HideSearchWaitForm();
-        ShowConnectFailure(error);
+    if (!ClearResultsAndConnect())
         return;
-    }
     auto query = std::make_shared<TIndexQuery>(Db, NewsgroupListQuery(), Current.QueryTimeoutMs);
     if (RunQuery(query, ListPollMs) != 1) {
         Host.ShowWarning(tr("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet !"));
@@ -328,8 +327,7 @@ bool TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs
 void TIndexSearch::FinishTransfer(int handled)
 {
     if (handled > 0) {
-        ShowStatus(tr(CacheOnlyFlag == 0 ? TransferredText : KeptInCacheText));
-        ShowStatus(QString());
+        ShowStatusAndClear(tr(CacheOnlyFlag == 0 ? TransferredText : KeptInCacheText));
     }
     PumpOnce();
     if (Settings.Modus == QLatin1String("0") && ControlSet.IsDownloadStartEnabled() &&

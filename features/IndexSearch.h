@@ -62,6 +62,7 @@ private:
     // Runs the query in the line thread and waits; returns SearchQueryState (1 or 2).
     int RunQuery(const std::shared_ptr<TIndexQuery>& query, int pollMs);
     void ShowConnectFailure(const QString& error);
+    bool ClearResultsAndConnect();
     void FillResults(const TPgResult& result);
     // One hit into an NZB file: imported (or kept); false when no file came of it. The double
     // click's path closes the connection before the import.

@@ -177,8 +177,7 @@ void TNewsreader::ShowNoConnection()
 {
     if (Worker.Cancelled())
         return;
-    ShowStatus(NewsreaderTr(NewsreaderText::NoConnection));
-    ShowStatus(QString());
+    ShowStatusAndClear(NewsreaderTr(NewsreaderText::NoConnection));
     Host.ShowWarningBox(NewsreaderTr(NewsreaderText::NoConnection));
 }
 
@@ -313,8 +312,7 @@ void TNewsreader::LoadServerGroups()
     const QString file = GroupListCacheFile();
     if (file.isEmpty() || !LoadGroupCache(file, rows)) {
         // A broken cache file is a text for the user, not an error report.
-        ShowStatus(NewsreaderTr(NewsreaderText::NotLoaded));
-        ShowStatus(QString());
+        ShowStatusAndClear(NewsreaderTr(NewsreaderText::NotLoaded));
     }
     Groups.SetRows(std::move(rows));
     ShowGroupCount(Groups.Count());
@@ -468,8 +466,7 @@ void TNewsreader::DisplayArticle()
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/GRK-XXXXXX"));
     const QByteArray body = NewsreaderMessage ? NewsreaderMessage->Body : QByteArray();
     if (!folder.isValid()) {
-        ShowStatus(NewsreaderTr(NewsreaderText::SaveFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(NewsreaderTr(NewsreaderText::SaveFailed));
         Host.ClearArticleView();
         return;
     }
@@ -482,8 +479,7 @@ void TNewsreader::DisplayArticle()
     try {
         AppendBodyToFile(body, bodyFile);
     } catch (const std::exception&) {
-        ShowStatus(NewsreaderTr(NewsreaderText::SaveFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(NewsreaderTr(NewsreaderText::SaveFailed));
         Host.ClearArticleView();
         return;
     }
@@ -516,8 +512,7 @@ QString TNewsreader::DecodeYEncArticle(const QString& bodyFile, const QString& d
         decoder.SetActive(true);
         output = QFile::decodeName(QByteArray::fromStdString(decoder.OutputFileName()));
     } catch (const std::exception&) {
-        ShowStatus(NewsreaderTr(NewsreaderText::YEncFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(NewsreaderTr(NewsreaderText::YEncFailed));
     }
     return output;
 }
@@ -544,9 +539,8 @@ QString TNewsreader::DecodeUUOrBase64Article(const QByteArray& stream, int kind,
             output = out.fileName();
         }
     } catch (const std::exception&) {
-        ShowStatus(kind == EncodingUU ? NewsreaderTr(NewsreaderText::UUFailed)
-                                      : NewsreaderTr(NewsreaderText::Base64Failed));
-        ShowStatus(QString());
+        ShowStatusAndClear(kind == EncodingUU ? NewsreaderTr(NewsreaderText::UUFailed)
+                                              : NewsreaderTr(NewsreaderText::Base64Failed));
         output.clear();
     }
     return output;
@@ -561,8 +555,7 @@ void TNewsreader::ShowDecodedFile(const QString& output, const QString& dir)
                                       QStringLiteral("JPEG"), QStringLiteral("BMP"),
                                       QStringLiteral("PCX")};
     if (!pictures.contains(ext) || !Host.ShowArticlePicture(output)) {
-        ShowStatus(NewsreaderTr(NewsreaderText::NotLoaded));
-        ShowStatus(QString());
+        ShowStatusAndClear(NewsreaderTr(NewsreaderText::NotLoaded));
     }
     QFile::remove(output);
 }

@@ -91,6 +91,15 @@ void SplitCaption(const QString& caption, QString& d, QString& name)
     name = slash < 0 ? caption : caption.mid(slash + 1);
 }
 
+// The status line names a connection while it is made and is emptied after it.
+bool ConnectShowing(const QString& connecting, const std::function<bool()>& connect)
+{
+    ShowStatus(connecting);
+    const bool connected = connect();
+    ShowStatus(QString());
+    return connected;
+}
+
 bool ListedAbsent(TFtpSession& ftp, const QString& name)
 {
     QByteArray listing;
@@ -149,14 +158,7 @@ TFtpAccount TNzbPool::IndexAccount() const
 {
     if (IndexAccountSet)
         return IndexFtp;
-    TFtpAccount account;
-    account.Host = DeploymentValue(QStringLiteral("PoolIndexFtp/Host"));
-    account.User = DeploymentValue(QStringLiteral("PoolIndexFtp/User"));
-    account.Password = DeploymentValue(QStringLiteral("PoolIndexFtp/Password"));
-    bool ok = false;
-    const int port = DeploymentValue(QStringLiteral("PoolIndexFtp/Port")).toInt(&ok);
-    account.Port = ok ? port : 21;
-    return account;
+    return DeploymentFtpAccount(QStringLiteral("PoolIndexFtp"));
 }
 
 QString TNzbPool::ReservedName() const
@@ -179,13 +181,10 @@ void TNzbPool::LoadPoolIndex()
     Host.ClearPoolList();
     Host.SetRatingText(QString());
     TFtpSession index(IndexAccount(), Timing);
-    ShowStatus(Tr(IndexConnecting));
-    const bool connected = index.Connect();
-    ShowStatus(QString());
+    const bool connected = ConnectShowing(Tr(IndexConnecting), [&] { return index.Connect(); });
     Host.SetPoolListButtonEnabled(false);
     if (!connected) {
-        ShowStatus(Tr(IndexConnectFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(Tr(IndexConnectFailed));
         Host.SetPoolListButtonEnabled(true);
         return;
     }
@@ -194,14 +193,12 @@ void TNzbPool::LoadPoolIndex()
     const bool got = index.ChangeDir(QLatin1String(PoolIndexFolder)) &&
                      index.Get(QLatin1String(PoolIndexFile), bytes);
     if (!got) {
-        ShowStatus(Tr(IndexLoadFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(Tr(IndexLoadFailed));
         index.Quit();
         Host.SetPoolListButtonEnabled(true);
         return;
     }
-    ShowStatus(Tr(IndexLoaded));
-    ShowStatus(QString());
+    ShowStatusAndClear(Tr(IndexLoaded));
     PoolIndexTable = ParsePoolIndex(bytes);
     for (const QStringList& row : PoolIndexTable)
         Host.AddPoolBoxItem(row.value(0));
@@ -221,9 +218,7 @@ void TNzbPool::LoadPoolIndex()
 bool TNzbPool::AddPoolToIndex(const QStringList& fields)
 {
     TFtpSession index(IndexAccount(), Timing);
-    ShowStatus(Tr(IndexConnecting));
-    const bool connected = index.Connect();
-    ShowStatus(QString());
+    const bool connected = ConnectShowing(Tr(IndexConnecting), [&] { return index.Connect(); });
     Host.SetPoolListButtonEnabled(false);
     Host.SetPoolSearchControlsEnabled(false);
     Host.SetPoolIndexInputsEnabled(false);
@@ -234,8 +229,7 @@ bool TNzbPool::AddPoolToIndex(const QStringList& fields)
     };
     if (!connected) {
         Host.ShowInformation(Tr(IndexConnectFailed));
-        ShowStatus(Tr(IndexConnectFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(Tr(IndexConnectFailed));
         enableAll();
         return false;
     }
@@ -244,14 +238,12 @@ bool TNzbPool::AddPoolToIndex(const QStringList& fields)
     const QString file = QLatin1String(PoolIndexFile);
     if (!index.ChangeDir(QLatin1String(PoolIndexFolder)) || !index.Get(file, bytes)) {
         Host.ShowInformation(Tr(IndexLoadFailed));
-        ShowStatus(Tr(IndexLoadFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(Tr(IndexLoadFailed));
         index.Quit();
         enableAll();
         return false;
     }
-    ShowStatus(Tr(IndexLoaded));
-    ShowStatus(QString());
+    ShowStatusAndClear(Tr(IndexLoaded));
     QByteArray written;
     const bool ok = ReplaceSharedFile(
         index, file, bytes, true,
@@ -259,8 +251,7 @@ bool TNzbPool::AddPoolToIndex(const QStringList& fields)
     index.Quit();
     if (!ok) {
         Host.ShowInformation(Tr(IndexAddFailed));
-        ShowStatus(Tr(IndexAddFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(Tr(IndexAddFailed));
         enableAll();
         return false;
     }
@@ -275,8 +266,7 @@ bool TNzbPool::AddPoolToIndex(const QStringList& fields)
     Host.SetRatingText(QString());
     enableAll();
     Host.ShowInformation(Tr(IndexAdded));
-    ShowStatus(Tr(IndexAdded));
-    ShowStatus(QString());
+    ShowStatusAndClear(Tr(IndexAdded));
     return true;
 }
 
@@ -404,12 +394,9 @@ bool TNzbPool::ConnectPool()
 
 void TNzbPool::SearchPoolDate(const QString& d)
 {
-    ShowStatus(Tr(SearchConnecting));
-    const bool connected = ConnectPool();
-    ShowStatus(QString());
+    const bool connected = ConnectShowing(Tr(SearchConnecting), [this] { return ConnectPool(); });
     if (!connected) {
-        ShowStatus(Tr(SearchConnectFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(Tr(SearchConnectFailed));
         Host.ShowInformation(Tr(SearchConnectFailed));
         return;
     }
@@ -429,8 +416,7 @@ void TNzbPool::SearchPoolDate(const QString& d)
     if (!d.isEmpty()) {
         if (!FtpFolderExists(d)) {
             IdFTP2.Quit();
-            ShowStatus(Tr(NoDayFolder));
-            ShowStatus(QString());
+            ShowStatusAndClear(Tr(NoDayFolder));
             Host.ShowInformation(Tr(NoDayFolder));
             finish();
             return;
@@ -439,8 +425,7 @@ void TNzbPool::SearchPoolDate(const QString& d)
     }
     QByteArray raw;
     if (!IdFTP2.List(raw) || raw.size() > PoolListingLimit) {
-        ShowStatus(Tr(ListFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(Tr(ListFailed));
         Host.ShowInformation(Tr(ListFailed));
         finish();
         IdFTP2.Quit();
@@ -469,13 +454,10 @@ void TNzbPool::SearchPoolDate(const QString& d)
 
 void TNzbPool::SearchPoolDays()
 {
-    ShowStatus(Tr(SearchConnecting));
-    const bool connected = ConnectPool();
-    ShowStatus(QString());
+    const bool connected = ConnectShowing(Tr(SearchConnecting), [this] { return ConnectPool(); });
     if (!connected) {
         Host.ShowInformation(Tr(SearchConnectFailed));
-        ShowStatus(Tr(SearchConnectFailed));
-        ShowStatus(QString());
+        ShowStatusAndClear(Tr(SearchConnectFailed));
         return;
     }
     Host.SetPoolSearchControlsEnabled(false);
@@ -572,18 +554,16 @@ void TNzbPool::Transfer(bool checkedOnly)
         const QString caption = texts.value(0);
         const QString server = texts.value(4);
         if (!ApplyPoolRow(server)) {
-            ShowStatus(PoolConnectFailed(server));
-            ShowStatus(QString());
+            ShowStatusAndClear(PoolConnectFailed(server));
             continue;
         }
-        ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird "
-                                                   "aufgebaut (Download starten auf %1)..."))
-                       .arg(PoolName));
-        const bool connected = ConnectPool();
-        ShowStatus(QString());
+        const bool connected = ConnectShowing(
+            Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird "
+                                            "aufgebaut (Download starten auf %1)..."))
+                .arg(PoolName),
+            [this] { return ConnectPool(); });
         if (!connected) {
-            ShowStatus(PoolConnectFailed(PoolName));
-            ShowStatus(QString());
+            ShowStatusAndClear(PoolConnectFailed(PoolName));
             continue;
         }
         EnterPoolFolder();
@@ -597,14 +577,13 @@ void TNzbPool::Transfer(bool checkedOnly)
         const bool got = (d.isEmpty() || IdFTP2.ChangeDir(d)) && IdFTP2.Get(name, local);
         WorkEnd();
         if (got) {
-            ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool",
-                                            "Fertig mit Herunterladen des NZB-Files %1 auf %2..."))
-                           .arg(caption, PoolName));
-            ShowStatus(QString());
+            ShowStatusAndClear(
+                Tr(QT_TRANSLATE_NOOP("NzbPool",
+                                     "Fertig mit Herunterladen des NZB-Files %1 auf %2..."))
+                    .arg(caption, PoolName));
             ShowStatus(Tr(Importing));
             Host.ImportNZBFiles(local);
-            ShowStatus(Tr(Imported));
-            ShowStatus(QString());
+            ShowStatusAndClear(Tr(Imported));
             Host.SetPoolListChecked(row, false);
             QFile::remove(folder + reserved);
             QFile::remove(local);
@@ -612,11 +591,10 @@ void TNzbPool::Transfer(bool checkedOnly)
                 IdFTP2.Quit();
         } else {
             IdFTP2.Quit();
-            ShowStatus(
+            ShowStatusAndClear(
                 Tr(QT_TRANSLATE_NOOP("NzbPool",
                                      "Herunterladen des NZB-Files %1 auf %2 ist fehlgeschlagen..."))
                     .arg(caption, PoolName));
-            ShowStatus(QString());
             Host.SetPoolListChecked(row, false);
         }
         QFile::remove(folder + reserved);
@@ -657,19 +635,17 @@ void TNzbPool::ReadPoolRatings()
     const QStringList texts = row >= 0 ? Host.PoolListRow(row) : QStringList();
     if (row >= 0 && texts.value(3).toUpper() == QLatin1String("JA")) {
         if (!ApplyPoolRow(texts.value(4))) {
-            ShowStatus(PoolConnectFailed(texts.value(4)));
-            ShowStatus(QString());
+            ShowStatusAndClear(PoolConnectFailed(texts.value(4)));
         } else {
             QString d, name;
             SplitCaption(RatingFileNameOf(texts.value(0)), d, name);
-            ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird "
-                                                       "aufgebaut (Bewertung ansehen auf %1)..."))
-                           .arg(PoolName));
-            const bool connected = ConnectPool();
-            ShowStatus(QString());
+            const bool connected = ConnectShowing(
+                Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird "
+                                                "aufgebaut (Bewertung ansehen auf %1)..."))
+                    .arg(PoolName),
+                [this] { return ConnectPool(); });
             if (!connected) {
-                ShowStatus(PoolConnectFailed(PoolName));
-                ShowStatus(QString());
+                ShowStatusAndClear(PoolConnectFailed(PoolName));
             } else {
                 EnterPoolFolder();
                 ShowStatus(RatingLoading(PoolName));
@@ -678,12 +654,10 @@ void TNzbPool::ReadPoolRatings()
                                  bytes.size() <= RatingFileLimit;
                 IdFTP2.Quit();
                 if (got) {
-                    ShowStatus(RatingLoaded(PoolName));
-                    ShowStatus(QString());
+                    ShowStatusAndClear(RatingLoaded(PoolName));
                     Host.SetRatingText(FromWindows1252(bytes));
                 } else {
-                    ShowStatus(RatingLoadFailed(PoolName));
-                    ShowStatus(QString());
+                    ShowStatusAndClear(RatingLoadFailed(PoolName));
                 }
             }
         }
@@ -717,18 +691,16 @@ bool TNzbPool::WriteRating(const QString& text)
             .arg(pool);
     };
     if (!ApplyPoolRow(RatingPoolName)) {
-        ShowStatus(failed(RatingPoolName));
-        ShowStatus(QString());
+        ShowStatusAndClear(failed(RatingPoolName));
         return false;
     }
-    ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird aufgebaut "
-                                               "(Bewertung schreiben auf %1)..."))
-                   .arg(PoolName));
-    const bool connected = ConnectPool();
-    ShowStatus(QString());
+    const bool connected = ConnectShowing(
+        Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird aufgebaut "
+                                        "(Bewertung schreiben auf %1)..."))
+            .arg(PoolName),
+        [this] { return ConnectPool(); });
     if (!connected) {
-        ShowStatus(failed(PoolName));
-        ShowStatus(QString());
+        ShowStatusAndClear(failed(PoolName));
         return false;
     }
     EnterPoolFolder();
@@ -754,8 +726,7 @@ bool TNzbPool::WriteRating(const QString& text)
                                                    "%1. Lege ein neues NZB-Bewertung-File an..."))
                        .arg(PoolName));
     } else {
-        ShowStatus(RatingLoadFailed(PoolName));
-        ShowStatus(QString());
+        ShowStatusAndClear(RatingLoadFailed(PoolName));
         IdFTP2.Quit();
         return false;
     }
@@ -818,9 +789,8 @@ void TNzbPool::UploadNZBFilesToPool()
     WriteMainLog(QStringLiteral("Hochladen des NZB-Files wird gestartet..."));
     const QString t = PoolDayFolder(QDate::currentDate());
     if (!FtpForceDir(t)) {
-        ShowStatus(Tr(
+        ShowStatusAndClear(Tr(
             QT_TRANSLATE_NOOP("NzbPool", "Aktuelles Verzeichnis konnte nicht angelegt werden !")));
-        ShowStatus(QString());
         IdFTP2.Quit();
         return;
     }

@@ -1,5 +1,6 @@
 #include "features/PoolIndex.h"
 
+#include "core/Helpers.h"
 #include "core/Windows1252.h"
 
 #include <QHostAddress>
@@ -31,20 +32,12 @@ bool HasControl(const QString& text)
 std::vector<QStringList> ParsePoolIndex(const QByteArray& bytes)
 {
     std::vector<QStringList> rows;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        const qsizetype next = end < 0 ? bytes.size() : end + 1;
-        if (end < 0)
-            end = bytes.size();
-        else if (end > start && bytes[end - 1] == '\r')
-            --end;
-        QStringList cells = FromWindows1252(bytes.mid(start, end - start)).split(u';');
+    for (const QByteArray& line : SplitByteLines(bytes)) {
+        QStringList cells = FromWindows1252(line).split(u';');
         // Every cell is followed by ";": the piece after the last one is no cell.
         if (!cells.isEmpty() && cells.last().isEmpty())
             cells.removeLast();
         rows.push_back(cells);
-        start = next;
     }
     return rows;
 }

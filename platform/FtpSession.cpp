@@ -1,5 +1,7 @@
 #include "platform/FtpSession.h"
 
+#include "core/DeploymentSettings.h"
+
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -161,6 +163,21 @@ void TFtpSession::SetAbortFlag(const std::atomic<bool>* flag)
 void TFtpSession::Abort()
 {
     AbortFlag = true;
+}
+
+TFtpAccount DeploymentFtpAccount(const QString& group)
+{
+    const auto value = [&](const char* key) {
+        return DeploymentValue(group + u'/' + QLatin1String(key));
+    };
+    TFtpAccount account;
+    account.Host = value("Host");
+    account.User = value("User");
+    account.Password = value("Password");
+    bool ok = false;
+    const int port = value("Port").toInt(&ok);
+    account.Port = ok ? port : 21;
+    return account;
 }
 
 bool TFtpSession::IsPlainName(const QString& name)
@@ -385,20 +402,33 @@ void TFtpSession::Quit()
     AbortFlag = false;
 }
 
+// A request without a transfer in the current folder: libcurl enters the folder, then sends the
+// commands after it.
+bool TFtpSession::FolderCommands(const QList<QByteArray>& commands)
+{
+    TRequest request;
+    request.Url = FolderUrl();
+    request.NoBody = true;
+    request.PostCommands = commands;
+    return Perform(request);
+}
+
+// The folder just set is entered on the server; where that fails the session stays where it was.
+bool TFtpSession::EnterFolderOrRestore(const QStringList& before)
+{
+    if (FolderCommands({}))
+        return true;
+    Folder = before;
+    return false;
+}
+
 bool TFtpSession::ChangeDir(const QString& name)
 {
     if (!IsPlainName(name))
         return Refuse(QStringLiteral("folder name refused"));
     const QStringList before = Folder;
     Folder << QString::fromLatin1(NameBytes(name).toPercentEncoding());
-    TRequest request;
-    request.Url = FolderUrl();
-    request.NoBody = true;
-    if (!Perform(request)) {
-        Folder = before;
-        return false;
-    }
-    return true;
+    return EnterFolderOrRestore(before);
 }
 
 bool TFtpSession::ChangeDirPath(const QString& path)
@@ -414,14 +444,7 @@ bool TFtpSession::ChangeDirPath(const QString& path)
         Folder = QStringList{QStringLiteral("%2F")};
     for (const QString& part : parts)
         Folder << QString::fromLatin1(NameBytes(part).toPercentEncoding());
-    TRequest request;
-    request.Url = FolderUrl();
-    request.NoBody = true;
-    if (!Perform(request)) {
-        Folder = before;
-        return false;
-    }
-    return true;
+    return EnterFolderOrRestore(before);
 }
 
 bool TFtpSession::ChangeDirUp()
@@ -433,14 +456,7 @@ bool TFtpSession::ChangeDirUp()
     }
     const QStringList before = Folder;
     Folder << QStringLiteral("..");
-    TRequest request;
-    request.Url = FolderUrl();
-    request.NoBody = true;
-    if (!Perform(request)) {
-        Folder = before;
-        return false;
-    }
-    return true;
+    return EnterFolderOrRestore(before);
 }
 
 bool TFtpSession::List(QByteArray& listing)
@@ -537,22 +553,14 @@ bool TFtpSession::Delete(const QString& name)
 {
     if (!IsPlainName(name))
         return Refuse(QStringLiteral("file name refused"));
-    TRequest request;
-    request.Url = FolderUrl();
-    request.NoBody = true;
-    request.PostCommands << "DELE " + NameBytes(name);
-    return Perform(request);
+    return FolderCommands({"DELE " + NameBytes(name)});
 }
 
 bool TFtpSession::Rename(const QString& from, const QString& to)
 {
     if (!IsPlainName(from) || !IsPlainName(to))
         return Refuse(QStringLiteral("file name refused"));
-    TRequest request;
-    request.Url = FolderUrl();
-    request.NoBody = true;
-    request.PostCommands << "RNFR " + NameBytes(from) << "RNTO " + NameBytes(to);
-    return Perform(request);
+    return FolderCommands({"RNFR " + NameBytes(from), "RNTO " + NameBytes(to)});
 }
 
 bool TFtpSession::Stopped() const
@@ -564,11 +572,7 @@ bool TFtpSession::MakeDir(const QString& name)
 {
     if (!IsPlainName(name))
         return Refuse(QStringLiteral("folder name refused"));
-    TRequest request;
-    request.Url = FolderUrl();
-    request.NoBody = true;
-    request.PostCommands << "MKD " + NameBytes(name);
-    return Perform(request);
+    return FolderCommands({"MKD " + NameBytes(name)});
 }
 
 void TFtpSession::SetAccountBytes(const QByteArray& user, const QByteArray& password)

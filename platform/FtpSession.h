@@ -25,6 +25,10 @@ struct TFtpAccount {
     QString Password;
 };
 
+// The account kept in the deployment settings as "<group>/Host", "<group>/User",
+// "<group>/Password" and "<group>/Port" (21 unless the port is a number).
+TFtpAccount DeploymentFtpAccount(const QString& group);
+
 // Every time limit of the session; tests shrink them.
 struct TFtpTiming {
     int ConnectTimeoutMs = 30000;
@@ -112,6 +116,8 @@ public:
 private:
     struct TRequest;
     bool Perform(TRequest& request);
+    bool FolderCommands(const QList<QByteArray>& commands);
+    bool EnterFolderOrRestore(const QStringList& before);
     QByteArray FolderUrl() const;
     QByteArray FileUrl(const QString& name) const;
     bool Refuse(const QString& why);

@@ -39,15 +39,7 @@ QString UpdaterFailure(const char* reason)
 
 TFtpAccount UpdateAccount()
 {
-    TFtpAccount account;
-    account.Host = DeploymentValue(QStringLiteral("UpdateFtp/Host"));
-    account.User = DeploymentValue(QStringLiteral("UpdateFtp/User"));
-    account.Password = DeploymentValue(QStringLiteral("UpdateFtp/Password"));
-    bool ok = false;
-    const int port =
-        DeploymentValue(QStringLiteral("UpdateFtp/Port"), QStringLiteral("21")).toInt(&ok);
-    account.Port = ok ? port : 21;
-    return account;
+    return DeploymentFtpAccount(QStringLiteral("UpdateFtp"));
 }
 
 QString PublicKey()
@@ -142,8 +134,7 @@ bool CheckForUpdate()
     session.SetProgress(&IdFTP3Work);
     TUpdateManifest manifest;
     const auto fail = [&] {
-        ShowStatus(UpdateCheckFailedText);
-        ShowStatus(QString());
+        ShowStatusAndClear(UpdateCheckFailedText);
         session.Quit();
         return false;
     };

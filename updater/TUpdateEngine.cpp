@@ -168,16 +168,19 @@ void TUpdateEngine::SaveUpdateSettings()
 
 void TUpdateEngine::SetUpdateAccount()
 {
-    TFtpAccount account;
-    account.Host = DeploymentValue(QStringLiteral("UpdateFtp/Host"));
-    account.User = DeploymentValue(QStringLiteral("UpdateFtp/User"));
-    account.Password = DeploymentValue(QStringLiteral("UpdateFtp/Password"));
-    bool ok = false;
-    const int port =
-        DeploymentValue(QStringLiteral("UpdateFtp/Port"), QStringLiteral("21")).toInt(&ok);
-    account.Port = ok ? port : 21;
-    Session.SetAccount(account);
+    Session.SetAccount(DeploymentFtpAccount(QStringLiteral("UpdateFtp")));
     Session.SetTiming(Timing.Ftp);
+}
+
+// A run that cannot reach its folder ends there: the line is closed and the window usable again.
+bool TUpdateEngine::OpenUpdateFolderOrStop(const QString& failText)
+{
+    if (OpenUpdateFolder())
+        return true;
+    Session.Quit();
+    SetStatusText(failText);
+    EnableControls();
+    return false;
 }
 
 bool TUpdateEngine::IntegrityRequired() const
@@ -298,6 +301,15 @@ bool TUpdateEngine::PlaceAll(TStagedSet& set)
     for (TStaged& staged : set)
         staged.File->Discard();
     return ok;
+}
+
+// The first file of a set is placed on its own (the old files go between); the others follow.
+bool TUpdateEngine::PlaceAllButFirst(TStagedSet& set)
+{
+    TStagedSet rest;
+    for (size_t i = 1; i < set.size(); ++i)
+        rest.push_back(std::move(set[i]));
+    return PlaceAll(rest);
 }
 
 void TUpdateEngine::DeleteListed(const QStringList& relativePaths)
@@ -487,39 +499,36 @@ void TUpdateEngine::RunUpdate()
 {
     SetUpdateAccount();
     SetStatusText(LoadingText);
-    if (!OpenUpdateFolder()) {
-        Session.Quit();
-        SetStatusText(LoadFailedText);
-        EnableControls();
+    if (!OpenUpdateFolderOrStop(LoadFailedText))
         return;
-    }
-    RefreshPublishedVersions();
-    View.SetProgressPosition(0);
-    View.SetAnimationRunning(true);
-    // Each chosen part is tried, also after another one failed.
-    bool ok = true;
-    if (View.IsChecked(TUpdateChoice::Program)) {
-        ok = UpdateProgram() && ok;
-        RefreshRow(0);
-    }
-    if (View.IsChecked(TUpdateChoice::Help)) {
-        ok = UpdateHelp() && ok;
-        RefreshRow(1);
-    }
-    if (View.IsChecked(TUpdateChoice::Skins)) {
-        ok = UpdateSkins() && ok;
-        RefreshRow(2);
-    }
-    ok = RunAccessorySteps() && ok;
-    View.SetAnimationRunning(false);
-    Session.Quit();
-    View.SetEndeEnabled(true);
-    if (!ok) {
-        SetStatusText(LoadFailedText);
-        return;
-    }
-    SetStatusText(DoneText);
-    View.StartCloseCountdown();
+}
+RefreshPublishedVersions();
+View.SetProgressPosition(0);
+View.SetAnimationRunning(true);
+// Each chosen part is tried, also after another one failed.
+bool ok = true;
+if (View.IsChecked(TUpdateChoice::Program)) {
+    ok = UpdateProgram() && ok;
+    RefreshRow(0);
+}
+if (View.IsChecked(TUpdateChoice::Help)) {
+    ok = UpdateHelp() && ok;
+    RefreshRow(1);
+}
+if (View.IsChecked(TUpdateChoice::Skins)) {
+    ok = UpdateSkins() && ok;
+    RefreshRow(2);
+}
+ok = RunAccessorySteps() && ok;
+View.SetAnimationRunning(false);
+Session.Quit();
+View.SetEndeEnabled(true);
+if (!ok) {
+    SetStatusText(LoadFailedText);
+    return;
+}
+SetStatusText(DoneText);
+View.StartCloseCountdown();
 }
 
 void TUpdateEngine::RefreshPublishedVersions()
@@ -551,10 +560,7 @@ bool TUpdateEngine::UpdateProgram()
     DeleteLibraryFiles();
     if (v >= 926)
         DeleteToolFiles();
-    TStagedSet rest;
-    for (size_t i = 1; i < set.size(); ++i)
-        rest.push_back(std::move(set[i]));
-    if (!PlaceAll(rest))
+    if (!PlaceAllButFirst(set))
         return false;
     LocalProgramVersion = PublishedProgramVersion;
     ProgramReplaced = 1;
@@ -635,10 +641,7 @@ bool TUpdateEngine::RunRestore()
             return false;
         DeleteListed({QStringLiteral("libeay32.dll"), QStringLiteral("ssleay32.dll"),
                       QStringLiteral("libssl32.dll")});
-        TStagedSet rest;
-        for (size_t i = 1; i < set.size(); ++i)
-            rest.push_back(std::move(set[i]));
-        return PlaceAll(rest);
+        return PlaceAllButFirst(set);
     }
     if (v == 1008 || v == 1009) {
         bool fetched = FetchSkinsStaged(set, v == 1008 ? QStringLiteral("Skins1007")
@@ -652,10 +655,7 @@ bool TUpdateEngine::RunRestore()
         if (!fetched || !Place(set.front()))
             return false;
         DeleteLibraryFiles();
-        TStagedSet rest;
-        for (size_t i = 1; i < set.size(); ++i)
-            rest.push_back(std::move(set[i]));
-        if (!PlaceAll(rest))
+        if (!PlaceAllButFirst(set))
             return false;
         LocalSkinsVersion = v == 1008 ? QStringLiteral("0006") : QStringLiteral("0007");
         Page = DefaultPage;
@@ -682,12 +682,8 @@ void TUpdateEngine::RunAccessoryUpdate()
     RunVersionCheck();
     SetUpdateAccount();
     SetStatusText(LoadingText);
-    if (!OpenUpdateFolder()) {
-        Session.Quit();
-        SetStatusText(LoadFailedText);
-        EnableControls();
+    if (!OpenUpdateFolderOrStop(LoadFailedText))
         return;
-    }
     View.SetAnimationRunning(true);
     View.ProcessEvents();
     const bool ok = RunAccessorySteps();
@@ -706,12 +702,8 @@ void TUpdateEngine::ReloadInstallFiles()
     LoadUpdateSettings();
     SetUpdateAccount();
     SetStatusText(ReloadText);
-    if (!OpenUpdateFolder()) {
-        Session.Quit();
-        SetStatusText(ReloadFailedText);
-        EnableControls();
+    if (!OpenUpdateFolderOrStop(ReloadFailedText))
         return;
-    }
     View.SetAnimationRunning(true);
     const qint32 p = VersionOrZero(LocalProgramVersion);
     bool ok = true;

@@ -89,12 +89,14 @@ private:
     using TStagedSet = std::vector<TStaged>;
 
     bool OpenUpdateFolder();
+    bool OpenUpdateFolderOrStop(const QString& failText);
     bool IntegrityRequired() const;
     bool ReadVersionFile(TPublishedVersions& versions);
     bool Fetch(const QString& remoteName, const QString& localPath, TStaged& staged);
     bool FetchInto(TStagedSet& set, const QString& remoteName, const QString& localRelative);
     bool Place(TStaged& staged);
     bool PlaceAll(TStagedSet& set);
+    bool PlaceAllButFirst(TStagedSet& set);
     bool FetchLibraries(TStagedSet& set, qint32 p);
     bool FetchSkinsStaged(TStagedSet& set, const QString& folder);
     bool FetchHelpSet();

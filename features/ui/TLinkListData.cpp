@@ -107,12 +107,10 @@ bool TLinkListTab::FetchSharedList(TLinkListConnection& connection, const QStrin
     if (!connection.Fetch(localPath)) {
         if (withBoxes && Host != nullptr)
             Host->ShowWebInformation(tr("Das Herunterladen der Link Liste ist fehlgeschlagen..."));
-        ShowStatus(DownloadFailed);
-        ShowStatus(QString());
+        ShowStatusAndClear(DownloadFailed);
         return false;
     }
-    ShowStatus(DownloadDone);
-    ShowStatus(QString());
+    ShowStatusAndClear(DownloadDone);
     return true;
 }
 
@@ -160,8 +158,7 @@ bool TLinkListTab::AddSharedLink(const QString& category, const QString& link,
     if (!connected) {
         if (Host != nullptr)
             Host->ShowWebInformation(tr("Die Verbindung zur Link Liste fehlgeschlagen !"));
-        ShowStatus(ConnectFailed);
-        ShowStatus(QString());
+        ShowStatusAndClear(ConnectFailed);
         return false;
     }
     const auto file = ListFile();
@@ -177,8 +174,7 @@ bool TLinkListTab::AddSharedLink(const QString& category, const QString& link,
     if (!stored) {
         if (Host != nullptr)
             Host->ShowWebInformation(tr("Das Hochladen der Link Liste ist fehlgeschlagen..."));
-        ShowStatus(UploadFailed);
-        ShowStatus(QString());
+        ShowStatusAndClear(UploadFailed);
         return false;
     }
     return true;
@@ -196,8 +192,7 @@ bool TLinkListTab::AddFavourite(const QString& category, const QString& link,
     }
     if (Host != nullptr)
         Host->ShowWebInformation(tr("Das Speichern der Favoriten ist fehlgeschlagen !"));
-    ShowStatus(FavouritesFailed);
-    ShowStatus(QString());
+    ShowStatusAndClear(FavouritesFailed);
     return false;
 }
 
@@ -228,6 +223,5 @@ void TLinkListTab::AddLinkToList()
     LoadLinkList();
     if (Host != nullptr)
         Host->ShowWebInformation(tr("Anlage des Links in der Link Liste war erfolgreich !"));
-    ShowStatus(AddDone);
-    ShowStatus(QString());
+    ShowStatusAndClear(AddDone);
 }
