@@ -501,34 +501,33 @@ void TUpdateEngine::RunUpdate()
     SetStatusText(LoadingText);
     if (!OpenUpdateFolderOrStop(LoadFailedText))
         return;
-}
-RefreshPublishedVersions();
-View.SetProgressPosition(0);
-View.SetAnimationRunning(true);
-// Each chosen part is tried, also after another one failed.
-bool ok = true;
-if (View.IsChecked(TUpdateChoice::Program)) {
-    ok = UpdateProgram() && ok;
-    RefreshRow(0);
-}
-if (View.IsChecked(TUpdateChoice::Help)) {
-    ok = UpdateHelp() && ok;
-    RefreshRow(1);
-}
-if (View.IsChecked(TUpdateChoice::Skins)) {
-    ok = UpdateSkins() && ok;
-    RefreshRow(2);
-}
-ok = RunAccessorySteps() && ok;
-View.SetAnimationRunning(false);
-Session.Quit();
-View.SetEndeEnabled(true);
-if (!ok) {
-    SetStatusText(LoadFailedText);
-    return;
-}
-SetStatusText(DoneText);
-View.StartCloseCountdown();
+    RefreshPublishedVersions();
+    View.SetProgressPosition(0);
+    View.SetAnimationRunning(true);
+    // Each chosen part is tried, also after another one failed.
+    bool ok = true;
+    if (View.IsChecked(TUpdateChoice::Program)) {
+        ok = UpdateProgram() && ok;
+        RefreshRow(0);
+    }
+    if (View.IsChecked(TUpdateChoice::Help)) {
+        ok = UpdateHelp() && ok;
+        RefreshRow(1);
+    }
+    if (View.IsChecked(TUpdateChoice::Skins)) {
+        ok = UpdateSkins() && ok;
+        RefreshRow(2);
+    }
+    ok = RunAccessorySteps() && ok;
+    View.SetAnimationRunning(false);
+    Session.Quit();
+    View.SetEndeEnabled(true);
+    if (!ok) {
+        SetStatusText(LoadFailedText);
+        return;
+    }
+    SetStatusText(DoneText);
+    View.StartCloseCountdown();
 }
 
 void TUpdateEngine::RefreshPublishedVersions()
