@@ -28,15 +28,7 @@ bool IsWhitespaceOnly(const QByteArray& body)
     return true;
 }
 
-void PumpOnce()
-{
-    if (ILogSurface* surface = LogSurface())
-        surface->ProcessEventsOnce();
-    else if (QCoreApplication::instance() != nullptr)
-        QCoreApplication::processEvents();
-}
-
-const QString ErrorChannel = QStringLiteral("00");
+const QString ErrorChannel = LogChannelPrefix(0);
 
 } // namespace
 
@@ -81,7 +73,7 @@ bool TDownloadThread::Current() const
 
 QString TDownloadThread::LinePrefix() const
 {
-    return QStringLiteral("%1").arg(Line, 2, 10, QLatin1Char('0'));
+    return LogChannelPrefix(Line);
 }
 
 void TDownloadThread::SyncLineLog()
@@ -89,7 +81,7 @@ void TDownloadThread::SyncLineLog()
     const QString message = Message;
     RunOnMainThread([message] {
         RouteChannelMessage(message);
-        PumpOnce();
+        PumpEventsOnce();
     });
 }
 

@@ -23,24 +23,6 @@ const QString WaitForPeerText =
 const QString TooManyConnectionsText = QStringLiteral("Too many connections");
 const QString NoAccountSharingText = QStringLiteral("No accountsharing");
 
-QString ChannelPrefix(int line)
-{
-    return QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
-}
-
-void PumpOnce()
-{
-    if (ILogSurface* surface = LogSurface())
-        surface->ProcessEventsOnce();
-    else if (QCoreApplication::instance() != nullptr)
-        QCoreApplication::processEvents();
-}
-
-bool DebugOn()
-{
-    return Settings.DebugModus == QLatin1String("1");
-}
-
 void SleepMs(int ms)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(std::max(ms, 0)));
@@ -126,21 +108,21 @@ void TNNTPThread::Execute()
 
 void TNNTPThread::SyncLineLog()
 {
-    if (DebugOn())
+    if (DebugModeOn())
         RouteChannelMessage(Message);
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void TNNTPThread::SyncStatus()
 {
-    if (DebugOn()) {
+    if (DebugModeOn()) {
         const QString text = Message.mid(2);
         if (!text.isEmpty())
             AppendMainLog(StampLine(text));
         if (ILogSurface* surface = LogSurface())
             surface->SetStatusPanelText(text);
     }
-    PumpOnce();
+    PumpEventsOnce();
 }
 
 void TNNTPThread::Log(const QString& text)
@@ -355,7 +337,7 @@ void TLeitungen::RestartLeitungen(const QString& lineText)
 
 void TLeitungen::ReconnectLine(int n)
 {
-    Log(ChannelPrefix(n) +
+    Log(LogChannelPrefix(n) +
         QCoreApplication::translate("TLeitungen", "Verbinden zum Usenet Server %1...").arg(n));
     const int startPort = EnginePort.load();
     if (TryConnect(n)) {
@@ -382,7 +364,7 @@ bool TLeitungen::WaitOutRefusal(int n)
         LineFailed(n);
         return false;
     }
-    Log(ChannelPrefix(n) + WaitForPeerText);
+    Log(LogChannelPrefix(n) + WaitForPeerText);
     const TEngineTiming timing = CurrentEngineTiming();
     for (int i = 0; i < timing.BusyWaitSteps; ++i) {
         if (RestartStopped()) {
@@ -422,7 +404,7 @@ void TLeitungen::RetryOnPortRing(int n, int startPort)
 
 void TLeitungen::LogRetry(int n)
 {
-    Log(ChannelPrefix(n) + ConnectionText(n) +
+    Log(LogChannelPrefix(n) + ConnectionText(n) +
         QCoreApplication::translate("TLeitungen", ", Versuche erneute Verbindung ! (") + LastCode +
         QStringLiteral(") ") + LastText);
 }
@@ -430,7 +412,7 @@ void TLeitungen::LogRetry(int n)
 void TLeitungen::LineFailed(int n)
 {
     LineReconnectFlags[n] = 1;
-    Log(ChannelPrefix(n) + ConnectionText(n) +
+    Log(LogChannelPrefix(n) + ConnectionText(n) +
         QCoreApplication::translate("TLeitungen",
                                     ", Verbindung kann nicht hergestellt werden ! (") +
         LastCode + QStringLiteral(") ") + LastText);
@@ -438,7 +420,7 @@ void TLeitungen::LineFailed(int n)
 
 void TLeitungen::LineConnected(int n)
 {
-    Log(ChannelPrefix(n) +
+    Log(LogChannelPrefix(n) +
         QCoreApplication::translate("TLeitungen", "Verbindung %1 zum Usenet System hergestellt. ")
             .arg(n) +
         QCoreApplication::translate("TLeitungen", "Port: ") + QString::number(EnginePort.load()) +
