@@ -773,14 +773,7 @@ void TNzbPool::UploadNZBFilesToPool()
         return;
     }
     EnterPoolFolder();
-    TFileDialogRequest request;
-    request.Title = Tr(QT_TRANSLATE_NOOP("NzbPool", "NZB Files hochladen"));
-    request.Filters = {Tr(QT_TRANSLATE_NOOP("NzbPool", "NZB Files (*.NZB *.nzb)")),
-                       Tr(QT_TRANSLATE_NOOP("NzbPool", "Alle Dateien (*)"))};
-    request.FileName = QStringLiteral("*.NZB");
-    request.InitialFolder = Settings.NZBPfad;
-    request.MultiSelect = true;
-    const QStringList files = Host.ExecuteOpenDialog(request);
+    const QStringList files = AskNZBFilesToUpload();
     if (files.isEmpty()) {
         IdFTP2.Quit();
         return;
@@ -805,6 +798,31 @@ void TNzbPool::UploadNZBFilesToPool()
         listing.clear();
     int uploaded = 0;
     int failedCount = 0;
+    UploadNZBFiles(files, listing, uploaded, failedCount);
+    Host.SetPoolAbortEnabled(false);
+    ShowNZBUploadResult(uploaded, failedCount);
+    IdFTP2.Quit();
+    PoolAbortFlag = 0;
+    Host.SetPoolListButtonEnabled(true);
+    Host.SetPoolSearchControlsEnabled(true);
+    ShowStatus(QString());
+}
+
+QStringList TNzbPool::AskNZBFilesToUpload()
+{
+    TFileDialogRequest request;
+    request.Title = Tr(QT_TRANSLATE_NOOP("NzbPool", "NZB Files hochladen"));
+    request.Filters = {Tr(QT_TRANSLATE_NOOP("NzbPool", "NZB Files (*.NZB *.nzb)")),
+                       Tr(QT_TRANSLATE_NOOP("NzbPool", "Alle Dateien (*)"))};
+    request.FileName = QStringLiteral("*.NZB");
+    request.InitialFolder = Settings.NZBPfad;
+    request.MultiSelect = true;
+    return Host.ExecuteOpenDialog(request);
+}
+
+void TNzbPool::UploadNZBFiles(const QStringList& files, const QByteArray& listing, int& uploaded,
+                              int& failedCount)
+{
     for (const QString& file : files) {
         if (PoolAbortFlag == 1) {
             PoolAbortFlag = 0;
@@ -829,7 +847,10 @@ void TNzbPool::UploadNZBFilesToPool()
         ShowStatus(QString());
         Host.ProcessEvents();
     }
-    Host.SetPoolAbortEnabled(false);
+}
+
+void TNzbPool::ShowNZBUploadResult(int uploaded, int failedCount)
+{
     if (failedCount > 0) {
         const QString text =
             Tr(QT_TRANSLATE_NOOP("NzbPool", "Hochladen eines NZB-Files fehlgeschlagen !"));
@@ -845,9 +866,4 @@ void TNzbPool::UploadNZBFilesToPool()
         Host.ShowInformation(Tr(QT_TRANSLATE_NOOP("NzbPool", "Dateien hochgeladen !")));
         ShowStatus(Tr(QT_TRANSLATE_NOOP("NzbPool", "Hochladen des NZB-Files ist beendet...")));
     }
-    IdFTP2.Quit();
-    PoolAbortFlag = 0;
-    Host.SetPoolListButtonEnabled(true);
-    Host.SetPoolSearchControlsEnabled(true);
-    ShowStatus(QString());
 }

@@ -84,6 +84,11 @@ private:
     QString ReservedName() const;
     void RememberNames(const TNZBPoolGesamt& entries);
     bool UploadFileAs(const QString& localPath, const QString& name);
+    QStringList AskNZBFilesToUpload();
+    // Skips the files the listing already holds; stops early when the user aborts.
+    void UploadNZBFiles(const QStringList& files, const QByteArray& listing, int& uploaded,
+                        int& failedCount);
+    void ShowNZBUploadResult(int uploaded, int failedCount);
 
     IPoolWindowHost& Host;
     TFtpTiming Timing;

@@ -253,6 +253,30 @@ bool TFtpSession::Perform(TRequest& request)
     // A reset keeps the live connection, so the login survives between calls.
     curl_easy_reset(curl);
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    SetTransferOptions(curl, request, errorBuffer);
+    curl_slist* post = nullptr;
+    for (const QByteArray& command : request.PostCommands)
+        post = curl_slist_append(post, command.constData());
+    if (post)
+        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post);
+
+    request.SinceLastByte.start();
+    const auto rc = static_cast<CURLcode>(RunTransfer(curl));
+    ReplyCode = request.Reply;
+    // The options point at locals of this call.
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+    curl_slist_free_all(post);
+    Busy = false;
+
+    const bool ok = CheckOutcome(request, rc, errorBuffer);
+    UpdateConnectionState(request, rc, ok);
+    return ok;
+}
+
+void TFtpSession::SetTransferOptions(void* easy, TRequest& request, char* errorBuffer)
+{
+    CURL* curl = static_cast<CURL*>(easy);
     const QByteArray user = UserBytes.isEmpty() ? Account.User.toUtf8() : UserBytes;
     const QByteArray password = PasswordBytes.isEmpty() ? Account.Password.toUtf8() : PasswordBytes;
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
@@ -292,21 +316,11 @@ bool TFtpSession::Perform(TRequest& request)
             curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE,
                              static_cast<curl_off_t>(request.SourceSize));
     }
-    curl_slist* post = nullptr;
-    for (const QByteArray& command : request.PostCommands)
-        post = curl_slist_append(post, command.constData());
-    if (post)
-        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post);
+}
 
-    request.SinceLastByte.start();
-    const auto rc = static_cast<CURLcode>(RunTransfer(curl));
-    ReplyCode = request.Reply;
-    // The options point at locals of this call.
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
-    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
-    curl_slist_free_all(post);
-    Busy = false;
-
+bool TFtpSession::CheckOutcome(const TRequest& request, int code, const char* errorBuffer)
+{
+    const auto rc = static_cast<CURLcode>(code);
     bool ok = rc == CURLE_OK;
     if (ok && request.ExpectedSize >= 0 && TransferBytes != request.ExpectedSize) {
         ok = false;
@@ -323,6 +337,12 @@ bool TFtpSession::Perform(TRequest& request)
         else
             ErrorText = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
     }
+    return ok;
+}
+
+void TFtpSession::UpdateConnectionState(const TRequest& request, int code, bool ok)
+{
+    const auto rc = static_cast<CURLcode>(code);
     // A reply to a command (a missing folder or file) leaves the connection usable; anything
     // that went wrong on the way (login, time-out, a transfer) needs a new login.
     const bool replyOnly = rc == CURLE_REMOTE_ACCESS_DENIED || rc == CURLE_REMOTE_FILE_NOT_FOUND ||
@@ -334,7 +354,6 @@ bool TFtpSession::Perform(TRequest& request)
         IsConnected = false;
         NeedFreshConnection = true;
     }
-    return ok;
 }
 
 void TFtpSession::CloseHandles()

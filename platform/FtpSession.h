@@ -116,6 +116,10 @@ public:
 private:
     struct TRequest;
     bool Perform(TRequest& request);
+    void SetTransferOptions(void* easy, TRequest& request, char* errorBuffer);
+    // Sets the error text of a finished transfer; false when it failed or came up short.
+    bool CheckOutcome(const TRequest& request, int code, const char* errorBuffer);
+    void UpdateConnectionState(const TRequest& request, int code, bool ok);
     bool FolderCommands(const QList<QByteArray>& commands);
     bool EnterFolderOrRestore(const QStringList& before);
     QByteArray FolderUrl() const;

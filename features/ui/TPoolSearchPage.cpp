@@ -187,6 +187,30 @@ QWidget* TPoolSearchPage::BuildRightSide()
     auto* side = new QWidget(this);
     auto* layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
+    BuildSearchRow(side, layout);
+    BuildDateRow(side, layout);
+    BuildResultList(side, layout);
+    BuildResultMenu();
+    BuildPoolFindRow(side, layout);
+    prbDownloadNZB = Named(new QProgressBar(side), "prbDownloadNZB");
+    prbDownloadNZB->setRange(0, 100);
+    prbDownloadNZB->setValue(0);
+    prbDownloadNZB->setTextVisible(false);
+    prbDownloadNZB->setMaximumHeight(12);
+    layout->addWidget(prbDownloadNZB);
+
+    connect(cmdEinsTagNZB, &QPushButton::clicked, this, [this] { cmdEinsTagNZBClick(); });
+    connect(cmdEinsGesamtNZB, &QPushButton::clicked, this, [this] { cmdEinsGesamtNZBClick(); });
+    connect(txtSuchmaschineNZB, &QLineEdit::textChanged, this,
+            [this] { txtSuchmaschineNZBChange(); });
+    connect(txtNZBDatum, &QDateEdit::dateChanged, this, [this] { txtNZBDatumChange(); });
+    connect(cmdNZBPoolSuche, &QPushButton::clicked, this, [this] { cmdNZBPoolSucheClick(); });
+    connect(txtNZBPoolSuche, &QLineEdit::textChanged, this, [this] { txtNZBPoolSucheChange(); });
+    return side;
+}
+
+void TPoolSearchPage::BuildSearchRow(QWidget* side, QVBoxLayout* layout)
+{
     auto* row = new QHBoxLayout;
     lblSuchmaschineNZB = new QLabel(side);
     txtSuchmaschineNZB = Named(new QLineEdit(side), "txtSuchmaschineNZB");
@@ -194,7 +218,10 @@ QWidget* TPoolSearchPage::BuildRightSide()
     row->addWidget(lblSuchmaschineNZB);
     row->addWidget(txtSuchmaschineNZB, 1);
     layout->addLayout(row);
+}
 
+void TPoolSearchPage::BuildDateRow(QWidget* side, QVBoxLayout* layout)
+{
     auto* row2 = new QHBoxLayout;
     lblNZBDatum = new QLabel(side);
     txtNZBDatum = Named(new QDateEdit(QDate::currentDate(), side), "txtNZBDatum");
@@ -216,7 +243,10 @@ QWidget* TPoolSearchPage::BuildRightSide()
     row2->addWidget(cmdEinsGesamtNZB);
     row2->addStretch(1);
     layout->addLayout(row2);
+}
 
+void TPoolSearchPage::BuildResultList(QWidget* side, QVBoxLayout* layout)
+{
     txtNZBAusgabe = Named(new QTreeWidget(side), "txtNZBAusgabe");
     txtNZBAusgabe->setRootIsDecorated(false);
     txtNZBAusgabe->setAlternatingRowColors(true);
@@ -236,7 +266,10 @@ QWidget* TPoolSearchPage::BuildRightSide()
             [this](int column) { txtNZBAusgabeColumnClick(column); });
     connect(txtNZBAusgabe, &QTreeWidget::itemDoubleClicked, this,
             [this] { txtNZBAusgabeDblClick(); });
+}
 
+void TPoolSearchPage::BuildResultMenu()
+{
     pmNZBPopup = Named(new QMenu(this), "pmNZBPopup");
     AuswahlindasDownloadCenterbertragen1 = pmNZBPopup->addAction(QString());
     AuswahlindasDownloadCenterbertragen1->setObjectName(
@@ -251,7 +284,10 @@ QWidget* TPoolSearchPage::BuildRightSide()
         pmNZBPopupPopup();
         pmNZBPopup->popup(txtNZBAusgabe->viewport()->mapToGlobal(at));
     });
+}
 
+void TPoolSearchPage::BuildPoolFindRow(QWidget* side, QVBoxLayout* layout)
+{
     pnlNZBPoolSuche = Named(new QWidget(side), "pnlNZBPoolSuche");
     auto* find = new QHBoxLayout(pnlNZBPoolSuche);
     find->setContentsMargins(0, 0, 0, 0);
@@ -264,21 +300,6 @@ QWidget* TPoolSearchPage::BuildRightSide()
     find->addWidget(cmdNZBPoolSuche);
     pnlNZBPoolSuche->hide();
     layout->addWidget(pnlNZBPoolSuche);
-    prbDownloadNZB = Named(new QProgressBar(side), "prbDownloadNZB");
-    prbDownloadNZB->setRange(0, 100);
-    prbDownloadNZB->setValue(0);
-    prbDownloadNZB->setTextVisible(false);
-    prbDownloadNZB->setMaximumHeight(12);
-    layout->addWidget(prbDownloadNZB);
-
-    connect(cmdEinsTagNZB, &QPushButton::clicked, this, [this] { cmdEinsTagNZBClick(); });
-    connect(cmdEinsGesamtNZB, &QPushButton::clicked, this, [this] { cmdEinsGesamtNZBClick(); });
-    connect(txtSuchmaschineNZB, &QLineEdit::textChanged, this,
-            [this] { txtSuchmaschineNZBChange(); });
-    connect(txtNZBDatum, &QDateEdit::dateChanged, this, [this] { txtNZBDatumChange(); });
-    connect(cmdNZBPoolSuche, &QPushButton::clicked, this, [this] { cmdNZBPoolSucheClick(); });
-    connect(txtNZBPoolSuche, &QLineEdit::textChanged, this, [this] { txtNZBPoolSucheChange(); });
-    return side;
 }
 
 void TPoolSearchPage::RetranslateUi()

@@ -159,6 +159,12 @@ private:
     void BuildToolBar(class QVBoxLayout* layout);
     QWidget* BuildLeftSide();
     QWidget* BuildRightSide();
+    void BuildSearchRow(QWidget* side, QVBoxLayout* layout);
+    void BuildDateRow(QWidget* side, QVBoxLayout* layout);
+    void BuildResultList(QWidget* side, QVBoxLayout* layout);
+    // The result list's context menu.
+    void BuildResultMenu();
+    void BuildPoolFindRow(QWidget* side, QVBoxLayout* layout);
     void FindInList();
     QList<QLabel*> IndexLabels;
     QLabel* lblNZBDatum;
