@@ -17,6 +17,7 @@
 #include "shell/ShutDown.h"
 #include "shell/StartUp.h"
 #include "shell/TfrmMain.h"
+#include "tests/shell/StoredProfile.h"
 #include "tests/support/FastEngineTiming.h"
 #include "tests/support/InnServer.h"
 #include "tests/support/NntpTestServer.h"
@@ -172,26 +173,7 @@ protected:
         const uint16_t port = inn != nullptr ? inn->Port() : Server.PlainPort();
         const QString nzbPath = Root + QStringLiteral("/Beispiel.nzb");
         testfiles::WriteBytes(nzbPath, QByteArray::fromStdString(nzb));
-        auto store = OpenSettingsStore();
-        store->clear();
-        const QList<std::pair<const char*, QString>> values = {
-            {"Settings/HostName", QStringLiteral("127.0.0.1")},
-            {"Settings/Port", QString::number(port)},
-            {"Settings/PortSSL", QStringLiteral("0")},
-            {"Settings/Username", QStringLiteral("testuser")},
-            {"Settings/Password", QStringLiteral("testpass")},
-            {"Settings/Modus", QStringLiteral("0")},
-            {"Settings/Disclaimer", QStringLiteral("yes")},
-            {"Settings/ParNRar", QStringLiteral("0")},
-            {"Settings/DownloadCenter", QStringLiteral("0")},
-            {"Update/Version", QStringLiteral("0")},
-            {"Verzeichnis/Download", Root + QStringLiteral("/Download")},
-            {"Verzeichnis/Cache", Root + QStringLiteral("/Cache")},
-            {"Verzeichnis/MRV-Pfad", Root + QStringLiteral("/")},
-        };
-        for (const auto& [key, value] : values)
-            store->setValue(QString::fromLatin1(key), value);
-        SyncSettingsStore(*store);
+        WriteStoredProfile(SimpleModeProfile(port, Root));
         return nzbPath;
     }
 

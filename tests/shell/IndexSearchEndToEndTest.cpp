@@ -18,6 +18,7 @@
 #include "shell/ShutDown.h"
 #include "shell/StartUp.h"
 #include "shell/TfrmMain.h"
+#include "tests/shell/StoredProfile.h"
 #include "tests/support/FastEngineTiming.h"
 #include "tests/support/NntpTestServer.h"
 #include "tests/support/PgTestCluster.h"
@@ -108,26 +109,7 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
             << cluster.Error().toStdString();
     }
     server.Start(false);
-    auto store = OpenSettingsStore();
-    store->clear();
-    const QList<std::pair<const char*, QString>> values = {
-        {"Settings/HostName", QStringLiteral("127.0.0.1")},
-        {"Settings/Port", QString::number(server.PlainPort())},
-        {"Settings/PortSSL", QStringLiteral("0")},
-        {"Settings/Username", QStringLiteral("testuser")},
-        {"Settings/Password", QStringLiteral("testpass")},
-        {"Settings/Modus", QStringLiteral("0")},
-        {"Settings/Disclaimer", QStringLiteral("yes")},
-        {"Settings/ParNRar", QStringLiteral("0")},
-        {"Settings/DownloadCenter", QStringLiteral("0")},
-        {"Update/Version", QStringLiteral("0")},
-        {"Verzeichnis/Download", root + QStringLiteral("/Download")},
-        {"Verzeichnis/Cache", root + QStringLiteral("/Cache")},
-        {"Verzeichnis/MRV-Pfad", root + QStringLiteral("/")},
-    };
-    for (const auto& [key, value] : values)
-        store->setValue(QString::fromLatin1(key), value);
-    SyncSettingsStore(*store);
+    WriteStoredProfile(SimpleModeProfile(server.PlainPort(), root));
 
     {
         TStartUpHooks hooks;
@@ -171,8 +153,7 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
         shutDown.Finalize();
     }
     QuestionBoxHandler() = savedQuestion;
-    store->clear();
-    SyncSettingsStore(*store);
+    WriteStoredProfile({});
     SetProgramFolder(QString());
     SetEngineTiming(savedTiming);
     ResetEngineState();

@@ -17,6 +17,7 @@
 #include "shell/TfrmMain.h"
 #include "shell/TfrmWarteForm.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/shell/StoredProfile.h"
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TestFiles.h"
@@ -89,9 +90,7 @@ TEST(WebTabsStart, SimpleModeConnectsAllPagesBehindTheWaitForm)
     auto* interceptor = new TLoopbackOnly;
     WebProfile()->setUrlRequestInterceptor(interceptor);
     {
-        auto store = OpenSettingsStore();
-        store->clear();
-        const QList<std::pair<const char*, QString>> values = {
+        WriteStoredProfile({
             {"Settings/HostName", QStringLiteral("news.own.test")},
             {"Settings/Username", QStringLiteral("kunde")},
             {"Settings/Modus", QStringLiteral("0")},
@@ -101,10 +100,7 @@ TEST(WebTabsStart, SimpleModeConnectsAllPagesBehindTheWaitForm)
             {"Verzeichnis/Download", root.filePath(QStringLiteral("Download"))},
             {"Verzeichnis/Cache", root.filePath(QStringLiteral("Cache"))},
             {"Verzeichnis/MRV-Pfad", root.path() + QStringLiteral("/")},
-        };
-        for (const auto& [key, value] : values)
-            store->setValue(QString::fromLatin1(key), value);
-        SyncSettingsStore(*store);
+        });
     }
     TStartUpHooks hooks;
     hooks.ShowDisclaimer = [] {};
