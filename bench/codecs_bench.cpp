@@ -57,6 +57,7 @@ BENCHMARK_CAPTURE(YencKernel, scalar, TYencKernel::Scalar);
 BENCHMARK_CAPTURE(YencKernel, sse2, TYencKernel::Sse2);
 BENCHMARK_CAPTURE(YencKernel, ssse3, TYencKernel::Ssse3);
 BENCHMARK_CAPTURE(YencKernel, avx2, TYencKernel::Avx2);
+BENCHMARK_CAPTURE(YencKernel, avx512, TYencKernel::Avx512);
 
 void Crc32(benchmark::State& state)
 {

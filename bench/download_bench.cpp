@@ -1,9 +1,11 @@
 // A whole download run over loopback: a 1 GiB NZB (about 1,400 articles of 750 KB, in eight
 // files or in one) from the NNTP test server, run as a process of its own so that its article store
 // is not counted, with 20 lines, plain and TLS. Reports the whole run's wall time, MB/s from the
-// first HEAD to the last "Download erfolgreich" and over the whole run, CPU seconds per GB of
-// the downloading process and its peak memory. Goal on the development machine: at least
-// 400 MB/s plain, peak memory under 300 MB.
+// first HEAD to the last "Download erfolgreich" and over the whole run, the same without the
+// run's waits between an item's last article and its decode (the dispatcher's last pass and the
+// reconnect watchdog's round, whose 500 ms pause recurs for every item), CPU seconds per GB of
+// the downloading process and its peak memory; MV_BENCH_PHASES=1 prints the phases. Goal on the
+// development machine: at least 600 MB/s from the first HEAD, peak memory under 300 MB.
 #include "engine/DiskSpace.h"
 #include "engine/EngineState.h"
 #include "engine/IRunHost.h"
@@ -37,6 +39,7 @@
 #include <random>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +59,10 @@ public:
         if (channel == MainLogChannel && PrintPhases)
             std::fprintf(stderr, "%8.3f %s\n", double(Clock.nsecsElapsed()) / 1e9,
                          line.section(QLatin1Char(' '), 2).toUtf8().constData());
+        // From an item's last article to the start of its decode the run waits for the
+        // dispatcher's last pass and for the watchdog's round, whose pauses are fixed.
+        if (channel == MainLogChannel && line.contains(DecodeText) && LastArticleNs >= 0)
+            WaitBeforeDecodeNs += Clock.nsecsElapsed() - LastArticleNs;
         if (channel >= 1 && channel <= MaxLines) {
             if (FirstHeadNs < 0 && line.contains(StartedText))
                 FirstHeadNs = Clock.nsecsElapsed();
@@ -69,6 +76,8 @@ public:
     QElapsedTimer Clock;
     qint64 FirstHeadNs = -1;
     qint64 LastArticleNs = -1;
+    qint64 WaitBeforeDecodeNs = 0;
+    const QString DecodeText = QStringLiteral("Beginne mit Decodieren der Datei");
     const bool PrintPhases = qEnvironmentVariableIsSet("MV_BENCH_PHASES");
     const QString StartedText = QStringLiteral(" wird gestartet ...");
     const QString StoredText = QStringLiteral("Ihr Download wurde abgeschlossen !");
@@ -234,6 +243,9 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
         // The run flags every line at its start; flags left from an earlier run must not count.
         for (int n = 1; n <= MaxLines; ++n)
             LineReconnectFlags[n] = 1;
+        // The files of the world and of an earlier run go to disk first: their write-back would
+        // otherwise land in this run and stall its removal of cache files.
+        ::sync();
         surface.Clock.start();
         TLineWatch lines(surface.Clock, Settings.TarifLeitungen);
         runs.StartDownload(0);
@@ -242,10 +254,11 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
         SetLogSurface(nullptr);
         std::fprintf(stderr,
                      "phases (s from the run's start): first line up %.3f, all lines up %.3f, "
-                     "first article %.3f, last article %.3f, decode done %.3f\n",
+                     "first article %.3f, last article %.3f, decode done %.3f; waits before "
+                     "the decodes %.3f\n",
                      double(lines.FirstUpNs.load()) / 1e9, double(lines.AllUpNs.load()) / 1e9,
                      double(surface.FirstHeadNs) / 1e9, double(surface.LastArticleNs) / 1e9,
-                     double(endNs) / 1e9);
+                     double(endNs) / 1e9, double(surface.WaitBeforeDecodeNs) / 1e9);
         const double seconds = double(endNs) / 1e9;
         const double fromFirstHead = double(endNs - surface.FirstHeadNs) / 1e9;
         const double cpu = CpuSeconds() - cpuBefore;
@@ -264,6 +277,9 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
             double(lines.AllUpNs.load() - lines.FirstUpNs.load()) / 1e9;
         state.counters["MB_per_s"] = double(TotalBytes) / 1e6 / fromFirstHead;
         state.counters["MB_per_s_whole"] = double(TotalBytes) / 1e6 / seconds;
+        // The same without the waits before the decodes: what transfer and decode reach.
+        state.counters["MB_per_s_busy"] =
+            double(TotalBytes) / 1e6 / (fromFirstHead - double(surface.WaitBeforeDecodeNs) / 1e9);
         state.counters["cpu_s_per_GB"] = cpu / gb;
         state.counters["peak_rss_MB"] = double(u.ru_maxrss) / 1024.0;
         while (TRunController::EngineThreadsAlive())

@@ -138,12 +138,14 @@ void TyDecoder::ReleaseRun()
     if (FInput.is_open())
         FInput.close();
     FInput.clear();
-    if (FOutput.is_open())
-        FOutput.close();
-    FOutput.clear();
+    // What was decoded before the run ended stays in the file.
+    FOutput.Close();
     FOpenName.clear();
     FInBuf.reset();
     FOutBuf.reset();
+    FContent.reset();
+    FPrefetch.reset();
+    FBlock = nullptr;
 }
 
 void TyDecoder::DecodeFile()
@@ -167,28 +169,35 @@ void TyDecoder::DecodeFile()
     Trace("DecodeFile() init");
     try {
         FInBuf.reset(new std::uint8_t[BlockSize]);
-        FOutBuf.reset(new std::uint8_t[BlockSize + YencKernelSlack]);
+        FOutBuf = FOutput.FreeBlock();
     } catch (const std::bad_alloc&) {
         throw EyDecoder("Insufficient memory to allocate buffers");
     }
     Trace(Format("ibs=(%zu) obs=(%zu)", BlockSize, BlockSize));
 
+    // Articles of the decode step are well under this; larger inputs are read block by block.
+    constexpr std::size_t PrefetchLimit = 8 * BlockSize;
+    FPrefetch = std::make_unique<TInputPrefetcher>(FInputFileList, 4, PrefetchLimit);
     const std::size_t count = FInputFileList.size();
     for (std::size_t index = 0; index < count; ++index) {
         // The done handler of the decode step empties the list to stop after this file.
         if (index >= FInputFileList.size())
             break;
         const std::string name = FInputFileList[index];
-        if (!DecodeInputFile(name)) {
+        if (!DecodeInputFile(name, index)) {
+            CloseOutputFile();
+            ReportInputsDone();
             ReleaseRun();
             return;
         }
-        if (OnInputDone)
-            OnInputDone(*this, name);
+        FOutput.Mark(name);
+        ReportInputsDone();
     }
 
     // Finish.
     CloseOutputFile();
+    ReportInputsDone();
+    FPrefetch.reset();
     FInBuf.reset();
     FOutBuf.reset();
     if (!FStats.empty())
@@ -205,16 +214,25 @@ void TyDecoder::DecodeFile()
     Trace("end decode");
 }
 
-bool TyDecoder::DecodeInputFile(const std::string& name)
+bool TyDecoder::DecodeInputFile(const std::string& name, std::size_t index)
 {
     FInputFileName = name;
     std::error_code ec;
     if (name.empty() || !fs::is_regular_file(name, ec))
         throw EyDecoder("Input file not found: " + name);
-    FInput.clear();
-    FInput.open(name, std::ios::in | std::ios::binary);
-    if (!FInput.is_open())
-        throw EyDecoder("Input file not found: " + name);
+    if (FPrefetch) {
+        if (FContent)
+            FPrefetch->Recycle(std::move(FContent));
+        FContent = FPrefetch->Take(index);
+        if (!FContent->Read)
+            FContent.reset();
+    }
+    if (!FContent) {
+        FInput.clear();
+        FInput.open(name, std::ios::in | std::ios::binary);
+        if (!FInput.is_open())
+            throw EyDecoder("Input file not found: " + name);
+    }
     FInputSize = std::int64_t(fs::file_size(name, ec));
     if (ec)
         FInputSize = 0;
@@ -241,12 +259,7 @@ bool TyDecoder::DecodeInputFile(const std::string& name)
     Trace("enter decode loop");
     std::int64_t blockStart = 0;
     for (;;) {
-        FInput.clear();
-        FInput.seekg(blockStart);
-        FInput.read(reinterpret_cast<char*>(FInBuf.get()), std::streamsize(BlockSize));
-        const std::size_t got = std::size_t(FInput.gcount());
-        if (FInput.bad())
-            throw EyDecoder("Could not read input file: " + name);
+        const std::size_t got = ReadBlock(blockStart);
         Trace(Format("read %zu bytes, fp@%" PRId64, got, blockStart + std::int64_t(got)));
         if (got == 0) {
             Trace("eof detected, bailing");
@@ -265,7 +278,8 @@ bool TyDecoder::DecodeInputFile(const std::string& name)
         }
     }
     Trace("close input file");
-    FInput.close();
+    if (FInput.is_open())
+        FInput.close();
     if (FBeginSeen && !FKeywordMode) {
         SetCorrupt("Missing end-of-encoded-data marker");
         if (FCurrentStats >= 0)
@@ -276,9 +290,25 @@ bool TyDecoder::DecodeInputFile(const std::string& name)
     return true;
 }
 
+std::size_t TyDecoder::ReadBlock(std::int64_t blockStart)
+{
+    if (FContent) {
+        const std::size_t start = std::size_t(blockStart);
+        FBlock = FContent->Bytes.get() + std::min(start, FContent->Size);
+        return start >= FContent->Size ? 0 : std::min(BlockSize, FContent->Size - start);
+    }
+    FInput.clear();
+    FInput.seekg(blockStart);
+    FInput.read(reinterpret_cast<char*>(FInBuf.get()), std::streamsize(BlockSize));
+    if (FInput.bad())
+        throw EyDecoder("Could not read input file: " + FInputFileName);
+    FBlock = FInBuf.get();
+    return std::size_t(FInput.gcount());
+}
+
 void TyDecoder::ScanBlock(std::size_t length, std::int64_t blockStart, bool fullBlock)
 {
-    const std::uint8_t* in = FInBuf.get();
+    const std::uint8_t* in = FBlock;
     std::size_t pos = 0;
     while (pos < length) {
         if (FKeywordMode) {
@@ -336,7 +366,7 @@ void TyDecoder::ScanBlock(std::size_t length, std::int64_t blockStart, bool full
 
 std::size_t TyDecoder::HandleKeyword(std::size_t pos, std::size_t length, bool fullBlock)
 {
-    const std::uint8_t* in = FInBuf.get();
+    const std::uint8_t* in = FBlock;
     const void* nl = std::memchr(in + pos, '\n', length - pos);
     std::size_t lineEnd = length;
     std::size_t next = length;
@@ -416,6 +446,9 @@ void TyDecoder::OnYend()
         const bool agreed = FFileSize >= 0 && FFileSize <= OutputBound() &&
                             (endSize == -1 || endSize == FFileSize) && FBeginBytes == FFileSize;
         SetOutputLength(agreed ? FFileSize : FOutPos);
+        // A file is reported only once its bytes are written.
+        FOutput.Drain();
+        CheckOutput();
         if (OnDoneDecode)
             OnDoneDecode(*this, FFilename, FFileSize, FFileCorrupt, true);
         return;
@@ -435,6 +468,8 @@ void TyDecoder::OnYend()
     TPartStats& stats = FStats[index];
     if (OnDoneDecode && stats.LastPart && stats.PartsSeen == stats.HighestPart) {
         stats.DoneReported = true;
+        FOutput.Drain();
+        CheckOutput();
         const bool corrupt = FFileCorrupt || stats.BadParts > 0;
         OnDoneDecode(*this, FFilename, FFileSize, corrupt, true);
     }
@@ -524,12 +559,9 @@ bool TyDecoder::ReportProgress()
 
 void TyDecoder::FlushOutput(std::size_t count)
 {
-    if (count == 0 || !FOutput.is_open())
+    if (count == 0 || !FOutput.IsOpen())
         return;
     const std::uint8_t* data = FOutBuf.get();
-    FOutput.write(reinterpret_cast<const char*>(data), std::streamsize(count));
-    if (!FOutput)
-        throw EyDecoder("Could not write output file: " + FOutputFileName);
     // The same CRC-32 as zlib's crc32(), with carry-less multiplication: zlib's table loop
     // took a sixth of a large item's decode time.
     const std::uint64_t n = count;
@@ -543,15 +575,33 @@ void TyDecoder::FlushOutput(std::size_t count)
     } else if (FCalcFileKnown) {
         FCalcFile = crc32_gzip_refl(FCalcFile, data, n);
     }
+    // The block is written while the next one is decoded.
+    FOutBuf = FOutput.Write(std::move(FOutBuf), count, FOutPos);
+    CheckOutput();
     FOutPos += std::int64_t(count);
     FOutLength = std::max(FOutLength, FOutPos);
     FBeginBytes += std::int64_t(count);
 }
 
+void TyDecoder::CheckOutput()
+{
+    std::string path;
+    if (FOutput.Failed(path))
+        throw EyDecoder("Could not write output file: " + path);
+}
+
+void TyDecoder::ReportInputsDone()
+{
+    for (const std::string& name : FOutput.TakeDoneMarks()) {
+        if (OnInputDone)
+            OnInputDone(*this, name);
+    }
+}
+
 void TyDecoder::OpenOutputFile(const TKeyword& keyword)
 {
     if (!keyword.Name.empty() && keyword.Name != FOpenName) {
-        if (FOutput.is_open()) {
+        if (FOutput.IsOpen()) {
             Trace("OpenOutputFile: preclosing " + FOpenName);
             CloseOutputFile();
         }
@@ -562,21 +612,9 @@ void TyDecoder::OpenOutputFile(const TKeyword& keyword)
         if (keyword.Name == "." || keyword.Name == "..")
             throw EyDecoder("Could not create output file: " + FOutputFileName);
         // Parts of one file from several items keep landing at their offsets: no truncation.
-        FOutput.clear();
-        FOutput.rdbuf()->pubsetbuf(nullptr, 0);
-        FOutput.open(FOutputFileName, std::ios::in | std::ios::out | std::ios::binary);
-        if (!FOutput.is_open()) {
-            FOutput.clear();
-            FOutput.open(FOutputFileName, std::ios::out | std::ios::binary);
-        }
-        if (!FOutput.is_open()) {
-            FOutput.clear();
+        if (!FOutput.Open(FOutputFileName))
             throw EyDecoder("Could not create output file: " + FOutputFileName);
-        }
-        std::error_code ec;
-        FOutLength = std::int64_t(fs::file_size(FOutputFileName, ec));
-        if (ec)
-            FOutLength = 0;
+        FOutLength = FOutput.Length();
         FOutPos = 0;
         FOpenName = keyword.Name;
         FOutputBound = FirstLengthOf(FOutputFileName) + FInputTotal;
@@ -595,7 +633,7 @@ void TyDecoder::OpenOutputFile(const TKeyword& keyword)
 
 std::int64_t TyDecoder::OutputBound() const
 {
-    return FOutput.is_open() ? FOutputBound : FInputTotal;
+    return FOutput.IsOpen() ? FOutputBound : FInputTotal;
 }
 
 std::int64_t TyDecoder::FirstLengthOf(const std::string& path)
@@ -623,7 +661,7 @@ std::int64_t TyDecoder::InputTotal() const
 void TyDecoder::SeekOutput(std::int64_t begin)
 {
     Trace(Format("SeekOutput(%" PRId64 ")", begin));
-    if (!FOutput.is_open())
+    if (!FOutput.IsOpen())
         return;
     const std::int64_t target = std::max<std::int64_t>(begin - 1, 0);
     if (FOutLength >= target) {
@@ -635,35 +673,26 @@ void TyDecoder::SeekOutput(std::int64_t begin)
         SetOutputLength(target);
     }
     FOutPos = target;
-    FOutput.seekp(std::streamoff(target));
-    if (!FOutput)
-        throw EyDecoder("Could not write output file: " + FOutputFileName);
 }
 
 void TyDecoder::SetOutputLength(std::int64_t length)
 {
-    if (!FOutput.is_open() || length < 0)
+    if (!FOutput.IsOpen() || length < 0)
         return;
-    FOutput.flush();
-    std::error_code ec;
-    fs::resize_file(FOutputFileName, std::uintmax_t(length), ec);
-    if (ec)
-        throw EyDecoder("Could not write output file: " + FOutputFileName);
+    FOutput.Resize(length);
+    CheckOutput();
     FOutLength = length;
-    if (FOutPos > length) {
-        FOutPos = length;
-        FOutput.seekp(std::streamoff(length));
-    }
+    FOutPos = std::min(FOutPos, length);
 }
 
 void TyDecoder::CloseOutputFile()
 {
-    if (!FOutput.is_open())
+    if (!FOutput.IsOpen())
         return;
     Trace("close output file");
-    FOutput.close();
-    FOutput.clear();
+    FOutput.Close();
     FOpenName.clear();
+    CheckOutput();
 }
 
 TyDecoder::TPartStats* TyDecoder::FindStats(const std::string& name)

@@ -2,12 +2,16 @@
 // yEnc decoder: finds the =ybegin, =ypart and =yend lines in a list of input files (one article
 // each in the decode step), decodes the data between them, places every part of a multi-part
 // file at its offset in one output file, checks part and file CRC-32 values and reports parts
-// and finished files through events. Synchronous: SetActive(true) runs the whole decode.
+// and finished files through events. Synchronous: SetActive(true) runs the whole decode (the
+// output is written on a thread of its own, and every byte is in the file before a file is
+// reported done or SetActive returns).
 // Offsets, sizes and positions are 64-bit, so files of 2 GiB and more decode correctly. A size
 // or offset beyond what the output file held before the run plus the run's input files (yEnc
 // never shrinks data) marks its part corrupt and neither places data nor sets a length, so no
 // header can make a huge file. Names from the headers become UTF-8 file names (LocalFileName)
 // before they are reduced to one bare name.
+#include "engine/codecs/TInputPrefetcher.h"
+#include "engine/codecs/TOutputFileWriter.h"
 #include "engine/codecs/YencKernels.h"
 
 #include <cstdint>
@@ -123,7 +127,9 @@ private:
 
     void DecodeFile();
     // Returns false when the run was aborted.
-    bool DecodeInputFile(const std::string& name);
+    bool DecodeInputFile(const std::string& name, std::size_t index);
+    // Points FBlock at the block of the input file that begins at blockStart; its length.
+    std::size_t ReadBlock(std::int64_t blockStart);
     void ScanBlock(std::size_t length, std::int64_t blockStart, bool fullBlock);
     // Handles the keyword line whose "y" is at pos; returns the position after it, or npos when
     // the line continues past the block and must be read again from the next block.
@@ -139,6 +145,10 @@ private:
     std::int64_t FirstLengthOf(const std::string& path);
     std::int64_t InputTotal() const;
     void CloseOutputFile();
+    // Throws when a write, length change or close of the output file failed.
+    void CheckOutput();
+    // Hands the input files whose data is all in the output file to OnInputDone.
+    void ReportInputsDone();
     void CheckKeywords();
     void OnYend();
     bool ReportProgress();
@@ -177,6 +187,11 @@ private:
     std::vector<TPartStats> FStats;
     int FCurrentStats = -1;
     std::unique_ptr<std::uint8_t[]> FInBuf;
+    std::unique_ptr<TInputPrefetcher> FPrefetch;
+    // The input file's content when it was read ahead, else empty.
+    std::unique_ptr<TInputPrefetcher::TContent> FContent;
+    // The block being scanned: in FInBuf or in FContent.
+    const std::uint8_t* FBlock = nullptr;
     std::unique_ptr<std::uint8_t[]> FOutBuf;
     bool FEscape = false;
     bool FKeywordMode = true;
@@ -187,7 +202,7 @@ private:
     std::int64_t FBlocksRead = 0;
     std::int64_t FScannedSinceProgress = 0;
     std::int64_t FResumeAt = -1;
-    std::fstream FOutput;
+    TOutputFileWriter FOutput{BlockSize + YencKernelSlack, 4};
     std::string FOpenName;
     std::int64_t FOutPos = 0;
     std::int64_t FOutLength = 0;

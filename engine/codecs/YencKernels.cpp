@@ -330,6 +330,53 @@ __attribute__((target("avx2"))) TYencRun YencDecodeAvx2(const std::uint8_t* src,
     return {i + r.Consumed, std::size_t(d - dst) + r.Produced, r.Keyword};
 }
 
+// The AVX2 loop over 64 bytes, with mask registers in place of movemask and the kept bytes
+// packed by vpcompressb.
+__attribute__((target("avx512f,avx512bw,avx512vbmi2,popcnt"))) TYencRun
+YencDecodeAvx512(const std::uint8_t* src, std::size_t length, std::uint8_t* dst, bool& escapeIo)
+{
+    bool escape = escapeIo;
+    TYencRun result;
+    const __m512i cEq = _mm512_set1_epi8('=');
+    const __m512i cCr = _mm512_set1_epi8('\r');
+    const __m512i cLf = _mm512_set1_epi8('\n');
+    const __m512i cY = _mm512_set1_epi8('y');
+    const __m512i c42 = _mm512_set1_epi8(42);
+    const __m512i c64 = _mm512_set1_epi8(64);
+    std::uint8_t* d = dst;
+    std::size_t i = 0;
+    while (i + 64 <= length) {
+        const __m512i v = _mm512_loadu_si512(src + i);
+        const std::uint64_t eq = _mm512_cmpeq_epi8_mask(v, cEq);
+        const std::uint64_t crlf = _mm512_cmpeq_epi8_mask(v, cCr) | _mm512_cmpeq_epi8_mask(v, cLf);
+        if ((eq | crlf | std::uint64_t(escape)) == 0) {
+            _mm512_storeu_si512(d, _mm512_sub_epi8(v, c42));
+            d += 64;
+            i += 64;
+            continue;
+        }
+        const std::uint64_t esc = (eq << 1) | std::uint64_t(escape);
+        const std::uint64_t y = _mm512_cmpeq_epi8_mask(v, cY);
+        if (esc & (eq | crlf | y)) {
+            if (ScalarChunk(src, i, 64, dst, d, escape, escapeIo, result))
+                return result;
+            i += 64;
+            continue;
+        }
+        escape = (eq >> 63) & 1u;
+        __m512i out = _mm512_sub_epi8(v, c42);
+        out = _mm512_mask_sub_epi8(out, esc, out, c64);
+        const std::uint64_t keep = ~(eq | crlf);
+        // A whole vector is stored; dst has the slack for it.
+        _mm512_storeu_si512(d, _mm512_maskz_compress_epi8(keep, out));
+        d += __builtin_popcountll(keep);
+        i += 64;
+    }
+    const TYencRun r = YencDecodeScalar(src + i, length - i, d, escape);
+    escapeIo = escape;
+    return {i + r.Consumed, std::size_t(d - dst) + r.Produced, r.Keyword};
+}
+
 bool YencKernelAvailable(TYencKernel kernel)
 {
     switch (kernel) {
@@ -342,12 +389,17 @@ bool YencKernelAvailable(TYencKernel kernel)
         return __builtin_cpu_supports("ssse3");
     case TYencKernel::Avx2:
         return __builtin_cpu_supports("avx2");
+    case TYencKernel::Avx512:
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512vbmi2");
     }
     return false;
 }
 
 TYencKernel BestYencKernel()
 {
+    if (YencKernelAvailable(TYencKernel::Avx512))
+        return TYencKernel::Avx512;
     if (YencKernelAvailable(TYencKernel::Avx2))
         return TYencKernel::Avx2;
     if (YencKernelAvailable(TYencKernel::Ssse3))
@@ -370,6 +422,8 @@ TYencDecodeFunction YencDecodeFunctionFor(TYencKernel kernel)
         return &YencDecodeSsse3;
     case TYencKernel::Avx2:
         return &YencDecodeAvx2;
+    case TYencKernel::Avx512:
+        return &YencDecodeAvx512;
     default:
         return &YencDecodeScalar;
     }
@@ -388,6 +442,8 @@ const char* YencKernelName(TYencKernel kernel)
         return "ssse3";
     case TYencKernel::Avx2:
         return "avx2";
+    case TYencKernel::Avx512:
+        return "avx512";
     }
     return "scalar";
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The inner loop of the yEnc decoder: turns a run of encoded data bytes into decoded bytes until
-// a keyword line begins or the input is used up. Three implementations with the same results:
-// the scalar one is the reference, the SSE2, SSSE3 and AVX2 ones handle the long runs of plain
-// bytes between line ends and escapes a vector at a time.
+// a keyword line begins or the input is used up. Implementations with the same results: the
+// scalar one is the reference, the SSE2, SSSE3, AVX2 and AVX-512 (with VBMI2) ones handle the long
+// runs of plain bytes between line ends and escapes a vector at a time.
 #include <cstddef>
 #include <cstdint>
 
-enum class TYencKernel { Auto, Scalar, Sse2, Ssse3, Avx2 };
+enum class TYencKernel { Auto, Scalar, Sse2, Ssse3, Avx2, Avx512 };
 
 struct TYencRun {
     // Input bytes used. With Keyword set, src[Consumed] is the "y" of an "=y" (its "=" may have
@@ -32,6 +32,8 @@ TYencRun YencDecodeSsse3(const std::uint8_t* src, std::size_t length, std::uint8
                          bool& escape);
 TYencRun YencDecodeAvx2(const std::uint8_t* src, std::size_t length, std::uint8_t* dst,
                         bool& escape);
+TYencRun YencDecodeAvx512(const std::uint8_t* src, std::size_t length, std::uint8_t* dst,
+                          bool& escape);
 
 // True when this processor can run the kernel (Auto and Scalar always).
 bool YencKernelAvailable(TYencKernel kernel);
@@ -39,5 +41,5 @@ bool YencKernelAvailable(TYencKernel kernel);
 TYencKernel BestYencKernel();
 // The function of a kernel (Auto: the fastest); the scalar one when the kernel is not available.
 TYencDecodeFunction YencDecodeFunctionFor(TYencKernel kernel);
-// "scalar", "sse2", "ssse3", "avx2".
+// "scalar", "sse2", "ssse3", "avx2", "avx512".
 const char* YencKernelName(TYencKernel kernel);

@@ -96,7 +96,8 @@ inline TRecord RunDecoder(const std::vector<std::string>& inputs, const QString&
 inline std::vector<TYencKernel> Kernels()
 {
     std::vector<TYencKernel> kernels{TYencKernel::Scalar};
-    for (const TYencKernel k : {TYencKernel::Sse2, TYencKernel::Ssse3, TYencKernel::Avx2}) {
+    for (const TYencKernel k :
+         {TYencKernel::Sse2, TYencKernel::Ssse3, TYencKernel::Avx2, TYencKernel::Avx512}) {
         if (YencKernelAvailable(k))
             kernels.push_back(k);
     }

@@ -220,6 +220,36 @@ TEST_F(YDecoder, FailuresRaiseTheirTexts)
               "Could not create output file: " + (Out + "/..").toStdString());
 }
 
+TEST_F(YDecoder, FailedWritesRaiseBeforeAnythingIsReportedDone)
+{
+    // Every write to /dev/full fails. The output is written on a thread of its own, so the
+    // failure must still end the run with its text before a file or an input counts as done.
+    ASSERT_TRUE(QFile::link("/dev/full", Out + "/full.bin"));
+    const std::string data = RandomBytes(150000, 43);
+    const std::vector<std::vector<std::string>> runs = {
+        {Input("single", SinglePart(data, "full.bin"))}, PartFiles(data, "full.bin", 50000)};
+    for (const std::vector<std::string>& inputs : runs) {
+        SCOPED_TRACE(inputs.size());
+        TyDecoder d;
+        d.SetOutputPath(Out.toStdString());
+        d.InputFileList() = inputs;
+        int done = 0;
+        int inputsDone = 0;
+        d.OnDoneDecode = [&](TyDecoder&, const std::string&, std::int64_t, bool, bool) { ++done; };
+        d.OnInputDone = [&](TyDecoder&, const std::string&) { ++inputsDone; };
+        try {
+            d.SetActive(true);
+            ADD_FAILURE() << "no exception";
+        } catch (const EyDecoder& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Could not write output file: " + (Out + "/full.bin").toStdString());
+        }
+        EXPECT_EQ(done, 0);
+        EXPECT_EQ(inputsDone, 0);
+        EXPECT_FALSE(d.Active());
+    }
+}
+
 TEST_F(YDecoder, AbortFromProgressEndsWithoutDoneEvents)
 {
     TyDecoder d;
@@ -467,8 +497,10 @@ TEST_F(YDecoder, EachInputFileIsReportedDoneOnceItsDataIsWritten)
         d.SetActive(true);
         const std::vector<std::string> expected(files.begin(), files.end() - (stopOnDone ? 1 : 0));
         EXPECT_EQ(done, expected);
-        EXPECT_EQ(lengths[0], 50000);
-        EXPECT_EQ(lengths[1], 100000);
+        // The output is written on a thread of its own, so an event may come later than the
+        // file's last byte, never earlier.
+        EXPECT_GE(lengths[0], 50000);
+        EXPECT_GE(lengths[1], 100000);
         EXPECT_EQ(lengths[2], 150000);
         EXPECT_TRUE(Output("gone.bin") == data);
         QFile::remove(Out + "/gone.bin");

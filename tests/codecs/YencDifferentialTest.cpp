@@ -159,6 +159,8 @@ TEST(YencKernels, CraftedRunsMatchTheReference)
         {"escape over line end", plain + "=\r\n}" + plain},
         {"escape at every vector edge", std::string(15, 'a') + "=}" + std::string(14, 'b') + "=}" +
                                             std::string(31, 'c') + "=}" + plain},
+        {"escape across the 64-byte edge",
+         std::string(63, 'd') + "=}" + std::string(62, 'e') + "=}" + plain + plain},
         {"escaped equals", plain + "==" + plain},
         {"escaped y ends the run", plain + "=ybegin"},
         {"y after line end inside escape", plain + "=\r\ny" + plain},

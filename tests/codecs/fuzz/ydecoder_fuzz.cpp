@@ -30,7 +30,8 @@ void CompareKernels(const std::uint8_t* data, std::size_t size)
         bool refEscape = start;
         const TYencRun r =
             YencDecodeScalar(data, size, reinterpret_cast<std::uint8_t*>(ref.data()), refEscape);
-        for (const TYencKernel k : {TYencKernel::Sse2, TYencKernel::Ssse3, TYencKernel::Avx2}) {
+        for (const TYencKernel k :
+             {TYencKernel::Sse2, TYencKernel::Ssse3, TYencKernel::Avx2, TYencKernel::Avx512}) {
             if (!YencKernelAvailable(k))
                 continue;
             std::string out(size + YencKernelSlack, '\0');

@@ -1,0 +1,87 @@
+#pragma once
+// Writes decoded data to an output file on a thread of its own, so that copying a block into the
+// page cache overlaps the decoding of the next one. The caller keeps the file's logical length
+// and position; here the writes and length changes are carried out in the order given. A failed
+// operation skips every later one; the caller asks Failed() after its calls. Marks ride in the same
+// order: a mark is handed back once every operation given before it has been carried out without
+// failure.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class TOutputFileWriter
+{
+public:
+    using TBuffer = std::unique_ptr<std::uint8_t[]>;
+
+    // Blocks of bufferSize bytes; at most depth of them wait to be written.
+    TOutputFileWriter(std::size_t bufferSize, std::size_t depth);
+    ~TOutputFileWriter();
+    TOutputFileWriter(const TOutputFileWriter&) = delete;
+    TOutputFileWriter& operator=(const TOutputFileWriter&) = delete;
+
+    // Opens (or creates) the file without truncating it; false when that fails. A file still
+    // open is closed first (see Close).
+    bool Open(const std::string& path);
+    bool IsOpen() const { return Fd >= 0; }
+    // The file's length as the file system has it, after every queued operation.
+    std::int64_t Length();
+
+    // Takes count bytes of block for the given offset and gives back an empty block to fill.
+    TBuffer Write(TBuffer block, std::size_t count, std::int64_t offset);
+    void Resize(std::int64_t length);
+    void Mark(const std::string& token);
+    // Marks whose operations are done, oldest first.
+    std::vector<std::string> TakeDoneMarks();
+
+    // Waits until every queued operation is carried out.
+    void Drain();
+    // Drains and closes the file.
+    void Close();
+    // Drops whatever is queued and closes the file without reporting anything (a failed run).
+    void Discard();
+
+    // A block of bufferSize bytes, taken from the free ones when there are.
+    TBuffer FreeBlock();
+
+    // True once an operation failed; path is then the file it was meant for.
+    bool Failed(std::string& path);
+
+private:
+    struct TOperation {
+        enum class TKind { Write, Resize, Mark } Kind;
+        int Fd = -1;
+        TBuffer Block;
+        std::size_t Count = 0;
+        std::int64_t Value = 0;
+        std::string Token;
+    };
+
+    void Enqueue(TOperation operation);
+    void StartThread();
+    void Work();
+    bool Carry(TOperation& operation);
+    void WaitIdle(std::unique_lock<std::mutex>& lock);
+
+    const std::size_t BufferSize;
+    const std::size_t Depth;
+    int Fd = -1;
+    std::string Path;
+
+    std::mutex Mutex;
+    std::condition_variable Changed;
+    std::deque<TOperation> Queue;
+    std::vector<TBuffer> Free;
+    std::vector<std::string> DoneMarks;
+    std::size_t QueuedWrites = 0;
+    bool Busy = false;
+    bool Stopping = false;
+    bool HasFailed = false;
+    std::string FailedPath;
+    std::thread Thread;
+};
