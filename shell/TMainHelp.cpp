@@ -14,7 +14,7 @@
 #include <QCoreApplication>
 #include <QTabWidget>
 
-TMainHelp::TMainHelp(TfrmMain& window) : Window(window) {}
+TMainHelp::TMainHelp(TfrmMain& window) : QObject(&window), Window(window) {}
 
 QString TMainHelp::ActiveTabHelpFile() const
 {

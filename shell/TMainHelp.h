@@ -1,11 +1,12 @@
 #pragma once
 // The help of the main window's active tab: the help file that the toolbar's help button and the
 // quick-help balloon open, and the quick-help text the balloon shows when the tab changes.
+#include <QObject>
 #include <QString>
 
 class TfrmMain;
 
-class TMainHelp
+class TMainHelp : public QObject
 {
 public:
     explicit TMainHelp(TfrmMain& window);

@@ -22,7 +22,7 @@ const QString ResumeText =
 
 } // namespace
 
-TMainPowerHandling::TMainPowerHandling(TfrmMain& window) : Window(window) {}
+TMainPowerHandling::TMainPowerHandling(TfrmMain& window) : QObject(&window), Window(window) {}
 
 void TMainPowerHandling::SetPowerMonitor(IPowerMonitor& monitor)
 {

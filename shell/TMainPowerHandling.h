@@ -1,10 +1,12 @@
 #pragma once
 // Standby and resume of the computer for the main window: a standby request ends the run before
 // it is granted, a resume starts the waiting downloads again.
+#include <QObject>
+
 class IPowerMonitor;
 class TfrmMain;
 
-class TMainPowerHandling
+class TMainPowerHandling : public QObject
 {
 public:
     explicit TMainPowerHandling(TfrmMain& window);

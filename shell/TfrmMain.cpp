@@ -54,18 +54,18 @@ TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks h
         Hooks.OpenPath = [](const QString& path) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(path));
         };
-    Tray = new TMainTray(*this);
-    setWindowIcon(Tray->ImageIcon64[4]);
     resize(1157, 770);
     setMinimumSize(850, 550);
     BuildToolbar();
     BuildTabs();
     stbStatus = new TMainStatusBar(this);
     setStatusBar(stbStatus);
+    Tray = new TMainTray(*this);
+    setWindowIcon(Tray->ImageIcon64[4]);
     BuildMenus();
     Timers = new TMainTimers(*this);
-    Power = std::make_unique<TMainPowerHandling>(*this);
-    Help = std::make_unique<TMainHelp>(*this);
+    Power = new TMainPowerHandling(*this);
+    Help = new TMainHelp(*this);
     ConnectHandlers();
     RetranslateUi();
     SetLogSurface(this);

@@ -10,8 +10,6 @@
 #include <QMainWindow>
 #include <QRect>
 
-#include <memory>
-
 class IRunState;
 class QAction;
 class QComboBox;
@@ -48,11 +46,12 @@ public:
     IRunState& RunState;
     TMainWindowHooks Hooks;
 
-    // The parts of the window that are classes of their own.
+    // The parts of the window that are classes of their own; the window owns them as its children,
+    // made after the tabs so that they outlive them.
     TMainTray* Tray;
     TMainTimers* Timers;
-    std::unique_ptr<TMainPowerHandling> Power;
-    std::unique_ptr<TMainHelp> Help;
+    TMainPowerHandling* Power;
+    TMainHelp* Help;
 
     // ILogSurface: status panel 7 and the log memos.
     void SetStatusPanelText(const QString& text) override;
