@@ -43,6 +43,7 @@ void TMainHelp::OpenHelpFile(const QString& relativePath)
         CallHook(Window.Hooks.OpenPath, ProgramFolder() + relativePath);
 }
 
+// The texts stay in the window's translation context, where the translations keep them.
 QString TMainHelp::QuickHelpText() const
 {
     QWidget* page = Window.PageControl1->currentWidget();

@@ -51,7 +51,6 @@ void TMainPowerHandling::PowerResumed()
 {
     if (Window.TabSheet5->cmdXMLDownload->isEnabled() && Window.TransferListe.HasWaiting()) {
         Window.Timers->tmrBeginDownload->start();
-        ShowStatus(ResumeText);
-        ShowStatus(QString());
+        ShowStatusAndClear(ResumeText);
     }
 }

@@ -46,8 +46,7 @@ QTimer* TMainTimers::NewTimer(const char* name, int interval)
 void TMainTimers::ArmBeginDownload()
 {
     tmrBeginDownload->start();
-    ShowStatus(StartingDownloadText);
-    ShowStatus(QString());
+    ShowStatusAndClear(StartingDownloadText);
 }
 
 void TMainTimers::ApplyTimerSettings()
