@@ -20,7 +20,6 @@ class TTransferListeItem;
 
 constexpr int MaxLines = 20;
 
-
 // Per-line values, index 1..20 (entry 0 unused).
 template <typename T> using TLineArray = std::array<std::atomic<T>, MaxLines + 1>;
 extern TLineArray<double> LineSpeeds;      // KB/s of the line's last article

@@ -7,6 +7,7 @@
 #include "shell/MainWindowState.h"
 #include "shell/TfrmDisclaimer.h"
 #include "shell/TfrmSplash.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
@@ -22,12 +23,6 @@
 namespace {
 
 using namespace testfiles;
-
-void Pump()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 TEST(StartUpSplash, FirstInstallationFlagZeroStartsTheUpdaterWithTinyMorva)
 {
@@ -242,7 +237,7 @@ TEST_F(StartUpTest, CommandLineFilesOpenOnceAtTheFirstShowAndEarlyHandOversWait)
     EXPECT_TRUE(calls.isEmpty()) << "a hand-over before the first show waits";
 
     Window->show();
-    Pump();
+    PumpEvents();
     const QStringList once{QStringLiteral("nzb /a/eins.NZB"), QStringLiteral("mrv /a/liste.Mrv"),
                            QStringLiteral("nzb /a/ohnepunktnzb"),
                            QStringLiteral("nzb /b/zwei.nzb")};
@@ -250,11 +245,11 @@ TEST_F(StartUpTest, CommandLineFilesOpenOnceAtTheFirstShowAndEarlyHandOversWait)
 
     Window->hide();
     Window->show();
-    Pump();
+    PumpEvents();
     TrayRestoreFlag = 1;
     Window->hide();
     Window->show();
-    Pump();
+    PumpEvents();
     EXPECT_EQ(TrayRestoreFlag, 0);
     EXPECT_EQ(calls, once) << "neither a second show nor a tray restore opens them again";
 
@@ -270,7 +265,7 @@ TEST_F(StartUpTest, SimpleModeArmsTheBeginnerConnectAtTheShow)
         MakeStartUp();
         StartUp->FormCreate();
         Window->show();
-        Pump();
+        PumpEvents();
         EXPECT_EQ(Window->tmrBeginnerConnect->isActive(), Settings.Modus == "0") << mode;
         Window->hide();
     }
