@@ -5,6 +5,7 @@
 //
 // Every run has a generation number (BeginEngineRun). Threads remember the generation they were
 // started in and leave the shared state alone once a newer run has begun.
+#include "engine/DownloadStates.h"
 #include "engine/NntpClient.h"
 
 #include <QString>
@@ -18,17 +19,6 @@
 class TTransferListeItem;
 
 constexpr int MaxLines = 20;
-
-// DownloadState values.
-constexpr int DownloadRunning = 0;
-constexpr int DownloadStopRequested = 1;
-constexpr int DownloadStandbyRequested = 3;
-constexpr int DownloadNoLineConnected = 4;
-inline bool IsStopState(int state)
-{
-    return state == DownloadStopRequested || state == DownloadStandbyRequested ||
-           state == DownloadNoLineConnected;
-}
 
 // Per-line values, index 1..20 (entry 0 unused).
 template <typename T> using TLineArray = std::array<std::atomic<T>, MaxLines + 1>;

@@ -47,50 +47,17 @@ bool AllLinesFlagged()
 
 } // namespace
 
-TRunController::TRunController(TTransferListe& list, IRunHost& host) : List(list), Host(host) {}
+TRunController::TRunController(TTransferListe& list, IRunHost& host)
+    : List(list), Host(host), Display(list, host), Ending(list, host, Display)
+{
+}
 
 TRunController::~TRunController() = default;
-
-QString TRunController::FolderSetting(QString folder)
-{
-    while (folder.size() > 1 &&
-           (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
-        folder.chop(1);
-    return folder;
-}
 
 bool TRunController::EngineThreadsAlive()
 {
     return RunningDispatchers.load() > 0 || RunningMonitors.load() > 0 ||
            RunningLineJobs.load() > 0 || RunningArticleWorkers.load() > 0;
-}
-
-void TRunController::Report(const QString& text)
-{
-    ShowStatus(text);
-    ShowStatus(QString());
-}
-
-void TRunController::RepaintRow(const TTransferListeItem* item)
-{
-    const int index = item != nullptr ? List.IndexOf(item) : -1;
-    if (index >= 0)
-        Host.RepaintTransferRow(index);
-}
-
-QString TRunController::PendingPartsText() const
-{
-    try {
-        return List.PendingPartsText();
-    } catch (const std::exception&) {
-        // A part count that is not a number counts nothing rather than ending the run.
-        return QStringLiteral("0");
-    }
-}
-
-QString TRunController::FormatMegabytes(double bytes) const
-{
-    return QLocale().toString(bytes / 1024.0 / 1024.0, 'f', 0) + QStringLiteral(" MB");
 }
 
 // ---- run start --------------------------------------------------------------------------------
@@ -117,7 +84,7 @@ bool TRunController::CheckPreconditions(bool check)
         Host.ShowInformation(tr("Kein wartender Downloadauftrag vorhanden."));
         return false;
     }
-    const QString download = FolderSetting(Settings.Download);
+    const QString download = TRunDisplay::FolderSetting(Settings.Download);
     // Blanks alone name no folder: the output would go to the working folder.
     if (download.trimmed().isEmpty()) {
         Host.ShowInformation(tr("Kein Download Verzeichnis gewählt. Bitte unter Einstellungen ein "
@@ -128,7 +95,7 @@ bool TRunController::CheckPreconditions(bool check)
         Host.ShowInformation(tr("Das Download Verzeichnis konnte nicht angelegt werden !"));
         return false;
     }
-    const QString cache = FolderSetting(Settings.Cache);
+    const QString cache = TRunDisplay::FolderSetting(Settings.Cache);
     if (cache.isEmpty() || (!FolderExists(cache) && !QDir().mkpath(cache))) {
         Host.ShowInformation(tr("Das Cache Verzeichnis konnte nicht angelegt werden !"));
         return false;
@@ -183,19 +150,19 @@ void TRunController::SetUpLines(bool check)
     Host.QueryAccountStatus();
     Host.SetForcedDisconnectTimerActive(false);
     Host.SetForcedDisconnectTimerActive(true);
-    Report(check ? tr("Beginne mit dem Prüfen der ausgewählten Dateien...")
-                 : tr("Beginne mit dem Download der ausgewählten Dateien..."));
-    ResetLineCounters();
-    StartTrayAnimation();
+    TRunDisplay::Report(check ? tr("Beginne mit dem Prüfen der ausgewählten Dateien...")
+                              : tr("Beginne mit dem Download der ausgewählten Dateien..."));
+    Display.ResetLineCounters();
+    Display.StartTrayAnimation();
     Host.SetGaugeMinimum(0);
     Host.SetGaugeMaximum(List.EnabledCount() + List.DoneCount.load());
-    UpdateGaugeAfterItems();
+    Display.UpdateGaugeAfterItems();
     if (!check) {
         if (Settings.ParNRar == QLatin1String("1"))
             Host.SetParRarButtonEnabled(true);
         CheckRunFlag = 0;
     } else {
-        CheckTotalPartsText = PendingPartsText();
+        CheckTotalPartsText = Display.PendingPartsText();
         CheckRunFlag = 1;
         CheckStatisticsText.clear();
     }
@@ -214,7 +181,7 @@ void TRunController::Run(int mode, bool check)
     while (EngineThreadsAlive()) {
         // No run is on: whatever still runs belongs to an ended run and is told again to end
         // (a watchdog that started only after the stop cleared its flag itself).
-        StopEngineThreads();
+        TRunEnd::StopEngineThreads();
         WaitWithEngineEvents(poll, [] { return !EngineThreadsAlive(); });
     }
 
@@ -235,7 +202,7 @@ void TRunController::Run(int mode, bool check)
     SetUpLines(check);
 
     for (;;) {
-        UpdateDownloadStatusText();
+        Display.UpdateDownloadStatusText();
         const int index = List.NextToDownload();
         TTransferListeItem* item = List.Count() > 0 ? List.Item(index) : nullptr;
         CurrentTransferItem = item;
@@ -251,7 +218,7 @@ void TRunController::Run(int mode, bool check)
                 continue;
             }
             if (AllLinesFlagged()) {
-                StopDownload(StopReasonNoConnection);
+                Ending.StopDownload(StopReasonNoConnection);
                 return;
             }
             ++List.DoneCount;
@@ -265,9 +232,9 @@ void TRunController::Run(int mode, bool check)
             break;
     }
     if (check)
-        FinishCheckRun();
+        Ending.FinishCheckRun();
     else
-        FinishDownloadRun();
+        Ending.FinishDownloadRun();
 }
 
 // ---- one item ---------------------------------------------------------------------------------
@@ -276,23 +243,23 @@ TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, 
                                                       bool check)
 {
     item.Status = StatusStarting;
-    RepaintRow(&item);
+    Display.RepaintRow(&item);
     ItemInProgress = true;
     try {
         item.InitProgressMax();
     } catch (const std::exception&) {
         item.SetProgressMax(item.SegmentCount());
     }
-    ResetLineMissingCounters();
+    Display.ResetLineMissingCounters();
     DispatchAborted = 0;
     Host.ProcessEventsOnce();
     ItemDispatchEnded = false;
     DispatcherFinished = 0;
 
     TDispatcherDownload::Create(mode, List, Host);
-    Report((check ? tr("Beginne mit dem Prüfen der Datei ")
-                  : tr("Beginne mit dem Download der Datei ")) +
-           item.Name + QStringLiteral("..."));
+    TRunDisplay::Report((check ? tr("Beginne mit dem Prüfen der Datei ")
+                               : tr("Beginne mit dem Download der Datei ")) +
+                        item.Name + QStringLiteral("..."));
 
     const int poll = CurrentEngineTiming().RunPollMs;
     while (DispatcherFinished.load() == 0) {
@@ -344,29 +311,31 @@ TRunController::TItemEnd TRunController::WaitForWatchdog(bool check)
 void TRunController::EndEarly(int state, bool check)
 {
     if (state == DownloadStandbyRequested)
-        SuspendForStandby();
+        Ending.SuspendForStandby();
     else if (state == DownloadNoLineConnected)
-        StopDownload(StopReasonNoConnection);
+        Ending.StopDownload(StopReasonNoConnection);
     else
-        StopDownload(check ? StopReasonCheck : StopReasonDownload);
+        Ending.StopDownload(check ? StopReasonCheck : StopReasonDownload);
 }
 
 void TRunController::DecodeItem(TTransferListeItem& item)
 {
-    Report(tr("Beginne mit Decodieren der Datei ") + item.Name + QStringLiteral("..."));
+    TRunDisplay::Report(tr("Beginne mit Decodieren der Datei ") + item.Name +
+                        QStringLiteral("..."));
     TRunControllerDecodeEvents events(List, Host);
     try {
         DecodeDownloadedItem(item, events);
     } catch (const std::exception& e) {
-        Report(tr("Ein Fehler ist aufgetreten. Datei konnte nicht decodiert werden ! Fehlermeldung "
-                  ": ") +
-               QString::fromLocal8Bit(e.what()));
+        TRunDisplay::Report(
+            tr("Ein Fehler ist aufgetreten. Datei konnte nicht decodiert werden ! Fehlermeldung "
+               ": ") +
+            QString::fromLocal8Bit(e.what()));
         item.Status = StatusDecodeFailed;
-        RepaintRow(&item);
+        Display.RepaintRow(&item);
         Host.ProcessEventsOnce();
     }
     ItemInProgress = false;
-    UpdateGaugeAfterItems();
+    Display.UpdateGaugeAfterItems();
     Host.ProcessEventsOnce();
 }
 
@@ -376,13 +345,13 @@ void TRunController::JudgeItem(TTransferListeItem& item)
     for (int n = 1; n <= MaxLines; ++n)
         missing += LineMissingCounts[n].load();
     if (missing > 0) {
-        Report(tr("Datei ") + item.Name + tr(" ist nicht vollständig vorhanden..."));
+        TRunDisplay::Report(tr("Datei ") + item.Name + tr(" ist nicht vollständig vorhanden..."));
         item.Status = StatusCheckFailed;
     } else {
-        Report(tr("Datei ") + item.Name + tr(" ist vollständig vorhanden..."));
+        TRunDisplay::Report(tr("Datei ") + item.Name + tr(" ist vollständig vorhanden..."));
         item.Status = StatusCheckSucceeded;
     }
-    RepaintRow(&item);
+    Display.RepaintRow(&item);
     ItemInProgress = false;
     Host.SetGaugePosition(List.FinishedCount());
     CheckMissingTotal += missing;

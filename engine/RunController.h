@@ -2,20 +2,18 @@
 // The download run and the check run over the transfer list: one item at a time, a dispatcher
 // per item, then the decode step (download run) or the judgement by the missing count (check
 // run). Around it the run sets up and tears down the engine (monitors, reconnect watchdog, line
-// clients), drives the main window's display through IRunHost, handles the forced reconnect
-// between items, and ends the run (automatic save, open-folder question or shutdown). Main
-// thread only; the run lets the event loop run while it polls, so handlers run inside it.
+// clients), drives the main window's display through IRunHost (TRunDisplay), handles the forced
+// reconnect between items, and ends the run (TRunEnd). Main thread only; the run lets the event
+// loop run while it polls, so handlers run inside it.
+#include "engine/RunDisplay.h"
+#include "engine/RunEnd.h"
+
 #include <QCoreApplication>
 #include <QString>
 
 class IRunHost;
 class TTransferListe;
 class TTransferListeItem;
-
-// StopDownload reasons.
-constexpr int StopReasonDownload = 0;
-constexpr int StopReasonCheck = 1;
-constexpr int StopReasonNoConnection = 2;
 
 class TRunController
 {
@@ -33,19 +31,9 @@ public:
     // thread of the previous run has ended before it begins.
     void StartDownload(int mode = 0);
     void StartDownloadCheck(int mode = 1);
-    // Ends a run early: 0 stop of a download run (abort or full disk), 1 stop of a check run,
-    // 2 no connection.
-    void StopDownload(int reason);
-    // Ends a run before the computer goes to standby (DownloadState 3).
-    void SuspendForStandby();
     // Folder and free-space test; status-bar panels 4 and 6.
-    void CheckDiskSpace();
-    void UpdateDownloadStatusText();
-    void ResetDownloadDisplay();
-    void ResetLineCounters();
-    void ResetLineMissingCounters();
-    void StartTrayAnimation();
-    void StopTrayAnimation();
+    void CheckDiskSpace() { Display.CheckDiskSpace(Running); }
+    void UpdateDownloadStatusText() { Display.UpdateDownloadStatusText(); }
 
     bool IsRunning() const { return Running; }
     // True while a dispatcher, monitor, line job or article worker of any run still runs.
@@ -65,21 +53,10 @@ private:
     void DecodeItem(TTransferListeItem& item);
     void JudgeItem(TTransferListeItem& item);
     void ForcedReconnect();
-    void FinishDownloadRun();
-    void FinishCheckRun();
-    void StopEngineThreads();
-    // Gauge position after an item or at the line setup; items downloaded successfully leave
-    // the list when "DownloadCenter" is "1".
-    void UpdateGaugeAfterItems();
-    void RemoveDownloadedItems();
-    void RepaintRow(const TTransferListeItem* item);
-    void Report(const QString& text);
-    QString PendingPartsText() const;
-    QString FormatMegabytes(double bytes) const;
-    // A folder setting without trailing separators.
-    static QString FolderSetting(QString folder);
 
     TTransferListe& List;
     IRunHost& Host;
+    TRunDisplay Display;
+    TRunEnd Ending;
     bool Running = false;
 };

@@ -44,11 +44,6 @@ const char* const TransferredText =
 const char* const KeptInCacheText =
     QT_TRANSLATE_NOOP("TIndexSearch", "NZB-Dateien wurden im Cache Ordner gespeichert !");
 
-void PumpOnce()
-{
-    QCoreApplication::processEvents();
-}
-
 QString Text(const TPgResult& r, int row, int column)
 {
     return FromWindows1252(r.Value(row, column));
@@ -69,7 +64,7 @@ bool TIndexSearch::Connect(QString& error)
     Current = DatabaseSettings();
     if (!Db)
         Db = std::make_shared<TPgConnection>();
-    if (!Db->Connect(Current.Keywords, Current.ConnectTimeoutMs, [] { PumpOnce(); })) {
+    if (!Db->Connect(Current.Keywords, Current.ConnectTimeoutMs, &PumpEventsOnce)) {
         error = Db->ErrorMessage();
         return false;
     }
@@ -101,13 +96,13 @@ void TIndexSearch::ShowConnectFailure(const QString& error)
 
 int TIndexSearch::RunQuery(const std::shared_ptr<TIndexQuery>& query, int pollMs)
 {
-    PumpOnce();
+    PumpEventsOnce();
     SearchQueryState = 0;
     TLeitungen::Create(ModeSQLSuche, {}, query);
     // The query thread ends within the query time-out, so this wait ends too.
     while (SearchQueryState.load() == 0) {
         QThread::msleep(static_cast<unsigned long>(pollMs));
-        PumpOnce();
+        PumpEventsOnce();
     }
     const int state = SearchQueryState.load();
     // A connection that timed out or broke is given up, never used for the next query.
@@ -141,7 +136,7 @@ void TIndexSearch::RunIndexSearch(const QString& mode)
     Host.ShowSearchWaitForm(tr(words ? SearchingText : ShowingGroupText));
     if (Page->AgeIndex() < 0) {
         Page->SelectAgeIndex(DefaultAgeIndex);
-        PumpOnce();
+        PumpEventsOnce();
         in = Page->IndexSearchInputs();
     }
     TPgQuery text = words ? BuildWordSearchQuery(in) : BuildNewsgroupQuery(in);
@@ -183,7 +178,7 @@ void TIndexSearch::FillResults(const TPgResult& r)
         SetHitDate(hit.Row, r.Value(k, cStart), today);
         hits.push_back(std::move(hit));
     }
-    AppendHitRows(SearchResults, hits, [] { PumpOnce(); });
+    AppendHitRows(SearchResults, hits, &PumpEventsOnce);
     Page->SetSearchResultRowCount(int(SearchResults.size()));
     // The count of the list's rows, which the item count equals.
     Page->SetSearchResultColumnCaption(TitleColumn, tr("%1 Titel").arg(SearchResults.size()));
@@ -212,7 +207,7 @@ void TIndexSearch::LoadIndexNewsgroups()
         TSuchenZeile row;
         row.Groups = Text(r, k, 0);
         SearchResults.push_back(std::move(row));
-        PumpOnce();
+        PumpEventsOnce();
     }
     Page->SetSearchResultRowCount(int(SearchResults.size()));
     Page->SetSearchResultColumnCaption(TitleColumn, tr("%1 Titel").arg(r.Rows()));
@@ -329,7 +324,7 @@ void TIndexSearch::FinishTransfer(int handled)
     if (handled > 0) {
         ShowStatusAndClear(tr(CacheOnlyFlag == 0 ? TransferredText : KeptInCacheText));
     }
-    PumpOnce();
+    PumpEventsOnce();
     if (Settings.Modus == QLatin1String("0") && ControlSet.IsDownloadStartEnabled() &&
         List.HasWaiting())
         Window.StartBeginDownloadTimer();
@@ -359,7 +354,7 @@ void TIndexSearch::TransferSelectedSearchResults()
         if (!ok)
             ReportFailedRow(row);
         Host.HideSearchWaitForm();
-        PumpOnce();
+        PumpEventsOnce();
         if (ok)
             ++handled;
     }

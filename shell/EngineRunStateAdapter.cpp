@@ -2,12 +2,13 @@
 
 #include "engine/EngineState.h"
 
-int TEngineRunStateAdapter::DownloadState() const
+TDownloadState TEngineRunStateAdapter::DownloadState() const
 {
-    return ::DownloadState.load();
+    // The engine stores nothing but these values.
+    return TDownloadState(::DownloadState.load());
 }
 
-void TEngineRunStateAdapter::SetDownloadState(int state)
+void TEngineRunStateAdapter::SetDownloadState(TDownloadState state)
 {
     ::DownloadState = state;
 }

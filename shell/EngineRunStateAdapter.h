@@ -6,8 +6,8 @@
 class TEngineRunStateAdapter : public IRunState
 {
 public:
-    int DownloadState() const override;
-    void SetDownloadState(int state) override;
+    TDownloadState DownloadState() const override;
+    void SetDownloadState(TDownloadState state) override;
     TTransferListeItem* CurrentTransferItem() const override;
     bool ItemInProgress() const override;
     void SetItemInProgress(bool value) override;

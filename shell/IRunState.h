@@ -2,6 +2,8 @@
 // What the main window reads and writes of the download engine's run state: the run's state
 // value, the item being worked, the per-line counters and the flags the window's handlers set.
 // The engine's state implements it; until a run exists, TLocalRunState holds the values.
+#include "engine/DownloadStates.h"
+
 #include <cstdint>
 
 class TTransferListeItem;
@@ -10,10 +12,8 @@ class IRunState
 {
 public:
     virtual ~IRunState() = default;
-    // One of the named states of engine/EngineState.h: DownloadRunning, DownloadStopRequested,
-    // DownloadStandbyRequested, DownloadNoLineConnected.
-    virtual int DownloadState() const = 0;
-    virtual void SetDownloadState(int state) = 0;
+    virtual TDownloadState DownloadState() const = 0;
+    virtual void SetDownloadState(TDownloadState state) = 0;
     // The item in its download, check or decoding; nullptr after a run's normal end.
     virtual TTransferListeItem* CurrentTransferItem() const = 0;
     // True from an item's dispatch until its decoding or judgement is done.

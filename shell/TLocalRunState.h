@@ -9,8 +9,8 @@
 class TLocalRunState : public IRunState
 {
 public:
-    int DownloadState() const override { return State.load(); }
-    void SetDownloadState(int state) override { State = state; }
+    TDownloadState DownloadState() const override { return State.load(); }
+    void SetDownloadState(TDownloadState state) override { State = state; }
     TTransferListeItem* CurrentTransferItem() const override { return Current.load(); }
     void SetCurrentTransferItem(TTransferListeItem* item) { Current = item; }
     bool ItemInProgress() const override { return InProgress.load(); }
@@ -21,7 +21,7 @@ public:
     void SetShutdownAfterDownload(bool value) override { Shutdown = value; }
     void SetLineWorkCount(int line, std::uint32_t count) override;
 
-    std::atomic<int> State{0};
+    std::atomic<TDownloadState> State{DownloadRunning};
     std::atomic<TTransferListeItem*> Current{nullptr};
     std::atomic<bool> InProgress{false};
     std::atomic<bool> MonitorsStopped{false};

@@ -2,7 +2,7 @@
 
 #include "core/LogService.h"
 #include "core/TTransferListe.h"
-#include "engine/EngineState.h"
+#include "engine/DownloadStates.h"
 #include "shell/IPowerMonitor.h"
 #include "shell/IRunState.h"
 #include "shell/TMainTimers.h"

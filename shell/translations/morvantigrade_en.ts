@@ -1059,6 +1059,9 @@
         <source> ist vollständig vorhanden...</source>
         <translation> is completely present...</translation>
     </message>
+</context>
+<context>
+    <name>TRunDisplay</name>
     <message>
         <source>Prüfen: </source>
         <translation>Check: </translation>
@@ -1099,6 +1102,9 @@
         <source>Frei : </source>
         <translation>Free: </translation>
     </message>
+</context>
+<context>
+    <name>TRunEnd</name>
     <message>
         <source>Fertig mit dem Download der Dateien. Möchten Sie nun das Downloadverzeichnis direkt öffnen ?</source>
         <translation>Finished downloading the files. Do you want to open the download folder now?</translation>
@@ -1110,6 +1116,18 @@
     <message>
         <source>Fertig mit dem Prüfen der Dateien...</source>
         <translation>Finished checking the files...</translation>
+    </message>
+    <message>
+        <source>Prüfen: </source>
+        <translation>Check: </translation>
+    </message>
+    <message>
+        <source> / Fehler: </source>
+        <translation> / Errors: </translation>
+    </message>
+    <message>
+        <source> / Gesamt: </source>
+        <translation> / Total: </translation>
     </message>
     <message>
         <source>Der Download wurde abgebrochen da der Festplattenplatz erschöpft ist !</source>

@@ -1059,6 +1059,9 @@
         <source> ist vollständig vorhanden...</source>
         <translation> è presente per intero...</translation>
     </message>
+</context>
+<context>
+    <name>TRunDisplay</name>
     <message>
         <source>Prüfen: </source>
         <translation>Verifica: </translation>
@@ -1081,7 +1084,7 @@
     </message>
     <message>
         <source>Es steht kein Festplattenplatz im Downloadverzeichnis zur Verfügung !</source>
-        <translation>Non c&apos;è spazio libero su disco nella cartella di download!</translation>
+        <translation>Non c'è spazio libero su disco nella cartella di download!</translation>
     </message>
     <message>
         <source>Achtung !!!! Das Cache Verzeichnis existiert nicht !</source>
@@ -1089,7 +1092,7 @@
     </message>
     <message>
         <source>Es steht kein Festplattenplatz im Cacheverzeichnis zur Verfügung !</source>
-        <translation>Non c&apos;è spazio libero su disco nella cartella cache!</translation>
+        <translation>Non c'è spazio libero su disco nella cartella cache!</translation>
     </message>
     <message>
         <source>Aufträge : </source>
@@ -1099,6 +1102,9 @@
         <source>Frei : </source>
         <translation>Libero: </translation>
     </message>
+</context>
+<context>
+    <name>TRunEnd</name>
     <message>
         <source>Fertig mit dem Download der Dateien. Möchten Sie nun das Downloadverzeichnis direkt öffnen ?</source>
         <translation>Download dei file completato. Vuoi aprire subito la cartella di download?</translation>
@@ -1110,6 +1116,18 @@
     <message>
         <source>Fertig mit dem Prüfen der Dateien...</source>
         <translation>Verifica dei file completata...</translation>
+    </message>
+    <message>
+        <source>Prüfen: </source>
+        <translation>Verifica: </translation>
+    </message>
+    <message>
+        <source> / Fehler: </source>
+        <translation> / Errori: </translation>
+    </message>
+    <message>
+        <source> / Gesamt: </source>
+        <translation> / Totale: </translation>
     </message>
     <message>
         <source>Der Download wurde abgebrochen da der Festplattenplatz erschöpft ist !</source>

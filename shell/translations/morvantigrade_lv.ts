@@ -1059,6 +1059,9 @@
         <source> ist vollständig vorhanden...</source>
         <translation> ir pieejams pilnībā...</translation>
     </message>
+</context>
+<context>
+    <name>TRunDisplay</name>
     <message>
         <source>Prüfen: </source>
         <translation>Pārbaude: </translation>
@@ -1099,6 +1102,9 @@
         <source>Frei : </source>
         <translation>Brīvs: </translation>
     </message>
+</context>
+<context>
+    <name>TRunEnd</name>
     <message>
         <source>Fertig mit dem Download der Dateien. Möchten Sie nun das Downloadverzeichnis direkt öffnen ?</source>
         <translation>Failu lejupielāde pabeigta. Vai vēlaties tagad atvērt lejupielādes mapi?</translation>
@@ -1110,6 +1116,18 @@
     <message>
         <source>Fertig mit dem Prüfen der Dateien...</source>
         <translation>Failu pārbaude pabeigta...</translation>
+    </message>
+    <message>
+        <source>Prüfen: </source>
+        <translation>Pārbaude: </translation>
+    </message>
+    <message>
+        <source> / Fehler: </source>
+        <translation> / Kļūdas: </translation>
+    </message>
+    <message>
+        <source> / Gesamt: </source>
+        <translation> / Kopā: </translation>
     </message>
     <message>
         <source>Der Download wurde abgebrochen da der Festplattenplatz erschöpft ist !</source>

@@ -1059,6 +1059,9 @@
         <source> ist vollständig vorhanden...</source>
         <translation> jest dostępny w całości...</translation>
     </message>
+</context>
+<context>
+    <name>TRunDisplay</name>
     <message>
         <source>Prüfen: </source>
         <translation>Sprawdzanie: </translation>
@@ -1099,6 +1102,9 @@
         <source>Frei : </source>
         <translation>Wolne: </translation>
     </message>
+</context>
+<context>
+    <name>TRunEnd</name>
     <message>
         <source>Fertig mit dem Download der Dateien. Möchten Sie nun das Downloadverzeichnis direkt öffnen ?</source>
         <translation>Zakończono pobieranie plików. Czy chcesz teraz otworzyć folder pobierania?</translation>
@@ -1110,6 +1116,18 @@
     <message>
         <source>Fertig mit dem Prüfen der Dateien...</source>
         <translation>Zakończono sprawdzanie plików...</translation>
+    </message>
+    <message>
+        <source>Prüfen: </source>
+        <translation>Sprawdzanie: </translation>
+    </message>
+    <message>
+        <source> / Fehler: </source>
+        <translation> / Błędy: </translation>
+    </message>
+    <message>
+        <source> / Gesamt: </source>
+        <translation> / Razem: </translation>
     </message>
     <message>
         <source>Der Download wurde abgebrochen da der Festplattenplatz erschöpft ist !</source>

@@ -8,6 +8,7 @@
 #include "shell/TMainTimers.h"
 #include "shell/TfrmDisclaimer.h"
 #include "shell/TfrmSplash.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
@@ -23,12 +24,6 @@
 namespace {
 
 using namespace testfiles;
-
-void Pump()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 TEST(StartUpSplash, FirstInstallationFlagZeroStartsTheUpdaterWithTinyMorva)
 {
@@ -243,7 +238,7 @@ TEST_F(StartUpTest, CommandLineFilesOpenOnceAtTheFirstShowAndEarlyHandOversWait)
     EXPECT_TRUE(calls.isEmpty()) << "a hand-over before the first show waits";
 
     Window->show();
-    Pump();
+    PumpEvents();
     const QStringList once{QStringLiteral("nzb /a/eins.NZB"), QStringLiteral("mrv /a/liste.Mrv"),
                            QStringLiteral("nzb /a/ohnepunktnzb"),
                            QStringLiteral("nzb /b/zwei.nzb")};
@@ -251,11 +246,11 @@ TEST_F(StartUpTest, CommandLineFilesOpenOnceAtTheFirstShowAndEarlyHandOversWait)
 
     Window->hide();
     Window->show();
-    Pump();
+    PumpEvents();
     TrayRestoreFlag = 1;
     Window->hide();
     Window->show();
-    Pump();
+    PumpEvents();
     EXPECT_EQ(TrayRestoreFlag, 0);
     EXPECT_EQ(calls, once) << "neither a second show nor a tray restore opens them again";
 
@@ -271,7 +266,7 @@ TEST_F(StartUpTest, SimpleModeArmsTheBeginnerConnectAtTheShow)
         MakeStartUp();
         StartUp->FormCreate();
         Window->show();
-        Pump();
+        PumpEvents();
         EXPECT_EQ(Window->Timers->tmrBeginnerConnect->isActive(), Settings.Modus == "0") << mode;
         Window->hide();
     }

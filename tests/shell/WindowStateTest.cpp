@@ -15,6 +15,7 @@
 #include "shell/TVersionsinfoTab.h"
 #include "shell/TfrmDisclaimer.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
@@ -30,12 +31,6 @@ namespace {
 
 using namespace testfiles;
 using WindowStateTest = StartUpFixture;
-
-void Pump()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 QStringList VisibleSearchPages(TSearchTab* tab)
 {
@@ -132,9 +127,9 @@ TEST_F(WindowStateTest, CloseKeepsTheNormalBoundsOfAMaximisedWindowAndResetsTheB
     MakeShutDown();
     Window->setGeometry(40, 50, 900, 600);
     Window->show();
-    Pump();
+    PumpEvents();
     Window->showMaximized();
-    Pump();
+    PumpEvents();
     ASSERT_TRUE(Window->isMaximized());
     TotalDownloadedBytes = 123456;
     Settings.FormWidth = Settings.FormHeight = 0;
@@ -147,7 +142,7 @@ TEST_F(WindowStateTest, CloseKeepsTheNormalBoundsOfAMaximisedWindowAndResetsTheB
     // Put back as kept, the window lands where it was, not shifted.
     Settings.Maximiert = QStringLiteral("0");
     Window->ApplyWindowBounds();
-    Pump();
+    PumpEvents();
     EXPECT_FALSE(Window->isMaximized());
     EXPECT_EQ(Window->geometry(), QRect(40, 50, 900, 600));
 }
@@ -160,7 +155,7 @@ TEST(OverallGauge, AnEmptyOrderShowsZeroPercentAndStaysStill)
     ASSERT_NE(qobject_cast<TOverallGauge*>(gauge), nullptr);
     gauge->setRange(0, 0);
     EXPECT_EQ(gauge->text(), QStringLiteral("0%"));
-    Pump();
+    PumpEvents();
     const QImage first = gauge->grab().toImage();
     // A busy bar would have moved within this time.
     QElapsedTimer waited;

@@ -22,3 +22,11 @@ inline bool PumpUntil(const std::function<bool()>& done, int maxMs)
     QCoreApplication::processEvents();
     return true;
 }
+
+// Lets the event loop run a few rounds, so that what the last step posted (and what that
+// posted in turn) is delivered.
+inline void PumpEvents(int rounds = 5)
+{
+    for (int i = 0; i < rounds; ++i)
+        QCoreApplication::processEvents();
+}

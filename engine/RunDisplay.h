@@ -1,0 +1,46 @@
+#pragma once
+// What a run shows while it goes and after it ends: the pending size and the check statistics,
+// the gauge, the tray animation, the cleared panels, and the folder and free-space test of the
+// status bar. Main thread only.
+#include <QCoreApplication>
+#include <QString>
+
+class IRunHost;
+class TTransferListe;
+class TTransferListeItem;
+
+class TRunDisplay
+{
+    Q_DECLARE_TR_FUNCTIONS(TRunDisplay)
+
+public:
+    TRunDisplay(TTransferListe& list, IRunHost& host);
+
+    void UpdateDownloadStatusText();
+    void ResetDownloadDisplay();
+    void ResetLineCounters();
+    void ResetLineMissingCounters();
+    void StartTrayAnimation();
+    void StopTrayAnimation();
+    // Gauge position after an item or at the line setup; items downloaded successfully leave
+    // the list when "DownloadCenter" is "1".
+    void UpdateGaugeAfterItems();
+    // Folder and free-space test; status-bar panels 4 and 6. Too little space stops a run that
+    // is in progress.
+    void CheckDiskSpace(bool runInProgress);
+    void RepaintRow(const TTransferListeItem* item);
+    // The list's pending part count ("0" when a count is no number).
+    QString PendingPartsText() const;
+    QString FormatMegabytes(double bytes) const;
+
+    // The text reaches the main log and the status panel is cleared again.
+    static void Report(const QString& text);
+    // A folder setting without trailing separators.
+    static QString FolderSetting(QString folder);
+
+private:
+    void RemoveDownloadedItems();
+
+    TTransferListe& List;
+    IRunHost& Host;
+};

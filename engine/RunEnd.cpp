@@ -1,0 +1,151 @@
+#include "engine/RunEnd.h"
+
+#include "engine/EngineState.h"
+#include "engine/IRunHost.h"
+#include "engine/RunDisplay.h"
+
+#include "core/LogService.h"
+#include "core/Settings.h"
+#include "core/TTransferListe.h"
+#include "core/TTransferListeItem.h"
+#include "core/TransferStatus.h"
+
+TRunEnd::TRunEnd(TTransferListe& list, IRunHost& host, TRunDisplay& display)
+    : List(list), Host(host), Display(display)
+{
+}
+
+void TRunEnd::StopEngineThreads()
+{
+    StopLineWatchdog = true;
+    StopConnectionCheck = true;
+    StopTimeCalculation = true;
+}
+
+void TRunEnd::FinishDownloadRun()
+{
+    Host.SaveAutomaticTransferList();
+    Host.SetForcedDisconnectTimerActive(false);
+    Host.SetLoginFieldsEnabled(true);
+    Host.SetAbortButtonEnabled(false);
+    StopEngineThreads();
+    Host.SetGaugePosition(0);
+    TTransferListeItem* current = CurrentTransferItem.load();
+    if (current != nullptr && List.IndexOf(current) >= 0) {
+        current->SetProgress(0);
+        Display.RepaintRow(current);
+    }
+    Display.StopTrayAnimation();
+    Display.ResetLineMissingCounters();
+    Display.ResetDownloadDisplay();
+    Host.EnableTransferControls();
+    if (List.Count() == 0) {
+        Host.BeginTransferViewUpdate();
+        List.Clear();
+        Host.SetTransferViewRowCount(0);
+        Host.EndTransferViewUpdate();
+    }
+    if (ShutdownAfterDownload.load() == 0) {
+        const QString question = tr("Fertig mit dem Download der Dateien. Möchten Sie nun das "
+                                    "Downloadverzeichnis direkt öffnen ?");
+        TRunDisplay::Report(question);
+        if (Host.AskOpenDownloadFolder(tr("Download beendet..."), question))
+            Host.OpenFolderInFileManager(TRunDisplay::FolderSetting(Settings.Download));
+    } else {
+        Host.ShutdownComputer();
+        ShowStatus(QString());
+    }
+    CurrentTransferItem = nullptr;
+}
+
+void TRunEnd::FinishCheckRun()
+{
+    Host.SetForcedDisconnectTimerActive(false);
+    Host.SetLoginFieldsEnabled(true);
+    Host.SetAbortButtonEnabled(false);
+    StopEngineThreads();
+    Host.SetGaugePosition(0);
+    if (TTransferListeItem* current = CurrentTransferItem.load())
+        current->SetProgress(0);
+    Display.StopTrayAnimation();
+    Display.ResetLineMissingCounters();
+    const int missingTotal = CheckMissingTotal.load();
+    Display.ResetDownloadDisplay();
+    ShowStatus(tr("Fertig mit dem Prüfen der Dateien..."));
+    CheckStatisticsText = tr("Prüfen: ") + Display.PendingPartsText() + tr(" / Fehler: ") +
+                          QString::number(missingTotal) + tr(" / Gesamt: ") + CheckTotalPartsText;
+    TRunDisplay::Report(CheckStatisticsText);
+    Host.ShowInformation(CheckStatisticsText);
+    Host.BeginTransferViewUpdate();
+    List.ResetChecked();
+    Host.SetTransferViewRowCount(List.Count());
+    Host.EndTransferViewUpdate();
+    List.UpdatePendingSizeSnapshot();
+    Host.SetStatusPanelText(2, Display.FormatMegabytes(List.PendingSize()));
+    CurrentTransferItem = nullptr;
+    Host.EnableTransferControls();
+}
+
+void TRunEnd::StopDownload(int reason)
+{
+    DownloadState = DownloadStopRequested;
+    StopEngineThreads();
+    SegmentsDoneFlag = true;
+    Host.SetForcedDisconnectTimerActive(false);
+    Display.StopTrayAnimation();
+    Display.ResetDownloadDisplay();
+    Host.SetAbortButtonEnabled(false);
+    Host.SetLoginFieldsEnabled(true);
+    if (reason == StopReasonDownload) {
+        TTransferListeItem* current = CurrentTransferItem.load();
+        if (current != nullptr && List.IndexOf(current) >= 0) {
+            current->Status = StatusWaiting;
+            current->SetProgress(0);
+            List.UpdatePendingSizeSnapshot();
+            Display.RepaintRow(current);
+        }
+        if (DiskFullFlag.load() == 1) {
+            const QString text =
+                tr("Der Download wurde abgebrochen da der Festplattenplatz erschöpft ist !");
+            ShowStatus(text);
+            Host.ShowWarning(text);
+        } else {
+            const QString text = tr("Der Dateitransfer wurde unterbrochen. Er kann aber jederzeit "
+                                    "fortgesetzt werden. Einfach den Download erneut starten...");
+            ShowStatus(text);
+            Host.ShowInformation(text);
+        }
+    } else if (reason == StopReasonCheck) {
+        CheckRunFlag = 0;
+        Display.UpdateDownloadStatusText();
+        const QString text =
+            tr("Die Dateiprüfung wurde unterbrochen. Sie kann aber jederzeit fortgesetzt werden.");
+        ShowStatus(text);
+        Host.ShowInformation(text);
+    } else if (reason == StopReasonNoConnection) {
+        const QString text =
+            tr("Es konnte keine Verbindung zu den Usenetservern hergestellt werden. "
+               "Der Download wurde abgebrochen !");
+        ShowStatus(text);
+        Host.ShowInformation(text);
+    }
+    Host.EnableTransferControls();
+    ShowStatus(QString());
+}
+
+void TRunEnd::SuspendForStandby()
+{
+    Display.StopTrayAnimation();
+    Host.SetAbortButtonEnabled(false);
+    StopEngineThreads();
+    SegmentsDoneFlag = true;
+    Host.SetGaugePosition(0);
+    TTransferListeItem* current = CurrentTransferItem.load();
+    if (current != nullptr && List.IndexOf(current) >= 0)
+        current->SetProgress(0);
+    Display.ResetDownloadDisplay();
+    Display.ResetLineMissingCounters();
+    Host.EnableTransferControls();
+    TRunDisplay::Report(
+        tr("Der Rechner geht in den Standby Betrieb. Download wird unterbrochen !"));
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The ways a run ends: normally (automatic save, open-folder question or shutdown; the check
+// run's statistics), stopped by the user, a full disk or the loss of every line, and before
+// standby. Each tells the engine threads to end and gives the window back its idle state.
+// Main thread only.
+#include <QCoreApplication>
+
+class IRunHost;
+class TRunDisplay;
+class TTransferListe;
+
+// StopDownload reasons.
+constexpr int StopReasonDownload = 0;
+constexpr int StopReasonCheck = 1;
+constexpr int StopReasonNoConnection = 2;
+
+class TRunEnd
+{
+    Q_DECLARE_TR_FUNCTIONS(TRunEnd)
+
+public:
+    TRunEnd(TTransferListe& list, IRunHost& host, TRunDisplay& display);
+
+    void FinishDownloadRun();
+    void FinishCheckRun();
+    // Ends a run early: 0 stop of a download run (abort or full disk), 1 stop of a check run,
+    // 2 no connection.
+    void StopDownload(int reason);
+    // Ends a run before the computer goes to standby (DownloadState 3).
+    void SuspendForStandby();
+    // Sets the stop flags of the reconnect watchdog and the two monitors.
+    static void StopEngineThreads();
+
+private:
+    TTransferListe& List;
+    IRunHost& Host;
+    TRunDisplay& Display;
+};
