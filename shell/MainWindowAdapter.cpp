@@ -7,6 +7,8 @@
 #include "shell/ControlStates.h"
 #include "shell/MainWindowState.h"
 #include "shell/TMainStatusBar.h"
+#include "shell/TMainTimers.h"
+#include "shell/TMainTray.h"
 #include "shell/TTransferListModel.h"
 #include "shell/TTransferListView.h"
 #include "shell/TTransferTab.h"
@@ -137,7 +139,7 @@ bool TMainWindowAdapter::AskOpenDownloadFolder(const QString& caption, const QSt
 
 void TMainWindowAdapter::SetTrayHint(const QString& text)
 {
-    Window.CoolTrayIcon1->setToolTip(text);
+    Window.Tray->CoolTrayIcon1->setToolTip(text);
 }
 
 void TMainWindowAdapter::HideTrayHint()
@@ -147,27 +149,27 @@ void TMainWindowAdapter::HideTrayHint()
 
 void TMainWindowAdapter::SetTrayIconCycling(bool on)
 {
-    Window.SetTrayCycling(on);
+    Window.Tray->SetTrayCycling(on);
 }
 
 void TMainWindowAdapter::SetAppIconTimerActive(bool active)
 {
     if (active)
-        Window.tmrAppIcon->start();
+        Window.Tray->tmrAppIcon->start();
     else
-        Window.tmrAppIcon->stop();
+        Window.Tray->tmrAppIcon->stop();
 }
 
 void TMainWindowAdapter::SetApplicationIconImage(int index)
 {
-    Window.SetApplicationIcon(index);
+    Window.Tray->SetApplicationIcon(index);
 }
 
 void TMainWindowAdapter::SetForcedDisconnectTimerActive(bool active)
 {
-    Window.tmrZwangsdisconnect->stop();
+    Window.Timers->tmrZwangsdisconnect->stop();
     if (active)
-        Window.tmrZwangsdisconnect->start();
+        Window.Timers->tmrZwangsdisconnect->start();
 }
 
 void TMainWindowAdapter::SetAbortButtonEnabled(bool enabled)
@@ -301,14 +303,14 @@ void TMainWindowAdapter::SetBusyCursor(bool busy)
 void TMainWindowAdapter::SetDiskSpaceTimerActive(bool active)
 {
     if (active)
-        Window.tmrFestplatte->start();
+        Window.Timers->tmrFestplatte->start();
     else
-        Window.tmrFestplatte->stop();
+        Window.Timers->tmrFestplatte->stop();
 }
 
 void TMainWindowAdapter::StartBeginDownloadTimer()
 {
-    Window.ArmBeginDownload();
+    Window.Timers->ArmBeginDownload();
 }
 
 void TMainWindowAdapter::UpdateDownloadStatusText()

@@ -5,6 +5,8 @@
 #include "shell/ControlStates.h"
 #include "shell/MainWindowAdapter.h"
 #include "shell/MessageBoxes.h"
+#include "shell/TMainHelp.h"
+#include "shell/TMainTray.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmWarteForm.h"
 
@@ -26,14 +28,15 @@ void TMainWindowAdapter::HideWebWaitForm()
 
 void TMainWindowAdapter::ShowSearchQuickHelp()
 {
-    if (!Window.CoolTrayIcon2->isVisible() ||
+    if (!Window.Tray->CoolTrayIcon2->isVisible() ||
         Window.PageControl1->currentWidget() != Window.TabSheet6)
         return;
     // Only the two search pages with a tip of their own show one.
-    const QString tip = Window.QuickHelpText();
+    const QString tip = Window.Help->QuickHelpText();
     if (!tip.isEmpty())
-        Window.CoolTrayIcon2->showMessage(QCoreApplication::translate("TfrmMain", "Kurz-Tip:"), tip,
-                                          QSystemTrayIcon::Information, 10000);
+        Window.Tray->CoolTrayIcon2->showMessage(
+            QCoreApplication::translate("TfrmMain", "Kurz-Tip:"), tip, QSystemTrayIcon::Information,
+            10000);
 }
 
 void TMainWindowAdapter::ShowWebInformation(const QString& text)

@@ -18,6 +18,8 @@
 #include "shell/FindListViewItem.h"
 #include "shell/MessageBoxes.h"
 #include "shell/StartUp.h"
+#include "shell/TMainTimers.h"
+#include "shell/TMainTray.h"
 #include "shell/TMvApplication.h"
 #include "shell/TSkin.h"
 #include "shell/TTransferTab.h"
@@ -184,9 +186,9 @@ void TMainWindowWiring::ApplySettingsAfterOk(const QString& previousMode)
     if (Settings.Modus != previousMode)
         ApplyMode(Settings.Modus);
     if (Settings.Kurzhilfe == QLatin1String("1"))
-        Window.CoolTrayIcon2->hide();
+        Window.Tray->CoolTrayIcon2->hide();
     else if (Settings.Kurzhilfe == QLatin1String("0") && QSystemTrayIcon::isSystemTrayAvailable())
-        Window.CoolTrayIcon2->show();
+        Window.Tray->CoolTrayIcon2->show();
     // Minimising to the tray reads Settings.Tray when it happens; nothing to switch here.
     Window.TabSheet5->SetExplorerFolder(Settings.Download);
     // Raised after the save: the stored value is the one the user chose.
@@ -194,7 +196,7 @@ void TMainWindowWiring::ApplySettingsAfterOk(const QString& previousMode)
     const int automatic = Settings.Automatic.trimmed().toInt(&numeric);
     if (numeric && automatic >= 1 && automatic < AutomaticSaveMinimumMs)
         Settings.Automatic = QString::number(AutomaticSaveMinimumMs);
-    Window.ApplyAutomaticSaveTimer();
+    Window.Timers->ApplyAutomaticSaveTimer();
     Window.TabSheet5->cmdRarandRar->setEnabled(Settings.ParNRar != QLatin1String("0"));
     Window.ApplyWindowBounds();
     ApplySkin();
@@ -203,7 +205,7 @@ void TMainWindowWiring::ApplySettingsAfterOk(const QString& previousMode)
 void TMainWindowWiring::ApplyAfterDialog()
 {
     CallHook(Window.Hooks.RefillNewsServerBox);
-    Window.ApplySilentDownloadTimer();
+    Window.Timers->ApplySilentDownloadTimer();
 }
 
 void RefillNewsServerBox(TfrmMain& window)

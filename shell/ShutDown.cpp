@@ -11,6 +11,7 @@
 #include "shell/IRunState.h"
 #include "shell/MainWindowAdapter.h"
 #include "shell/MainWindowState.h"
+#include "shell/TMainTimers.h"
 #include "shell/TfrmMain.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ bool TShutDown::FormCloseQuery()
 
     // Without the questions the engine is still stopped: no thread may outlive the window.
     if (ShutdownAfterDownload.load() == 1 || Settings.Disclaimer != QLatin1String("yes")) {
-        Window.tmrFestplatte->stop();
+        Window.Timers->tmrFestplatte->stop();
         StopEngineThreads(Timing.EngineWaitMs);
         return true;
     }
@@ -97,7 +98,7 @@ bool TShutDown::FormCloseQuery()
         AskQuestion(&Window, ApplicationTitle, SaveOrderQuestion))
         CallHook(Window.Hooks.SaveTransferListAs);
 
-    Window.tmrFestplatte->stop();
+    Window.Timers->tmrFestplatte->stop();
     StopEngineThreads(Timing.EngineWaitMs);
     TotalDownloadedBytes = 0;
 

@@ -25,6 +25,8 @@
 #include "shell/MainWindowWiring.h"
 #include "shell/ProgramTextFile.h"
 #include "shell/TMainStatusBar.h"
+#include "shell/TMainTimers.h"
+#include "shell/TMainTray.h"
 #include "shell/TTransferTab.h"
 #include "shell/TVersionsinfoTab.h"
 #include "shell/TfrmDisclaimer.h"
@@ -134,11 +136,11 @@ void TStartUp::FormCreate()
     CreateFolders();
     LoadVersionHistory();
     ApplyLanguage();
-    if (Window.CoolTrayIcon2 != nullptr && QSystemTrayIcon::isSystemTrayAvailable())
-        Window.CoolTrayIcon2->setVisible(Settings.Kurzhilfe == QLatin1String("0"));
+    if (Window.Tray->CoolTrayIcon2 != nullptr && QSystemTrayIcon::isSystemTrayAvailable())
+        Window.Tray->CoolTrayIcon2->setVisible(Settings.Kurzhilfe == QLatin1String("0"));
     CallHook(Window.Hooks.CheckDiskSpace);
     RestoreAutomaticTransferList();
-    Window.tmrFestplatte->start();
+    Window.Timers->tmrFestplatte->start();
     Window.TabSheet5->SetExplorerFolder(Settings.Download);
     if (Window.TabSheet6 != nullptr) {
         if (Window.TabSheet6->txtIntSuchmaschineAlter->count() > 17)
@@ -255,12 +257,12 @@ void TStartUp::RestoreAutomaticTransferList()
     const QString companion =
         QFileInfo(list).absolutePath() + QLatin1Char('/') + AutomaticCompanionName;
     if (IntOrDefault(Settings.Automatic, 0) <= 0) {
-        Window.timAutomaticSpeichern->stop();
+        Window.Timers->timAutomaticSpeichern->stop();
         QFile::remove(list);
         QFile::remove(companion);
         return;
     }
-    Window.ApplyAutomaticSaveTimer();
+    Window.Timers->ApplyAutomaticSaveTimer();
     if (!QFileInfo::exists(list) || Window.TransferListe.Count() > 0)
         return;
     const QFileInfo companionInfo(companion);
@@ -346,7 +348,7 @@ void TStartUp::ApplyModeAndPages()
     } else if (Settings.Modus == QLatin1String("0")) {
         ApplyMode(Settings.Modus);
     }
-    Window.ApplySilentDownloadTimer();
+    Window.Timers->ApplySilentDownloadTimer();
     if (Hooks.ConnectWebSearchPage) {
         ShowStatus(WebSearchConnectingText);
         ShowStatus(Hooks.ConnectWebSearchPage()
@@ -379,5 +381,5 @@ void TStartUp::FormShow()
         InstanceArguments.SetMainWindowShown();
     }
     if (Settings.Modus == QLatin1String("0"))
-        Window.tmrBeginnerConnect->start();
+        Window.Timers->tmrBeginnerConnect->start();
 }

@@ -9,6 +9,7 @@
 #include "shell/IRunState.h"
 #include "shell/MainWindowState.h"
 #include "shell/TMainStatusBar.h"
+#include "shell/TMainTimers.h"
 #include "shell/TMvApplication.h"
 #include "shell/TTransferItemDelegate.h"
 #include "shell/TTransferListModel.h"
@@ -572,7 +573,7 @@ void TTransferTab::cmdQeuePruefenClick()
 
 void TTransferTab::cmdXMLDownloadClick()
 {
-    Main.tmrBeginDownload->start();
+    Main.Timers->tmrBeginDownload->start();
 }
 
 void TTransferTab::cmdXMLDownloadShutClick()

@@ -7,11 +7,20 @@
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
+#include "shell/IRunState.h"
 #include "shell/MainWindowState.h"
+#include "shell/MessageBoxes.h"
+#include "shell/ShutDown.h"
+#include "shell/StartUp.h"
 #include "shell/TLogTab.h"
+#include "shell/TMainHelp.h"
+#include "shell/TMainPowerHandling.h"
 #include "shell/TMainStatusBar.h"
+#include "shell/TMainTimers.h"
+#include "shell/TMainTray.h"
 #include "shell/TTransferTab.h"
 #include "shell/TVersionsinfoTab.h"
+#include "shell/UpdateCheck.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -45,20 +54,18 @@ TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks h
         Hooks.OpenPath = [](const QString& path) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(path));
         };
-    for (int i = 0; i < 4; ++i)
-        ImageIcon << QIcon(QStringLiteral(":/icons/tray%1.svg").arg(i));
-    for (int i = 0; i < 5; ++i)
-        ImageIcon64 << QIcon(QStringLiteral(":/icons/app%1.svg").arg(i));
-    setWindowIcon(ImageIcon64[4]);
     resize(1157, 770);
     setMinimumSize(850, 550);
     BuildToolbar();
     BuildTabs();
     stbStatus = new TMainStatusBar(this);
     setStatusBar(stbStatus);
+    Tray = new TMainTray(*this);
+    setWindowIcon(Tray->ImageIcon64[4]);
     BuildMenus();
-    BuildTray();
-    BuildTimers();
+    Timers = new TMainTimers(*this);
+    Power = new TMainPowerHandling(*this);
+    Help = new TMainHelp(*this);
     ConnectHandlers();
     RetranslateUi();
     SetLogSurface(this);
@@ -84,6 +91,27 @@ QToolButton* MainButton(QToolBar* bar, const char* name, const QString& icon)
     bar->addWidget(button);
     return button;
 }
+
+// Watches the tab bar's presses; the handler runs once the press has switched the tab.
+class TTabBarPressFilter : public QObject
+{
+public:
+    TTabBarPressFilter(QObject* parent, std::function<void()> pressed)
+        : QObject(parent), Pressed(std::move(pressed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            QMetaObject::invokeMethod(this, Pressed, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> Pressed;
+};
 
 } // namespace
 
@@ -228,44 +256,13 @@ void TfrmMain::BuildMenus()
 
     pmTray = new QMenu(this);
     pmTray->setObjectName(QStringLiteral("pmTray"));
-    ShowWindow1 = pmTray->addAction(ImageIcon64[0], QString());
+    ShowWindow1 = pmTray->addAction(Tray->ImageIcon64[0], QString());
     pmTray->addSeparator();
     Updateprogrammstarten1 =
         pmTray->addAction(QIcon(QStringLiteral(":/icons/update.svg")), QString());
     pmTray->addSeparator();
     MenuItem3 = pmTray->addAction(QIcon(QStringLiteral(":/icons/exit.svg")), QString());
-}
-
-void TfrmMain::BuildTray()
-{
-    CoolTrayIcon1 = new QSystemTrayIcon(ImageIcon[0], this);
-    CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));
-    CoolTrayIcon1->setContextMenu(pmTray);
-    CoolTrayIcon1->setToolTip(QStringLiteral("Morvantigrade"));
-    CoolTrayIcon2 = new QSystemTrayIcon(QIcon(QStringLiteral(":/icons/help.svg")), this);
-    CoolTrayIcon2->setObjectName(QStringLiteral("CoolTrayIcon2"));
-    TrayCycleTimer = new QTimer(this);
-    TrayCycleTimer->setInterval(500);
-    connect(TrayCycleTimer, &QTimer::timeout, this, &TfrmMain::TrayCycleStep);
-}
-
-QTimer* TfrmMain::NewTimer(const char* name, int interval)
-{
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setInterval(interval);
-    return timer;
-}
-
-void TfrmMain::BuildTimers()
-{
-    tmrFestplatte = NewTimer("tmrFestplatte", 5000);
-    tmrBeginnerConnect = NewTimer("tmrBeginnerConnect", 1000);
-    tmrZwangsdisconnect = NewTimer("tmrZwangsdisconnect", 3000000);
-    timAutomaticSpeichern = NewTimer("timAutomaticSpeichern", 20000);
-    tmrAppIcon = NewTimer("tmrAppIcon", 750);
-    tmrBeginDownload = NewTimer("tmrBeginDownload", 500);
-    tmrSilentDownload = NewTimer("tmrSilentDownload", 30000);
+    Tray->CoolTrayIcon1->setContextMenu(pmTray);
 }
 
 void TfrmMain::ConnectHandlers()
@@ -279,7 +276,10 @@ void TfrmMain::ConnectHandlers()
             &TfrmMain::cmdHauptLeisteCommunityClick);
     connect(cmdHauptLeisteLinkListe, &QToolButton::clicked, this,
             &TfrmMain::cmdHauptLeisteLinkListeClick);
-    ConnectWebTabHandlers();
+    connect(cmdHauptLeisteSupport, &QToolButton::clicked, this,
+            &TfrmMain::cmdHauptLeisteSupportClick);
+    PageControl1->tabBar()->installEventFilter(
+        new TTabBarPressFilter(this, [this] { PageControl1MouseDown(); }));
     connect(cmdHauptLeisteExplorer, &QToolButton::clicked, this,
             &TfrmMain::cmdHauptLeisteExplorerClick);
     connect(cmdHauptLeisteEinstellungen, &QToolButton::clicked, this,
@@ -305,38 +305,30 @@ void TfrmMain::ConnectHandlers()
     connect(Copyrightverletzungenanzeigen1, &QAction::triggered, this,
             &TfrmMain::Copyrightverletzungenanzeigen1Click);
     connect(Updateprfung1, &QAction::triggered, this, &TfrmMain::Updateprfung1Click);
-    connect(Hilfe1, &QAction::triggered, this, [this] { OpenHelpFile(MainHelpFile); });
+    connect(Hilfe1, &QAction::triggered, this, [this] { Help->OpenHelpFile(MainHelpFile); });
     connect(HilfeKilwoCommunity1, &QAction::triggered, this,
-            [this] { OpenHelpFile(QStringLiteral("Help/Hilfe Community.pdf")); });
+            [this] { Help->OpenHelpFile(QStringLiteral("Help/Hilfe Community.pdf")); });
     connect(HilfeDorvSuchmaschine1, &QAction::triggered, this,
-            [this] { OpenHelpFile(QStringLiteral("Help/Hilfe Suchmaschine.pdf")); });
+            [this] { Help->OpenHelpFile(QStringLiteral("Help/Hilfe Suchmaschine.pdf")); });
     connect(HilfeDorvNZBPoolSuchmaschine1, &QAction::triggered, this,
-            [this] { OpenHelpFile(QStringLiteral("Help/Hilfe NZB-Pool.pdf")); });
+            [this] { Help->OpenHelpFile(QStringLiteral("Help/Hilfe NZB-Pool.pdf")); });
     connect(HilfeDorvDownloadManager1, &QAction::triggered, this,
-            [this] { OpenHelpFile(QStringLiteral("Help/Hilfe Downloadcenter.pdf")); });
+            [this] { Help->OpenHelpFile(QStringLiteral("Help/Hilfe Downloadcenter.pdf")); });
     connect(HilfeTicketsystem1, &QAction::triggered, this,
-            [this] { OpenHelpFile(QStringLiteral("Help/Hilfe Ticketsystem.pdf")); });
+            [this] { Help->OpenHelpFile(QStringLiteral("Help/Hilfe Ticketsystem.pdf")); });
     connect(ber1, &QAction::triggered, this, &TfrmMain::ber1Click);
     connect(ShowWindow1, &QAction::triggered, this, &TfrmMain::ShowWindow1Click);
     connect(Updateprogrammstarten1, &QAction::triggered, this,
             [this] { CallHook(Hooks.StartUpdater); });
     connect(MenuItem3, &QAction::triggered, this, &QWidget::close);
-    connect(CoolTrayIcon1, &QSystemTrayIcon::activated, this,
+    connect(Tray->CoolTrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 // A single click only selects the icon; the double click restores the window.
                 if (reason == QSystemTrayIcon::DoubleClick)
                     ShowWindow1Click();
             });
-    connect(CoolTrayIcon2, &QSystemTrayIcon::messageClicked, this,
+    connect(Tray->CoolTrayIcon2, &QSystemTrayIcon::messageClicked, this,
             &TfrmMain::CoolTrayIcon2BalloonHintClick);
-
-    connect(tmrFestplatte, &QTimer::timeout, this, &TfrmMain::tmrFestplatteTimer);
-    connect(tmrBeginnerConnect, &QTimer::timeout, this, &TfrmMain::tmrBeginnerConnectTimer);
-    connect(tmrZwangsdisconnect, &QTimer::timeout, this, &TfrmMain::tmrZwangsdisconnectTimer);
-    connect(timAutomaticSpeichern, &QTimer::timeout, this, &TfrmMain::timAutomaticSpeichernTimer);
-    connect(tmrAppIcon, &QTimer::timeout, this, &TfrmMain::tmrAppIconTimer);
-    connect(tmrBeginDownload, &QTimer::timeout, this, &TfrmMain::tmrBeginDownloadTimer);
-    connect(tmrSilentDownload, &QTimer::timeout, this, &TfrmMain::tmrSilentDownloadTimer);
 }
 
 void TfrmMain::RetranslateUi()
@@ -391,7 +383,7 @@ void TfrmMain::RetranslateUi()
     ShowWindow1->setText(tr("Morvantigrade &öffnen"));
     Updateprogrammstarten1->setText(tr("&Updateprogramm starten"));
     MenuItem3->setText(tr("&Beenden"));
-    CoolTrayIcon2->setToolTip(tr("Morvantigrade Kurzhilfe"));
+    Tray->CoolTrayIcon2->setToolTip(tr("Morvantigrade Kurzhilfe"));
 }
 
 void TfrmMain::changeEvent(QEvent* event)
@@ -401,7 +393,7 @@ void TfrmMain::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
         Settings.Tray == QLatin1String("1") && QSystemTrayIcon::isSystemTrayAvailable()) {
         // Only a tray the desktop offers takes the window; without one it stays on the task bar.
-        CoolTrayIcon1->show();
+        Tray->CoolTrayIcon1->show();
         QTimer::singleShot(0, this, &QWidget::hide);
     }
     QMainWindow::changeEvent(event);
@@ -485,4 +477,170 @@ QStringList TfrmMain::MemoLines(int channel) const
 void TfrmMain::ProcessEventsOnce()
 {
     QCoreApplication::processEvents();
+}
+
+void TfrmMain::ShowMainTab(QWidget* page)
+{
+    const int index = PageControl1->indexOf(page);
+    if (!PageControl1->isTabVisible(index)) {
+        PageControl1->tabBar()->moveTab(index, PageControl1->count() - 1);
+        PageControl1->setTabVisible(PageControl1->indexOf(page), true);
+    }
+    PageControl1->setCurrentWidget(page);
+    StorePageTabs();
+}
+
+void TfrmMain::cmdHauptLeisteSucheClick()
+{
+    ShowMainTab(TabSheet6);
+}
+void TfrmMain::cmdHauptLeisteDownloadClick()
+{
+    ShowMainTab(TabSheet5);
+}
+void TfrmMain::cmdHauptLeisteNewsreaderClick()
+{
+    ShowMainTab(TabSheet8);
+}
+void TfrmMain::cmdHauptLeisteLinkListeClick()
+{
+    ShowMainTab(TabSheet7);
+}
+void TfrmMain::Protokolleinblenden1Click()
+{
+    ShowMainTab(TabSheet3);
+}
+void TfrmMain::Copyrightverletzungenanzeigen1Click()
+{
+    ShowMainTab(TabSheet2);
+}
+void TfrmMain::ber1Click()
+{
+    ShowMainTab(TabSheet9);
+}
+
+void TfrmMain::cmdHauptLeisteCommunityClick()
+{
+    PageControl1->setCurrentWidget(TabSheet1);
+    StorePageTabs();
+}
+
+void TfrmMain::PageControl1CloseBtnClick(int index)
+{
+    QWidget* page = PageControl1->widget(index);
+    if (page == nullptr || page == TabSheet1)
+        return;
+    PageControl1->setTabVisible(index, false);
+    PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void TfrmMain::cmdHauptLeisteExplorerClick()
+{
+    CallHook(Hooks.OpenPath, Settings.Download);
+}
+
+void TfrmMain::cmdHauptLeisteEinstellungenClick()
+{
+    SettingsStartPage = PageControl1->currentWidget() == TabSheet8 ? 2 : 0;
+    CallHook(Hooks.EinstellungenWaehlen);
+}
+
+void TfrmMain::cmdHauptLeisteHilfeClick()
+{
+    Help->OpenHelpFile(Help->ActiveTabHelpFile());
+}
+
+void TfrmMain::CoolTrayIcon2BalloonHintClick()
+{
+    Help->OpenHelpFile(Help->ActiveTabHelpFile());
+}
+
+void TfrmMain::PageControl1Change()
+{
+    if (Tray->CoolTrayIcon2->isVisible())
+        Tray->CoolTrayIcon2->showMessage(tr("Kurz-Tip:"), Help->QuickHelpText(),
+                                         QSystemTrayIcon::Information, 10000);
+    if (PageControl1->currentWidget() == TabSheet6 &&
+        TabSheet6->sPageControl2->currentWidget() == TabSheet6->sTabSheet7 &&
+        TabSheet6->cboTageauswahl->currentText().isEmpty() &&
+        TabSheet6->cboTageauswahl->count() > 17)
+        TabSheet6->cboTageauswahl->setCurrentIndex(17);
+}
+
+void TfrmMain::LanguageItemClick(int number)
+{
+    for (int i = 0; i < 5; ++i)
+        LanguageItems[i]->setChecked(i == number);
+    Settings.Sprache = QString::number(number);
+    ApplyLanguage();
+    CallHook(Hooks.SaveSettings);
+    update();
+}
+
+void TfrmMain::ShowWindow1Click()
+{
+    TrayRestoreFlag = 1;
+    Tray->CoolTrayIcon1->hide();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmMain::DownloadWorkEvent(int line, TLineWorkEvent kind, qint64 count)
+{
+    RunState.SetLineWorkCount(line, kind == TLineWorkEvent::Work ? std::uint32_t(count) : 0u);
+}
+
+void TfrmMain::yDecoderDLStartPart()
+{
+    TTransferListeItem* item = RunState.CurrentTransferItem();
+    if (item != nullptr) {
+        item->Progress.fetch_add(1);
+        TabSheet5->RepaintItemRow(item);
+    }
+    QCoreApplication::processEvents();
+}
+
+void TfrmMain::yDecoderDLDoneDecode()
+{
+    if (TTransferListeItem* item = RunState.CurrentTransferItem())
+        item->Progress = 0;
+    QCoreApplication::processEvents();
+}
+
+void TfrmMain::QuvelUUEProgress(int percent)
+{
+    if (TTransferListeItem* item = RunState.CurrentTransferItem()) {
+        item->Progress = percent;
+        TabSheet5->RepaintItemRow(item);
+    }
+}
+
+void TfrmMain::PageControl1MouseDown()
+{
+    if (PageControl1->currentWidget() == TabSheet2)
+        CallHook(Hooks.LoadSupportPage);
+}
+
+void TfrmMain::cmdHauptLeisteSupportClick()
+{
+    ShowMainTab(TabSheet2);
+    CallHook(Hooks.LoadSupportPage);
+}
+
+void TfrmMain::Updateprfung1Click()
+{
+    QString resultText;
+    RunUpdateCheck(resultText, this);
+    if (UpdateCloseRequest == 1) {
+        // The Updater replaces the program's files: a running download is stopped and its list
+        // kept in "automatic.mrv" first, then the program ends without the close questions.
+        TShutDown::StopEngineThreads(30000);
+        CallHook(Hooks.SaveAutomaticTransferList);
+        QCoreApplication::exit(0);
+        return;
+    }
+    if (!resultText.isEmpty())
+        ShowInformationBox(this, resultText);
 }

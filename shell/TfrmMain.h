@@ -1,31 +1,32 @@
 #pragma once
-// The main window: toolbar with the user fields, the eight main tabs, the status bar, the menus,
-// the tray icons and the timers. Each tab is its own widget; the window holds what belongs to no
-// single tab and shows the logs and the status line for the log service.
+// The main window: toolbar with the user fields, the eight main tabs, the status bar and the menus.
+// Each tab is its own widget, and so are the tray icons, the timers and the standby handling; the
+// window holds what belongs to no single tab and shows the logs and the status line for the log
+// service.
 #include "core/LogService.h"
 #include "shell/TMainWindowHooks.h"
 
-#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QRect>
 
-class IPowerMonitor;
 class IRunState;
 class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QSystemTrayIcon;
 class QTabWidget;
-class QTimer;
 class QToolBar;
 class QToolButton;
 class TCommunityTab;
 class TLinkListTab;
 class TLogTab;
+class TMainHelp;
+class TMainPowerHandling;
 class TMainStatusBar;
+class TMainTimers;
+class TMainTray;
 class TNewsreaderTab;
 class TSearchTab;
 class TSupportTab;
@@ -44,6 +45,13 @@ public:
     TTransferListe& TransferListe;
     IRunState& RunState;
     TMainWindowHooks Hooks;
+
+    // The parts of the window that are classes of their own; the window owns them as its children,
+    // made after the tabs so that they outlive them.
+    TMainTray* Tray;
+    TMainTimers* Timers;
+    TMainPowerHandling* Power;
+    TMainHelp* Help;
 
     // ILogSurface: status panel 7 and the log memos.
     void SetStatusPanelText(const QString& text) override;
@@ -72,59 +80,25 @@ public:
     void Protokolleinblenden1Click();
     void Copyrightverletzungenanzeigen1Click();
     void ber1Click();
-    // "&Online Update" (shell/TfrmMainUpdate.cpp).
+    // "&Online Update".
     void Updateprfung1Click();
     void PageControl1CloseBtnClick(int index);
     void PageControl1Change();
     // The support tab's page loads behind the wait form when the tab bar is pressed while the
     // support tab is active (after the press switched tabs), and from the toolbar's button,
-    // which first shows the tab (TfrmMainWebTabs.cpp).
+    // which first shows the tab.
     void PageControl1MouseDown();
     void cmdHauptLeisteSupportClick();
-    // The help file of the active tab, relative to the program folder; empty when it has none.
-    QString ActiveTabHelpFile() const;
-    void OpenHelpFile(const QString& relativePath);
     // Language items: 0 Deutsch, 1 Englisch, 2 Lettisch, 3 Italienisch, 4 Polnisch.
     void LanguageItemClick(int number);
     void ShowWindow1Click();
     void CoolTrayIcon2BalloonHintClick();
-    // The quick-help text of the active tab.
-    QString QuickHelpText() const;
-
-    // Timers and their handlers.
-    void tmrBeginDownloadTimer();
-    void tmrBeginnerConnectTimer();
-    void tmrZwangsdisconnectTimer();
-    void timAutomaticSpeichernTimer();
-    void tmrSilentDownloadTimer();
-    void tmrFestplatteTimer();
-    void tmrAppIconTimer();
-    // True when the time lies in the silent-download window Von..Bis (both included).
-    static bool InSilentDownloadWindow(const QTime& now, const QTime& from, const QTime& to);
-    // Arms the one-shot download start, shows its status text and clears it again.
-    void ArmBeginDownload();
-    // Both timers below at once.
-    void ApplyTimerSettings();
-    // timAutomaticSpeichern by Settings.Automatic: a positive number restarts it with that
-    // interval, "0" (or less) stops it, a text that is no number leaves it as it is.
-    void ApplyAutomaticSaveTimer();
-    // tmrSilentDownload: stopped, and for any SilentDownload/Aktiviert but "0" started again
-    // with the interval AutomaticZeit (a timer without a positive interval stays off).
-    void ApplySilentDownloadTimer();
 
     // The bounds kept in FormLeft, FormTop, FormWidth and FormHeight: the window's own while it
     // is shown normally, its normal geometry while maximised or minimised.
     QRect RestorableBounds() const;
     // Settings.Maximiert "1" maximises the window; anything else gives it the kept bounds.
     void ApplyWindowBounds();
-
-    // Standby and resume of the computer. Before the request is granted the run gets
-    // StandbyWaitSteps times 10 ms to end itself (about five seconds; tests shorten it).
-    int StandbyWaitSteps = 500;
-    void PowerSuspendRequested();
-    void PowerResumed();
-    // Connects the platform's power notifications to the two handlers above.
-    void SetPowerMonitor(IPowerMonitor& monitor);
 
     // Line clients' work events: Begin and End set the count to 0, Work to the byte count.
     enum class TLineWorkEvent { Begin, Work, End };
@@ -133,10 +107,6 @@ public:
     void yDecoderDLStartPart();
     void yDecoderDLDoneDecode();
     void QuvelUUEProgress(int percent);
-
-    // Tray cycling and the application icon (image index of ImageIcon64).
-    void SetTrayCycling(bool on);
-    void SetApplicationIcon(int index);
 
     // Top bar.
     QToolBar* tbrHauptLeiste;
@@ -189,23 +159,6 @@ public:
     QAction* Updateprogrammstarten1;
     QAction* MenuItem3;
 
-    // Tray icons.
-    QSystemTrayIcon* CoolTrayIcon1;
-    QSystemTrayIcon* CoolTrayIcon2;
-
-    // Timers (all stopped until something starts them).
-    QTimer* tmrFestplatte;
-    QTimer* tmrBeginnerConnect;
-    QTimer* tmrZwangsdisconnect;
-    QTimer* timAutomaticSpeichern;
-    QTimer* tmrAppIcon;
-    QTimer* tmrBeginDownload;
-    QTimer* tmrSilentDownload;
-
-    // Tray icon frames and application icon frames.
-    QList<QIcon> ImageIcon;
-    QList<QIcon> ImageIcon64;
-
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -215,18 +168,11 @@ private:
     void BuildToolbar();
     void BuildTabs();
     void BuildMenus();
-    void BuildTray();
-    void BuildTimers();
     void ConnectHandlers();
-    void ConnectWebTabHandlers();
     void RetranslateUi();
     void FormResize();
-    QTimer* NewTimer(const char* name, int interval);
-    void TrayCycleStep();
 
     QList<QLabel*> UserdatenLabels;
-    QTimer* TrayCycleTimer = nullptr;
-    int TrayCycleFrame = 0;
 };
 
 // The program's main window (nullptr before it is created).

@@ -10,6 +10,7 @@
 #include "shell/MainWindowWiring.h"
 #include "shell/ShutDown.h"
 #include "shell/StartUp.h"
+#include "shell/TMainPowerHandling.h"
 #include "shell/TMvApplication.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmSplash.h"
@@ -57,7 +58,7 @@ int RunProgram(TMvApplication& app)
     TEngineRunStateAdapter runState;
     TfrmMain window(transferList, runState);
     TLogindPowerMonitor powerMonitor;
-    window.SetPowerMonitor(powerMonitor);
+    window.Power->SetPowerMonitor(powerMonitor);
     int result = 0;
     {
         TMainWindowWiring wiring(window);

@@ -8,6 +8,9 @@
 #include "shell/IPowerMonitor.h"
 #include "shell/MainWindowState.h"
 #include "shell/RouteTrace.h"
+#include "shell/TMainPowerHandling.h"
+#include "shell/TMainTimers.h"
+#include "shell/TMainTray.h"
 #include "shell/TMvApplication.h"
 #include "shell/TTransferTab.h"
 #include "shell/TfrmSaveDlg.h"
@@ -194,12 +197,14 @@ TEST(Timers, SilentDownloadWindowIncludesBothEnds)
 {
     const QTime von(22, 0, 0);
     const QTime bis(6, 0, 0);
-    EXPECT_FALSE(TfrmMain::InSilentDownloadWindow(QTime(23, 0, 0), von, bis));
-    EXPECT_FALSE(TfrmMain::InSilentDownloadWindow(QTime(3, 0, 0), von, bis));
-    EXPECT_TRUE(TfrmMain::InSilentDownloadWindow(QTime(8, 0, 0), QTime(8, 0, 0), QTime(17, 0, 0)));
-    EXPECT_TRUE(TfrmMain::InSilentDownloadWindow(QTime(17, 0, 0), QTime(8, 0, 0), QTime(17, 0, 0)));
+    EXPECT_FALSE(TMainTimers::InSilentDownloadWindow(QTime(23, 0, 0), von, bis));
+    EXPECT_FALSE(TMainTimers::InSilentDownloadWindow(QTime(3, 0, 0), von, bis));
+    EXPECT_TRUE(
+        TMainTimers::InSilentDownloadWindow(QTime(8, 0, 0), QTime(8, 0, 0), QTime(17, 0, 0)));
+    EXPECT_TRUE(
+        TMainTimers::InSilentDownloadWindow(QTime(17, 0, 0), QTime(8, 0, 0), QTime(17, 0, 0)));
     EXPECT_FALSE(
-        TfrmMain::InSilentDownloadWindow(QTime(17, 0, 1), QTime(8, 0, 0), QTime(17, 0, 0)));
+        TMainTimers::InSilentDownloadWindow(QTime(17, 0, 1), QTime(8, 0, 0), QTime(17, 0, 0)));
 }
 
 TEST(Timers, SilentDownloadTickImportsAlwaysAndStartsOnlyInItsWindow)
@@ -211,19 +216,19 @@ TEST(Timers, SilentDownloadTickImportsAlwaysAndStartsOnlyInItsWindow)
     // A window that never matches (Von after Bis): imports, but never starts.
     Settings.Von = QTime(22, 0, 0);
     Settings.Bis = QTime(6, 0, 0);
-    f.Window->tmrSilentDownloadTimer();
+    f.Window->Timers->tmrSilentDownloadTimer();
     EXPECT_EQ(scans, 1);
-    EXPECT_FALSE(f.Window->tmrBeginDownload->isActive());
-    EXPECT_TRUE(f.Window->tmrSilentDownload->isActive());
+    EXPECT_FALSE(f.Window->Timers->tmrBeginDownload->isActive());
+    EXPECT_TRUE(f.Window->Timers->tmrSilentDownload->isActive());
     // The whole day: starts, but not while a run is going (start button disabled).
     Settings.Von = QTime(0, 0, 0);
     Settings.Bis = QTime(23, 59, 59, 999);
     f.Window->TabSheet5->cmdXMLDownload->setEnabled(false);
-    f.Window->tmrSilentDownloadTimer();
-    EXPECT_FALSE(f.Window->tmrBeginDownload->isActive());
+    f.Window->Timers->tmrSilentDownloadTimer();
+    EXPECT_FALSE(f.Window->Timers->tmrBeginDownload->isActive());
     f.Window->TabSheet5->cmdXMLDownload->setEnabled(true);
-    f.Window->tmrSilentDownloadTimer();
-    EXPECT_TRUE(f.Window->tmrBeginDownload->isActive());
+    f.Window->Timers->tmrSilentDownloadTimer();
+    EXPECT_TRUE(f.Window->Timers->tmrBeginDownload->isActive());
     EXPECT_TRUE(f.Window->MemoLines(MainLogChannel)
                     .last()
                     .endsWith(QStringLiteral(" Der Download wird gestartet !")));
@@ -234,55 +239,55 @@ TEST(Timers, SilentDownloadTimerRunsAgainAfterAnError)
 {
     TShellFixture f;
     f.Window->Hooks.ScanSilentDownloadFolder = [] { throw std::runtime_error("Ordner weg"); };
-    EXPECT_THROW(f.Window->tmrSilentDownloadTimer(), std::runtime_error);
-    EXPECT_TRUE(f.Window->tmrSilentDownload->isActive());
+    EXPECT_THROW(f.Window->Timers->tmrSilentDownloadTimer(), std::runtime_error);
+    EXPECT_TRUE(f.Window->Timers->tmrSilentDownload->isActive());
 }
 
 TEST(Timers, ForcedDisconnectAppIconAndBeginnerConnect)
 {
     TShellFixture f;
-    f.Window->tmrZwangsdisconnect->start();
-    f.Window->tmrZwangsdisconnectTimer();
-    EXPECT_FALSE(f.Window->tmrZwangsdisconnect->isActive());
+    f.Window->Timers->tmrZwangsdisconnect->start();
+    f.Window->Timers->tmrZwangsdisconnectTimer();
+    EXPECT_FALSE(f.Window->Timers->tmrZwangsdisconnect->isActive());
     EXPECT_EQ(f.RunState.ForcedDisconnect.load(), 1);
 
     AppIconStep = 0;
     for (int expected : {1, 2, 3, 0, 1}) {
-        f.Window->tmrAppIconTimer();
+        f.Window->Tray->tmrAppIconTimer();
         EXPECT_EQ(AppIconStep, expected);
-        EXPECT_TRUE(f.Window->tmrAppIcon->isActive());
+        EXPECT_TRUE(f.Window->Tray->tmrAppIcon->isActive());
     }
     AppIconStep = 7;
-    f.Window->tmrAppIconTimer();
-    EXPECT_FALSE(f.Window->tmrAppIcon->isActive());
+    f.Window->Tray->tmrAppIconTimer();
+    EXPECT_FALSE(f.Window->Tray->tmrAppIcon->isActive());
     AppIconStep = 0;
 
     int connects = 0;
     f.Window->Hooks.ConnectWebPages = [&] { ++connects; };
-    f.Window->tmrBeginnerConnect->start();
-    f.Window->tmrBeginnerConnectTimer();
+    f.Window->Timers->tmrBeginnerConnect->start();
+    f.Window->Timers->tmrBeginnerConnectTimer();
     EXPECT_EQ(connects, 1);
-    EXPECT_FALSE(f.Window->tmrBeginDownload->isActive());
+    EXPECT_FALSE(f.Window->Timers->tmrBeginDownload->isActive());
     f.AddItem(QStringLiteral("x"));
-    f.Window->tmrBeginnerConnectTimer();
-    EXPECT_TRUE(f.Window->tmrBeginDownload->isActive());
+    f.Window->Timers->tmrBeginnerConnectTimer();
+    EXPECT_TRUE(f.Window->Timers->tmrBeginDownload->isActive());
 }
 
 TEST(Power, StandbyStopsTheRunAndResumeStartsOnlyWithoutARun)
 {
     TShellFixture f;
     f.AddItem(QStringLiteral("a"));
-    f.Window->StandbyWaitSteps = 2;
-    f.Window->PowerSuspendRequested();
+    f.Window->Power->StandbyWaitSteps = 2;
+    f.Window->Power->PowerSuspendRequested();
     EXPECT_EQ(f.RunState.DownloadState(), DownloadStandbyRequested);
     EXPECT_TRUE(f.RunState.MonitorsStopped.load());
 
     f.Window->TabSheet5->cmdXMLDownload->setEnabled(false);
-    f.Window->PowerResumed();
-    EXPECT_FALSE(f.Window->tmrBeginDownload->isActive());
+    f.Window->Power->PowerResumed();
+    EXPECT_FALSE(f.Window->Timers->tmrBeginDownload->isActive());
     f.Window->TabSheet5->cmdXMLDownload->setEnabled(true);
-    f.Window->PowerResumed();
-    EXPECT_TRUE(f.Window->tmrBeginDownload->isActive());
+    f.Window->Power->PowerResumed();
+    EXPECT_TRUE(f.Window->Timers->tmrBeginDownload->isActive());
     EXPECT_TRUE(
         f.Window->MemoLines(MainLogChannel)
             .last()
@@ -296,26 +301,26 @@ TEST(Timers, IntervalsFromTheSettings)
     Settings.Automatic = QStringLiteral("15000");
     Settings.AutomaticZeit = QStringLiteral("45000");
     Settings.Aktiviert = QStringLiteral("0");
-    f.Window->ApplyTimerSettings();
-    EXPECT_TRUE(f.Window->timAutomaticSpeichern->isActive());
-    EXPECT_EQ(f.Window->timAutomaticSpeichern->interval(), 15000);
-    EXPECT_FALSE(f.Window->tmrSilentDownload->isActive());
+    f.Window->Timers->ApplyTimerSettings();
+    EXPECT_TRUE(f.Window->Timers->timAutomaticSpeichern->isActive());
+    EXPECT_EQ(f.Window->Timers->timAutomaticSpeichern->interval(), 15000);
+    EXPECT_FALSE(f.Window->Timers->tmrSilentDownload->isActive());
     Settings.Aktiviert = QStringLiteral("1");
     Settings.Automatic = QStringLiteral("0");
-    f.Window->ApplyTimerSettings();
-    EXPECT_FALSE(f.Window->timAutomaticSpeichern->isActive());
-    EXPECT_TRUE(f.Window->tmrSilentDownload->isActive());
-    EXPECT_EQ(f.Window->tmrSilentDownload->interval(), 45000);
+    f.Window->Timers->ApplyTimerSettings();
+    EXPECT_FALSE(f.Window->Timers->timAutomaticSpeichern->isActive());
+    EXPECT_TRUE(f.Window->Timers->tmrSilentDownload->isActive());
+    EXPECT_EQ(f.Window->Timers->tmrSilentDownload->interval(), 45000);
     // A text that is no number leaves the automatic save as it was, on or off.
     Settings.Automatic = QStringLiteral("kein Wert");
-    f.Window->ApplyTimerSettings();
-    EXPECT_FALSE(f.Window->timAutomaticSpeichern->isActive());
+    f.Window->Timers->ApplyTimerSettings();
+    EXPECT_FALSE(f.Window->Timers->timAutomaticSpeichern->isActive());
     Settings.Automatic = QStringLiteral("25000");
-    f.Window->ApplyTimerSettings();
+    f.Window->Timers->ApplyTimerSettings();
     Settings.Automatic = QStringLiteral("kein Wert");
-    f.Window->ApplyTimerSettings();
-    EXPECT_TRUE(f.Window->timAutomaticSpeichern->isActive());
-    EXPECT_EQ(f.Window->timAutomaticSpeichern->interval(), 25000);
+    f.Window->Timers->ApplyTimerSettings();
+    EXPECT_TRUE(f.Window->Timers->timAutomaticSpeichern->isActive());
+    EXPECT_EQ(f.Window->Timers->timAutomaticSpeichern->interval(), 25000);
 }
 
 TEST(Power, TheMonitorReachesTheHandlers)
@@ -329,13 +334,13 @@ TEST(Power, TheMonitorReachesTheHandlers)
         }
     } power;
     TShellFixture f;
-    f.Window->StandbyWaitSteps = 1;
-    f.Window->SetPowerMonitor(power);
+    f.Window->Power->StandbyWaitSteps = 1;
+    f.Window->Power->SetPowerMonitor(power);
     power.Suspending();
     EXPECT_EQ(f.RunState.DownloadState(), DownloadStandbyRequested);
     f.AddItem(QStringLiteral("a"));
     power.Resumed();
-    EXPECT_TRUE(f.Window->tmrBeginDownload->isActive());
+    EXPECT_TRUE(f.Window->Timers->tmrBeginDownload->isActive());
 }
 
 TEST(EngineEvents, LineWorkCountsAndDecoderProgress)

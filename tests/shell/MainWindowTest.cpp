@@ -16,6 +16,7 @@
 #include "shell/MainWindowState.h"
 #include "shell/TLogTab.h"
 #include "shell/TMainStatusBar.h"
+#include "shell/TMainTray.h"
 #include "shell/TTransferTab.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -386,7 +387,7 @@ TEST(Tray, WithoutATrayMinimisingNeverHidesTheWindow)
     if (QSystemTrayIcon::isSystemTrayAvailable())
         GTEST_SKIP() << "this desktop offers a tray";
     EXPECT_FALSE(f.Window->isHidden());
-    EXPECT_FALSE(f.Window->CoolTrayIcon1->isVisible());
+    EXPECT_FALSE(f.Window->Tray->CoolTrayIcon1->isVisible());
     // The tray menu's restore brings it back and marks the restore for the next show.
     TrayRestoreFlag = 0;
     f.Window->ShowWindow1Click();

@@ -6,6 +6,7 @@
 #include "features/AccountInfo.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "shell/ControlStates.h"
+#include "shell/TMainTimers.h"
 #include "shell/TTransferTab.h"
 #include "shell/TfrmEinstellungen.h"
 
@@ -148,8 +149,8 @@ TEST_F(SettingsOkTest, OkTakesEverythingOverAtOnceAndSavesIt)
     EXPECT_EQ(ExplorerRoot(Window->TabSheet5->VirtualExplorerTreeview1), newFolder);
     // Five seconds are raised to the shortest interval before the timer takes it.
     EXPECT_EQ(Settings.Automatic, QStringLiteral("20000"));
-    EXPECT_TRUE(Window->timAutomaticSpeichern->isActive());
-    EXPECT_EQ(Window->timAutomaticSpeichern->interval(), 20000);
+    EXPECT_TRUE(Window->Timers->timAutomaticSpeichern->isActive());
+    EXPECT_EQ(Window->Timers->timAutomaticSpeichern->interval(), 20000);
 
     // On disk while the program runs, as any other reader of the store sees it; the save came
     // before the raise.
@@ -168,8 +169,8 @@ TEST_F(SettingsOkTest, AbbruchStillRefillsTheServerBoxAndRestartsTheWatchFolder)
     Settings.Aktiviert = QStringLiteral("1");
     Settings.AutomaticZeit = QStringLiteral("45000");
     Settings.Verzeichnis = watch;
-    Window->tmrSilentDownload->stop();
-    Window->timAutomaticSpeichern->stop();
+    Window->Timers->tmrSilentDownload->stop();
+    Window->Timers->timAutomaticSpeichern->stop();
     const int savesBefore = Saves;
     ASSERT_EQ(Window->TabSheet8->cboNewsServerAuswahl->count(), 0);
 
@@ -188,13 +189,13 @@ TEST_F(SettingsOkTest, AbbruchStillRefillsTheServerBoxAndRestartsTheWatchFolder)
     ASSERT_EQ(Window->TabSheet8->cboNewsServerAuswahl->count(), 1);
     EXPECT_EQ(Window->TabSheet8->cboNewsServerAuswahl->itemText(0),
               QStringLiteral("news.example.invalid"));
-    EXPECT_TRUE(Window->tmrSilentDownload->isActive());
-    EXPECT_EQ(Window->tmrSilentDownload->interval(), 45000);
+    EXPECT_TRUE(Window->Timers->tmrSilentDownload->isActive());
+    EXPECT_EQ(Window->Timers->tmrSilentDownload->interval(), 45000);
     // Nothing of OK: no save, the language and the automatic-save timer stay; the bar's value
     // is kept in memory as it changed at once.
     EXPECT_EQ(Saves, savesBefore);
     EXPECT_EQ(Window->cmdHauptLeisteDownload->text(), QStringLiteral("Transferliste"));
-    EXPECT_FALSE(Window->timAutomaticSpeichern->isActive());
+    EXPECT_FALSE(Window->Timers->timAutomaticSpeichern->isActive());
     EXPECT_EQ(Settings.Automatic, QStringLiteral("5000"));
 }
 

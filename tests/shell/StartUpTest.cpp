@@ -5,6 +5,7 @@
 
 #include "core/TransferListFileCommands.h"
 #include "shell/MainWindowState.h"
+#include "shell/TMainTimers.h"
 #include "shell/TfrmDisclaimer.h"
 #include "shell/TfrmSplash.h"
 #include "tests/support/PumpUntil.h"
@@ -102,7 +103,7 @@ TEST_F(StartUpTest, DisclaimerAnswers)
         SCOPED_TRACE(c.Answer);
         Settings.Disclaimer = QStringLiteral("no");
         // The disk check of the case before would make the cache folder again.
-        Window->tmrFestplatte->stop();
+        Window->Timers->tmrFestplatte->stop();
         QDir(Settings.Cache).removeRecursively();
         AccountQueries = 0;
         QString shownText;
@@ -219,7 +220,7 @@ TEST_F(StartUpTest, AutomaticTransferListRule)
         EXPECT_EQ(Settings.Automatic, QString::fromLatin1(c.StoredAutomatic));
         EXPECT_EQ(List.Count(), c.Items);
         EXPECT_EQ(QFileInfo::exists(mrv), c.FilesKept);
-        EXPECT_EQ(Window->timAutomaticSpeichern->isActive(), Settings.Automatic != "0");
+        EXPECT_EQ(Window->Timers->timAutomaticSpeichern->isActive(), Settings.Automatic != "0");
     }
 }
 
@@ -261,12 +262,12 @@ TEST_F(StartUpTest, SimpleModeArmsTheBeginnerConnectAtTheShow)
 {
     for (const char* mode : {"0", "1"}) {
         Settings.Modus = QString::fromLatin1(mode);
-        Window->tmrBeginnerConnect->stop();
+        Window->Timers->tmrBeginnerConnect->stop();
         MakeStartUp();
         StartUp->FormCreate();
         Window->show();
         PumpEvents();
-        EXPECT_EQ(Window->tmrBeginnerConnect->isActive(), Settings.Modus == "0") << mode;
+        EXPECT_EQ(Window->Timers->tmrBeginnerConnect->isActive(), Settings.Modus == "0") << mode;
         Window->hide();
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/EngineState.h"
 #include "shell/MainWindowState.h"
 #include "shell/TMainStatusBar.h"
+#include "shell/TMainTimers.h"
 #include "shell/TTransferItemDelegate.h"
 #include "shell/TTransferListModel.h"
 #include "shell/TTransferListView.h"
@@ -331,9 +332,9 @@ TEST(TransferToolbar, ClearAbortStartAndShutdownToggle)
 
     // The start button only arms the one-shot timer; its tick starts the run once.
     t.cmdXMLDownload->click();
-    EXPECT_TRUE(f.Window->tmrBeginDownload->isActive());
-    f.Window->tmrBeginDownloadTimer();
-    EXPECT_FALSE(f.Window->tmrBeginDownload->isActive());
+    EXPECT_TRUE(f.Window->Timers->tmrBeginDownload->isActive());
+    f.Window->Timers->tmrBeginDownloadTimer();
+    EXPECT_FALSE(f.Window->Timers->tmrBeginDownload->isActive());
     EXPECT_EQ(starts, 1);
 }
 

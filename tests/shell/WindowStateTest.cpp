@@ -9,6 +9,8 @@
 #include "shell/MainWindowState.h"
 #include "shell/ProgramTextFile.h"
 #include "shell/TMainStatusBar.h"
+#include "shell/TMainTimers.h"
+#include "shell/TMainTray.h"
 #include "shell/TOverallGauge.h"
 #include "shell/TVersionsinfoTab.h"
 #include "shell/TfrmDisclaimer.h"
@@ -108,12 +110,12 @@ TEST_F(WindowStateTest, TheWatchFolderTimerRunsForAnyValueButZero)
         SCOPED_TRACE(c.Aktiviert);
         Settings.Aktiviert = QString::fromLatin1(c.Aktiviert);
         Settings.AutomaticZeit = QStringLiteral("45000");
-        Window->tmrSilentDownload->stop();
+        Window->Timers->tmrSilentDownload->stop();
         MakeStartUp();
         StartUp->FormCreate();
-        EXPECT_EQ(Window->tmrSilentDownload->isActive(), c.Runs);
+        EXPECT_EQ(Window->Timers->tmrSilentDownload->isActive(), c.Runs);
         if (c.Runs) {
-            EXPECT_EQ(Window->tmrSilentDownload->interval(), 45000);
+            EXPECT_EQ(Window->Timers->tmrSilentDownload->interval(), 45000);
         }
     }
 }
@@ -182,7 +184,7 @@ TEST(TrayIcon, OnlyADoubleClickRestoresTheWindow)
         SCOPED_TRACE(int(c.Reason));
         f.Window->hide();
         TrayRestoreFlag = 0;
-        emit f.Window->CoolTrayIcon1->activated(c.Reason);
+        emit f.Window->Tray->CoolTrayIcon1->activated(c.Reason);
         EXPECT_EQ(f.Window->isVisible(), c.Restores);
         EXPECT_EQ(TrayRestoreFlag, c.Restores ? 1 : 0);
     }

@@ -1,0 +1,23 @@
+#pragma once
+// The help of the main window's active tab: the help file that the toolbar's help button and the
+// quick-help balloon open, and the quick-help text the balloon shows when the tab changes.
+#include <QObject>
+#include <QString>
+
+class TfrmMain;
+
+class TMainHelp : public QObject
+{
+public:
+    explicit TMainHelp(TfrmMain& window);
+
+    // The help file of the active tab, relative to the program folder; empty when it has none.
+    QString ActiveTabHelpFile() const;
+    // Opens a help file of the program folder; an empty path opens nothing.
+    void OpenHelpFile(const QString& relativePath);
+    // The quick-help text of the active tab.
+    QString QuickHelpText() const;
+
+private:
+    TfrmMain& Window;
+};

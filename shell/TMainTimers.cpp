@@ -1,0 +1,130 @@
+#include "shell/TMainTimers.h"
+
+#include "core/LogService.h"
+#include "core/Settings.h"
+#include "core/TTransferListe.h"
+#include "core/TextUtil.h"
+#include "shell/IRunState.h"
+#include "shell/TTransferTab.h"
+#include "shell/TfrmMain.h"
+
+#include <QTime>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QString StartingDownloadText = QStringLiteral("Der Download wird gestartet !");
+
+} // namespace
+
+TMainTimers::TMainTimers(TfrmMain& window) : QObject(&window), Window(window)
+{
+    tmrFestplatte = NewTimer("tmrFestplatte", 5000);
+    tmrBeginnerConnect = NewTimer("tmrBeginnerConnect", 1000);
+    tmrZwangsdisconnect = NewTimer("tmrZwangsdisconnect", 3000000);
+    timAutomaticSpeichern = NewTimer("timAutomaticSpeichern", 20000);
+    tmrBeginDownload = NewTimer("tmrBeginDownload", 500);
+    tmrSilentDownload = NewTimer("tmrSilentDownload", 30000);
+    connect(tmrFestplatte, &QTimer::timeout, this, &TMainTimers::tmrFestplatteTimer);
+    connect(tmrBeginnerConnect, &QTimer::timeout, this, &TMainTimers::tmrBeginnerConnectTimer);
+    connect(tmrZwangsdisconnect, &QTimer::timeout, this, &TMainTimers::tmrZwangsdisconnectTimer);
+    connect(timAutomaticSpeichern, &QTimer::timeout, this,
+            &TMainTimers::timAutomaticSpeichernTimer);
+    connect(tmrBeginDownload, &QTimer::timeout, this, &TMainTimers::tmrBeginDownloadTimer);
+    connect(tmrSilentDownload, &QTimer::timeout, this, &TMainTimers::tmrSilentDownloadTimer);
+}
+
+QTimer* TMainTimers::NewTimer(const char* name, int interval)
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(interval);
+    return timer;
+}
+
+void TMainTimers::ArmBeginDownload()
+{
+    tmrBeginDownload->start();
+    ShowStatusAndClear(StartingDownloadText);
+}
+
+void TMainTimers::ApplyTimerSettings()
+{
+    ApplyAutomaticSaveTimer();
+    ApplySilentDownloadTimer();
+}
+
+void TMainTimers::ApplyAutomaticSaveTimer()
+{
+    bool numeric = false;
+    const int save = Settings.Automatic.trimmed().toInt(&numeric);
+    if (!numeric)
+        return;
+    timAutomaticSpeichern->stop();
+    if (save > 0) {
+        timAutomaticSpeichern->setInterval(save);
+        timAutomaticSpeichern->start();
+    }
+}
+
+void TMainTimers::ApplySilentDownloadTimer()
+{
+    tmrSilentDownload->stop();
+    if (Settings.Aktiviert == QLatin1String("0"))
+        return;
+    const int watch = IntOrDefault(Settings.AutomaticZeit, 0);
+    if (watch > 0) {
+        tmrSilentDownload->setInterval(watch);
+        tmrSilentDownload->start();
+    }
+}
+
+void TMainTimers::tmrBeginDownloadTimer()
+{
+    // A one-shot trigger: off before the run starts, so the run begins outside its asker.
+    tmrBeginDownload->stop();
+    CallHook(Window.Hooks.StartDownload);
+}
+
+void TMainTimers::tmrBeginnerConnectTimer()
+{
+    tmrBeginnerConnect->stop();
+    CallHook(Window.Hooks.ConnectWebPages);
+    if (Window.TransferListe.Count() > 0 && Window.TransferListe.HasWaiting())
+        ArmBeginDownload();
+}
+
+void TMainTimers::tmrZwangsdisconnectTimer()
+{
+    tmrZwangsdisconnect->stop();
+    Window.RunState.SetForcedDisconnectRequest(1);
+}
+
+void TMainTimers::timAutomaticSpeichernTimer()
+{
+    CallHook(Window.Hooks.AutoSaveTransferList);
+}
+
+void TMainTimers::tmrFestplatteTimer()
+{
+    CallHook(Window.Hooks.CheckDiskSpace);
+}
+
+bool TMainTimers::InSilentDownloadWindow(const QTime& now, const QTime& from, const QTime& to)
+{
+    return from <= now && now <= to;
+}
+
+void TMainTimers::tmrSilentDownloadTimer()
+{
+    tmrSilentDownload->stop();
+    struct Restart {
+        QTimer* timer;
+        ~Restart() { timer->start(); }
+    } restart{tmrSilentDownload};
+    CallHook(Window.Hooks.ScanSilentDownloadFolder);
+    if (InSilentDownloadWindow(QTime::currentTime(), Settings.Von, Settings.Bis) &&
+        Window.TabSheet5->cmdXMLDownload->isEnabled() && Window.TransferListe.HasWaiting())
+        ArmBeginDownload();
+}

@@ -1,0 +1,67 @@
+#include "shell/TMainTray.h"
+
+#include "shell/MainWindowState.h"
+
+#include <QApplication>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWidget>
+
+TMainTray::TMainTray(QWidget& window) : QObject(&window), Window(window)
+{
+    for (int i = 0; i < 4; ++i)
+        ImageIcon << QIcon(QStringLiteral(":/icons/tray%1.svg").arg(i));
+    for (int i = 0; i < 5; ++i)
+        ImageIcon64 << QIcon(QStringLiteral(":/icons/app%1.svg").arg(i));
+    CoolTrayIcon1 = new QSystemTrayIcon(ImageIcon[0], this);
+    CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));
+    CoolTrayIcon1->setToolTip(QStringLiteral("Morvantigrade"));
+    CoolTrayIcon2 = new QSystemTrayIcon(QIcon(QStringLiteral(":/icons/help.svg")), this);
+    CoolTrayIcon2->setObjectName(QStringLiteral("CoolTrayIcon2"));
+    TrayCycleTimer = new QTimer(this);
+    TrayCycleTimer->setInterval(500);
+    connect(TrayCycleTimer, &QTimer::timeout, this, &TMainTray::TrayCycleStep);
+    tmrAppIcon = new QTimer(this);
+    tmrAppIcon->setObjectName(QStringLiteral("tmrAppIcon"));
+    tmrAppIcon->setInterval(750);
+    connect(tmrAppIcon, &QTimer::timeout, this, &TMainTray::tmrAppIconTimer);
+}
+
+void TMainTray::SetTrayCycling(bool on)
+{
+    if (on) {
+        TrayCycleTimer->start();
+    } else {
+        TrayCycleTimer->stop();
+        TrayCycleFrame = 0;
+        CoolTrayIcon1->setIcon(ImageIcon[0]);
+    }
+}
+
+void TMainTray::TrayCycleStep()
+{
+    TrayCycleFrame = (TrayCycleFrame + 1) % int(ImageIcon.size());
+    CoolTrayIcon1->setIcon(ImageIcon[TrayCycleFrame]);
+}
+
+void TMainTray::SetApplicationIcon(int index)
+{
+    if (index >= 0 && index < ImageIcon64.size()) {
+        Window.setWindowIcon(ImageIcon64[index]);
+        QApplication::setWindowIcon(ImageIcon64[index]);
+    }
+}
+
+void TMainTray::tmrAppIconTimer()
+{
+    tmrAppIcon->stop();
+    if (AppIconStep >= 0 && AppIconStep <= 2) {
+        SetApplicationIcon(AppIconStep + 1);
+        ++AppIconStep;
+        tmrAppIcon->start();
+    } else if (AppIconStep == 3) {
+        SetApplicationIcon(0);
+        AppIconStep = 0;
+        tmrAppIcon->start();
+    }
+}
