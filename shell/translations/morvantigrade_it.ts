@@ -1084,7 +1084,7 @@
     </message>
     <message>
         <source>Es steht kein Festplattenplatz im Downloadverzeichnis zur Verfügung !</source>
-        <translation>Non c'è spazio libero su disco nella cartella di download!</translation>
+        <translation>Non c&apos;è spazio libero su disco nella cartella di download!</translation>
     </message>
     <message>
         <source>Achtung !!!! Das Cache Verzeichnis existiert nicht !</source>
@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <source>Es steht kein Festplattenplatz im Cacheverzeichnis zur Verfügung !</source>
-        <translation>Non c'è spazio libero su disco nella cartella cache!</translation>
+        <translation>Non c&apos;è spazio libero su disco nella cartella cache!</translation>
     </message>
     <message>
         <source>Aufträge : </source>
