@@ -177,7 +177,8 @@ void TyDecoder::DecodeFile()
 
     // Articles of the decode step are well under this; larger inputs are read block by block.
     constexpr std::size_t PrefetchLimit = 8 * BlockSize;
-    FPrefetch = std::make_unique<TInputPrefetcher>(FInputFileList, 4, PrefetchLimit);
+    if (FReadAhead)
+        FPrefetch = std::make_unique<TInputPrefetcher>(FInputFileList, 4, PrefetchLimit);
     const std::size_t count = FInputFileList.size();
     for (std::size_t index = 0; index < count; ++index) {
         // The done handler of the decode step empties the list to stop after this file.

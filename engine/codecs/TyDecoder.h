@@ -100,6 +100,10 @@ public:
     // the same results.
     TYencKernel Kernel() const { return FKernel; }
     void SetKernel(TYencKernel kernel) { FKernel = kernel; }
+    // Inputs are read ahead on a thread of their own; off, each is read block by block as it is
+    // decoded. Both give the same results.
+    bool ReadAhead() const { return FReadAhead; }
+    void SetReadAhead(bool value) { FReadAhead = value; }
 
     TyDecProgressEvent OnProgress;
     TyDecNotice OnNotice;
@@ -179,6 +183,7 @@ private:
     std::int64_t FPartEnd = -1;
     bool FMultiPart = false;
     TYencKernel FKernel = TYencKernel::Auto;
+    bool FReadAhead = true;
 
     // State of a run.
     TYencDecodeFunction FDecode = nullptr;

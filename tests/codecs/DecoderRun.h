@@ -46,13 +46,16 @@ inline std::string ReadFile(const QString& path)
     return testfiles::ReadBytes(path).toStdString();
 }
 
-// Decodes the inputs into outDir with the kernel; stopOnDone mimics the decode step's handler.
+// Decodes the inputs into outDir with the kernel; stopOnDone mimics the decode step's handler,
+// readAhead false reads each input block by block as it is decoded.
 inline TRecord RunDecoder(const std::vector<std::string>& inputs, const QString& outDir,
-                          TYencKernel kernel, bool stopOnDone = false, bool withTrace = true)
+                          TYencKernel kernel, bool stopOnDone = false, bool withTrace = true,
+                          bool readAhead = true)
 {
     TRecord r;
     TyDecoder d;
     d.SetKernel(kernel);
+    d.SetReadAhead(readAhead);
     d.SetOutputPath(outDir.toStdString());
     d.InputFileList() = inputs;
     d.OnStartPart = [&](TyDecoder&, const std::string& name, std::int64_t part) {

@@ -94,8 +94,9 @@ protected:
         return In(name).toStdString();
     }
 
-    // Runs every kernel on the inputs (into a fresh folder each) and compares with the scalar
-    // run; returns the scalar record and output.
+    // Runs every kernel on the inputs (into a fresh folder each), and the scalar one once more
+    // with the inputs read block by block as they are decoded, and compares with the first
+    // scalar run; returns its record and output.
     std::pair<TRecord, std::string> RunAll(const std::vector<std::string>& inputs,
                                            const QString& outName, bool stopOnDone = false)
     {
@@ -103,10 +104,16 @@ protected:
         TRecord ref;
         std::string refBytes;
         bool first = true;
-        for (const TYencKernel k : Kernels()) {
+        std::vector<std::pair<TYencKernel, bool>> runs;
+        for (const TYencKernel k : Kernels())
+            runs.emplace_back(k, true);
+        runs.emplace_back(TYencKernel::Scalar, false);
+        for (const auto& [k, readAhead] : runs) {
+            const std::string what =
+                std::string(YencKernelName(k)) + (readAhead ? "" : ", without read-ahead");
             QDir(outDir).removeRecursively();
             QDir().mkpath(outDir);
-            const TRecord r = RunDecoder(inputs, outDir, k, stopOnDone);
+            const TRecord r = RunDecoder(inputs, outDir, k, stopOnDone, true, readAhead);
             const std::string bytes = ReadFile(outDir + "/" + outName);
             if (first) {
                 ref = r;
@@ -114,12 +121,12 @@ protected:
                 first = false;
                 continue;
             }
-            EXPECT_EQ(r.Events, ref.Events) << YencKernelName(k);
-            EXPECT_EQ(r.Traces, ref.Traces) << YencKernelName(k);
-            EXPECT_EQ(r.Error, ref.Error) << YencKernelName(k);
-            EXPECT_EQ(r.Results(), ref.Results()) << YencKernelName(k);
-            EXPECT_EQ(r.OutputFileName, ref.OutputFileName) << YencKernelName(k);
-            EXPECT_TRUE(bytes == refBytes) << YencKernelName(k) << ": output differs";
+            EXPECT_EQ(r.Events, ref.Events) << what;
+            EXPECT_EQ(r.Traces, ref.Traces) << what;
+            EXPECT_EQ(r.Error, ref.Error) << what;
+            EXPECT_EQ(r.Results(), ref.Results()) << what;
+            EXPECT_EQ(r.OutputFileName, ref.OutputFileName) << what;
+            EXPECT_TRUE(bytes == refBytes) << what << ": output differs";
         }
         return {ref, refBytes};
     }
