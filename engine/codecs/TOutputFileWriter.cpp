@@ -25,7 +25,8 @@ TOutputFileWriter::~TOutputFileWriter()
 bool TOutputFileWriter::Open(const std::string& path)
 {
     Close();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Nothing is read back, so a file the user may only write to is written too.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     Fd = fd;
