@@ -118,8 +118,12 @@ void TOutputFileWriter::Discard()
 {
     {
         std::unique_lock<std::mutex> lock(Mutex);
+        // A write in work still counts itself off when it is done.
+        for (const TOperation& dropped : Queue) {
+            if (dropped.Kind == TOperation::TKind::Write)
+                --QueuedWrites;
+        }
         Queue.clear();
-        QueuedWrites = 0;
         Changed.notify_all();
         WaitIdle(lock);
         DoneMarks.clear();
