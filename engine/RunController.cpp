@@ -20,12 +20,6 @@
 #include "core/TransferStatus.h"
 
 #include <QDir>
-#include <QEventLoop>
-#include <QLocale>
-#include <QTimer>
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
