@@ -21,8 +21,9 @@ namespace {
 
 const QString InnBin = QStringLiteral("/usr/lib/news/bin");
 const QString Ckpasswd = QStringLiteral("/usr/lib/news/bin/auth/passwd/ckpasswd");
-constexpr int StartMs = 15000;
-constexpr int ReplyMs = 10000;
+// Generous: on a machine busy with builds the daemons take their time over their first answer.
+constexpr int StartMs = 30000;
+constexpr int ReplyMs = 20000;
 
 uint16_t FreePort()
 {
@@ -193,6 +194,51 @@ void EndDaemon(QProcess& p)
 
 } // namespace
 
+std::string TGreetingWait::Describe() const
+{
+    const std::string within = " within " + std::to_string(WaitedMs / 1000) + " s";
+    switch (Outcome) {
+    case EOutcome::Greeted:
+        return "greeted: \"" + Greeting + "\"";
+    case EOutcome::Refused:
+        return "refused: it answered \"" + Greeting + "\" where a 200 or 201 greeting belongs";
+    case EOutcome::Silent:
+        return "did not start: connections were taken but no greeting came" + within;
+    case EOutcome::NoConnection:
+        break;
+    }
+    return "did not start: nothing took a connection on 127.0.0.1:" + std::to_string(Port) + within;
+}
+
+TGreetingWait AwaitNntpGreeting(uint16_t port, int maxMs)
+{
+    TGreetingWait w;
+    w.Port = port;
+    w.WaitedMs = maxMs;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
+    // A refusal is tried again as well: the answer of a loaded machine may change.
+    while (std::chrono::steady_clock::now() < until) {
+        TSession s;
+        if (s.Open(port)) {
+            const std::string greeting = s.Reply();
+            if (StartsWith(greeting, "200") || StartsWith(greeting, "201")) {
+                s.Command("QUIT");
+                w.Outcome = TGreetingWait::EOutcome::Greeted;
+                w.Greeting = greeting;
+                return w;
+            }
+            if (!greeting.empty()) {
+                w.Outcome = TGreetingWait::EOutcome::Refused;
+                w.Greeting = greeting;
+            } else if (w.Outcome == TGreetingWait::EOutcome::NoConnection) {
+                w.Outcome = TGreetingWait::EOutcome::Silent;
+            }
+        }
+        QThread::msleep(w.Outcome == TGreetingWait::EOutcome::Refused ? 200 : 20);
+    }
+    return w;
+}
+
 TInnServer::TInnServer() = default;
 
 TInnServer::~TInnServer()
@@ -248,6 +294,9 @@ bool TInnServer::WriteConfiguration(const std::vector<std::string>& groups, cons
                        "mta: \"/bin/true %s\"\nmailcmd: /bin/true\npgpverify: false\n"
                        "maxartsize: 4000000\nlocalmaxartsize: 4000000\n"
                        "doinnwatch: false\ndocnfsstat: false\nreadertrack: false\n"
+                       // nnrpd turns every reader away with 400 above a load average of 16
+                       // by default; a test run beside a build meets that.
+                       "nnrpdloadlimit: 0\n"
                        "pathnews: /usr/lib/news\npathbin: /usr/lib/news/bin\n"
                        "pathcontrol: /usr/lib/news/bin/control\npathfilter: /etc/news/filter\n";
     const std::pair<const char*, const char*> paths[] = {{"patharchive", "spool/archive"},
@@ -307,8 +356,11 @@ bool TInnServer::Start(const std::string& user, const std::string& password,
 {
     // The ports are free when chosen but may be taken before the daemons bind them: a few tries.
     for (int attempt = 0; attempt < 3; ++attempt) {
+        NotStarted = false;
         if (StartOnce(user, password, groups))
             return true;
+        if (!NotStarted)
+            break;
     }
     return false;
 }
@@ -352,8 +404,10 @@ bool TInnServer::StartOnce(const std::string& user, const std::string& password,
     Innd.setStandardErrorFile(log + QStringLiteral("innd.err"));
     StartDaemon(Innd, InnBin + QStringLiteral("/innd"),
                 {QStringLiteral("-d"), QStringLiteral("-P"), QString::number(FeedPort)});
-    if (!Innd.waitForStarted(5000) || !WaitForGreeting(FeedPort, StartMs))
-        return Fail("innd did not start");
+    if (!Innd.waitForStarted(5000))
+        return Fail("innd did not start: the process could not be started");
+    if (const TGreetingWait w = AwaitNntpGreeting(FeedPort, StartMs); !w.Ready())
+        return FailWait("innd", w, log + QStringLiteral("innd.err"));
 
     Nnrpd.setProcessEnvironment(env);
     Nnrpd.setStandardOutputFile(log + QStringLiteral("nnrpd.out"));
@@ -362,26 +416,25 @@ bool TInnServer::StartOnce(const std::string& user, const std::string& password,
                 {QStringLiteral("-D"), QStringLiteral("-f"), QStringLiteral("-n"),
                  QStringLiteral("-p"), QString::number(ReaderPort), QStringLiteral("-b"),
                  QStringLiteral("127.0.0.1")});
-    if (!Nnrpd.waitForStarted(5000) || !WaitForGreeting(ReaderPort, StartMs))
-        return Fail("nnrpd did not start");
+    if (!Nnrpd.waitForStarted(5000))
+        return Fail("nnrpd did not start: the process could not be started");
+    if (const TGreetingWait w = AwaitNntpGreeting(ReaderPort, StartMs); !w.Ready())
+        return FailWait("nnrpd", w, log + QStringLiteral("nnrpd.err"));
     return true;
 }
 
-bool TInnServer::WaitForGreeting(uint16_t port, int maxMs)
+bool TInnServer::FailWait(const std::string& daemon, const TGreetingWait& wait,
+                          const QString& errorLog)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
-    while (std::chrono::steady_clock::now() < until) {
-        TSession s;
-        if (s.Open(port)) {
-            const std::string greeting = s.Reply();
-            if (StartsWith(greeting, "20")) {
-                s.Command("QUIT");
-                return true;
-            }
-        }
-        QThread::msleep(20);
-    }
-    return false;
+    // Only a daemon that never answered may have lost its port to another program; one that
+    // answered and refused would refuse again.
+    NotStarted = !wait.Refused();
+    QFile f(errorLog);
+    std::string said;
+    if (f.open(QIODevice::ReadOnly))
+        said = f.readAll().right(600).trimmed().toStdString();
+    return Fail(daemon + " " + wait.Describe() +
+                (said.empty() ? "" : "; its error output: " + said));
 }
 
 void TInnServer::Stop()

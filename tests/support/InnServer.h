@@ -12,6 +12,23 @@
 #include <string>
 #include <vector>
 
+// What waiting for a daemon's NNTP greeting came to: one that never took a connection has not
+// started; one that answered with anything but 200/201 (a 400 "load at ...") refused.
+struct TGreetingWait {
+    enum class EOutcome { NoConnection, Silent, Refused, Greeted };
+    EOutcome Outcome = EOutcome::NoConnection;
+    std::string Greeting; // the last greeting line seen
+    uint16_t Port = 0;
+    int WaitedMs = 0;
+
+    bool Ready() const { return Outcome == EOutcome::Greeted; }
+    bool Refused() const { return Outcome == EOutcome::Refused; }
+    std::string Describe() const;
+};
+
+// Connects to 127.0.0.1:port until a 200/201 greeting comes or maxMs have passed.
+TGreetingWait AwaitNntpGreeting(uint16_t port, int maxMs);
+
 class TInnServer
 {
 public:
@@ -44,8 +61,8 @@ private:
                    const std::vector<std::string>& groups);
     bool WriteConfiguration(const std::vector<std::string>& groups, const std::string& user,
                             const std::string& password);
-    bool WaitForGreeting(uint16_t port, int maxMs);
     bool Fail(const std::string& what);
+    bool FailWait(const std::string& daemon, const TGreetingWait& wait, const QString& errorLog);
 
     std::unique_ptr<QTemporaryDir> Root;
     QProcess Innd;
@@ -55,4 +72,5 @@ private:
     std::string User;
     std::string Password;
     std::string Failure;
+    bool NotStarted = false;
 };
