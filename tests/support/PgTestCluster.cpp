@@ -72,8 +72,13 @@ TPgTestCluster& TPgTestCluster::Shared()
 {
     static TPgTestCluster* cluster = [] {
         auto* c = new TPgTestCluster;
-        if (c->Start())
+        const QString stateFile = qEnvironmentVariable("MV_PG_TEST_CLUSTER");
+        if (!stateFile.isEmpty() && QFile::exists(stateFile)) {
+            if (c->Attach(stateFile))
+                c->UseCopyOfDatabase(QStringLiteral("searchindex_%1").arg(::getpid()));
+        } else if (c->Start()) {
             c->Seed();
+        }
         std::atexit([] { Shared().Stop(); });
         return c;
     }();
@@ -157,9 +162,101 @@ bool TPgTestCluster::Start()
     }
     if (!Running)
         return false;
-    return Exec("CREATE DATABASE searchindex TEMPLATE template0 ENCODING 'SQL_ASCII' "
-                "LC_COLLATE 'C' LC_CTYPE 'C'") &&
+    return Exec("CREATE DATABASE \"" + DatabaseName.toLatin1() +
+                "\" TEMPLATE template0 ENCODING 'SQL_ASCII' LC_COLLATE 'C' LC_CTYPE 'C'") &&
            Exec("CREATE ROLE searchreader LOGIN PASSWORD '" + ReaderPassword().toLatin1() + "'");
+}
+
+bool TPgTestCluster::Attach(const QString& stateFile)
+{
+    Stop();
+    QSettings state(stateFile, QSettings::IniFormat);
+    BinDir = state.value(QStringLiteral("BinDir")).toString();
+    DataDir = state.value(QStringLiteral("DataDir")).toString();
+    SocketDir = state.value(QStringLiteral("SocketDir")).toString();
+    ServerPort = uint16_t(state.value(QStringLiteral("Port")).toUInt());
+    DatabaseName = state.value(QStringLiteral("Database")).toString();
+    if (SocketDir.isEmpty() || ServerPort == 0 || DatabaseName.isEmpty()) {
+        LastError = QStringLiteral("no cluster described in ") + stateFile;
+        return false;
+    }
+    pg_conn* conn = Connect("postgres");
+    if (conn == nullptr)
+        return false;
+    PQfinish(conn);
+    Running = true;
+    Attached = true;
+    return true;
+}
+
+bool TPgTestCluster::UseCopyOfDatabase(const QString& name)
+{
+    pg_conn* conn = Connect("postgres");
+    if (conn == nullptr)
+        return false;
+    // Names come from this program (a pid), never from outside; quoted all the same.
+    const QByteArray sql =
+        "CREATE DATABASE \"" + name.toLatin1() + "\" TEMPLATE \"" + DatabaseName.toLatin1() + "\"";
+    PGresult* r = PQexec(conn, sql.constData());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    if (!ok)
+        LastError = QString::fromLocal8Bit(PQresultErrorMessage(r));
+    PQclear(r);
+    PQfinish(conn);
+    if (ok) {
+        if (Admin != nullptr)
+            PQfinish(Admin);
+        Admin = nullptr;
+        DatabaseName = name;
+        OwnCopy = true;
+    } else {
+        Running = false;
+    }
+    return ok;
+}
+
+bool TPgTestCluster::Describe(const QString& stateFile) const
+{
+    QFile::remove(stateFile);
+    QSettings state(stateFile, QSettings::IniFormat);
+    state.setValue(QStringLiteral("BinDir"), BinDir);
+    state.setValue(QStringLiteral("Root"), Root);
+    state.setValue(QStringLiteral("DataDir"), DataDir);
+    state.setValue(QStringLiteral("SocketDir"), SocketDir);
+    state.setValue(QStringLiteral("Port"), int(ServerPort));
+    state.setValue(QStringLiteral("Database"), DatabaseName);
+    state.sync();
+    return state.status() == QSettings::NoError;
+}
+
+void TPgTestCluster::Detach()
+{
+    if (Admin != nullptr) {
+        PQfinish(Admin);
+        Admin = nullptr;
+    }
+    Running = false;
+    Root.clear();
+}
+
+bool TPgTestCluster::StopDescribed(const QString& stateFile)
+{
+    if (!QFile::exists(stateFile))
+        return true;
+    TPgTestCluster c;
+    {
+        QSettings state(stateFile, QSettings::IniFormat);
+        c.BinDir = state.value(QStringLiteral("BinDir")).toString();
+        c.Root = state.value(QStringLiteral("Root")).toString();
+        c.DataDir = state.value(QStringLiteral("DataDir")).toString();
+    }
+    QFile::remove(stateFile);
+    if (c.BinDir.isEmpty() || c.DataDir.isEmpty())
+        return false;
+    // Running or not (a crashed run), the folder goes.
+    c.Running = QFile::exists(c.DataDir + QStringLiteral("/postmaster.pid"));
+    c.Stop();
+    return true;
 }
 
 void TPgTestCluster::Stop()
@@ -167,6 +264,22 @@ void TPgTestCluster::Stop()
     if (Admin != nullptr) {
         PQfinish(Admin);
         Admin = nullptr;
+    }
+    if (Attached) {
+        // The cluster belongs to the fixture; only this program's copy goes. FORCE ends the
+        // connections a test may have left open.
+        if (OwnCopy) {
+            if (pg_conn* conn = Connect("postgres")) {
+                const QByteArray sql =
+                    "DROP DATABASE IF EXISTS \"" + DatabaseName.toLatin1() + "\" WITH (FORCE)";
+                PQclear(PQexec(conn, sql.constData()));
+                PQfinish(conn);
+            }
+        }
+        Attached = false;
+        OwnCopy = false;
+        Running = false;
+        return;
     }
     if (Running) {
         RunAsServerUser({BinDir + QStringLiteral("/pg_ctl"), QStringLiteral("-D"), DataDir,
@@ -180,13 +293,12 @@ void TPgTestCluster::Stop()
     }
 }
 
-pg_conn* TPgTestCluster::OpenSuperuserConnection()
+pg_conn* TPgTestCluster::Connect(const char* database)
 {
     const std::string host = SocketDir.toStdString();
     const std::string port = std::to_string(ServerPort);
     const char* names[] = {"host", "port", "user", "dbname", "client_encoding", nullptr};
-    const char* values[] = {host.c_str(),  port.c_str(), "postgres",
-                            "searchindex", "SQL_ASCII",  nullptr};
+    const char* values[] = {host.c_str(), port.c_str(), "postgres", database, "SQL_ASCII", nullptr};
     pg_conn* conn = PQconnectdbParams(names, values, 0);
     if (PQstatus(conn) != CONNECTION_OK) {
         LastError = QString::fromLocal8Bit(PQerrorMessage(conn));
@@ -196,6 +308,11 @@ pg_conn* TPgTestCluster::OpenSuperuserConnection()
     return conn;
 }
 
+pg_conn* TPgTestCluster::OpenSuperuserConnection()
+{
+    return Connect(DatabaseName.toLatin1().constData());
+}
+
 pg_conn* TPgTestCluster::Superuser()
 {
     if (Admin != nullptr && PQstatus(Admin) == CONNECTION_OK)
@@ -203,19 +320,12 @@ pg_conn* TPgTestCluster::Superuser()
     if (Admin != nullptr)
         PQfinish(Admin);
     Admin = nullptr;
-    const std::string host = SocketDir.toStdString();
-    const std::string port = std::to_string(ServerPort);
     // Before the database exists, the maintenance database takes the statements.
-    const char* names[] = {"host", "port", "user", "dbname", "client_encoding", nullptr};
-    for (const char* db : {"searchindex", "postgres"}) {
-        const char* values[] = {host.c_str(), port.c_str(), "postgres", db, "SQL_ASCII", nullptr};
-        pg_conn* conn = PQconnectdbParams(names, values, 0);
-        if (PQstatus(conn) == CONNECTION_OK) {
-            Admin = conn;
+    const QByteArray own = DatabaseName.toLatin1();
+    for (const char* db : {own.constData(), "postgres"}) {
+        Admin = Connect(db);
+        if (Admin != nullptr)
             break;
-        }
-        LastError = QString::fromLocal8Bit(PQerrorMessage(conn));
-        PQfinish(conn);
     }
     return Admin;
 }

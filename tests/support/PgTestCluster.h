@@ -3,6 +3,10 @@
 // (as the postgres user when the tests run as root), listening on 127.0.0.1 with a free port and
 // a socket folder of its own, an SQL_ASCII database with C collation, a SELECT-only role with a
 // password, and the index's tables. Stopped and removed when the object goes.
+//
+// Under ctest one cluster serves the whole run: the fixture program (pgfixture/) starts and
+// seeds it once and names it in the file given by MV_PG_TEST_CLUSTER; each test program then
+// works in a database of its own, copied from the seeded one, and drops it at its end.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -21,9 +25,20 @@ public:
     TPgTestCluster(const TPgTestCluster&) = delete;
     TPgTestCluster& operator=(const TPgTestCluster&) = delete;
 
-    // The cluster shared by one test program, started (and seeded) at its first use; stopped at
-    // program exit. Fails the calling test when no server can be started.
+    // The cluster of one test program, made at its first use: a copy of the seeded database on
+    // the cluster MV_PG_TEST_CLUSTER names, or else a cluster of its own, started and seeded.
+    // Dropped or stopped at program exit. Not running (see Error) when neither works.
     static TPgTestCluster& Shared();
+
+    // The running cluster described in a file of Describe()'s form, without starting one.
+    bool Attach(const QString& stateFile);
+    // A fresh copy of the current database, made and used from now on (dropped again by Stop).
+    bool UseCopyOfDatabase(const QString& name);
+    // Writes where the running cluster is for Attach; Detach leaves it running when the object
+    // goes (the fixture's start), StopDescribed ends the one a file describes.
+    bool Describe(const QString& stateFile) const;
+    void Detach();
+    static bool StopDescribed(const QString& stateFile);
 
     bool Start();
     void Stop();
@@ -31,7 +46,7 @@ public:
     QString Error() const { return LastError; }
 
     uint16_t Port() const { return ServerPort; }
-    static QString Database() { return QStringLiteral("searchindex"); }
+    QString Database() const { return DatabaseName; }
     static QString Reader() { return QStringLiteral("searchreader"); }
     static QString ReaderPassword() { return QStringLiteral("r3ader-pw"); }
 
@@ -54,6 +69,7 @@ public:
 private:
     bool RunAsServerUser(const QStringList& arguments, QString* output = nullptr);
     pg_conn* Superuser();
+    pg_conn* Connect(const char* database);
 
     QString BinDir;
     QString Root;
@@ -61,6 +77,10 @@ private:
     QString SocketDir;
     uint16_t ServerPort = 0;
     bool Running = false;
+    // Attached to a cluster some other process started: Stop drops only the own database.
+    bool Attached = false;
+    bool OwnCopy = false;
+    QString DatabaseName = QStringLiteral("searchindex");
     QString LastError;
     pg_conn* Admin = nullptr;
 };
