@@ -14,6 +14,13 @@ if(MV_SANITIZE_THREAD)
   target_compile_options(mv_build_options INTERFACE -fsanitize=thread -g -O1)
   target_link_options(mv_build_options INTERFACE -fsanitize=thread)
 endif()
+if(MV_SANITIZE_ADDRESS)
+  # Undefined behaviour stops the program like a memory error does, so no report goes unseen.
+  set(mv_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+  target_compile_options(mv_build_options INTERFACE ${mv_sanitizers} -fno-omit-frame-pointer -g
+    -O1)
+  target_link_options(mv_build_options INTERFACE ${mv_sanitizers})
+endif()
 
 # mv_add_library(name DIR [LIBS ...]): one static library from every source of one folder.
 function(mv_add_library name)
