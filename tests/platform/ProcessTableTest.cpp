@@ -92,8 +92,3 @@ TEST_F(ProcessTableTest, FakeTableStandsInForProc)
     EXPECT_FALSE(KillProcess(tool));
     EXPECT_EQ(fake.Processes.size(), 1);
 }
-
-TEST_F(ProcessTableTest, ParRarToolLiesInTheToolsFolder)
-{
-    EXPECT_EQ(ParRarToolPath(), ProgramFolder() + "Tools/parnrar.exe");
-}

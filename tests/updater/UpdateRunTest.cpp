@@ -232,6 +232,35 @@ TEST_F(UpdateRun, SignedTreePassesAndEveryFileLandsWhereItBelongs)
     EXPECT_EQ(StoredValue(QStringLiteral("Settings/Username")), QStringLiteral("bkdt"));
 }
 
+// The old help and tool files go; what the user put beside them, and every skin, stays.
+TEST_F(UpdateRun, DeletingOldHelpAndToolsLeavesTheUsersOwnFiles)
+{
+    const QStringList gone = {
+        QStringLiteral("Tools/par2.exe"),          QStringLiteral("Tools/UnRAR.exe"),
+        QStringLiteral("Tools/rarslave.exe"),      QStringLiteral("Tools/parnrar.exe"),
+        QStringLiteral("Tools/rarslave.ini"),      QStringLiteral("Help/MorvantigradeHilfe.pdf"),
+        QStringLiteral("Help/Hilfe NZB-Pool.pdf"), QStringLiteral("Help/Hilfe Downloadcenter.pdf"),
+        QStringLiteral("Help/Hilfe Support.pdf"),  QStringLiteral("Help/Hilfe Transferliste.pdf")};
+    const QStringList kept = {
+        QStringLiteral("Tools/Notizen zu Tools.txt"), QStringLiteral("Tools/par2.exe.bak"),
+        QStringLiteral("Help/Meine Hilfe äöü.pdf"),   QStringLiteral("Skins/Acryl.asz"),
+        QStringLiteral("Skins/XPSilver.asz"),         QStringLiteral("Daten/Lizenz.txt")};
+    for (const QString& relative : gone + kept)
+        Write(relative, relative.toUtf8());
+    // A folder of a listed name is no file of the program's.
+    QDir().mkpath(Folder + QStringLiteral("Help/Hilfe Protokoll.pdf"));
+
+    TUpdateEngine engine(View, Folder, ShortTiming());
+    engine.DeleteToolFiles();
+    engine.DeleteHelpFiles();
+
+    for (const QString& relative : gone)
+        EXPECT_FALSE(QFile::exists(Folder + relative)) << relative.toStdString();
+    for (const QString& relative : kept)
+        EXPECT_EQ(Local(relative), relative.toUtf8()) << relative.toStdString();
+    EXPECT_TRUE(QFileInfo(Folder + QStringLiteral("Help/Hilfe Protokoll.pdf")).isDir());
+}
+
 TEST_F(UpdateRun, HelpWithOneFileMissingKeepsItsVersionAndTheOldCopy)
 {
     TFtpTestServer::TFaults faults;

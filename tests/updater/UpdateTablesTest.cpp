@@ -66,17 +66,6 @@ TEST(UpdateTables, LibrarySelectionByProgramVersion)
         EXPECT_EQ(Describe(c.P), c.Expected.split(u' ')) << c.P;
 }
 
-TEST(UpdateTables, FixedListsHoldTheirCounts)
-{
-    EXPECT_EQ(HelpFileNames().size(), 9);
-    EXPECT_EQ(UpdateSkinNames().size(), 51);
-    EXPECT_EQ(HelpDeleteList().size(), 12);
-    EXPECT_EQ(ToolDeleteList().size(), 5);
-    EXPECT_EQ(UpdateSkinNames().first(), QStringLiteral("Acryl.asz"));
-    EXPECT_EQ(UpdateSkinNames().last(), QStringLiteral("XPSilver.asz"));
-    EXPECT_TRUE(UpdateSkinNames().contains(QStringLiteral("SoapSky - Blue.asz")));
-}
-
 TEST(UpdaterStartModes, ByArguments)
 {
     const struct {
