@@ -37,8 +37,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace {
 
 struct TSampleFile {
@@ -75,15 +73,6 @@ std::string ServeSample(const TArticleSink& serve, const std::vector<TSampleFile
         nzb += "  </segments>\n </file>\n";
     }
     return nzb + "</nzb>\n";
-}
-
-std::string RandomBytes(size_t size, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    std::string data(size, '\0');
-    for (char& c : data)
-        c = static_cast<char>(rng());
-    return data;
 }
 
 // One start of the program over the test's profile, as main() runs it: window, wiring,
@@ -201,9 +190,9 @@ protected:
     TEngineTiming SavedTiming;
     TNntpTestServer Server;
     const std::vector<TSampleFile> Files = {
-        {"Urlaub.part1.rar", RandomBytes(70000, 1)},
-        {"Urlaub.part2.rar", RandomBytes(33000, 2)},
-        {"Urlaub.par2", RandomBytes(9000, 3)},
+        {"Urlaub.part1.rar", yenctest::RandomBytes(70000, 1)},
+        {"Urlaub.part2.rar", yenctest::RandomBytes(33000, 2)},
+        {"Urlaub.par2", yenctest::RandomBytes(9000, 3)},
     };
     QStringList Questions;
     std::function<bool(QWidget*, const QString&, const QString&)> SavedQuestion;

@@ -38,21 +38,6 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
-#include <random>
-
-namespace {
-
-std::string RandomBytes(size_t size, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    std::string data(size, '\0');
-    for (char& c : data)
-        c = static_cast<char>(rng());
-    return data;
-}
-
-} // namespace
-
 TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
 {
     TPgTestCluster& cluster = TPgTestCluster::Shared();
@@ -76,9 +61,9 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
     // The hit and its three files.
     TNntpTestServer server;
     const std::vector<std::pair<std::string, std::string>> files = {
-        {"Urlaub.part1.rar", RandomBytes(70000, 11)},
-        {"Urlaub.part2.rar", RandomBytes(33000, 12)},
-        {"Urlaub.par2", RandomBytes(9000, 13)}};
+        {"Urlaub.part1.rar", yenctest::RandomBytes(70000, 11)},
+        {"Urlaub.part2.rar", yenctest::RandomBytes(33000, 12)},
+        {"Urlaub.par2", yenctest::RandomBytes(9000, 13)}};
     ASSERT_TRUE(cluster.Exec("DROP TABLE IF EXISTS p7") &&
                 cluster.Exec("DELETE FROM newsgroups WHERE id = 7") &&
                 cluster.Exec("DELETE FROM posts_index WHERE cid = 7001") &&
