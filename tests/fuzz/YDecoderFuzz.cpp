@@ -15,7 +15,7 @@ namespace {
 const std::filesystem::path& WorkDir()
 {
     static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::current_path() / "ydecoder_fuzz.work";
+        auto d = std::filesystem::current_path() / "YDecoderFuzz.work";
         std::filesystem::create_directories(d / "out");
         return d;
     }();
