@@ -295,8 +295,9 @@ bool TInnServer::WriteConfiguration(const std::vector<std::string>& groups, cons
                        "maxartsize: 4000000\nlocalmaxartsize: 4000000\n"
                        "doinnwatch: false\ndocnfsstat: false\nreadertrack: false\n"
                        // nnrpd turns every reader away with 400 above a load average of 16
-                       // by default; a test run beside a build meets that.
-                       "nnrpdloadlimit: 0\n"
+                       // by default; a test run beside a build meets that. innd's helpers
+                       // would run niced to 4, behind that build.
+                       "nnrpdloadlimit: 0\nnicekids: 0\n"
                        "pathnews: /usr/lib/news\npathbin: /usr/lib/news/bin\n"
                        "pathcontrol: /usr/lib/news/bin/control\npathfilter: /etc/news/filter\n";
     const std::pair<const char*, const char*> paths[] = {{"patharchive", "spool/archive"},
