@@ -248,6 +248,8 @@ bool TInnServer::WriteConfiguration(const std::vector<std::string>& groups, cons
                        "mta: \"/bin/true %s\"\nmailcmd: /bin/true\npgpverify: false\n"
                        "maxartsize: 4000000\nlocalmaxartsize: 4000000\n"
                        "doinnwatch: false\ndocnfsstat: false\nreadertrack: false\n"
+                       // A machine busy with builds must not make nnrpd turn readers away.
+                       "nnrpdloadlimit: 0\n"
                        "pathnews: /usr/lib/news\npathbin: /usr/lib/news/bin\n"
                        "pathcontrol: /usr/lib/news/bin/control\npathfilter: /etc/news/filter\n";
     const std::pair<const char*, const char*> paths[] = {{"patharchive", "spool/archive"},
