@@ -3,9 +3,13 @@
 // is not counted, with 20 lines, plain and TLS. Reports the whole run's wall time, MB/s from the
 // first HEAD to the last "Download erfolgreich" and over the whole run, the same without the
 // run's waits between an item's last article and its decode (the dispatcher's last pass and the
-// reconnect watchdog's round, whose 500 ms pause recurs for every item), CPU seconds per GB of
-// the downloading process and its peak memory; MV_BENCH_PHASES=1 prints the phases. Goal on the
-// development machine: at least 600 MB/s from the first HEAD, peak memory under 300 MB.
+// wait for the reconnect watchdog), CPU seconds per GB of the downloading process and its peak
+// memory. Per case it prints the times from the run's start to the first line up, the first
+// article and the last decoded byte, and the idle time between two files: from a file's last
+// article to its decode, plus from the end of its decode to the next file's first article (the
+// decode itself is work). MV_BENCH_PHASES=1 prints the run's main-log lines with their times.
+// Goals on the development machine: at least 600 MB/s over the whole run, the first line up
+// within 0.1 s, at most 20 ms idle between two files, peak memory under 300 MB.
 #include "engine/DiskSpace.h"
 #include "engine/EngineState.h"
 #include "engine/IRunHost.h"
@@ -32,6 +36,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -40,6 +45,7 @@
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -61,11 +67,21 @@ public:
                          line.section(QLatin1Char(' '), 2).toUtf8().constData());
         // From an item's last article to the start of its decode the run waits for the
         // dispatcher's last pass and for the watchdog's round, whose pauses are fixed.
-        if (channel == MainLogChannel && line.contains(DecodeText) && LastArticleNs >= 0)
-            WaitBeforeDecodeNs += Clock.nsecsElapsed() - LastArticleNs;
+        if (channel == MainLogChannel && line.contains(DecodeText) && LastArticleNs >= 0) {
+            GapNs = Clock.nsecsElapsed() - LastArticleNs;
+            WaitBeforeDecodeNs += GapNs;
+        }
+        if (channel == MainLogChannel && line.contains(DecodedText)) {
+            LastDecodedNs = Clock.nsecsElapsed();
+            GapOpen = true;
+        }
         if (channel >= 1 && channel <= MaxLines) {
             if (FirstHeadNs < 0 && line.contains(StartedText))
                 FirstHeadNs = Clock.nsecsElapsed();
+            if (GapOpen && line.contains(StartedText)) {
+                IdleBetweenFilesNs.push_back(GapNs + Clock.nsecsElapsed() - LastDecodedNs);
+                GapOpen = false;
+            }
             if (line.contains(StoredText))
                 LastArticleNs = Clock.nsecsElapsed();
         }
@@ -77,7 +93,13 @@ public:
     qint64 FirstHeadNs = -1;
     qint64 LastArticleNs = -1;
     qint64 WaitBeforeDecodeNs = 0;
+    qint64 LastDecodedNs = -1;
+    // Per pair of files following each other: the time without transfer and without decode.
+    std::vector<qint64> IdleBetweenFilesNs;
+    qint64 GapNs = 0;
+    bool GapOpen = false;
     const QString DecodeText = QStringLiteral("Beginne mit Decodieren der Datei");
+    const QString DecodedText = QStringLiteral("Datei erfolgreich Decodiert...");
     const bool PrintPhases = qEnvironmentVariableIsSet("MV_BENCH_PHASES");
     const QString StartedText = QStringLiteral(" wird gestartet ...");
     const QString StoredText = QStringLiteral("Ihr Download wurde abgeschlossen !");
@@ -252,13 +274,20 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
         const qint64 endNs = surface.Clock.nsecsElapsed();
         lines.Stop();
         SetLogSurface(nullptr);
+        std::vector<qint64> idle = surface.IdleBetweenFilesNs;
+        std::sort(idle.begin(), idle.end());
+        const double idleMedianMs = idle.empty() ? 0.0 : double(idle[idle.size() / 2]) / 1e6;
+        const double idleMaxMs = idle.empty() ? 0.0 : double(idle.back()) / 1e6;
         std::fprintf(stderr,
                      "phases (s from the run's start): first line up %.3f, all lines up %.3f, "
-                     "first article %.3f, last article %.3f, decode done %.3f; waits before "
-                     "the decodes %.3f\n",
+                     "first article %.3f, last article %.3f, last decoded byte %.3f, run "
+                     "ended %.3f; waits before the decodes %.3f; idle between two files "
+                     "(%zu pairs) median %.1f ms, max %.1f ms\n",
                      double(lines.FirstUpNs.load()) / 1e9, double(lines.AllUpNs.load()) / 1e9,
                      double(surface.FirstHeadNs) / 1e9, double(surface.LastArticleNs) / 1e9,
-                     double(endNs) / 1e9, double(surface.WaitBeforeDecodeNs) / 1e9);
+                     double(surface.LastDecodedNs) / 1e9, double(endNs) / 1e9,
+                     double(surface.WaitBeforeDecodeNs) / 1e9, idle.size(), idleMedianMs,
+                     idleMaxMs);
         const double seconds = double(endNs) / 1e9;
         const double fromFirstHead = double(endNs - surface.FirstHeadNs) / 1e9;
         const double cpu = CpuSeconds() - cpuBefore;
@@ -273,6 +302,10 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
         getrusage(RUSAGE_SELF, &u);
         const double gb = double(TotalBytes) / 1e9;
         state.counters["wall_s"] = seconds;
+        state.counters["first_line_up_s"] = double(lines.FirstUpNs.load()) / 1e9;
+        state.counters["first_article_s"] = double(surface.FirstHeadNs) / 1e9;
+        state.counters["last_decoded_s"] = double(surface.LastDecodedNs) / 1e9;
+        state.counters["idle_between_files_max_ms"] = idleMaxMs;
         state.counters["lines_up_spread_s"] =
             double(lines.AllUpNs.load() - lines.FirstUpNs.load()) / 1e9;
         state.counters["MB_per_s"] = double(TotalBytes) / 1e6 / fromFirstHead;

@@ -146,15 +146,17 @@ void TDispatcherDownload::Create(int mode, TTransferListe& list, IRunHost& host)
     Start(std::unique_ptr<TDispatcherThread>(new TDispatcherDownload(mode, list, host)));
 }
 
-bool TDispatcherDownload::PassPause(int ms, const TBusyLines& busy) const
+bool TDispatcherDownload::PassPause(int ms, const TLinesAtPassEnd& atEnd) const
 {
-    // A line whose worker has ended cuts the pause short (the worker's end wakes this wait),
-    // so that it does not idle for the rest of it. Cache hits leave no busy line behind, so a
-    // pass over cached segments keeps the whole pause.
+    // A line whose worker has ended, or that has become usable (the watchdog connected it), cuts
+    // the pause short (both wake this wait), so that no line idles for the rest of it. Cache
+    // hits leave no busy line behind, so a pass over cached segments keeps the whole pause.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     const auto lineFreed = [&] {
         for (int n = 1; n <= MaxLines; ++n) {
-            if (busy[size_t(n)] && !LineBusyFlags[n].load())
+            if (atEnd.Busy[size_t(n)] && !LineBusyFlags[n].load())
+                return true;
+            if (!atEnd.Free[size_t(n)] && LineFree(n))
                 return true;
         }
         return false;
@@ -170,6 +172,12 @@ bool TDispatcherDownload::PassPause(int ms, const TBusyLines& busy) const
         if (WaitForEngineChange([&] { return lineFreed() || !Current(); }, int(left)))
             return Current();
     }
+}
+
+bool TDispatcherDownload::LineFree(int n)
+{
+    return !LineBusyFlags[n].load() && LineReconnectFlags[n].load() == 0 &&
+           LineConnection(n) != nullptr;
 }
 
 void TDispatcherDownload::WaitForWorkers()
@@ -188,7 +196,7 @@ void TDispatcherDownload::ScanLines(int mode)
 {
     TTransferListeItem& item = *Item;
     for (int n = 1; n <= MaxLines; ++n) {
-        if (!LineConnection(n) || LineBusyFlags[n].load() || LineReconnectFlags[n].load() != 0)
+        if (!LineFree(n))
             continue;
         LineBusyFlags[n] = true;
         const QString messageId = item.NextPendingSegment();
@@ -235,9 +243,9 @@ void TDispatcherDownload::DispatchSegments(int mode)
     // The loop ends on the item's own state rather than on SegmentsDoneFlag alone, which a stop
     // also sets: a stop always takes the path that waits for the workers and resets the item.
     bool done = false;
-    TBusyLines busy{};
+    TLinesAtPassEnd atEnd{};
     while (!done) {
-        if (!PassPause(timing.DispatchPassMs, busy))
+        if (!PassPause(timing.DispatchPassMs, atEnd))
             return;
         if (IsStopState(DownloadState.load())) {
             WaitForWorkers();
@@ -247,8 +255,10 @@ void TDispatcherDownload::DispatchSegments(int mode)
             break;
         }
         ScanLines(mode);
-        for (int n = 1; n <= MaxLines; ++n)
-            busy[size_t(n)] = LineBusyFlags[n].load();
+        for (int n = 1; n <= MaxLines; ++n) {
+            atEnd.Busy[size_t(n)] = LineBusyFlags[n].load();
+            atEnd.Free[size_t(n)] = LineFree(n);
+        }
         ActiveLineCount = SumLineThreadCounts();
         done = Item->AllSegmentsFinished();
         SegmentsDoneFlag = done;

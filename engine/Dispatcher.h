@@ -70,7 +70,13 @@ private:
     void ScanLines(int mode);
     // Waits for the running workers of a stopped item.
     void WaitForWorkers();
+    // A line with a client, connected and without work.
+    static bool LineFree(int line);
+    // The lines at the end of a pass: with a segment in work, and free.
+    struct TLinesAtPassEnd {
+        std::array<bool, 21> Busy{};
+        std::array<bool, 21> Free{};
+    };
     // The pause of a pass; false when a newer run has begun.
-    using TBusyLines = std::array<bool, 21>;
-    bool PassPause(int ms, const TBusyLines& busyAtPassEnd) const;
+    bool PassPause(int ms, const TLinesAtPassEnd& atEnd) const;
 };

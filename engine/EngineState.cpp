@@ -44,6 +44,7 @@ std::atomic<int> EnginePort{443};
 std::atomic<int> RunningArticleWorkers{0};
 std::atomic<int> RunningLineJobs{0};
 std::atomic<bool> WatchdogRunning{false};
+std::atomic<bool> WatchdogInPass{false};
 
 namespace {
 
@@ -161,6 +162,7 @@ void ResetEngineState()
     DispatcherFinished = 0;
     DispatchAborted = 0;
     WatchdogRoundDone = 0;
+    WatchdogInPass = false;
 }
 
 uint64_t BeginEngineRun(const TEngineRunSettings& settings, int port)

@@ -78,6 +78,11 @@ extern std::atomic<int> RunningArticleWorkers;
 extern std::atomic<int> RunningLineJobs;
 // True while the watchdog of the current run runs.
 extern std::atomic<bool> WatchdogRunning;
+// True while the watchdog of the current run is inside a reconnect pass (its pause included):
+// only then may it start a line's reconnect. It is set before the watchdog looks at
+// ItemDispatchEnded, so a run that has set ItemDispatchEnded and then finds it false knows that
+// no reconnect runs and none will start before the next dispatch.
+extern std::atomic<bool> WatchdogInPass;
 
 // What the threads of a run need of the settings, copied on the main thread at run start.
 struct TEngineRunSettings {

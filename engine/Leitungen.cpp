@@ -171,8 +171,9 @@ void TLeitungen::Run(std::shared_ptr<TLeitungen> self, std::shared_ptr<std::atom
 
 bool WatchdogRoundEnded()
 {
-    return WatchdogRoundDone.load() == 1 || IsStopState(DownloadState.load()) ||
-           StopLineWatchdog.load() || !WatchdogRunning.load();
+    // ItemDispatchEnded first: the watchdog sets WatchdogInPass before it looks at it.
+    return (ItemDispatchEnded.load() && !WatchdogInPass.load()) || WatchdogRoundDone.load() == 1 ||
+           IsStopState(DownloadState.load()) || StopLineWatchdog.load() || !WatchdogRunning.load();
 }
 
 int TLeitungen::RingPort(int startPort, int retry, int currentPort)
@@ -208,19 +209,53 @@ bool TLeitungen::WatchdogMustEnd() const
            !IsCurrentRun(Generation);
 }
 
-bool TLeitungen::WatchdogSleep(int ms) const
+bool TLeitungen::LineDue(int line, TClock::time_point now) const
 {
-    const TEngineTiming timing = CurrentEngineTiming();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < until) {
-        if (StopLineWatchdog.load() || !IsCurrentRun(Generation))
-            return false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              until - std::chrono::steady_clock::now())
-                              .count();
-        SleepMs(static_cast<int>(std::min<long long>(left, timing.StopPollMs)));
+    return LineReconnectFlags[line].load() == 1 && now >= NextAttempt[size_t(line)] &&
+           LineConnection(line) != nullptr;
+}
+
+bool TLeitungen::AnyLineDue() const
+{
+    const auto now = TClock::now();
+    for (int n = 1; n <= MaxLines; ++n) {
+        if (LineDue(n, now))
+            return true;
     }
-    return !StopLineWatchdog.load() && IsCurrentRun(Generation);
+    return false;
+}
+
+TLeitungen::TClock::time_point TLeitungen::NextLineDue(TClock::time_point now,
+                                                       TClock::time_point until) const
+{
+    for (int n = 1; n <= MaxLines; ++n) {
+        const auto due = NextAttempt[size_t(n)];
+        if (due > now && due < until && LineReconnectFlags[n].load() == 1)
+            until = due;
+    }
+    return until;
+}
+
+bool TLeitungen::WatchdogPause(int ms, const std::function<bool()>& work) const
+{
+    // Whoever makes work for the watchdog (flags a line, ends or starts a dispatch, stops)
+    // wakes this wait; the stop poll is only the longest time between two looks.
+    const TEngineTiming timing = CurrentEngineTiming();
+    const auto until = TClock::now() + std::chrono::milliseconds(std::max(ms, 0));
+    const auto ready = [&] { return WatchdogMustEnd() || work(); };
+    for (;;) {
+        if (WatchdogMustEnd())
+            return false;
+        if (work())
+            return true;
+        const auto now = TClock::now();
+        if (now >= until)
+            return true;
+        const auto next =
+            NextLineDue(now, std::min(until, now + std::chrono::milliseconds(timing.StopPollMs)));
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
+        WaitForEngineChange(ready, int(left));
+    }
 }
 
 void TLeitungen::WaitForRestart(int line,
@@ -255,41 +290,74 @@ void TLeitungen::StartLeitungen()
         return;
     StopLineWatchdog = false;
     for (;;) {
-        if (!WatchdogSleep(timing.WatchdogRoundDelayMs))
+        // Between two items the pause ends when the run waits for the round; during a dispatch
+        // when a line is to be connected.
+        if (!WatchdogPause(timing.WatchdogRoundDelayMs, [this] {
+                return ItemDispatchEnded.load() ? WatchdogRoundDone.load() == 0 : AnyLineDue();
+            }))
             return;
-        while (!ItemDispatchEnded.load()) {
-            if (!WatchdogSleep(timing.WatchdogPassDelayMs))
-                return;
-            bool passEnded = false;
-            for (int n = 1; n <= MaxLines && !passEnded; ++n) {
-                if (LineConnection(n) && LineReconnectFlags[n].load() == 1) {
-                    RestartFinished = false;
-                    WaitForRestart(n, TLeitungen::Create(ModeRestartLeitungen, QString::number(n)));
-                }
-                if (!IsCurrentRun(Generation))
-                    return;
-                if (n < MaxLines) {
-                    if (IsStopState(DownloadState.load()) || StopLineWatchdog.load())
-                        return;
-                    passEnded = ItemDispatchEnded.load();
-                } else {
-                    bool allFlagged = true;
-                    for (int m = 1; m <= MaxLines; ++m)
-                        allFlagged = allFlagged && LineReconnectFlags[m].load() == 1;
-                    if (allFlagged) {
-                        DownloadState = DownloadNoLineConnected;
-                        return;
-                    }
-                }
-            }
-            if (passEnded)
-                break;
-        }
+        if (!MakePasses())
+            return;
         WatchdogRoundDone = 1;
         WakeEngineWaits();
         if (StopLineWatchdog.load())
             return;
     }
+}
+
+bool TLeitungen::MakePasses()
+{
+    const TEngineTiming timing = CurrentEngineTiming();
+    struct TInPass {
+        uint64_t Generation;
+        explicit TInPass(uint64_t generation) : Generation(generation)
+        {
+            if (IsCurrentRun(Generation))
+                WatchdogInPass = true;
+        }
+        ~TInPass()
+        {
+            if (IsCurrentRun(Generation)) {
+                WatchdogInPass = false;
+                WakeEngineWaits();
+            }
+        }
+    } inPass{Generation};
+    while (!ItemDispatchEnded.load()) {
+        if (!WatchdogPause(timing.WatchdogPassDelayMs,
+                           [this] { return ItemDispatchEnded.load() || AnyLineDue(); }))
+            return false;
+        // A dispatch that ended during the pause needs no line any more.
+        if (ItemDispatchEnded.load())
+            break;
+        bool passEnded = false;
+        for (int n = 1; n <= MaxLines && !passEnded; ++n) {
+            if (LineDue(n, TClock::now())) {
+                RestartFinished = false;
+                WaitForRestart(n, TLeitungen::Create(ModeRestartLeitungen, QString::number(n)));
+                NextAttempt[size_t(n)] =
+                    TClock::now() + std::chrono::milliseconds(timing.WatchdogPassDelayMs);
+            }
+            if (!IsCurrentRun(Generation))
+                return false;
+            if (n < MaxLines) {
+                if (IsStopState(DownloadState.load()) || StopLineWatchdog.load())
+                    return false;
+                passEnded = ItemDispatchEnded.load();
+            } else {
+                bool allFlagged = true;
+                for (int m = 1; m <= MaxLines; ++m)
+                    allFlagged = allFlagged && LineReconnectFlags[m].load() == 1;
+                if (allFlagged) {
+                    DownloadState = DownloadNoLineConnected;
+                    return false;
+                }
+            }
+        }
+        if (passEnded)
+            break;
+    }
+    return true;
 }
 
 QString TLeitungen::ConnectionText(int line) const

@@ -3,10 +3,15 @@
 // reconnection and login of one line ("RestartLeitungen") and the search engine's database
 // query ("SQLSuche"). Each job runs once in a thread of its own that ends by itself; its log
 // lines reach the main thread through the two routers.
+#include "engine/EngineState.h"
+
 #include <QString>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The search engine's query, opened in the "SQLSuche" thread; Open throws on failure.
@@ -17,8 +22,9 @@ public:
     virtual void Open() = 0;
 };
 
-// For the run's wait after an item: the watchdog has reported its round, or the run stops, or
-// the watchdog has ended (then nobody would report the round any more).
+// For the run's wait after an item: the dispatch has ended and the watchdog is outside its
+// reconnect pass (so no line's reconnect runs), or it has reported its round, or the run stops,
+// or the watchdog has ended (then nobody would report the round any more).
 bool WatchdogRoundEnded();
 
 inline const QString ModeStartLeitungen = QStringLiteral("StartLeitungen");
@@ -74,10 +80,19 @@ protected:
 private:
     TLeitungen(const QString& mode, const QString& line, std::shared_ptr<ISearchQuery> query);
     static void Run(std::shared_ptr<TLeitungen> self, std::shared_ptr<std::atomic<bool>> done);
-    // Sleeps in short slices; false when the run stops, the watchdog is told to stop or a newer
-    // run began.
-    bool WatchdogSleep(int ms) const;
+    using TClock = std::chrono::steady_clock;
+    // The watchdog's pause: up to ms, over as soon as work() holds; false when the run stops, the
+    // watchdog is told to stop or a newer run began.
+    bool WatchdogPause(int ms, const std::function<bool()>& work) const;
     bool WatchdogMustEnd() const;
+    // The passes of one round, while an item is dispatched; false when the watchdog ends.
+    bool MakePasses();
+    // A line the watchdog is to reconnect now: it has a client, is flagged, and its last
+    // reconnect ended at least a pass pause ago.
+    bool LineDue(int line, TClock::time_point now) const;
+    bool AnyLineDue() const;
+    // When the next flagged line that still waits out its pass pause becomes due.
+    TClock::time_point NextLineDue(TClock::time_point now, TClock::time_point until) const;
     void WaitForRestart(int line, const std::shared_ptr<const std::atomic<bool>>& done) const;
     bool TryConnect(int line);
     QString ConnectionText(int line) const;
@@ -93,6 +108,9 @@ private:
     void LineConnected(int line);
 
     std::shared_ptr<ISearchQuery> Query;
+    // Watchdog: per line, the earliest time of its next reconnect. A server that fails or drops
+    // a line is asked for it no more than once a pass pause, however soon the line is flagged.
+    std::array<TClock::time_point, MaxLines + 1> NextAttempt{};
     QString LastCode;
     QString LastText;
 };

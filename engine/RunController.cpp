@@ -30,6 +30,14 @@ struct TRunningGuard {
     ~TRunningGuard() { Flag = false; }
 };
 
+// The watchdog reconnects lines only while an item is dispatched; it is woken, so that it
+// starts the lines at once or leaves its pass at once.
+void SetItemDispatchEnded(bool ended)
+{
+    ItemDispatchEnded = ended;
+    WakeEngineWaits();
+}
+
 bool AllLinesFlagged()
 {
     for (int n = 1; n <= MaxLines; ++n) {
@@ -247,7 +255,7 @@ TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, 
     Display.ResetLineMissingCounters();
     DispatchAborted = 0;
     Host.ProcessEventsOnce();
-    ItemDispatchEnded = false;
+    SetItemDispatchEnded(false);
     DispatcherFinished = 0;
 
     TDispatcherDownload::Create(mode, List, Host);
@@ -263,16 +271,16 @@ TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, 
         });
         const int state = DownloadState.load();
         if (IsStopState(state)) {
-            ItemDispatchEnded = true;
+            SetItemDispatchEnded(true);
             EndEarly(state, check);
             return TItemEnd::Ended;
         }
         if (DispatchAborted.load() == 1) {
-            ItemDispatchEnded = true;
+            SetItemDispatchEnded(true);
             return TItemEnd::Restart;
         }
     }
-    ItemDispatchEnded = true;
+    SetItemDispatchEnded(true);
     // A stop wins over an abort, as in the wait: a dispatch that keeps failing at once must not
     // keep the run restarting the item past the user's stop.
     const int state = DownloadState.load();
@@ -287,9 +295,10 @@ TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, 
 
 TRunController::TItemEnd TRunController::WaitForWatchdog(bool check)
 {
-    // The watchdog leaves its pass once the dispatch has ended. When it has ended instead (a
-    // failure of its own, or no line left), nobody would answer: the wait also ends on a stop
-    // state or when the watchdog is gone.
+    // The watchdog leaves its pass once the dispatch has ended; the wait is over as soon as it is
+    // outside it, also when its round report came just before the clear below. When it has
+    // ended instead (a failure of its own, or no line left), nobody would answer: the wait also
+    // ends on a stop state or when the watchdog is gone.
     const int poll = CurrentEngineTiming().RunWatchdogPollMs;
     WatchdogRoundDone = 0;
     while (!WaitWithEngineEvents(poll, WatchdogRoundEnded)) {

@@ -1,6 +1,7 @@
 #include "engine/RunEnd.h"
 
 #include "engine/EngineState.h"
+#include "engine/EngineWake.h"
 #include "engine/IRunHost.h"
 #include "engine/RunDisplay.h"
 
@@ -20,6 +21,7 @@ void TRunEnd::StopEngineThreads()
     StopLineWatchdog = true;
     StopConnectionCheck = true;
     StopTimeCalculation = true;
+    WakeEngineWaits();
 }
 
 void TRunEnd::FinishDownloadRun()

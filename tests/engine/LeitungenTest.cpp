@@ -3,6 +3,8 @@
 #include "engine/Leitungen.h"
 #include "tests/engine/EngineTestFixture.h"
 
+#include "engine/EngineWake.h"
+
 namespace {
 
 uint16_t ClosedPort()
@@ -228,6 +230,121 @@ TEST_F(LeitungenTest, WatchdogGivesUpWhenNoUsedLineConnects)
     EXPECT_TRUE(WaitFor([] { return !WatchdogRunning.load() && RunningLineJobs.load() == 0; }));
     EXPECT_EQ(WatchdogRoundDone.load(), 0);
     EXPECT_TRUE(WatchdogRoundEnded()) << "a run waiting for the round must not wait for ever";
+}
+
+// Pauses far longer than any wait below: only the wake of what the watchdog waits for can end
+// them in time.
+void UseLongWatchdogPauses()
+{
+    TEngineTiming t = CurrentEngineTiming();
+    t.WatchdogRoundDelayMs = t.WatchdogPassDelayMs = t.StopPollMs = t.RestartPollMs = 600000;
+    SetEngineTiming(t);
+}
+
+void StopWatchdog()
+{
+    StopLineWatchdog = true;
+    WakeEngineWaits();
+}
+
+TEST_F(LeitungenTest, WatchdogPausesEndWhenTheirWorkIsThere)
+{
+    UseLongWatchdogPauses();
+    for (int n = 1; n <= 2; ++n)
+        CreateLineConnection(n);
+    // No item is dispatched yet: the watchdog reports its round and connects nothing.
+    ItemDispatchEnded = true;
+    TLeitungen::Create(ModeStartLeitungen);
+    ASSERT_TRUE(WaitFor([] { return WatchdogRoundDone.load() == 1; }));
+    EXPECT_EQ(Server.ConnectionsAccepted(), 0);
+
+    // A dispatch starts: the lines are connected one after the other.
+    WatchdogRoundDone = 0;
+    ItemDispatchEnded = false;
+    WakeEngineWaits();
+    ASSERT_TRUE(WaitFor([] { return LineReconnectFlags[1] == 0 && LineReconnectFlags[2] == 0; }));
+    EXPECT_FALSE(WatchdogRoundEnded());
+
+    // The dispatch ends and the run clears the round report, maybe just after the watchdog set
+    // it: the run's wait is over all the same, as no reconnect runs any more.
+    ItemDispatchEnded = true;
+    WatchdogRoundDone = 0;
+    WakeEngineWaits();
+    EXPECT_TRUE(WaitFor(WatchdogRoundEnded));
+    EXPECT_TRUE(WaitFor([] { return WatchdogRoundDone.load() == 1; }));
+    WatchdogRoundDone = 0;
+    EXPECT_TRUE(WatchdogRoundEnded()) << "a report cleared after it came loses no wake";
+
+    // Between two items a flagged line is left alone, however often the watchdog is woken.
+    LineReconnectFlags[2] = 1;
+    const int accepted = Server.ConnectionsAccepted();
+    for (int i = 0; i < 20; ++i) {
+        WakeEngineWaits();
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(Server.ConnectionsAccepted(), accepted);
+    EXPECT_TRUE(WatchdogRoundEnded());
+
+    StopWatchdog();
+    EXPECT_TRUE(WaitFor([] { return !WatchdogRunning.load() && RunningLineJobs.load() == 0; }));
+    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
+}
+
+// However often the watchdog is woken and the line flagged, a line is reconnected no more
+// than once a pass pause: a server that refuses it, or drops it at once, is not hammered.
+TEST_F(LeitungenTest, FailingLineIsReconnectedAtMostOncePerPassPause)
+{
+    constexpr int PassMs = 100;
+    constexpr int WindowMs = 1500;
+    struct TCase {
+        const char* Name;
+        bool Refused; // the server refuses line 2; else the line is dropped after each connect
+    };
+    const TCase cases[] = {{"refused by the server", true}, {"dropped after each connect", false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TNntpTestServer server;
+        TNntpTestServer::TSession s;
+        if (c.Refused) {
+            s.MaxConnections = 1;
+            s.LimitReply = "502 Access denied";
+        }
+        server.SetSession(s);
+        server.Start();
+        Ports.Set(119, server.PlainPort());
+        StartRun(119);
+        TEngineTiming t = CurrentEngineTiming();
+        t.WatchdogPassDelayMs = PassMs;
+        SetEngineTiming(t);
+        for (int n = 1; n <= 2; ++n)
+            CreateLineConnection(n);
+        TLeitungen::Create(ModeStartLeitungen);
+        ASSERT_TRUE(WaitFor([] { return LineReconnectFlags[1] == 0; }));
+
+        const int before = server.ConnectionsAccepted();
+        const auto start = std::chrono::steady_clock::now();
+        const auto until = start + std::chrono::milliseconds(WindowMs);
+        for (int i = 0; i < 100000 && std::chrono::steady_clock::now() < until; ++i) {
+            if (!c.Refused && LineReconnectFlags[2].load() == 0)
+                LineReconnectFlags[2] = 1; // as a worker's line fault does
+            WakeEngineWaits();
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const int attempts = server.ConnectionsAccepted() - before;
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - start)
+                                 .count();
+        EXPECT_LE(attempts, elapsed / PassMs + 1) << attempts << " in " << elapsed << " ms";
+        EXPECT_GE(attempts, 2) << "the line is still tried again";
+        EXPECT_EQ(LineReconnectFlags[1].load(), 0) << "line 1 is left alone";
+        EXPECT_EQ(DownloadState.load(), DownloadRunning);
+
+        StopWatchdog();
+        ASSERT_TRUE(WaitFor([] { return !WatchdogRunning.load() && RunningLineJobs.load() == 0; }));
+        FreeAllLineConnections();
+    }
 }
 
 TEST_F(LeitungenTest, UntrustedTlsServerNeverSeesTheLoginAndTheRingStaysOnTls)
