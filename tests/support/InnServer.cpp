@@ -247,7 +247,10 @@ bool TInnServer::WriteConfiguration(const std::vector<std::string>& groups, cons
                        "\n"
                        "mta: \"/bin/true %s\"\nmailcmd: /bin/true\npgpverify: false\n"
                        "maxartsize: 4000000\nlocalmaxartsize: 4000000\n"
+                       // At a load average over 16 nnrpd otherwise greets every reader
+                       // with 400: a busy test machine is no reason to refuse.
                        "doinnwatch: false\ndocnfsstat: false\nreadertrack: false\n"
+                       "nnrpdloadlimit: 0\n"
                        "pathnews: /usr/lib/news\npathbin: /usr/lib/news/bin\n"
                        "pathcontrol: /usr/lib/news/bin/control\npathfilter: /etc/news/filter\n";
     const std::pair<const char*, const char*> paths[] = {{"patharchive", "spool/archive"},
@@ -407,9 +410,13 @@ bool TInnServer::Post(const std::vector<std::string>& articles)
         !StartsWith(s.Command("AUTHINFO PASS " + Password), "281"))
         return false;
     for (const std::string& a : articles) {
-        if (!StartsWith(s.Command("POST"), "340") || !s.Send(WireForm(a)) ||
-            !StartsWith(s.Reply(), "240"))
+        if (!StartsWith(s.Command("POST"), "340") || !s.Send(WireForm(a)))
             return false;
+        const std::string reply = s.Reply();
+        if (!StartsWith(reply, "240")) {
+            Failure = "POST answered: " + reply;
+            return false;
+        }
     }
     s.Command("QUIT");
     return true;
