@@ -2,7 +2,8 @@
 // model (goal: under 1 s, RSS growing by under 100 MB), a sort of that list on each column
 // (goal: under 0.3 s), and 100,000 and 200,000 overview lines threaded into the article tree
 // (goal: under 1 s; 200,000 at most 2.2 times as long), and a 100,000-deep reply chain with
-// every id a second time (goal: under 1 s).
+// every id a second time: threaded into the tree (goal: under 1 s), and the whole fill from
+// its overview lines.
 #include "bench/WidgetBenchMain.h"
 #include "engine/Timing.h"
 #include "features/ui/TNewsServerGroupProxy.h"
@@ -190,6 +191,42 @@ void BM_ThreadDeepChainWithDuplicates(benchmark::State& state)
         state.SkipWithError("tree incomplete");
 }
 BENCHMARK(BM_ThreadDeepChainWithDuplicates)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BuildDeepChainTreeWithDuplicates(benchmark::State& state)
+{
+    constexpr int depth = 100000;
+    std::vector<TTreeData> records;
+    records.reserve(2 * depth);
+    auto record = [](int id, int parent) {
+        TTreeData r;
+        r.Subject = QStringLiteral("Kette");
+        r.MessageId = QStringLiteral("<%1@chain>").arg(id);
+        if (parent >= 0)
+            r.References = QStringLiteral("<%1@chain>").arg(parent);
+        return r;
+    };
+    for (int i = 0; i < depth; ++i)
+        records.push_back(record(i, i - 1));
+    for (int i = 0; i < depth; ++i)
+        records.push_back(record(i, i % 2 ? depth - 1 - i : -1));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<TTreeData> copy = records;
+        state.ResumeTiming();
+        TArticleTree tree;
+        tree.Nodes.reserve(copy.size());
+        tree.FirstById.reserve(depth);
+        for (TTreeData& r : copy)
+            tree.AddThreaded(std::move(r));
+        benchmark::DoNotOptimize(tree.Nodes.data());
+        state.PauseTiming();
+        if (tree.Nodes.size() != copy.size())
+            state.SkipWithError("tree incomplete");
+        tree = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildDeepChainTreeWithDuplicates)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
