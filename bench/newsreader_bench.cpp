@@ -1,7 +1,9 @@
 // Newsreader: a LIST of 150,000 groups from the NNTP test server over loopback to a shown group
 // model (goal: under 1 s, RSS growing by under 100 MB), a sort of that list on each column
 // (goal: under 0.3 s), and 100,000 and 200,000 overview lines threaded into the article tree
-// (goal: under 1 s; 200,000 at most 2.2 times as long).
+// (goal: under 1 s; 200,000 at most 2.2 times as long), and a 100,000-deep reply chain with
+// every id a second time: threaded into the tree (goal: under 1 s), and the whole fill from
+// its overview lines.
 #include "bench/WidgetBenchMain.h"
 #include "engine/Timing.h"
 #include "features/ui/TNewsServerGroupProxy.h"
@@ -157,6 +159,74 @@ BENCHMARK(BM_ThreadOverview)
     ->Arg(200000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+void BM_ThreadDeepChainWithDuplicates(benchmark::State& state)
+{
+    constexpr int depth = 100000;
+    QStringList lines;
+    lines.reserve(2 * depth);
+    auto line = [](int number, int id, const QString& refs) {
+        return QStringLiteral("%1\tKette\tPoster <p@example.invalid>\t"
+                              "Tue, 15 Dec 2026 10:00:00 +0100\t<%2@chain>\t%3\t1000\t20")
+            .arg(number)
+            .arg(id)
+            .arg(refs);
+    };
+    for (int i = 0; i < depth; ++i)
+        lines.append(line(i + 1, i, i == 0 ? QString() : QStringLiteral("<%1@chain>").arg(i - 1)));
+    // Each id again: half at the top level, half as replies from the far end of the chain, so
+    // the two copies of an id meet only high up in the tree.
+    for (int i = 0; i < depth; ++i)
+        lines.append(line(depth + i + 1, i,
+                          i % 2 ? QStringLiteral("<%1@chain>").arg(depth - 1 - i) : QString()));
+    if (!TheTreeTab)
+        TheTreeTab = std::make_unique<TNewsreaderTab>();
+    TNewsreaderTab& tab = *TheTreeTab;
+    tab.show();
+    for (auto _ : state) {
+        tab.Reader.FillArticleTree(lines);
+        QCoreApplication::processEvents();
+    }
+    if (tab.Reader.Articles.Count() != 2 * depth)
+        state.SkipWithError("tree incomplete");
+}
+BENCHMARK(BM_ThreadDeepChainWithDuplicates)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BuildDeepChainTreeWithDuplicates(benchmark::State& state)
+{
+    constexpr int depth = 100000;
+    std::vector<TTreeData> records;
+    records.reserve(2 * depth);
+    auto record = [](int id, int parent) {
+        TTreeData r;
+        r.Subject = QStringLiteral("Kette");
+        r.MessageId = QStringLiteral("<%1@chain>").arg(id);
+        if (parent >= 0)
+            r.References = QStringLiteral("<%1@chain>").arg(parent);
+        return r;
+    };
+    for (int i = 0; i < depth; ++i)
+        records.push_back(record(i, i - 1));
+    for (int i = 0; i < depth; ++i)
+        records.push_back(record(i, i % 2 ? depth - 1 - i : -1));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<TTreeData> copy = records;
+        state.ResumeTiming();
+        TArticleTree tree;
+        tree.Nodes.reserve(copy.size());
+        tree.FirstById.reserve(depth);
+        for (TTreeData& r : copy)
+            tree.AddThreaded(std::move(r));
+        benchmark::DoNotOptimize(tree.Nodes.data());
+        state.PauseTiming();
+        if (tree.Nodes.size() != copy.size())
+            state.SkipWithError("tree incomplete");
+        tree = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildDeepChainTreeWithDuplicates)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

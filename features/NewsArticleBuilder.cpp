@@ -1,6 +1,6 @@
 #include "features/NewsArticleBuilder.h"
 
-#include "core/Windows1252.h"
+#include "features/NewsHeaderText.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -54,23 +54,48 @@ bool HeaderValuesAreSingleLines(const TNewsArticle& a)
     return !a.Reply || SingleLine(a.References);
 }
 
-QString ArticleText(const TNewsArticle& a)
+namespace {
+
+bool IsAscii(const QString& text)
 {
-    QString out;
-    auto line = [&out](const QString& text) { out += text + QStringLiteral("\r\n"); };
-    line(QStringLiteral("From: ") + a.PostName + QStringLiteral(" <") + a.Email + QLatin1Char('>'));
-    line(QStringLiteral("Path: Morvantigrade"));
-    line(QStringLiteral("Newsgroups: ") + a.Group);
-    line(QStringLiteral("Subject: ") + a.Subject);
-    line(QStringLiteral("Message-ID: ") + a.MessageId);
-    line(QStringLiteral("Date: ") + InternetDate(a.Date));
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7F)
+            return false;
+    }
+    return true;
+}
+
+// What stands before a value on its line: the field name, colon and blank.
+qsizetype Lead(const char* name)
+{
+    return static_cast<qsizetype>(qstrlen(name)) + 2;
+}
+
+void AppendHeader(QByteArray& out, const char* name, const QByteArray& value)
+{
+    out += FoldHeaderLine(QByteArray(name) + ": " + value);
+    out += "\r\n";
+}
+
+} // namespace
+
+QByteArray BuildArticle(const TNewsArticle& a)
+{
+    QByteArray out;
+    // Only the display name is text; the address is left as the user wrote it.
+    AppendHeader(out, "From",
+                 EncodeHeaderText(a.PostName, Lead("From")) + " <" + ServerBytes(a.Email) + '>');
+    AppendHeader(out, "Path", "Morvantigrade");
+    AppendHeader(out, "Newsgroups", ServerBytes(a.Group));
+    AppendHeader(out, "Subject", EncodeHeaderText(a.Subject, Lead("Subject")));
+    AppendHeader(out, "Message-ID", ServerBytes(a.MessageId));
+    AppendHeader(out, "Date", InternetDate(a.Date).toLatin1());
     if (a.Reply)
-        line(QStringLiteral("References: ") + a.References);
-    line(QStringLiteral("X-Newsreader:  Morvantigrade"));
+        AppendHeader(out, "References", TrimReferences(ServerBytes(a.References)));
+    AppendHeader(out, "X-Newsreader", " Morvantigrade");
     if (!a.Reply)
-        line(QStringLiteral("X-NoArchive: yes"));
-    line(QStringLiteral("Organization: Kilwo Ltd."));
-    line(QString());
+        AppendHeader(out, "X-NoArchive", "yes");
+    AppendHeader(out, "Organization", "Kilwo Ltd.");
     QString text = a.Text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -79,17 +104,15 @@ QString ArticleText(const TNewsArticle& a)
         if (l.startsWith(QLatin1Char('.')))
             l.prepend(QLatin1Char('.'));
     }
-    line(lines.join(QStringLiteral("\r\n")));
-    line(QString());
-    return out;
-}
-
-QByteArray BuildArticle(const TNewsArticle& article)
-{
-    const QString text = ArticleText(article);
-    for (const QChar c : text) {
-        if (Windows1252Byte(c) < 0)
-            return text.toUtf8();
+    text = lines.join(QStringLiteral("\r\n"));
+    const bool ascii = IsAscii(text);
+    if (!ascii) {
+        AppendHeader(out, "MIME-Version", "1.0");
+        AppendHeader(out, "Content-Type", "text/plain; charset=UTF-8");
+        AppendHeader(out, "Content-Transfer-Encoding", "8bit");
     }
-    return ToWindows1252(text);
+    out += "\r\n";
+    out += ascii ? text.toLatin1() : text.toUtf8();
+    out += "\r\n\r\n";
+    return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The article of a posting, built whole in memory in transmission form (CR LF line ends,
-// dot-stuffed text), ready to go unchanged between "POST" and the terminating ".".
+// dot-stuffed text), ready to go unchanged between "POST" and the terminating ".". Headers are
+// ASCII on the wire: other text as encoded-words, lines under 998 octets.
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -10,11 +11,11 @@
 struct TNewsArticle {
     QString PostName;
     QString Email;
-    QString Group;
+    QString Group; // as the server sent it, one character to one byte
     QString Subject;
     QString MessageId;
     QDateTime Date;     // local time
-    QString References; // replies only
+    QString References; // replies only; as the server sent it
     bool Reply = false;
     QString Text; // the memo's text; any line break form
 };
@@ -29,7 +30,8 @@ QString GenerateMessageId(const QDateTime& local, const QString& host, std::mt19
 // a header of its own, or end the header early).
 bool HeaderValuesAreSingleLines(const TNewsArticle& article);
 
-// The header and body lines as text, each ended by CR LF.
-QString ArticleText(const TNewsArticle& article);
-// The bytes to post: Windows-1252 when every character has a byte there, otherwise UTF-8.
+// The bytes to post. Subject and the display name of From as encoded-words where they are not
+// ASCII (the address as it is), Newsgroups and References as the server's bytes, References
+// trimmed to one line; a text that is not ASCII goes out as 8-bit UTF-8 and says so in its
+// MIME headers.
 QByteArray BuildArticle(const TNewsArticle& article);

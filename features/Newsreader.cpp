@@ -2,7 +2,6 @@
 
 #include "core/DateTimeFormat.h"
 #include "core/LogService.h"
-#include "core/Windows1252.h"
 #include "engine/DecodeStep.h"
 #include "engine/Timing.h"
 #include "engine/codecs/TUUConverter.h"
@@ -14,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -53,29 +51,7 @@ bool LiesIn(const QString& file, const QString& folder)
 
 } // namespace
 
-QString OverviewText(const QString& field)
-{
-    // The parser reads one byte to one character; subjects and names are shown by the rule of
-    // the bodies. Anything beyond one byte per character is taken as it is.
-    for (const QChar c : field) {
-        if (c.unicode() > 0xFF)
-            return field;
-        if (c.unicode() > 0x7F)
-            return ArticleBytesToText(field.toLatin1());
-    }
-    return field;
-}
-
-QString ArticleBytesToText(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        return FromWindows1252(bytes);
-    return text;
-}
-
-QString ArticleHeader(const TNntpMessage& message, const QString& name)
+QByteArray ArticleHeaderBytes(const TNntpMessage& message, const QString& name)
 {
     const QByteArray key = name.toLatin1().toLower() + ':';
     QByteArray value;
@@ -93,7 +69,12 @@ QString ArticleHeader(const TNntpMessage& message, const QString& name)
             inside = true;
         }
     }
-    return ArticleBytesToText(value).trimmed();
+    return value;
+}
+
+QString ArticleHeader(const TNntpMessage& message, const QString& name)
+{
+    return ArticleBytesToText(ArticleHeaderBytes(message, name)).trimmed();
 }
 
 // Keeps the controls disabled for the operation and brings them back on every path.
@@ -279,7 +260,8 @@ void TNewsreader::FillGroupTree(const QStringList& lines)
     pump.start();
     for (int i = 0; i < total && !Worker.Cancelled(); ++i) {
         const TGroupListLine g = TNntpClient::ParseGroupListLine(lines[i]);
-        if (filter.isEmpty() || g.Group.contains(filter, Qt::CaseSensitive)) {
+        // The filter is matched against the name as the tree shows it.
+        if (filter.isEmpty() || ServerFieldText(g.Group).contains(filter, Qt::CaseSensitive)) {
             TServerData r;
             r.Group = g.Group;
             r.Count = g.Low < g.High ? QString::number(static_cast<qint64>(g.High) - g.Low + 1)
@@ -568,8 +550,9 @@ QString TNewsreader::GenerateMessageId()
 QString TNewsreader::ReplySubject() const
 {
     return QStringLiteral("Re: ") +
-           (NewsreaderMessage ? ArticleHeader(*NewsreaderMessage, QStringLiteral("Subject"))
-                              : QString());
+           (NewsreaderMessage
+                ? DecodeHeaderText(ArticleHeader(*NewsreaderMessage, QStringLiteral("Subject")))
+                : QString());
 }
 
 QString TNewsreader::ReplyQuote() const
@@ -592,12 +575,15 @@ bool TNewsreader::PostNewArticle(const QString& text)
 
 bool TNewsreader::PostReply(const QString& text)
 {
-    NewsreaderReplyId = NewsreaderMessage
-                            ? ArticleHeader(*NewsreaderMessage, QStringLiteral("Message-ID"))
-                            : QString();
-    const QString references = NewsreaderMessage
-                                   ? ArticleHeader(*NewsreaderMessage, QStringLiteral("References"))
-                                   : QString();
+    // Ids go back as the server's bytes, one character to one byte.
+    auto raw = [this](const char* name) {
+        return NewsreaderMessage
+                   ? QString::fromLatin1(
+                         ArticleHeaderBytes(*NewsreaderMessage, QLatin1String(name)).trimmed())
+                   : QString();
+    };
+    NewsreaderReplyId = raw("Message-ID");
+    const QString references = raw("References");
     NewsreaderReferences = (references + QLatin1Char(' ') + NewsreaderReplyId).trimmed();
     return Post(true, text);
 }

@@ -5,6 +5,7 @@
 // on a worker thread while the event loop keeps running (TPumpedWorker).
 #include "engine/NntpClient.h"
 #include "features/NewsArticleBuilder.h"
+#include "features/NewsHeaderText.h"
 #include "features/NewsServerList.h"
 #include "features/NewsreaderModels.h"
 #include "features/NewsreaderWorker.h"
@@ -99,12 +100,11 @@ inline QString NewsreaderTr(const char* text)
 // The overview of a larger group is taken for its newest articles only.
 constexpr int MaxOverviewArticles = 200000;
 
-// The header value of a fetched article (folded lines unfolded), "" when it has none.
+// The header value of a fetched article (folded lines unfolded) as the server sent it, ""
+// when it has none.
+QByteArray ArticleHeaderBytes(const TNntpMessage& message, const QString& name);
+// The same as text (ArticleBytesToText), blanks around it removed; encoded-words stay.
 QString ArticleHeader(const TNntpMessage& message, const QString& name);
-// Article bytes as text: UTF-8 when they are valid UTF-8, otherwise Windows-1252.
-QString ArticleBytesToText(const QByteArray& bytes);
-// An overview field read one byte to one character, as text by the same rule.
-QString OverviewText(const QString& field);
 
 class TNewsreader
 {

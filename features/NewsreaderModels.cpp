@@ -1,6 +1,8 @@
 #include "features/NewsreaderModels.h"
 
-#include <algorithm>
+#include "features/NewsHeaderText.h"
+
+#include <utility>
 
 TGroupListModel::TGroupListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -30,6 +32,9 @@ QVariant TGroupListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= Count() || role != Qt::DisplayRole)
         return {};
+    // The name stays the server's bytes for GROUP and postings; shown, it is text.
+    if (index.column() == 0)
+        return ServerFieldText(Row(index.row()).Group);
     return CellText(Row(index.row()), index.column());
 }
 
@@ -59,8 +64,11 @@ void TGroupListModel::SetRows(std::vector<TServerData> rows)
 int TArticleTree::Add(int parent, TTreeData data)
 {
     const int node = static_cast<int>(Nodes.size());
+    if (parent >= 0 && Nodes[static_cast<size_t>(parent)].Depth >= MaxThreadDepth)
+        parent = Nodes[static_cast<size_t>(parent)].Parent;
     TNode n;
     n.Parent = parent;
+    n.Depth = parent < 0 ? 0 : Nodes[static_cast<size_t>(parent)].Depth + 1;
     std::vector<int>& siblings =
         parent < 0 ? TopLevel : Nodes[static_cast<size_t>(parent)].Children;
     n.Row = static_cast<int>(siblings.size());
@@ -104,24 +112,20 @@ bool TArticleTree::Before(int a, int b) const
 {
     if (a == b)
         return false;
-    // Paths from the top level down; chains can be very deep, so no recursion.
-    auto path = [this](int n) {
-        std::vector<int> p;
-        for (; n >= 0; n = Nodes[static_cast<size_t>(n)].Parent)
-            p.push_back(n);
-        std::reverse(p.begin(), p.end());
-        return p;
-    };
-    const std::vector<int> pa = path(a);
-    const std::vector<int> pb = path(b);
-    size_t i = 0;
-    while (i < pa.size() && i < pb.size() && pa[i] == pb[i])
-        ++i;
-    if (i == pa.size())
-        return true; // a is an ancestor of b
-    if (i == pb.size())
-        return false;
-    return Nodes[static_cast<size_t>(pa[i])].Row < Nodes[static_cast<size_t>(pb[i])].Row;
+    auto node = [this](int n) -> const TNode& { return Nodes[static_cast<size_t>(n)]; };
+    int x = a;
+    int y = b;
+    while (node(x).Depth > node(y).Depth)
+        x = node(x).Parent;
+    while (node(y).Depth > node(x).Depth)
+        y = node(y).Parent;
+    if (x == y)
+        return node(a).Depth < node(b).Depth; // one is the other's ancestor: it comes first
+    while (node(x).Parent != node(y).Parent) {
+        x = node(x).Parent;
+        y = node(y).Parent;
+    }
+    return node(x).Row < node(y).Row;
 }
 
 void TArticleTree::Clear()

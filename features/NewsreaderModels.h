@@ -35,13 +35,19 @@ private:
     std::vector<TServerData> Rows;
 };
 
+// Levels below the top level that the article tree shows. Deeper articles of a chain hang
+// under the article at this level, so the view (which recurses once per level when it lays
+// out expanded rows) never goes deeper than this whatever a server's References hold.
+constexpr int MaxThreadDepth = 256;
+
 // The article tree as it is being built: threading needs the nodes added before, so the
-// builder keeps the same structure the model shows.
+// builder keeps the same structure the model shows. Nothing here recurses over the depth.
 struct TArticleTree {
     struct TNode {
         TTreeData Data;
         int Parent = -1;
-        int Row = 0; // position among the parent's children (or the top level)
+        int Row = 0;   // position among the parent's children (or the top level)
+        int Depth = 0; // 0 at the top level, at most MaxThreadDepth
         std::vector<int> Children;
     };
     std::vector<TNode> Nodes;
@@ -49,14 +55,16 @@ struct TArticleTree {
     // Message-id to the first node in tree order that carries it.
     QHash<QString, int> FirstById;
 
-    // Adds a node under parent (-1: top level) and returns it.
+    // Adds a node under parent (-1: top level; a parent at MaxThreadDepth: under that
+    // parent's own parent) and returns it.
     int Add(int parent, TTreeData data);
     // Threads the record: under the node of the last message-id of its references when that
     // node was added before, else at the top level.
     int AddThreaded(TTreeData data);
     int FindNodeByText(const QString& messageId) const;
     bool CheckNodeForText(int node, const QString& text) const;
-    // True when node a comes before node b in tree order (depth first, parents first).
+    // True when node a comes before node b in tree order (depth first, parents first). Walks
+    // up to the common ancestor only: at most twice MaxThreadDepth steps.
     bool Before(int a, int b) const;
     void Clear();
 };

@@ -64,9 +64,22 @@ int TNewsServerGroupProxy::SourceRow(const QModelIndex& index) const
 QVariant TNewsServerGroupProxy::data(const QModelIndex& index, int role) const
 {
     // The sort column is drawn light grey (the colour 16250871 of the original tree).
-    if (role == Qt::BackgroundRole && index.column() == sortColumn())
+    if (role == Qt::BackgroundRole && index.column() == ColouredColumn)
         return QColor(0xF7, 0xF7, 0xF7);
     return QSortFilterProxyModel::data(index, role);
+}
+
+void TNewsServerGroupProxy::SetColouredColumn(int column)
+{
+    if (column == ColouredColumn)
+        return;
+    const int former = ColouredColumn;
+    ColouredColumn = column;
+    // The former sort column returns to the tree's colour.
+    if (rowCount() > 0) {
+        for (const int c : {former, column})
+            emit dataChanged(index(0, c), index(rowCount() - 1, c), {Qt::BackgroundRole});
+    }
 }
 
 bool TNewsServerGroupProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const

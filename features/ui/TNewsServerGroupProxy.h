@@ -16,10 +16,13 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // The source row of a proxy index, -1 for none.
     int SourceRow(const QModelIndex& index) const;
+    // The column drawn light grey: the sort column, column 0 before the first sort.
+    void SetColouredColumn(int column);
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     TGroupListModel& Groups;
+    int ColouredColumn = 0;
 };

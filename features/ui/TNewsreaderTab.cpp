@@ -138,8 +138,6 @@ QTabWidget* TNewsreaderTab::BuildArticleTabs(QSplitter* split)
     txtNewsPost->setAlternatingRowColors(true);
     txtNewsPost->setUniformRowHeights(true);
     txtNewsPost->setModel(&Reader.Articles);
-    // The message-id column stays hidden; threading and replies still read it.
-    txtNewsPost->setColumnHidden(4, true);
     txtNewsPost->setColumnWidth(0, 380);
     txtNewsPost->setColumnWidth(1, 200);
     txtNewsPost->setColumnWidth(2, 150);
@@ -279,6 +277,7 @@ void TNewsreaderTab::lstNewsServerGroupHeaderClick(int column)
         SortOrder = Qt::AscendingOrder;
     }
     GroupProxy->sort(SortColumn, SortOrder);
+    GroupProxy->SetColouredColumn(SortColumn);
     lstNewsServerGroup->header()->setSortIndicator(SortColumn, SortOrder);
 }
 
@@ -375,12 +374,14 @@ void TNewsreaderTab::ClearFilterText()
 
 QString TNewsreaderTab::GroupCaption() const
 {
-    return pgcNewsPost->tabText(0);
+    return CurrentGroup;
 }
 
 void TNewsreaderTab::SetGroupCaption(const QString& text)
 {
-    pgcNewsPost->setTabText(0, text);
+    // GROUP and postings need the name as the server sent it; the tab shows it as text.
+    CurrentGroup = text;
+    pgcNewsPost->setTabText(0, ServerFieldText(text));
 }
 
 int TNewsreaderTab::FocusedGroupRow() const

@@ -108,6 +108,8 @@ private:
     QWidget* tabArticles;
     int SortColumn = 0;
     Qt::SortOrder SortOrder = Qt::DescendingOrder;
+    // The current group as the server sent it (one character to one byte).
+    QString CurrentGroup;
     int PictureCount = 0;
     QWidget* WatchedWindow = nullptr;
     // The word after the group count in the language it was last shown in.

@@ -38,12 +38,12 @@ struct TPostState {
 TEST(NewsArticle, GoldenBytesOfANewArticleAndAReply)
 {
     TNewsArticle a = Sample();
+    // Header text as encoded-words; an ASCII text needs no MIME headers.
     EXPECT_EQ(BuildArticle(a),
-              QByteArray("From: Leser \xc4 <leser@example.invalid>\r\n"
+              QByteArray("From: Leser =?UTF-8?Q?=C3=84?= <leser@example.invalid>\r\n"
                          "Path: Morvantigrade\r\n"
                          "Newsgroups: de.test\r\n"
-                         "Subject: Gr\xfc\xdf"
-                         "e\r\n"
+                         "Subject: =?UTF-8?Q?Gr=C3=BC=C3=9Fe?=\r\n"
                          "Message-ID: <0001$0002$0003$20261215090307@news.example>\r\n"
                          "Date: Tue, 15 Dec 2026 09:03:07 +0100\r\n"
                          "X-Newsreader:  Morvantigrade\r\n"
@@ -56,26 +56,32 @@ TEST(NewsArticle, GoldenBytesOfANewArticleAndAReply)
                          "Zeile 4\r\n"
                          "\r\n"));
     a.Reply = true;
+    a.PostName = QStringLiteral("Jürgen Müller");
     a.Subject = QStringLiteral("Re: Grüße łódź €");
-    a.References = QStringLiteral("<r1@t> <q@t>");
+    // Group and References are the server's bytes, whatever they are.
+    a.Group = QString::fromLatin1("de.t\xc3\xbcr");
+    a.References = QString::fromLatin1("<r1@t>\t<q\xfc@t>");
     a.Date = QDateTime(QDate(2026, 7, 5), QTime(23, 0, 0), QTimeZone("Europe/Berlin"));
-    a.Text = QStringLiteral("\n> zitiert");
-    // One character outside Windows-1252 makes the whole article UTF-8.
-    EXPECT_EQ(BuildArticle(a),
-              QByteArray("From: Leser \xc3\x84 <leser@example.invalid>\r\n"
-                         "Path: Morvantigrade\r\n"
-                         "Newsgroups: de.test\r\n"
-                         "Subject: Re: Gr\xc3\xbc\xc3\x9f"
-                         "e \xc5\x82\xc3\xb3\x64\xc5\xba \xe2\x82\xac\r\n"
-                         "Message-ID: <0001$0002$0003$20261215090307@news.example>\r\n"
-                         "Date: Sun, 5 Jul 2026 23:00:00 +0200\r\n"
-                         "References: <r1@t> <q@t>\r\n"
-                         "X-Newsreader:  Morvantigrade\r\n"
-                         "Organization: Kilwo Ltd.\r\n"
-                         "\r\n"
-                         "\r\n"
-                         "> zitiert\r\n"
-                         "\r\n"));
+    a.Text = QStringLiteral("\n> zitiert\nMaß €");
+    EXPECT_EQ(
+        BuildArticle(a),
+        QByteArray("From: =?UTF-8?Q?J=C3=BCrgen_M=C3=BCller?= <leser@example.invalid>\r\n"
+                   "Path: Morvantigrade\r\n"
+                   "Newsgroups: de.t\xc3\xbcr\r\n"
+                   "Subject: Re: =?UTF-8?Q?Gr=C3=BC=C3=9Fe_=C5=82=C3=B3d=C5=BA_=E2=82=AC?=\r\n"
+                   "Message-ID: <0001$0002$0003$20261215090307@news.example>\r\n"
+                   "Date: Sun, 5 Jul 2026 23:00:00 +0200\r\n"
+                   "References: <r1@t>\t<q\xfc@t>\r\n"
+                   "X-Newsreader:  Morvantigrade\r\n"
+                   "Organization: Kilwo Ltd.\r\n"
+                   "MIME-Version: 1.0\r\n"
+                   "Content-Type: text/plain; charset=UTF-8\r\n"
+                   "Content-Transfer-Encoding: 8bit\r\n"
+                   "\r\n"
+                   "\r\n"
+                   "> zitiert\r\n"
+                   "Ma\xc3\x9f \xe2\x82\xac\r\n"
+                   "\r\n"));
     EXPECT_EQ(
         InternetDate(QDateTime(QDate(2026, 3, 1), QTime(0, 5, 9), QTimeZone(-(3 * 3600 + 1800)))),
         QStringLiteral("Sun, 1 Mar 2026 00:05:09 -0330"));
@@ -136,8 +142,7 @@ TEST_F(NewsreaderTest, ComposedArticleGoesOutByteForByteAndTheWindowCloses)
     ASSERT_GE(lines.size(), 14);
     EXPECT_EQ(lines[0], "From: Leser <leser@example.invalid>\r");
     EXPECT_EQ(lines[2], "Newsgroups: alt.test\r");
-    EXPECT_EQ(lines[3], "Subject: Pr\xfc"
-                        "fung\r");
+    EXPECT_EQ(lines[3], "Subject: =?UTF-8?Q?Pr=C3=BCfung?=\r");
     EXPECT_TRUE(
         QRegularExpression(
             QStringLiteral(

@@ -2,7 +2,14 @@
 // deep chains, the overview range, and the controls after every kind of failure.
 #include "NewsreaderTestFixture.h"
 
+#include "features/ui/TfrmNewsGroupPost.h"
+
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
+
+#include <QToolButton>
+#include <random>
 
 namespace {
 
@@ -64,7 +71,41 @@ TEST(ArticleTree, SameMessageIdFindsTheFirstNodeInTreeOrder)
     EXPECT_EQ(tree.FindNodeByText(QStringLiteral("<x>")), x2);
 }
 
-TEST(ArticleTree, HundredThousandDeepReplyChainNeedsNoRecursion)
+TEST(ArticleTree, FirstNodeOfAnIdIsTheFirstInTreeOrderWithDuplicatesEverywhere)
+{
+    // A chain past the depth bound and replies to random earlier ids from a small pool, so
+    // that most ids come many times; the tree's answer is checked against a walk in order.
+    std::mt19937 random(7);
+    TArticleTree tree;
+    QStringList ids;
+    for (int i = 0; i < MaxThreadDepth + 40; ++i) {
+        ids.append(QStringLiteral("<c%1>").arg(i));
+        tree.AddThreaded(Record(ids.last(), i == 0 ? QString() : ids[i - 1]));
+    }
+    for (int i = 0; i < 4000; ++i) {
+        const QString id = QStringLiteral("<p%1>").arg(random() % 300);
+        const QString parent =
+            random() % 5 == 0 ? QString() : ids[static_cast<int>(random() % ids.size())];
+        tree.AddThreaded(Record(id, parent));
+        ids.append(id);
+    }
+    QHash<QString, int> firstInOrder;
+    std::vector<int> stack(tree.TopLevel.rbegin(), tree.TopLevel.rend());
+    int maxDepth = 0;
+    while (!stack.empty()) {
+        const int n = stack.back();
+        stack.pop_back();
+        const TArticleTree::TNode& node = tree.Nodes[static_cast<size_t>(n)];
+        firstInOrder.insert(node.Data.MessageId, firstInOrder.value(node.Data.MessageId, n));
+        maxDepth = std::max(maxDepth, node.Depth);
+        stack.insert(stack.end(), node.Children.rbegin(), node.Children.rend());
+    }
+    EXPECT_EQ(maxDepth, MaxThreadDepth);
+    for (auto it = firstInOrder.cbegin(); it != firstInOrder.cend(); ++it)
+        EXPECT_EQ(tree.FindNodeByText(it.key()), it.value()) << it.key().toStdString();
+}
+
+TEST(ArticleTree, ChainsDeeperThanTheBoundHangUnderTheArticleAtTheBound)
 {
     constexpr int depth = 100000;
     TArticleTree tree;
@@ -74,9 +115,27 @@ TEST(ArticleTree, HundredThousandDeepReplyChainNeedsNoRecursion)
         tree.AddThreaded(Record(id, previous));
         previous = id;
     }
-    // A duplicate at the top against the deepest node: both paths are walked without recursion.
+    // A duplicate at the top against the deepest node.
     tree.AddThreaded(Record(previous));
     EXPECT_EQ(tree.FindNodeByText(previous), depth - 1);
+    struct TCase {
+        int Chain;
+        int Parent; // -1 top level
+    };
+    const int bound = MaxThreadDepth - 1; // the article at level MaxThreadDepth
+    for (const TCase c :
+         {TCase{0, -1}, TCase{1, 0}, TCase{bound, bound - 1}, TCase{bound + 1, bound},
+          TCase{bound + 2, bound}, TCase{depth - 1, bound}}) {
+        SCOPED_TRACE(c.Chain);
+        const int node = tree.FindNodeByText(QStringLiteral("<%1@chain>").arg(c.Chain));
+        const int parent = tree.Nodes[static_cast<size_t>(node)].Parent;
+        EXPECT_EQ(parent < 0 ? -1
+                             : tree.Nodes[static_cast<size_t>(parent)]
+                                   .Data.MessageId.mid(1)
+                                   .split('@')[0]
+                                   .toInt(),
+                  c.Parent);
+    }
     TArticleTreeModel model;
     model.SetTree(std::move(tree));
     QModelIndex deepest = model.FindNodeByText(previous);
@@ -85,8 +144,43 @@ TEST(ArticleTree, HundredThousandDeepReplyChainNeedsNoRecursion)
         deepest = model.parent(deepest);
         ++steps;
     }
-    EXPECT_EQ(steps, depth);
+    EXPECT_EQ(steps, MaxThreadDepth + 1);
     EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.rowCount(model.FindNodeByText(QStringLiteral("<%1@chain>").arg(bound))),
+              depth - MaxThreadDepth);
+}
+
+TEST_F(NewsreaderTest, ExpandAllOnAHundredThousandDeepThreadWithDuplicates)
+{
+    constexpr int depth = 100000;
+    QStringList lines;
+    for (int i = 0; i < depth; ++i)
+        lines.append(QString::fromStdString(
+            Overview(i + 1, "Kette", "<" + std::to_string(i) + "@chain>",
+                     i == 0 ? std::string() : "<" + std::to_string(i - 1) + "@chain>")));
+    // Every id once more, half at the top level and half as a reply from far away in the chain.
+    for (int i = 0; i < depth; ++i)
+        lines.append(QString::fromStdString(
+            Overview(depth + i + 1, "Doppelt", "<" + std::to_string(i) + "@chain>",
+                     i % 2 ? "<" + std::to_string(depth - 1 - i) + "@chain>" : std::string())));
+    Tab->show();
+    Tab->Reader.FillArticleTree(lines);
+    ASSERT_EQ(Tab->Reader.Articles.Count(), 2 * depth);
+    const QModelIndex top = Tab->Reader.Articles.index(0, 0);
+    Tab->txtNewsPost->setFocus();
+    Tab->txtNewsPost->setCurrentIndex(top);
+    QTest::keyClick(Tab->txtNewsPost, Qt::Key_Asterisk);
+    QCoreApplication::processEvents();
+    // The article at the bound is open, and the view has laid out the deepest row.
+    const QModelIndex atBound =
+        Tab->Reader.Articles.FindNodeByText(QStringLiteral("<%1@chain>").arg(MaxThreadDepth - 1));
+    EXPECT_TRUE(Tab->txtNewsPost->isExpanded(atBound));
+    const QModelIndex deepest =
+        Tab->Reader.Articles.FindNodeByText(QStringLiteral("<%1@chain>").arg(depth - 1));
+    Tab->txtNewsPost->scrollTo(deepest);
+    const QRect row = Tab->txtNewsPost->visualRect(deepest);
+    EXPECT_GT(row.height(), 0);
+    EXPECT_TRUE(Tab->txtNewsPost->viewport()->rect().contains(0, row.center().y()));
 }
 
 TEST_F(NewsreaderTest, GroupOverviewIsThreadedAndTheRangeIsTheGroupsOwn)
@@ -115,7 +209,8 @@ TEST_F(NewsreaderTest, GroupOverviewIsThreadedAndTheRangeIsTheGroupsOwn)
                 .time()
                 .toString(QStringLiteral("HH:mm:ss")));
     EXPECT_EQ(m.index(0, 3).data().toString(), QStringLiteral("1000"));
-    EXPECT_TRUE(Tab->txtNewsPost->isColumnHidden(4));
+    EXPECT_FALSE(Tab->txtNewsPost->isColumnHidden(4));
+    EXPECT_EQ(m.index(0, 4).data().toString(), QStringLiteral("<a@t>"));
     bool over = false;
     for (const std::string& l : Server.CommandLines())
         over = over || l == "OVER 1-3";
@@ -255,19 +350,44 @@ TEST_F(NewsreaderTest, TimersRunThroughAStalledCallAndClosingEndsIt)
     }
 }
 
-TEST_F(NewsreaderTest, EightBitGroupNameGoesBackByteForByte)
+TEST_F(NewsreaderTest, EightBitGroupNamesShowAsTextAndGoBackByteForByte)
 {
-    Server.AddGroup("de.gr\xfc\xdf"
-                    "e",
-                    1, 1, {Overview(1, "Hallo", "<h@t>")});
+    struct TCase {
+        std::string Bytes;
+        QString Shown;
+    };
+    const std::vector<TCase> cases = {
+        {"de.t\xc3\xbcr", "de.tür"},
+        {"de.gr\xfc\xdf"
+         "e",
+         "de.grüße"},
+    };
+    for (const TCase& c : cases)
+        Server.AddGroup(c.Bytes, 1, 1, {Overview(1, "Hallo", "<h@t>")});
     ChooseServer();
-    OpenGroup(QStringLiteral("de.grüße"));
-    EXPECT_EQ(Tab->Reader.Articles.Count(), 1);
-    bool sent = false;
-    for (const std::string& l : Server.CommandLines())
-        sent = sent || l == "Group de.gr\xfc\xdf"
-                            "e";
-    EXPECT_TRUE(sent);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Bytes);
+        ASSERT_TRUE(GroupColumn(0).contains(c.Shown));
+        OpenGroup(c.Shown);
+        EXPECT_EQ(Tab->pgcNewsPost->tabText(0), c.Shown);
+        EXPECT_EQ(Tab->Reader.Articles.Count(), 1);
+        Tab->ComposeHook = [](TfrmNewsGroupPost& dialog) {
+            dialog.txtSubjekt->setText(QStringLiteral("Test"));
+            dialog.cmdPosten->click();
+        };
+        Tab->cmdNewsreaderNeuesPostClick();
+        ASSERT_FALSE(Server.PostedArticles().empty());
+        EXPECT_NE(Server.PostedArticles().back().find("\r\nNewsgroups: " + c.Bytes + "\r\n"),
+                  std::string::npos);
+        bool sent = false;
+        for (const std::string& l : Server.CommandLines())
+            sent = sent || l == "Group " + c.Bytes;
+        EXPECT_TRUE(sent);
+    }
+    // The filter matches the name as it is shown.
+    Tab->cboNewsServerAuswahlFilter->setEditText(QStringLiteral("tür"));
+    Tab->cmdNewsServerAuswahlFilterClick();
+    EXPECT_EQ(GroupColumn(0), QStringList{QStringLiteral("de.tür")});
 }
 
 TEST_F(NewsreaderTest, OverviewSubjectsAndNamesReadAsUtf8OrWindows1252)

@@ -1,51 +1,76 @@
 // The newsreader against a real INN 2.7 with reading behind AUTHINFO: LIST, GROUP, OVER and
-// ARTICLE as users meet them, and a reply posted through the compose window read back.
+// ARTICLE as users meet them, replies posted through the compose window read back, German
+// text in headers and body, and a reply deep in a thread.
 #include "NewsreaderTestFixture.h"
 
 #include "features/ui/TfrmNewsGroupPost.h"
 #include "tests/support/InnServer.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QThread>
 #include <QToolButton>
 
-TEST_F(NewsreaderTest, RealInnServerListsThreadsShowsAndTakesAReply)
+class NewsreaderInnTest : public NewsreaderTest
+{
+protected:
+    // INN with the group and the given articles, the server row pointing at it.
+    bool StartInn(const std::vector<std::string>& articles)
+    {
+        // INN runs as its own user: its folder goes into the system's temporary folder, not
+        // into the private one of this fixture.
+        OldTmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", OldTmp);
+        const bool started = Inn.Start("testuser", "testpass", {Group});
+        qputenv("TMPDIR", QFile::encodeName(Tmp.path()));
+        if (!started || !Inn.Post(articles))
+            return false;
+        Ports.Set(119, Inn.Port());
+        Servers.Rows[0].User = QStringLiteral("testuser");
+        Servers.Rows[0].Password = QStringLiteral("testpass");
+        return true;
+    }
+    // Opens the group until it shows at least that many articles: the overview of a fresh
+    // article may lag a moment behind its acceptance.
+    void OpenInnGroup(int expected)
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            OpenGroup(QString::fromStdString(Group));
+            if (Tab->Reader.Articles.Count() >= expected)
+                return;
+            QThread::msleep(100);
+        }
+    }
+    void ExpectNoFailure() const
+    {
+        EXPECT_TRUE(Exceptions.isEmpty()) << Exceptions.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(Warnings.isEmpty());
+        EXPECT_TRUE(Status.StatusTexts.filter(QStringLiteral("Fehler")).isEmpty())
+            << Status.StatusTexts.join(QLatin1Char('|')).toStdString();
+    }
+
+    const std::string Group = "alt.test.newsreader";
+    TInnServer Inn;
+};
+
+TEST_F(NewsreaderInnTest, RealInnServerListsThreadsShowsAndTakesAReply)
 {
     if (!TInnServer::Available())
         GTEST_SKIP() << "innd is not installed";
-    TInnServer inn;
-    const std::string group = "alt.test.newsreader";
-    // INN runs as its own user: its folder goes into the system's temporary folder, not into
-    // the private one of this fixture.
-    OldTmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", OldTmp);
-    const bool started = inn.Start("testuser", "testpass", {group});
-    qputenv("TMPDIR", QFile::encodeName(Tmp.path()));
-    ASSERT_TRUE(started) << inn.Error();
+    const std::string group = Group;
     std::string reply =
         TInnServer::Article(group, "<antwort@inn.test>", "Re: Anfang", "Eine Antwort.\r\n");
     reply.insert(0, "References: <anfang@inn.test>\r\n");
-    ASSERT_TRUE(inn.Post({TInnServer::Article(group, "<anfang@inn.test>", "Anfang",
+    ASSERT_TRUE(StartInn({TInnServer::Article(group, "<anfang@inn.test>", "Anfang",
                                               "Der erste Text.\r\n.punkt am Anfang\r\n"),
                           reply}))
-        << inn.Error();
-    Ports.Set(119, inn.Port());
-    Servers.Rows[0].User = QStringLiteral("testuser");
-    Servers.Rows[0].Password = QStringLiteral("testpass");
+        << Inn.Error();
 
     ChooseServer();
     ASSERT_TRUE(Exceptions.isEmpty()) << Exceptions.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(Warnings.isEmpty());
     ASSERT_TRUE(GroupColumn(0).contains(QString::fromStdString(group)));
 
-    auto openGroup = [&](int expected) {
-        // The overview of a fresh article may lag a moment behind its acceptance.
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            OpenGroup(QString::fromStdString(group));
-            if (Tab->Reader.Articles.Count() >= expected)
-                return;
-            QThread::msleep(100);
-        }
-    };
+    auto openGroup = [&](int expected) { OpenInnGroup(expected); };
     openGroup(2);
     const TArticleTreeModel& m = Tab->Reader.Articles;
     ASSERT_EQ(m.Count(), 2);
@@ -82,4 +107,87 @@ TEST_F(NewsreaderTest, RealInnServerListsThreadsShowsAndTakesAReply)
     EXPECT_TRUE(ArticleHeader(*Tab->Reader.NewsreaderMessage, QStringLiteral("References"))
                     .endsWith(QStringLiteral("<anfang@inn.test>")));
     EXPECT_TRUE(ControlsEnabled());
+}
+
+TEST_F(NewsreaderInnTest, GermanSubjectNameAndTextAreTakenAndReadBack)
+{
+    if (!TInnServer::Available())
+        GTEST_SKIP() << "innd is not installed";
+    ASSERT_TRUE(StartInn({})) << Inn.Error();
+    Servers.Rows[0].PostName = QStringLiteral("Jürgen Müller");
+    ChooseServer();
+    OpenInnGroup(0);
+    Tab->ComposeHook = [](TfrmNewsGroupPost& dialog) {
+        dialog.txtSubjekt->setText(QStringLiteral("Grüße"));
+        dialog.txtCreateFile->setPlainText(QStringLiteral("Maß €"));
+        dialog.cmdPosten->click();
+    };
+    Tab->cmdNewsreaderNeuesPostClick();
+    ExpectNoFailure();
+
+    OpenInnGroup(1);
+    const TArticleTreeModel& m = Tab->Reader.Articles;
+    ASSERT_EQ(m.Count(), 1);
+    EXPECT_EQ(m.index(0, 0).data().toString(), QStringLiteral("Grüße"));
+    EXPECT_EQ(m.index(0, 1).data().toString(),
+              QStringLiteral("Jürgen Müller <leser@example.invalid>"));
+    Tab->txtNewsPost->setCurrentIndex(m.index(0, 0));
+    Tab->txtNewsPostClick();
+    EXPECT_EQ(Tab->txtNewsPostText->toPlainText(), QStringLiteral("Maß €\n\n"));
+    // The reply starts from the decoded subject.
+    QString replySubject;
+    Tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) { replySubject = dialog.txtSubjekt->text(); };
+    Tab->cmdNewsreaderPostAntwortenClick();
+    EXPECT_EQ(replySubject, QStringLiteral("Re: Grüße"));
+    ExpectNoFailure();
+}
+
+TEST_F(NewsreaderInnTest, ReplyThirtyDeepInAThreadIsTaken)
+{
+    if (!TInnServer::Available())
+        GTEST_SKIP() << "innd is not installed";
+    // A thread of 30 articles with ids as long as the program's own (50 bytes), each with the
+    // whole chain before it in References, folded as careful posters send it.
+    std::vector<std::string> thread;
+    std::vector<std::string> ids;
+    for (int i = 0; i < 30; ++i) {
+        ids.push_back("<" + std::to_string(1000 + i) +
+                      "$0002$0003$20261215090307@inn.test.localhost>");
+        std::string article = TInnServer::Article(Group, ids.back(), "Kette", "Glied.\r\n");
+        if (i > 0) {
+            std::string references = "References: " + ids[0];
+            for (int j = 1; j < i; ++j)
+                references += "\r\n " + ids[static_cast<size_t>(j)];
+            article.insert(0, references + "\r\n");
+        }
+        thread.push_back(article);
+    }
+    ASSERT_EQ(ids[0].size(), 50u);
+    ASSERT_TRUE(StartInn(thread)) << Inn.Error();
+    ChooseServer();
+    OpenInnGroup(30);
+    const QString parent = QString::fromStdString(ids.back());
+    FocusArticle(parent);
+    Tab->txtNewsPostClick();
+    ASSERT_NE(Tab->Reader.NewsreaderMessage, nullptr);
+    Tab->ComposeHook = [](TfrmNewsGroupPost& dialog) {
+        dialog.txtCreateFile->setPlainText(QStringLiteral("Tief unten."));
+        dialog.cmdPosten->click();
+    };
+    Tab->cmdNewsreaderPostAntwortenClick();
+    ExpectNoFailure();
+
+    OpenInnGroup(31);
+    const TArticleTreeModel& m = Tab->Reader.Articles;
+    ASSERT_EQ(m.Count(), 31);
+    // Our reply hangs under the article it answers and carries its id last.
+    const QModelIndex under = m.FindNodeByText(parent);
+    ASSERT_EQ(m.rowCount(under), 1);
+    Tab->txtNewsPost->setCurrentIndex(m.index(0, 0, under));
+    Tab->txtNewsPostClick();
+    EXPECT_EQ(Tab->txtNewsPostText->toPlainText(), QStringLiteral("Tief unten.\n\n"));
+    const QString references =
+        ArticleHeader(*Tab->Reader.NewsreaderMessage, QStringLiteral("References"));
+    EXPECT_TRUE(references.endsWith(parent)) << references.toStdString();
+    EXPECT_TRUE(references.startsWith(QString::fromStdString(ids[0])));
 }
