@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QUrl>
 
 namespace {
@@ -101,6 +102,19 @@ bool ConnectShowing(const QString& connecting, const std::function<bool()>& conn
     return connected;
 }
 
+// Counts an operation on the pool client for as long as it runs.
+class TRunning
+{
+public:
+    explicit TRunning(int& count) : Count(count) { ++Count; }
+    ~TRunning() { --Count; }
+    TRunning(const TRunning&) = delete;
+    TRunning& operator=(const TRunning&) = delete;
+
+private:
+    int& Count;
+};
+
 bool ListedAbsent(TFtpSession& ftp, const QString& name)
 {
     QByteArray listing;
@@ -179,6 +193,7 @@ void TNzbPool::RememberNames(const TNZBPoolGesamt& entries)
 void TNzbPool::LoadPoolIndex()
 {
     Host.ClearPoolBox();
+    DropPoolChoice();
     Host.ClearPoolList();
     Host.SetRatingText(QString());
     TFtpSession index(IndexAccount(), Timing);
@@ -257,13 +272,19 @@ bool TNzbPool::AddPoolToIndex(const QStringList& fields)
         return false;
     }
     PoolIndexTable = ParsePoolIndex(written);
-    SelectedPoolRow = static_cast<int>(PoolIndexTable.size()) - 1;
+    // The new pool shows at once but is not chosen: the highlighted position stays the pool in
+    // use, with the row the new table holds there.
     const int chosen = Host.PoolBoxIndex();
     Host.ClearPoolBox();
     for (const QStringList& row : PoolIndexTable)
         Host.AddPoolBoxItem(row.value(0));
-    if (chosen >= 0 && chosen < static_cast<int>(PoolIndexTable.size()))
+    if (chosen >= 0 && chosen < static_cast<int>(PoolIndexTable.size())) {
         Host.SelectPoolBoxItem(chosen);
+        ChoosePool(chosen);
+    } else if (SelectedPoolRow >= 0) {
+        Host.ClearPoolList();
+        DropPoolChoice();
+    }
     Host.SetRatingText(QString());
     enableAll();
     Host.ShowInformation(Tr(IndexAdded));
@@ -306,12 +327,40 @@ bool TNzbPool::ReplaceSharedFile(TFtpSession& ftp, const QString& name, QByteArr
 
 // ---- pool rows ----
 
-void TNzbPool::ApplyPoolRow(int row)
+bool TNzbPool::ApplyPoolRow(int row)
 {
-    if (row < 0 || row >= static_cast<int>(PoolIndexTable.size()))
-        return;
-    const QStringList& cells = PoolIndexTable[row];
+    if (Busy() || row < 0 || row >= static_cast<int>(PoolIndexTable.size()))
+        return false;
     SelectedPoolRow = row;
+    SelectedPoolCells = PoolIndexTable[row];
+    UsePool(SelectedPoolCells);
+    Host.SetRatingText(SelectedPoolCells.value(6));
+    Host.ProcessEvents();
+    return true;
+}
+
+bool TNzbPool::ChoosePool(int row)
+{
+    if (Busy())
+        return false;
+    if (row < 0 || row >= static_cast<int>(PoolIndexTable.size()))
+        return true;
+    if (row == SelectedPoolRow && PoolIndexTable[row] == SelectedPoolCells)
+        return true;
+    Host.ClearPoolList();
+    Host.SetRatingText(QString());
+    return ApplyPoolRow(row);
+}
+
+void TNzbPool::DropPoolChoice()
+{
+    SelectedPoolRow = -1;
+    SelectedPoolCells.clear();
+    UsePool({});
+}
+
+void TNzbPool::UsePool(const QStringList& cells)
+{
     PoolName = cells.value(0);
     TPoolAccount account;
     if (PoolRowAccount(cells, account)) {
@@ -325,24 +374,6 @@ void TNzbPool::ApplyPoolRow(int row)
         IdFTP2.SetAccount({});
         PoolFolder.clear();
     }
-    Host.SetRatingText(cells.value(6));
-    Host.ProcessEvents();
-}
-
-bool TNzbPool::ApplyPoolRow(const QString& name)
-{
-    const int count = static_cast<int>(PoolIndexTable.size());
-    if (SelectedPoolRow >= 0 && SelectedPoolRow < count &&
-        PoolIndexTable[SelectedPoolRow].value(0).compare(name, Qt::CaseInsensitive) == 0) {
-        ApplyPoolRow(SelectedPoolRow);
-        return true;
-    }
-    for (int row = 0; row < count; ++row)
-        if (PoolIndexTable[row].value(0).compare(name, Qt::CaseInsensitive) == 0) {
-            ApplyPoolRow(row);
-            return true;
-        }
-    return false;
 }
 
 void TNzbPool::EnterPoolFolder()
@@ -376,6 +407,8 @@ bool TNzbPool::ConnectPool()
 
 void TNzbPool::SearchPoolDate(const QString& d)
 {
+    const TRunning running(Running);
+    UsePool(SelectedPoolCells);
     const bool connected = ConnectShowing(Tr(SearchConnecting), [this] { return ConnectPool(); });
     if (!connected) {
         ShowStatusAndClear(Tr(SearchConnectFailed));
@@ -436,6 +469,8 @@ void TNzbPool::SearchPoolDate(const QString& d)
 
 void TNzbPool::SearchPoolDays()
 {
+    const TRunning running(Running);
+    UsePool(SelectedPoolCells);
     const bool connected = ConnectShowing(Tr(SearchConnecting), [this] { return ConnectPool(); });
     if (!connected) {
         Host.ShowInformation(Tr(SearchConnectFailed));
@@ -521,6 +556,9 @@ void TNzbPool::TransferSelectedPoolNZBs()
 
 void TNzbPool::Transfer(bool checkedOnly)
 {
+    // The list's rows come from the chosen pool: a change of pool empties the list.
+    const TRunning running(Running);
+    UsePool(SelectedPoolCells);
     Host.SetPoolAbortEnabled(true);
     Host.SetPoolListButtonEnabled(false);
     Host.SetPoolSearchControlsEnabled(false);
@@ -534,11 +572,6 @@ void TNzbPool::Transfer(bool checkedOnly)
             continue;
         const QStringList texts = Host.PoolListRow(row);
         const QString caption = texts.value(0);
-        const QString server = texts.value(4);
-        if (!ApplyPoolRow(server)) {
-            ShowStatusAndClear(PoolConnectFailed(server));
-            continue;
-        }
         const bool connected = ConnectShowing(
             Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird "
                                             "aufgebaut (Download starten auf %1)..."))
@@ -611,36 +644,34 @@ void TNzbPool::WebSearchPoolEntry()
 
 void TNzbPool::ReadPoolRatings()
 {
+    const TRunning running(Running);
+    UsePool(SelectedPoolCells);
     Host.SetPoolSearchControlsEnabled(false);
     Host.SetRatingText(QString());
     const int row = Host.PoolListSelected();
     const QStringList texts = row >= 0 ? Host.PoolListRow(row) : QStringList();
     if (row >= 0 && texts.value(3).toUpper() == QLatin1String("JA")) {
-        if (!ApplyPoolRow(texts.value(4))) {
-            ShowStatusAndClear(PoolConnectFailed(texts.value(4)));
+        QString d, name;
+        SplitCaption(RatingFileNameOf(texts.value(0)), d, name);
+        const bool connected = ConnectShowing(
+            Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird "
+                                            "aufgebaut (Bewertung ansehen auf %1)..."))
+                .arg(PoolName),
+            [this] { return ConnectPool(); });
+        if (!connected) {
+            ShowStatusAndClear(PoolConnectFailed(PoolName));
         } else {
-            QString d, name;
-            SplitCaption(RatingFileNameOf(texts.value(0)), d, name);
-            const bool connected = ConnectShowing(
-                Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird "
-                                                "aufgebaut (Bewertung ansehen auf %1)..."))
-                    .arg(PoolName),
-                [this] { return ConnectPool(); });
-            if (!connected) {
-                ShowStatusAndClear(PoolConnectFailed(PoolName));
+            EnterPoolFolder();
+            ShowStatus(RatingLoading(PoolName));
+            QByteArray bytes;
+            const bool got = (d.isEmpty() || IdFTP2.ChangeDir(d)) && IdFTP2.Get(name, bytes) &&
+                             bytes.size() <= RatingFileLimit;
+            IdFTP2.Quit();
+            if (got) {
+                ShowStatusAndClear(RatingLoaded(PoolName));
+                Host.SetRatingText(FromWindows1252(bytes));
             } else {
-                EnterPoolFolder();
-                ShowStatus(RatingLoading(PoolName));
-                QByteArray bytes;
-                const bool got = (d.isEmpty() || IdFTP2.ChangeDir(d)) && IdFTP2.Get(name, bytes) &&
-                                 bytes.size() <= RatingFileLimit;
-                IdFTP2.Quit();
-                if (got) {
-                    ShowStatusAndClear(RatingLoaded(PoolName));
-                    Host.SetRatingText(FromWindows1252(bytes));
-                } else {
-                    ShowStatusAndClear(RatingLoadFailed(PoolName));
-                }
+                ShowStatusAndClear(RatingLoadFailed(PoolName));
             }
         }
     }
@@ -655,6 +686,7 @@ void TNzbPool::SelectRatingTarget()
     const QStringList texts = Host.PoolListRow(row);
     RatingFileName = RatingFileNameOf(texts.value(0));
     RatingPoolName = texts.value(4);
+    RatingPoolCells = SelectedPoolCells;
 }
 
 bool TNzbPool::WriteRating(const QString& text)
@@ -672,10 +704,10 @@ bool TNzbPool::WriteRating(const QString& text)
                                     "Verbindung zur NZB-Pool Suche fehlgeschlagen (%1)!!"))
             .arg(pool);
     };
-    if (!ApplyPoolRow(RatingPoolName)) {
-        ShowStatusAndClear(failed(RatingPoolName));
-        return false;
-    }
+    const TRunning running(Running);
+    // The target's own pool, which need not be the one chosen now; that one is back afterwards.
+    UsePool(RatingPoolCells);
+    const auto chosenAgain = qScopeGuard([this] { UsePool(SelectedPoolCells); });
     const bool connected = ConnectShowing(
         Tr(QT_TRANSLATE_NOOP("NzbPool", "Verbindung zu der NZB-Pool Suche wird aufgebaut "
                                         "(Bewertung schreiben auf %1)..."))
@@ -755,6 +787,8 @@ bool TNzbPool::UploadFileAs(const QString& localPath, const QString& name)
 
 void TNzbPool::UploadNZBFilesToPool()
 {
+    const TRunning running(Running);
+    UsePool(SelectedPoolCells);
     PoolAbortFlag = 0;
     ShowStatus(Tr(QT_TRANSLATE_NOOP(
         "NzbPool", "Verbindung zu der NZB-Pool Suche wird aufgebaut (NZB-Files Hochladen)...")));

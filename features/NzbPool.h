@@ -29,10 +29,16 @@ public:
     // The seven fields name, host, port, folder, user name, password, description; true when the
     // new row is in the index on the server.
     bool AddPoolToIndex(const QStringList& fields);
-    void ApplyPoolRow(int row);
-    // The row of that name (ignoring case), SelectedPoolRow first; false for an unknown name,
-    // which changes nothing.
-    bool ApplyPoolRow(const QString& name);
+    // Makes the index row the chosen pool: IdFTP2, PoolName and PoolFolder from its cells, its
+    // description into the rating memo. False, changing nothing, for a row outside the index and
+    // while a pool operation runs (it goes on with the pool it started with).
+    bool ApplyPoolRow(int row);
+    // The row the pool box highlights, however it came there (click, keys, a refill): another
+    // pool than the one in use empties the pool list and the rating memo and is applied; the
+    // same row (position and cells) keeps them. False while a pool operation runs.
+    bool ChoosePool(int row);
+    // True while an operation works on IdFTP2 (listing, transfer, upload, ratings).
+    bool Busy() const { return Running > 0; }
     void EnterPoolFolder();
     bool FtpForceDir(const QString& name);
     bool FtpFolderExists(const QString& name);
@@ -62,7 +68,10 @@ public:
     // The pool state.
     TFtpSession IdFTP2;
     std::vector<QStringList> PoolIndexTable;
+    // The chosen pool: its position in PoolIndexTable and its whole row as applied, so that
+    // every operation works on the pool the box shows, never on one found again by its name.
     int SelectedPoolRow = -1;
+    QStringList SelectedPoolCells;
     QString PoolName;
     QString PoolFolder;
     int PoolAbortFlag = 0;
@@ -73,11 +82,17 @@ public:
     int PoolFindPosition = 0;
     QString RatingFileName;
     QString RatingPoolName;
+    // The index row of the pool that listed the rating target.
+    QStringList RatingPoolCells;
 
     // The private folder (0700) of the pool's temporary files and local copies.
     QString PrivateFolder() const { return Private.path(); }
 
 private:
+    // IdFTP2, PoolName and PoolFolder from an index row; an empty or unusable row configures no
+    // server, so the next connect fails.
+    void UsePool(const QStringList& cells);
+    void DropPoolChoice();
     bool ConnectPool();
     void Transfer(bool checkedOnly);
     void WorkEnd();
@@ -96,6 +111,7 @@ private:
     bool IndexAccountSet = false;
     QTemporaryDir Private;
     bool WorkBegun = false;
+    int Running = 0;
     // The bytes of every name shown from a listing: it goes back to the server as received.
     QHash<QString, QByteArray> ListedNames;
 };

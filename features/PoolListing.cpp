@@ -203,6 +203,11 @@ QString PoolNameFromBytes(const QByteArray& bytes)
 TNZBPoolGesamt ParsePoolListing(const QByteArray& listing, const QDate& today)
 {
     TNZBPoolGesamt entries;
+    // libcurl hands a listing over with every CR LF, lone CR and lone LF turned into one LF, so
+    // a name holding CR or LF arrives as its entry's line cut short, followed by the rest of the
+    // name as lines of no entry form. The cut name would show, and fetch, another file: an entry
+    // whose next line is no entry is dropped (only a first line, "total ...", may be one).
+    bool lastKept = false;
     qsizetype start = 0;
     while (start < listing.size()) {
         qsizetype end = listing.indexOf('\n', start);
@@ -215,8 +220,13 @@ TNZBPoolGesamt ParsePoolListing(const QByteArray& listing, const QDate& today)
         QDateTime stamp;
         qint64 size = 0;
         QByteArray name;
-        if (!ParseUnix(line, today, stamp, size, name) && !ParseDos(line, stamp, size, name))
+        if (!ParseUnix(line, today, stamp, size, name) && !ParseDos(line, stamp, size, name)) {
+            if (lastKept)
+                entries.pop_back();
+            lastKept = false;
             continue;
+        }
+        lastKept = false;
         if (!UsableName(name))
             continue;
         TNZBPool entry;
@@ -226,6 +236,7 @@ TNZBPoolGesamt ParsePoolListing(const QByteArray& listing, const QDate& today)
         entry.FileName = PoolNameFromBytes(name);
         entry.RawName = name;
         entries.push_back(std::move(entry));
+        lastKept = true;
     }
     return entries;
 }

@@ -24,8 +24,9 @@ using TNZBPoolGesamt = std::vector<TNZBPool>;
 constexpr qint64 PoolListingLimit = 16 * 1024 * 1024;
 
 // The entries of a LIST answer (Unix and MS-DOS forms) in listing order. Lines that are neither
-// are skipped; so are names holding CR, LF, NUL or "/", and "." and "..". A "HH:MM" stamp gets
-// the year that puts it not after today; a link's " -> target" is cut off.
+// are skipped; so are names holding CR, LF, NUL or "/", and "." and "..", and an entry followed
+// by a line that is neither (the rest of a name that held CR or LF). A "HH:MM" stamp gets the
+// year that puts it not after today; a link's " -> target" is cut off.
 TNZBPoolGesamt ParsePoolListing(const QByteArray& listing, const QDate& today);
 
 // A listed name as text: UTF-8 when its bytes are valid UTF-8, else Windows-1252.

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
@@ -141,6 +142,8 @@ QWidget* TPoolSearchPage::BuildLeftSide()
     layout->addWidget(lstPoolServerAuswahl, 1);
     connect(lstPoolServerAuswahl, &QListWidget::itemClicked, this,
             [this] { lstPoolServerAuswahlClick(); });
+    connect(lstPoolServerAuswahl, &QListWidget::currentRowChanged, this,
+            [this](int row) { FollowPoolBox(row); });
 
     pnlNZBPoolIndex = Named(new QWidget(side), "pnlNZBPoolIndex");
     auto* form = new QFormLayout(pnlNZBPoolIndex);
@@ -399,9 +402,25 @@ void TPoolSearchPage::lstPoolServerAuswahlClick()
     const int row = lstPoolServerAuswahl->currentRow();
     if (row < 0)
         return;
+    if (Pool.Busy()) {
+        ShowChosenPool();
+        return;
+    }
     txtNZBAusgabe->clear();
     txtBewertungNZB->clear();
     Pool.ApplyPoolRow(row);
+}
+
+void TPoolSearchPage::FollowPoolBox(int row)
+{
+    if (row >= 0 && !Pool.ChoosePool(row))
+        ShowChosenPool();
+}
+
+void TPoolSearchPage::ShowChosenPool()
+{
+    const QSignalBlocker blocker(lstPoolServerAuswahl);
+    lstPoolServerAuswahl->setCurrentRow(Pool.SelectedPoolRow);
 }
 
 void TPoolSearchPage::cmdPoolhinzufuegenNZBClick()

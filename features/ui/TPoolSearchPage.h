@@ -166,6 +166,10 @@ private:
     void BuildResultMenu();
     void BuildPoolFindRow(QWidget* side, QVBoxLayout* layout);
     void FindInList();
+    // Keys, like clicks, choose the highlighted pool; while a pool operation runs the highlight
+    // goes back to the pool it works on.
+    void FollowPoolBox(int row);
+    void ShowChosenPool();
     QList<QLabel*> IndexLabels;
     QLabel* lblNZBDatum;
     QLabel* lblTageauswahl;

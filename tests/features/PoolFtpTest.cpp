@@ -192,11 +192,13 @@ TEST_F(PoolFtp, IndexListsPoolsAndAddsARowByteExactWithoutDeletingIt)
     EXPECT_TRUE(renamed);
     EXPECT_TRUE(Host.ListButton && Host.SearchControls && Host.IndexInputs);
 
-    // By name the selected row comes first: the second "Pool1" keeps its own account.
-    Pool.ApplyPoolRow(2);
-    ASSERT_TRUE(Pool.ApplyPoolRow(QStringLiteral("pool1")));
-    EXPECT_EQ(Pool.SelectedPoolRow, 2);
-    EXPECT_FALSE(Pool.ApplyPoolRow(QStringLiteral("Unbekannt")));
+    // The new pool is not chosen: the first "Pool1" stays in use. A row is taken by its
+    // position: the second "Pool1" brings its own account.
+    EXPECT_EQ(Pool.SelectedPoolRow, 0);
+    ASSERT_TRUE(Pool.ApplyPoolRow(2));
+    EXPECT_EQ(Pool.SelectedPoolCells, Pool.PoolIndexTable[2]);
+    EXPECT_EQ(Pool.SelectedPoolCells.value(4), QStringLiteral("reader"));
+    EXPECT_FALSE(Pool.ApplyPoolRow(5));
     EXPECT_EQ(Pool.SelectedPoolRow, 2);
 }
 
@@ -446,8 +448,12 @@ TEST_F(PoolFtp, RatingsAppendBlocksAndAFailedReadSendsNothing)
     LoadWriterPool();
     const QString day = QStringLiteral("nzbpool/") + Today + u'/';
     Server.WriteFile(day + QStringLiteral("a.nzb"), "nzb");
-    Pool.RatingFileName = Today + QStringLiteral("/a.txt");
-    Pool.RatingPoolName = QStringLiteral("Pool1");
+    Pool.SearchPoolDate(Today);
+    ASSERT_EQ(Host.Rows.size(), 1u);
+    Host.Selected = 0;
+    Pool.SelectRatingTarget();
+    EXPECT_EQ(Pool.RatingFileName, Today + QStringLiteral("/a.txt"));
+    EXPECT_EQ(Pool.RatingPoolName, QStringLiteral("Pool1"));
     ASSERT_TRUE(Pool.WriteRating(QStringLiteral("eins\nzwei\ndrei")));
     EXPECT_TRUE(Surface.Statuses.contains(
         QStringLiteral("Noch kein NZB-Bewertung-File vorhanden auf Pool1. Lege ein neues "
@@ -576,18 +582,21 @@ TEST_F(PoolFtp, AnUnusableOrUnknownRowReachesNoServer)
         EXPECT_EQ(Host.Boxes, QStringList{"Verbindung zum NZB-Pool Suche fehlgeschlagen !"}) << row;
         EXPECT_EQ(Server.LoginCount(), logins) << row;
     }
-    // A list row whose pool is no longer in the index is skipped with its name.
+    // An index that can no longer be read leaves no pool chosen: nothing reaches a pool
+    // server, whatever the rows of an earlier listing say.
     Pool.ApplyPoolRow(0);
     Pool.SearchPoolDate(Today);
     ASSERT_EQ(Host.Rows.size(), 1u);
-    Host.Rows[0].Texts[4] = QStringLiteral("Verschwunden");
-    Host.Rows[0].Checked = true;
+    QFile::remove(Server.Root() + QStringLiteral("/NZBPoolIndex/NZBPoolIndex"));
+    Pool.LoadPoolIndex();
+    EXPECT_TRUE(Host.Box.isEmpty());
+    EXPECT_EQ(Pool.SelectedPoolRow, -1);
+    Host.Rows = {{{Today + QStringLiteral("/a.nzb"), "", "1 Bytes", "Nein", "Pool1"}, true}};
+    const int logins = Server.LoginCount();
     Pool.TransferCheckedPoolNZBs();
+    Pool.SearchPoolDate(Today);
     EXPECT_TRUE(Host.Imported.isEmpty());
-    EXPECT_TRUE(Host.Rows[0].Checked);
-    EXPECT_TRUE(Surface.Statuses.contains(
-        QStringLiteral("Verbindung zum NZB-Pool Suche fehlgeschlagen (Verschwunden)!!")));
-    EXPECT_EQ(Pool.PoolName, QStringLiteral("Pool1"));
+    EXPECT_EQ(Server.LoginCount(), logins);
 }
 
 TEST_F(PoolFtp, HostileListingsNeverReachOutsideThePrivateFolder)
@@ -607,9 +616,9 @@ TEST_F(PoolFtp, HostileListingsNeverReachOutsideThePrivateFolder)
         Server.SetFaults(faults);
     };
     const QByteArray line = "-rw-r--r-- 1 o g 3 Sep 15 14:03 ";
-    cannedList(line + "../../x.nzb\r\n" + line + "..\\..\\y.nzb\r\n" + line + ".\r\n" + line +
-               "..\r\n" + line + "c\rr.nzb\r\n" + line + QByteArray(300, 'l') + ".nzb\r\n" + line +
-               "gut.nzb\r\njunk\r\n" +
+    cannedList("junk\r\n" + line + "../../x.nzb\r\n" + line + "..\\..\\y.nzb\r\n" + line + ".\r\n" +
+               line + "..\r\n" + line + "c\rr.nzb\r\n" + line + QByteArray(300, 'l') + ".nzb\r\n" +
+               line + "gut.nzb\r\n" +
                "-rw-r--r-- 1 o g 99999999999999999999999 Sep 15 14:03 z.nzb");
     Pool.SearchPoolDate(Today);
     QStringList captions;
@@ -720,4 +729,51 @@ TEST_F(PoolFtp, AnAccountOfTheIndexLogsInWithItsStoredBytes)
     Pool.SearchPoolDate(Today);
     ASSERT_EQ(Host.Rows.size(), 1u);
     EXPECT_TRUE(Server.Commands().contains(QStringLiteral("USER b?r")));
+}
+
+TEST_F(PoolFtp, ANameHoldingALineBreakOrNulIsDroppedNotCut)
+{
+    LoadWriterPool();
+    const QString day = QStringLiteral("nzbpool/") + Today + u'/';
+    // The files a cut name would fetch or a smuggled command would hit.
+    for (const char* name : {"evil.nzb", "lf.nzb", "crlf.nzb", "tail.nzb", "nul.nzb", "a.nzb"})
+        Server.WriteFile(day + QLatin1String(name), name);
+    Server.WriteFile(day + QStringLiteral("gut.nzb"), "gut");
+    QTemporaryDir canned;
+    const QString listing = canned.filePath(QStringLiteral("list"));
+    const QByteArray line = "-rw-r--r--   1 owner group        3 Sep 15 14:03 ";
+    const QByteArray names[] = {
+        "evil.nzb\rDELE a.nzb",          "lf.nzb\nDELE a.nzb",
+        "crlf.nzb\r\nDELE a.nzb",        "tail.nzb\r",
+        QByteArray("nul.nzb\0.nzb", 12),
+    };
+    for (const QByteArray& name : names) {
+        for (const bool dos : {false, true}) {
+            const QByteArray head = dos ? "09-15-05  02:03PM            3 " : line;
+            QFile file(listing);
+            file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            file.write("total 2\r\n" + head + name + "\r\n" + head + "gut.nzb\r\n");
+            file.close();
+            TFtpTestServer::TFaults faults;
+            faults.CannedList = listing;
+            Server.SetFaults(faults);
+            Server.ClearCommands();
+            Host.Imported.clear();
+            Host.ImportedBytes.clear();
+            Pool.SearchPoolDate(Today);
+            ASSERT_EQ(Host.Rows.size(), 1u) << name.toStdString() << dos;
+            EXPECT_EQ(Host.Rows[0].Texts[0], Today + QStringLiteral("/gut.nzb"));
+            Host.Rows[0].Checked = true;
+            Server.SetFaults({});
+            Pool.TransferCheckedPoolNZBs();
+            EXPECT_EQ(Host.ImportedBytes, QList<QByteArray>{"gut"}) << name.toStdString();
+            for (const QString& c : Server.Commands())
+                EXPECT_FALSE(
+                    c.startsWith(QLatin1String("DELE")) ||
+                    (c.startsWith(QLatin1String("RETR ")) && c != QLatin1String("RETR gut.nzb")))
+                    << c.toStdString();
+        }
+    }
+    EXPECT_EQ(Server.ReadFile(day + QStringLiteral("a.nzb")), QByteArray("a.nzb"));
+    EXPECT_TRUE(CommandLogClean());
 }

@@ -16,11 +16,14 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -216,4 +219,138 @@ TEST_F(PoolPage, ADayMoreThan180DaysBackIsWarnedAbout)
     ASSERT_EQ(boxes.Texts.size(), 1);
     EXPECT_TRUE(boxes.Texts[0].startsWith(
         QStringLiteral("Sie haben ein Datum ausgewählt das mehr als 180 Tage zurückliegt.")));
+}
+
+TEST_F(PoolPage, EveryCommandGoesToThePoolTheBoxHighlights)
+{
+    // Two pools whose names differ only in case, each on a server of its own; the index stays
+    // on the fixture's server.
+    TFtpTestServer a, b;
+    ASSERT_TRUE(a.IsRunning() && b.IsRunning());
+    auto row = [](const char* name, const TFtpTestServer& server, const char* description) {
+        return QByteArray(name) + ";127.0.0.1;" + QByteArray::number(server.Port()) +
+               ";nzbpool;writer;writepw;" + description + ";\r\n";
+    };
+    Server.WriteFile(QStringLiteral("NZBPoolIndex/NZBPoolIndex"),
+                     row("PoolX", a, "Pool auf A") + row("poolx", b, "Pool auf B"));
+    const QString day = QStringLiteral("nzbpool/") + Today + u'/';
+    for (auto [server, tag] : {std::pair{&a, "A"}, std::pair{&b, "B"}}) {
+        server->WriteFile(day + QStringLiteral("film.nzb"), QByteArray(tag) + "-film");
+        server->WriteFile(day + QStringLiteral("film.txt"), QByteArray(tag) + "-Bewertung");
+    }
+    Page.Pool.SetIndexAccount({QStringLiteral("127.0.0.1"), Server.Port(),
+                               QLatin1String(TFtpTestServer::WriterUser),
+                               QLatin1String(TFtpTestServer::WriterPassword)});
+    Page.Pool.LoadPoolIndex();
+    QListWidget* box = Page.lstPoolServerAuswahl;
+    ASSERT_EQ(box->count(), 2);
+    ASSERT_EQ(box->currentRow(), 0);
+
+    auto clear = [&] {
+        a.ClearCommands();
+        b.ClearCommands();
+    };
+    // used got commands, the other server none.
+    auto only = [&](const TFtpTestServer& used, const char* step) {
+        const TFtpTestServer& other = &used == &a ? b : a;
+        EXPECT_FALSE(used.Commands().isEmpty()) << step;
+        EXPECT_EQ(other.Commands(), QStringList()) << step;
+    };
+    auto listDay = [&](const char* pool) {
+        QTest::mouseClick(Page.cmdEinsTagNZB, Qt::LeftButton);
+        ASSERT_EQ(Page.txtNZBAusgabe->topLevelItemCount(), 1) << pool;
+        EXPECT_EQ(Row(0)->text(4), QLatin1String(pool));
+    };
+    // Through the window, as the platform delivers a user's clicks.
+    auto at = [&](QWidget* view, const QRect& rect) {
+        return view->mapTo(Page.window(), rect.center());
+    };
+    auto fetchRow = [&] {
+        QWidget* view = Page.txtNZBAusgabe->viewport();
+        QTest::mouseDClick(Page.window()->windowHandle(), Qt::LeftButton, {},
+                           at(view, Page.txtNZBAusgabe->visualItemRect(Row(0))));
+    };
+    auto clickBoxRow = [&](int index) {
+        QTest::mouseClick(Page.window()->windowHandle(), Qt::LeftButton, {},
+                          at(box->viewport(), box->visualItemRect(box->item(index))));
+    };
+
+    // Down: "poolx" on B, for the listing, the fetch, both ratings and an upload.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    ASSERT_EQ(box->currentRow(), 1);
+    EXPECT_EQ(Page.txtBewertungNZB->toPlainText(), QStringLiteral("Pool auf B"));
+    clear();
+    listDay("poolx");
+    fetchRow();
+    ASSERT_FALSE(Contents.isEmpty());
+    EXPECT_EQ(Contents.last(), QByteArray("B-film"));
+    Row(0)->setSelected(true);
+    QTest::mouseClick(Page.cmdBewertungLesenNZB, Qt::LeftButton);
+    EXPECT_EQ(Page.txtBewertungNZB->toPlainText(), QStringLiteral("B-Bewertung"));
+    Page.Pool.SelectRatingTarget();
+    ASSERT_TRUE(Page.Pool.WriteRating(QStringLiteral("Sehr gut, 5 €")));
+    EXPECT_TRUE(b.ReadFile(day + QStringLiteral("film.txt")).contains("Sehr gut, 5 \x80"));
+    EXPECT_EQ(a.ReadFile(day + QStringLiteral("film.txt")), QByteArray("A-Bewertung"));
+    QTemporaryDir local;
+    const QString upload = local.filePath(QStringLiteral("neu.nzb"));
+    {
+        QFile file(upload);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<nzb/>");
+    }
+    Page.Hooks.OpenDialog = [&](const TFileDialogRequest&) { return QStringList{upload}; };
+    {
+        TBoxAnswerer boxes(QMessageBox::Ok);
+        QTest::mouseClick(Page.cmdNZBUpload, Qt::LeftButton);
+        EXPECT_EQ(boxes.Texts, QStringList{"Dateien hochgeladen !"});
+    }
+    EXPECT_EQ(b.ReadFile(day + QStringLiteral("neu.nzb")), QByteArray("<nzb/>"));
+    QFile::remove(b.Root() + u'/' + day + QStringLiteral("neu.nzb"));
+    only(b, "Down");
+
+    // Up again: "PoolX" on A.
+    QTest::keyClick(box, Qt::Key_Up);
+    ASSERT_EQ(box->currentRow(), 0);
+    clear();
+    listDay("PoolX");
+    fetchRow();
+    EXPECT_EQ(Contents.last(), QByteArray("A-film"));
+    only(a, "Up");
+
+    // A click on "poolx".
+    clickBoxRow(1);
+    ASSERT_EQ(box->currentRow(), 1);
+    clear();
+    listDay("poolx");
+    fetchRow();
+    EXPECT_EQ(Contents.last(), QByteArray("B-film"));
+    only(b, "click");
+
+    // A new pool added with "poolx" highlighted: the list stays, and so does its pool.
+    {
+        TBoxAnswerer boxes(QMessageBox::Ok);
+        ASSERT_TRUE(Page.Pool.AddPoolToIndex(
+            {"POOLX", "127.0.0.1", QString::number(a.Port()), "nzbpool", "writer", "writepw", ""}));
+    }
+    ASSERT_EQ(box->count(), 3);
+    EXPECT_EQ(box->currentRow(), 1);
+    ASSERT_EQ(Page.txtNZBAusgabe->topLevelItemCount(), 1);
+    clear();
+    fetchRow();
+    EXPECT_EQ(Contents.last(), QByteArray("B-film"));
+    listDay("poolx");
+    only(b, "after the add");
+
+    // The highlight moved while a transfer runs goes back: the transfer ends on its own pool.
+    Row(0)->setCheckState(0, Qt::Checked);
+    OnImport = [&] { box->setCurrentRow(0); };
+    clear();
+    QTest::mouseClick(Page.cmdZumDownloadNZB, Qt::LeftButton);
+    OnImport = nullptr;
+    EXPECT_EQ(Contents.last(), QByteArray("B-film"));
+    EXPECT_EQ(box->currentRow(), 1);
+    EXPECT_EQ(Page.Pool.SelectedPoolRow, 1);
+    listDay("poolx");
+    only(b, "moved during a transfer");
 }
