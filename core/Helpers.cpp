@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <stdexcept>
 #include <zlib.h>
@@ -87,12 +88,16 @@ void SplitBySeparator(const QString& text, const QString& separator, QStringList
         list.append(text.mid(start));
 }
 
-QByteArray DecompressString(const QByteArray& packed)
+QByteArray DecompressString(const QByteArray& packed, qsizetype maxSize,
+                            const std::function<void()>& pump)
 {
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
         throw std::runtime_error("zlib: inflateInit fehlgeschlagen");
+    const auto done = qScopeGuard([&zs] { inflateEnd(&zs); });
+    constexpr qsizetype pumpStep = 1024 * 1024;
     QByteArray out;
+    qsizetype nextPump = pumpStep;
     char buffer[64 * 1024];
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
     zs.avail_in = uInt(packed.size());
@@ -101,18 +106,19 @@ QByteArray DecompressString(const QByteArray& packed)
         zs.next_out = reinterpret_cast<Bytef*>(buffer);
         zs.avail_out = sizeof buffer;
         rc = inflate(&zs, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) {
-            inflateEnd(&zs);
+        if (rc != Z_OK && rc != Z_STREAM_END)
             throw std::runtime_error("zlib: Fehler beim Entpacken");
-        }
-        out.append(buffer, qsizetype(sizeof buffer - zs.avail_out));
-        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
-            // The input ended before the stream did.
-            inflateEnd(&zs);
-            throw std::runtime_error("zlib: Datenstrom unvollständig");
+        const qsizetype produced = qsizetype(sizeof buffer - zs.avail_out);
+        if (maxSize >= 0 && out.size() + produced > maxSize)
+            throw std::length_error("zlib: entpackte Daten zu groß");
+        out.append(buffer, produced);
+        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0)
+            throw std::runtime_error("zlib: Datenstrom unvollständig"); // input ended early
+        if (pump && out.size() >= nextPump) {
+            nextPump += pumpStep;
+            pump();
         }
     } while (rc != Z_STREAM_END);
-    inflateEnd(&zs);
     return out;
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The text without any of the ten characters / \ < > * ? " | : ~ (a message-id becomes a cache
 // file name this way). Safe on any thread.
 QString StripInvalidFileChars(const QString& text);
@@ -26,8 +28,11 @@ void SplitBySeparator(const QString& text, const QString& separator, QStringList
 // LF is kept as it stands, an empty text has no lines.
 QList<QByteArray> SplitByteLines(const QByteArray& bytes);
 
-// The bytes inflated as a zlib stream (with header); throws std::runtime_error when corrupt.
-QByteArray DecompressString(const QByteArray& packed);
+// The bytes inflated as a zlib stream (with header); throws std::runtime_error when corrupt, and
+// std::length_error as soon as the output would pass maxSize (negative: no bound). pump runs
+// after every mebibyte of output, so that a long inflate lets the event loop run.
+QByteArray DecompressString(const QByteArray& packed, qsizetype maxSize = -1,
+                            const std::function<void()>& pump = {});
 
 // & -> &amp;, " -> &quot;, > -> &gt;, < -> &lt; (the apostrophe stays).
 QString XmlEscape(const QString& text);

@@ -83,7 +83,8 @@ bool TIndexSearch::ClearResultsAndConnect()
     if (Connect(error))
         return true;
     Host.HideSearchWaitForm();
-    ShowConnectFailure(error);
+    if (!Cancelled)
+        ShowConnectFailure(error);
     return false;
 }
 
@@ -111,6 +112,15 @@ int TIndexSearch::RunQuery(const std::shared_ptr<TIndexQuery>& query, int pollMs
     return state;
 }
 
+void TIndexSearch::CancelQuery()
+{
+    if (!Busy)
+        return;
+    Cancelled = true;
+    if (Db)
+        Db->Cancel();
+}
+
 void TIndexSearch::RunIndexSearch(const QString& mode)
 {
     if (Busy || Page == nullptr)
@@ -132,6 +142,7 @@ void TIndexSearch::RunIndexSearch(const QString& mode)
         return;
     }
     Busy = true;
+    Cancelled = false;
     const auto done = qScopeGuard([this] { Busy = false; });
     Host.ShowSearchWaitForm(tr(words ? SearchingText : ShowingGroupText));
     if (Page->AgeIndex() < 0) {
@@ -145,7 +156,9 @@ void TIndexSearch::RunIndexSearch(const QString& mode)
     auto query = std::make_shared<TIndexQuery>(Db, std::move(text), Current.QueryTimeoutMs);
     if (RunQuery(query, PollMs) != 1) {
         Host.HideSearchWaitForm();
-        Host.ShowWarning(tr("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet !"));
+        if (!Cancelled)
+            Host.ShowWarning(
+                tr("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet !"));
         return;
     }
     FillResults(query->Result);
@@ -190,13 +203,16 @@ void TIndexSearch::LoadIndexNewsgroups()
     if (Busy || Page == nullptr)
         return;
     Busy = true;
+    Cancelled = false;
     const auto done = qScopeGuard([this] { Busy = false; });
     Host.ShowSearchWaitForm(tr(LoadingGroupsText));
     if (!ClearResultsAndConnect())
         return;
     auto query = std::make_shared<TIndexQuery>(Db, NewsgroupListQuery(), Current.QueryTimeoutMs);
     if (RunQuery(query, ListPollMs) != 1) {
-        Host.ShowWarning(tr("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet !"));
+        if (!Cancelled)
+            Host.ShowWarning(
+                tr("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet !"));
         Host.HideSearchWaitForm();
         return;
     }
@@ -282,11 +298,12 @@ bool TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs
     Page->SetProgressRange(rows);
     Page->SetProgressPosition(0);
     const auto progress = qScopeGuard([this] {
+        Page->SetProgressRange(ProgressNormalMaximum);
         Page->SetProgressPosition(0);
-        Page->SetProgressRange(0);
     });
     std::vector<TIndexFile> files;
     files.reserve(size_t(rows));
+    std::size_t segments = 0;
     for (int k = 0; k < rows; ++k) {
         Page->SetProgressPosition(Page->ProgressPosition() + 1);
         TIndexFile file;
@@ -294,11 +311,17 @@ bool TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs
         file.Subject = r.Value(k, 1);
         if (!r.IsNull(k, 2)) {
             try {
-                file.Segments = ParseSegmentList(DecompressString(r.Bytes(k, 2)));
+                file.Segments = ParseSegmentList(
+                    DecompressString(r.Bytes(k, 2), MaxInflatedMsgids, &PumpEventsOnce),
+                    MaxHitSegments - segments, &PumpEventsOnce);
             } catch (const std::exception&) {
                 return false;
             }
+            segments += file.Segments.size();
         }
+        // The program closes: the rest of the hit is not worth the wait.
+        if (Cancelled)
+            return false;
         files.push_back(std::move(file));
     }
     QDir().mkpath(Settings.Cache);
@@ -335,23 +358,27 @@ void TIndexSearch::TransferSelectedSearchResults()
     if (Busy || Page == nullptr)
         return;
     Busy = true;
+    Cancelled = false;
     const auto done = qScopeGuard([this] { Busy = false; });
     const TIndexSearchInputs inputs = Page->IndexSearchInputs();
     int handled = 0;
     for (int index : Page->SelectedSearchResultRows()) {
+        if (Cancelled)
+            break;
         if (index < 0 || index >= int(SearchResults.size()))
             continue;
         const TSuchenZeile row = SearchResults[size_t(index)];
         if (!Db || !Db->IsConnected()) {
             QString error;
             if (!Connect(error)) {
-                ShowConnectFailure(error);
+                if (!Cancelled)
+                    ShowConnectFailure(error);
                 return;
             }
         }
         Host.ShowSearchWaitForm(tr(FillingListText));
         const bool ok = TransferRow(row, inputs, false);
-        if (!ok)
+        if (!ok && !Cancelled)
             ReportFailedRow(row);
         Host.HideSearchWaitForm();
         PumpEventsOnce();
@@ -360,7 +387,8 @@ void TIndexSearch::TransferSelectedSearchResults()
     }
     if (Db)
         Db->Close();
-    FinishTransfer(handled);
+    if (!Cancelled)
+        FinishTransfer(handled);
 }
 
 void TIndexSearch::TransferSearchResult()
@@ -371,17 +399,23 @@ void TIndexSearch::TransferSearchResult()
     if (index < 0 || index >= int(SearchResults.size()))
         return;
     Busy = true;
+    Cancelled = false;
     const auto done = qScopeGuard([this] { Busy = false; });
     const TIndexSearchInputs inputs = Page->IndexSearchInputs();
     const TSuchenZeile row = SearchResults[size_t(index)];
     QString error;
     if (!Connect(error)) {
-        ShowConnectFailure(error);
+        if (!Cancelled)
+            ShowConnectFailure(error);
         return;
     }
     Host.ShowSearchWaitForm(tr(FillingListText));
     const bool ok = TransferRow(row, inputs, true);
     Db->Close();
+    if (Cancelled) {
+        Host.HideSearchWaitForm();
+        return;
+    }
     if (!ok)
         ReportFailedRow(row);
     Host.HideSearchWaitForm();
@@ -448,6 +482,8 @@ void TIndexSearch::DeleteSearchFavorite()
         SearchFavoritesTable.SaveToFile();
     }
     RefillFavorites();
+    // The deleted name would otherwise stay in the box's field and be searched next.
+    Page->ClearNewsgroupText();
 }
 
 void TIndexSearch::WebSearchSearchResult()

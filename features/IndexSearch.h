@@ -37,6 +37,9 @@ public:
     void SetPage(IIndexSearchPage* page) { Page = page; }
     IControlSetHost& Controls() { return ControlSet; }
     bool IsBusy() const { return Busy; }
+    // The program is closing: the operation in work gives up its connect or query at once and
+    // ends without its messages. Nothing happens while none runs.
+    void CancelQuery();
 
     void RunIndexSearch(const QString& mode);
     void LoadIndexNewsgroups();
@@ -83,4 +86,5 @@ private:
     TIndexDatabaseSettings Current;
     std::array<int, 7> ColumnTags{};
     bool Busy = false;
+    bool Cancelled = false;
 };

@@ -28,6 +28,10 @@ public:
 
 inline constexpr int LinkListTabIndex = 5;
 
+// The range of prbPostgreFortschritt while no transfer fills it: 0 to this (a range of 0 to 0
+// would show the bar busy).
+inline constexpr int ProgressNormalMaximum = 100;
+
 class IIndexSearchPage : public ISearchResultViewHost
 {
 public:
@@ -37,8 +41,10 @@ public:
     virtual void SelectAgeIndex(int index) = 0;
     // The chosen entry of the newsgroup box, -1 when none.
     virtual int NewsgroupIndex() const = 0;
-    // Refills the newsgroup box; afterwards no entry is chosen.
+    // Refills the newsgroup box; afterwards no entry is chosen and the typed text stays.
     virtual void SetNewsgroupEntries(const QStringList& entries) = 0;
+    // Empties the text field of the newsgroup box.
+    virtual void ClearNewsgroupText() = 0;
     // prbPostgreFortschritt.
     virtual void SetProgressRange(int maximum) = 0;
     virtual void SetProgressPosition(int position) = 0;

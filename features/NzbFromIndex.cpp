@@ -3,6 +3,8 @@
 #include "core/Helpers.h"
 #include "core/Windows1252.h"
 
+#include <stdexcept>
+
 namespace {
 
 // The bytes kept exactly: each byte is one Latin-1 character through the escaping.
@@ -56,20 +58,28 @@ QString CleanName(const QString& text)
 // Layout after inflating: two bytes not read, then records from offset 2: a 16-bit number, a
 // 32-bit size (both big-endian), the message-id up to a NUL (or the end), the NUL and one byte
 // not read. Records are read while a record's head lies before the end.
-std::vector<TIndexSegment> ParseSegmentList(const QByteArray& inflated)
+std::vector<TIndexSegment> ParseSegmentList(const QByteArray& inflated, std::size_t maxSegments,
+                                            const std::function<void()>& pump)
 {
+    constexpr int pumpStep = 65536;
     std::vector<TIndexSegment> segments;
     qsizetype r = 2;
-    while (r + 6 < inflated.size()) {
-        TIndexSegment s;
-        s.Number = quint16(BigEndian(inflated, r, 2));
-        s.Size = BigEndian(inflated, r + 2, 4);
+    for (int records = 1; r + 6 < inflated.size(); ++records) {
         qsizetype nul = inflated.indexOf('\0', r + 6);
         if (nul < 0)
             nul = inflated.size();
-        s.MessageId = inflated.mid(r + 6, nul - (r + 6));
-        segments.push_back(std::move(s));
+        if (nul > r + 6) {
+            if (segments.size() >= maxSegments)
+                throw std::length_error("too many segments");
+            TIndexSegment s;
+            s.Number = quint16(BigEndian(inflated, r, 2));
+            s.Size = BigEndian(inflated, r + 2, 4);
+            s.MessageId = inflated.mid(r + 6, nul - (r + 6));
+            segments.push_back(std::move(s));
+        }
         r = nul + 2;
+        if (pump && records % pumpStep == 0)
+            pump();
     }
     return segments;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 struct TIndexSegment {
@@ -13,8 +15,19 @@ struct TIndexSegment {
     QByteArray MessageId;
 };
 
+// Bounds of one hit's NZB file: an "msgids" value inflates to at most MaxInflatedMsgids bytes,
+// and the hit's files give at most MaxHitSegments segments together. Both lie far beyond any
+// real post (a million segments are some 700 GB); a value made to inflate without end fails
+// the hit instead of taking the memory and the window.
+inline constexpr qsizetype MaxInflatedMsgids = 64 * 1024 * 1024;
+inline constexpr std::size_t MaxHitSegments = 1000000;
+
 // The records of an inflated "msgids" value (see the .cpp); a value of 8 bytes or fewer has none.
-std::vector<TIndexSegment> ParseSegmentList(const QByteArray& inflated);
+// A record without a message-id names no article and is left out. Throws std::length_error when
+// the records give more than maxSegments segments; pump runs now and then on a long list.
+std::vector<TIndexSegment> ParseSegmentList(const QByteArray& inflated,
+                                            std::size_t maxSegments = MaxHitSegments,
+                                            const std::function<void()>& pump = {});
 
 // One file row of p<group id>; a NULL msgids gives no segments.
 struct TIndexFile {

@@ -1,27 +1,60 @@
 #include "features/PgConnection.h"
 
+#include "platform/HostResolver.h"
+
 #include <libpq-fe.h>
 
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <cstdint>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
 
 namespace {
-
-// Waits up to ms for the socket to become readable or writable; false on a poll error.
-bool WaitSocket(int socket, bool forWrite, int ms)
-{
-    pollfd fd{};
-    fd.fd = socket;
-    fd.events = forWrite ? POLLOUT : POLLIN;
-    const int ready = ::poll(&fd, 1, std::max(0, ms));
-    return ready >= 0;
-}
 
 QString ConnectionError(pg_conn* conn)
 {
     return QString::fromLocal8Bit(PQerrorMessage(conn)).trimmed();
+}
+
+const QString CancelledText = QStringLiteral("canceled");
+const QString TimeoutText = QStringLiteral("timeout expired");
+
+// A name that libpq would look up itself, on the calling thread and without a time limit; not
+// an address, a socket folder or a list of hosts (a list is left to libpq as it is).
+bool IsHostName(const std::string& host)
+{
+    if (host.empty() || host[0] == '/' || host[0] == '@' ||
+        host.find_first_of(",:") != std::string::npos)
+        return false;
+    in_addr v4{};
+    return ::inet_pton(AF_INET, host.c_str(), &v4) != 1;
+}
+
+// libpq names the server by the address it was given; the user knows it by its name. The
+// address in quotes (English "…", German »…«) becomes the name followed by the address, as libpq
+// writes it when it looked the name up itself.
+QString NamedServer(QString message, const QString& name, const std::vector<std::string>& addresses)
+{
+    for (const std::string& raw : addresses) {
+        const QString address = QString::fromStdString(raw);
+        for (const auto& [open, close] : {std::pair<QChar, QChar>{u'"', u'"'}, {u'»', u'«'}})
+            message.replace(open + address + close,
+                            open + name + close + QStringLiteral(" (") + address + u')');
+    }
+    return message;
+}
+
+TPgKeywords::iterator Keyword(TPgKeywords& keywords, const char* name)
+{
+    return std::find_if(keywords.begin(), keywords.end(),
+                        [name](const auto& k) { return k.first == name; });
 }
 
 } // namespace
@@ -97,15 +130,127 @@ QByteArray TPgResult::Bytes(int row, int column) const
     return bytes;
 }
 
+TPgConnection::TPgConnection() : WakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
 TPgConnection::~TPgConnection()
 {
     Close();
+    if (WakeFd >= 0)
+        ::close(WakeFd);
 }
 
-bool TPgConnection::Connect(const TPgKeywords& keywords, int timeoutMs,
+void TPgConnection::WaitSocket(bool forWrite, int ms)
+{
+    pollfd fds[2]{};
+    fds[0].fd = PQsocket(Conn);
+    fds[0].events = forWrite ? POLLOUT : POLLIN;
+    fds[1].fd = WakeFd;
+    fds[1].events = POLLIN;
+    ::poll(fds, WakeFd >= 0 ? 2 : 1, std::max(0, ms));
+}
+
+void TPgConnection::Cancel()
+{
+    Cancelled = true;
+    if (WakeFd >= 0) {
+        const std::uint64_t one = 1;
+        if (::write(WakeFd, &one, sizeof one) < 0) {
+            // The counter is full: a wake is pending already.
+        }
+    }
+    pg_cancel* handle = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(CancelMutex);
+        handle = std::exchange(CancelHandle, nullptr);
+    }
+    if (handle == nullptr)
+        return;
+    // The request goes over a connection of its own and waits for the server; whoever cancels
+    // (a closing window) must not wait with it.
+    try {
+        std::thread([handle] {
+            char error[256] = {};
+            PQcancel(handle, error, sizeof error);
+            PQfreeCancel(handle);
+        }).detach();
+    } catch (const std::system_error&) {
+        PQfreeCancel(handle);
+    }
+}
+
+bool TPgConnection::ResolveHost(TPgKeywords& keywords, int timeoutMs,
+                                const std::function<void()>& wait, QString& name,
+                                std::vector<std::string>& resolved)
+{
+    const auto host = Keyword(keywords, "host");
+    const auto hostAddress = Keyword(keywords, "hostaddr");
+    const auto port = Keyword(keywords, "port");
+    if (host == keywords.end() || !IsHostName(host->second) ||
+        (hostAddress != keywords.end() && !hostAddress->second.empty()) ||
+        (port != keywords.end() && port->second.find(',') != std::string::npos))
+        return true;
+    const QString failed = QStringLiteral("could not translate host name \"%1\" to address: ")
+                               .arg(QString::fromStdString(host->second));
+    QElapsedTimer clock;
+    clock.start();
+    THostAddressLookup lookup;
+    if (!lookup.Start(host->second)) {
+        Error = failed + QStringLiteral("no thread for the look-up");
+        return false;
+    }
+    while (!lookup.WaitFor(10)) {
+        if (Cancelled.load()) {
+            Error = CancelledText;
+            return false;
+        }
+        if (clock.elapsed() >= timeoutMs) {
+            Error = failed + TimeoutText;
+            return false;
+        }
+        if (wait)
+            wait();
+    }
+    if (!lookup.Found()) {
+        Error = failed + QString::fromStdString(lookup.Error());
+        return false;
+    }
+    // libpq tries the addresses in turn, as it would for the name itself; each keeps the name.
+    name = QString::fromStdString(host->second);
+    resolved = lookup.Addresses();
+    std::string hosts, addresses;
+    for (const std::string& address : resolved) {
+        if (!hosts.empty()) {
+            hosts += ',';
+            addresses += ',';
+        }
+        hosts += host->second;
+        addresses += address;
+    }
+    host->second = hosts;
+    if (hostAddress != keywords.end())
+        hostAddress->second = addresses;
+    else
+        keywords.emplace_back("hostaddr", addresses);
+    return true;
+}
+
+bool TPgConnection::Connect(const TPgKeywords& given, int timeoutMs,
                             const std::function<void()>& wait)
 {
     Close();
+    Cancelled = false;
+    std::uint64_t pending = 0;
+    while (WakeFd >= 0 && ::read(WakeFd, &pending, sizeof pending) > 0) {
+    }
+    // libpq ignores connect_timeout in this mode, so the limit is kept here; it covers the
+    // look-up too.
+    QElapsedTimer clock;
+    clock.start();
+    TPgKeywords keywords = given;
+    QString hostName;
+    std::vector<std::string> addresses;
+    if (!ResolveHost(keywords, timeoutMs, wait, hostName, addresses))
+        return false;
     std::vector<const char*> names;
     std::vector<const char*> values;
     for (const auto& [name, value] : keywords) {
@@ -120,31 +265,32 @@ bool TPgConnection::Connect(const TPgKeywords& keywords, int timeoutMs,
         return false;
     }
     if (PQstatus(Conn) == CONNECTION_BAD) {
-        Error = ConnectionError(Conn);
+        Error = NamedServer(ConnectionError(Conn), hostName, addresses);
         Close();
         return false;
     }
-    // libpq ignores connect_timeout in this mode, so the limit is kept here.
-    QElapsedTimer clock;
-    clock.start();
     PostgresPollingStatusType state = PGRES_POLLING_WRITING;
     while (true) {
         if (state == PGRES_POLLING_OK)
             break;
         if (state == PGRES_POLLING_FAILED) {
-            Error = ConnectionError(Conn);
+            Error = NamedServer(ConnectionError(Conn), hostName, addresses);
             Close();
             return false;
         }
-        if (clock.elapsed() >= timeoutMs) {
-            Error = QStringLiteral("timeout expired");
+        if (Cancelled.load() || clock.elapsed() >= timeoutMs) {
+            Error = Cancelled.load() ? CancelledText : TimeoutText;
             Close();
             return false;
         }
-        WaitSocket(PQsocket(Conn), state == PGRES_POLLING_WRITING, 10);
+        WaitSocket(state == PGRES_POLLING_WRITING, 10);
         if (wait)
             wait();
         state = PQconnectPoll(Conn);
+    }
+    {
+        std::lock_guard<std::mutex> guard(CancelMutex);
+        CancelHandle = PQgetCancel(Conn);
     }
     Broken = false;
     Error.clear();
@@ -158,6 +304,11 @@ bool TPgConnection::IsConnected() const
 
 void TPgConnection::Close()
 {
+    {
+        std::lock_guard<std::mutex> guard(CancelMutex);
+        if (CancelHandle != nullptr)
+            PQfreeCancel(std::exchange(CancelHandle, nullptr));
+    }
     if (Conn != nullptr)
         PQfinish(Conn);
     Conn = nullptr;
@@ -170,6 +321,15 @@ TPgResult TPgConnection::Execute(const TPgQuery& query, int timeoutMs)
         Error = QStringLiteral("not connected");
         return {};
     }
+    const auto cancelled = [this] {
+        if (!Cancelled.load())
+            return false;
+        Error = CancelledText;
+        Broken = true;
+        return true;
+    };
+    if (cancelled())
+        return {};
     std::vector<const char*> values;
     std::vector<int> lengths;
     std::vector<int> formats;
@@ -190,23 +350,27 @@ TPgResult TPgConnection::Execute(const TPgQuery& query, int timeoutMs)
     QElapsedTimer clock;
     clock.start();
     while (PQflush(Conn) == 1) {
+        if (cancelled())
+            return {};
         if (clock.elapsed() >= timeoutMs) {
-            Error = QStringLiteral("timeout expired");
+            Error = TimeoutText;
             Broken = true;
             return {};
         }
-        WaitSocket(PQsocket(Conn), true, 50);
+        WaitSocket(true, 50);
     }
     TPgResult last;
     while (true) {
         while (PQisBusy(Conn) != 0) {
+            if (cancelled())
+                return {};
             const qint64 left = timeoutMs - clock.elapsed();
             if (left <= 0) {
-                Error = QStringLiteral("timeout expired");
+                Error = TimeoutText;
                 Broken = true;
                 return {};
             }
-            WaitSocket(PQsocket(Conn), false, int(std::min<qint64>(left, 200)));
+            WaitSocket(false, int(std::min<qint64>(left, 200)));
             if (PQconsumeInput(Conn) == 0) {
                 Error = ConnectionError(Conn);
                 Broken = true;

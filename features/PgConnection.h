@@ -1,16 +1,20 @@
 #pragma once
 // A thin owner of libpq's connection and result handles. Connection values travel as keyword
 // arrays (never as one connection string, so a value cannot add a keyword of its own). The
-// connection is opened without blocking and queries are sent asynchronously, so every wait is
-// bounded by the caller's time limit.
+// connection is opened without blocking (the server's name is looked up on a thread of its own)
+// and queries are sent asynchronously, so every wait is bounded by the caller's time limit and
+// can be given up from another thread.
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
+struct pg_cancel;
 struct pg_conn;
 struct pg_result;
 
@@ -63,13 +67,15 @@ using TPgKeywords = std::vector<std::pair<std::string, std::string>>;
 class TPgConnection
 {
 public:
-    TPgConnection() = default;
+    TPgConnection();
     ~TPgConnection();
     TPgConnection(const TPgConnection&) = delete;
     TPgConnection& operator=(const TPgConnection&) = delete;
 
-    // Opens the connection; wait is called between two looks at the socket (the caller lets the
-    // event loop run there). Gives up after timeoutMs. False with ErrorMessage() on failure.
+    // Opens the connection; wait is called between two looks at the name look-up or the socket
+    // (the caller lets the event loop run there). A single host name is looked up first and
+    // handed to libpq as "hostaddr", the name kept as "host" for TLS and for the messages.
+    // Gives up after timeoutMs, the look-up included. False with ErrorMessage() on failure.
     bool Connect(const TPgKeywords& keywords, int timeoutMs, const std::function<void()>& wait);
     bool IsConnected() const;
     void Close();
@@ -80,8 +86,26 @@ public:
     TPgResult Execute(const TPgQuery& query, int timeoutMs);
     bool IsBroken() const { return Broken; }
 
+    // Any thread: the connect or the query in work ends at once with an error (the server is
+    // asked to stop the statement); the owner closes the connection. Holds until the next
+    // Connect.
+    void Cancel();
+    bool IsCancelled() const { return Cancelled.load(); }
+
 private:
+    // Looks a host name up and puts its addresses in place (name and addresses tell which);
+    // false with Error when it has none.
+    bool ResolveHost(TPgKeywords& keywords, int timeoutMs, const std::function<void()>& wait,
+                     QString& name, std::vector<std::string>& addresses);
+    // Waits up to ms for the socket, and wakes at once when Cancel is called.
+    void WaitSocket(bool forWrite, int ms);
+
     pg_conn* Conn = nullptr;
     QString Error;
     bool Broken = false;
+    std::atomic<bool> Cancelled{false};
+    // Written by Cancel from another thread.
+    int WakeFd = -1;
+    std::mutex CancelMutex;
+    pg_cancel* CancelHandle = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -42,6 +43,61 @@ void Resolve(const std::shared_ptr<Lookup>& lookup, IHostLookup& resolver, const
 }
 
 } // namespace
+
+struct THostAddressLookup::TState {
+    std::mutex Mutex;
+    std::condition_variable Done;
+    bool Finished = false;
+    bool Found = false;
+    std::vector<std::string> Addresses;
+    std::string Error;
+};
+
+bool IHostLookup::LookupAddresses(const std::string& host, std::vector<std::string>& addresses,
+                                  std::string& error)
+{
+    std::uint32_t address = 0;
+    if (!LookupIPv4(host, address)) {
+        error = ::gai_strerror(EAI_NONAME);
+        return false;
+    }
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &address, text, sizeof text);
+    addresses = {text};
+    return true;
+}
+
+bool TSystemHostLookup::LookupAddresses(const std::string& host,
+                                        std::vector<std::string>& addresses, std::string& error)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* result = nullptr;
+    const int rc = ::getaddrinfo(host.c_str(), nullptr, &hints, &result);
+    if (rc != 0) {
+        error = ::gai_strerror(rc);
+        return false;
+    }
+    for (const addrinfo* a = result; a != nullptr; a = a->ai_next) {
+        char text[INET6_ADDRSTRLEN] = {};
+        const void* raw = nullptr;
+        if (a->ai_family == AF_INET)
+            raw = &reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr;
+        else if (a->ai_family == AF_INET6)
+            raw = &reinterpret_cast<const sockaddr_in6*>(a->ai_addr)->sin6_addr;
+        if (raw == nullptr || ::inet_ntop(a->ai_family, raw, text, sizeof text) == nullptr)
+            continue;
+        if (std::find(addresses.begin(), addresses.end(), text) == addresses.end())
+            addresses.emplace_back(text);
+    }
+    ::freeaddrinfo(result);
+    if (addresses.empty()) {
+        error = ::gai_strerror(EAI_NONAME);
+        return false;
+    }
+    return true;
+}
 
 bool TSystemHostLookup::LookupIPv4(const std::string& host, std::uint32_t& address)
 {
@@ -93,6 +149,64 @@ bool ResolveHostAddress(const QString& hostName, qint32& address, int timeoutMs)
         return false;
     std::memcpy(&address, &lookup->Address, sizeof address);
     return true;
+}
+
+bool THostAddressLookup::Start(const std::string& host)
+{
+    State = std::make_shared<TState>();
+    try {
+        std::thread(
+            [state = State, host](IHostLookup& resolver) {
+                std::vector<std::string> addresses;
+                std::string error;
+                const bool found = resolver.LookupAddresses(host, addresses, error);
+                std::lock_guard<std::mutex> guard(state->Mutex);
+                state->Found = found;
+                state->Addresses = std::move(addresses);
+                state->Error = std::move(error);
+                state->Finished = true;
+                state->Done.notify_all();
+            },
+            std::ref(Instance.Get()))
+            .detach();
+    } catch (const std::system_error&) {
+        State.reset();
+        return false;
+    }
+    return true;
+}
+
+bool THostAddressLookup::WaitFor(int ms)
+{
+    if (!State)
+        return false;
+    std::unique_lock<std::mutex> lock(State->Mutex);
+    return State->Done.wait_for(lock, std::chrono::milliseconds(std::max(0, ms)),
+                                [this] { return State->Finished; });
+}
+
+bool THostAddressLookup::Found() const
+{
+    if (!State)
+        return false;
+    std::lock_guard<std::mutex> guard(State->Mutex);
+    return State->Finished && State->Found;
+}
+
+std::vector<std::string> THostAddressLookup::Addresses() const
+{
+    if (!State)
+        return {};
+    std::lock_guard<std::mutex> guard(State->Mutex);
+    return State->Addresses;
+}
+
+std::string THostAddressLookup::Error() const
+{
+    if (!State)
+        return {};
+    std::lock_guard<std::mutex> guard(State->Mutex);
+    return State->Error;
 }
 
 QString DottedAddress(qint32 address)

@@ -76,6 +76,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
         RunUpdateCheck(resultText, &Window);
     };
     h.StartUpdater = &Updateprogrammstarten1Click;
+    h.CancelIndexSearch = [this] { IndexSearch.CancelQuery(); };
 
     AttachNewsreader();
     Window.TabSheet6->IndexPage->Attach(&IndexSearch, &SearchResultFiles);

@@ -77,6 +77,7 @@ bool TShutDown::FormCloseQuery()
 
     // Without the questions the engine is still stopped: no thread may outlive the window.
     if (ShutdownAfterDownload.load() == 1 || Settings.Disclaimer != QLatin1String("yes")) {
+        CallHook(Window.Hooks.CancelIndexSearch);
         Window.Timers->tmrFestplatte->stop();
         StopEngineThreads(Timing.EngineWaitMs);
         return true;
@@ -84,6 +85,9 @@ bool TShutDown::FormCloseQuery()
 
     if (!AskQuestion(&Window, ApplicationTitle, ReallyQuitQuestion))
         return false;
+    // A search that waits for the database (a held table, a dead server) would keep the
+    // program up for its whole query time-out.
+    CallHook(Window.Hooks.CancelIndexSearch);
 
     ShowStatus(StoppingDownloadsText);
     Window.RunState.SetDownloadState(DownloadStopRequested);

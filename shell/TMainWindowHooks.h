@@ -52,6 +52,9 @@ struct TMainWindowHooks {
 
     // Writes the address into the link-list tab's address box and lets its browser go there.
     std::function<void(const QString& address)> NavigateLinkList;
+
+    // The close: an index search that waits for its database gives up at once.
+    std::function<void()> CancelIndexSearch;
 };
 
 // Calls the slot when it is connected.

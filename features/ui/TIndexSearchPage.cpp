@@ -89,6 +89,10 @@ QHBoxLayout* TIndexSearchPage::BuildQueryRow()
     txtIntSuchmaschineNewsgroup->setEditable(true);
     // Enter runs the newsgroup display; it must not add the typed text to the favourites' list.
     txtIntSuchmaschineNewsgroup->setInsertPolicy(QComboBox::NoInsert);
+    // The box keeps its width whatever names the favourites hold; the search field takes what
+    // the row leaves (a box sized to its longest entry squeezed the field to a few letters).
+    txtIntSuchmaschineNewsgroup->setSizeAdjustPolicy(
+        QComboBox::AdjustToMinimumContentsLengthWithIcon);
     txtIntSuchmaschineNewsgroup->setMinimumWidth(220);
     cmdSucheNewsgroup = Named(new QPushButton(this), "cmdSucheNewsgroup");
     cmdSucheFavoritLoeschen = Named(new QPushButton(this), "cmdSucheFavoritLoeschen");
@@ -210,8 +214,7 @@ QHBoxLayout* TIndexSearchPage::BuildFindRow()
     cmdInterneSuchmaschineSuchen =
         Named(new QPushButton(pnlInterneSuchmaschine), "cmdInterneSuchmaschineSuchen");
     prbPostgreFortschritt = Named(new QProgressBar(this), "prbPostgreFortschritt");
-    prbPostgreFortschritt->setRange(0, 0);
-    prbPostgreFortschritt->setMaximum(100);
+    prbPostgreFortschritt->setRange(0, ProgressNormalMaximum);
     prbPostgreFortschritt->setValue(0);
     prbPostgreFortschritt->setTextVisible(false);
     prbPostgreFortschritt->setMaximumWidth(240);
@@ -589,6 +592,11 @@ void TIndexSearchPage::SetNewsgroupEntries(const QStringList& entries)
     // or "löschen" would delete a favourite nobody chose.
     txtIntSuchmaschineNewsgroup->setCurrentIndex(-1);
     txtIntSuchmaschineNewsgroup->setEditText(typed);
+}
+
+void TIndexSearchPage::ClearNewsgroupText()
+{
+    txtIntSuchmaschineNewsgroup->setEditText(QString());
 }
 
 void TIndexSearchPage::SetProgressRange(int maximum)

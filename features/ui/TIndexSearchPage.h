@@ -102,6 +102,7 @@ public:
     void SelectAgeIndex(int index) override;
     int NewsgroupIndex() const override;
     void SetNewsgroupEntries(const QStringList& entries) override;
+    void ClearNewsgroupText() override;
     void SetProgressRange(int maximum) override;
     void SetProgressPosition(int position) override;
     int ProgressPosition() const override;

@@ -113,6 +113,39 @@ TEST(Helpers, DecompressString)
     EXPECT_THROW(DecompressString(corrupt), std::runtime_error);
 }
 
+// A value made to inflate without end (a few KB of zeros that grow a thousandfold) stops at the
+// bound; the event loop's pump runs while a long value inflates.
+TEST(Helpers, DecompressStringStopsAtItsBoundAndPumpsMeanwhile)
+{
+    const qsizetype mib = 1024 * 1024;
+    const QByteArray plain(3 * mib + 5, '\0');
+    const QByteArray packed = Pack(plain);
+    ASSERT_LT(packed.size(), 8 * 1024);
+    struct TCase {
+        const char* Name;
+        qsizetype Max;
+        bool Fits;
+    };
+    const TCase cases[] = {
+        {"no bound", -1, true},
+        {"exactly the bound", plain.size(), true},
+        {"one byte over the bound", plain.size() - 1, false},
+        {"a bound far below", mib, false},
+    };
+    for (const TCase& c : cases) {
+        int pumps = 0;
+        if (c.Fits) {
+            EXPECT_EQ(DecompressString(packed, c.Max, [&] { ++pumps; }), plain) << c.Name;
+            EXPECT_EQ(pumps, 3) << c.Name; // after each whole mebibyte
+        } else {
+            EXPECT_THROW(DecompressString(packed, c.Max, [&] { ++pumps; }), std::length_error)
+                << c.Name;
+            EXPECT_LE(pumps, int(c.Max / mib)) << c.Name; // stopped at the bound, not after
+        }
+    }
+    EXPECT_EQ(DecompressString(Pack({}), 0), QByteArray());
+}
+
 TEST(Helpers, StreamContainsTextIsExactAndCaseSensitive)
 {
     const QByteArray data("=ybegin part=1 line=128\r\n\x00\xff"

@@ -2,6 +2,7 @@
 #include "core/ProgramPaths.h"
 #include "features/IndexQueryBuilder.h"
 #include "features/TIndexQuery.h"
+#include "tests/features/SilentNameServer.h"
 #include "tests/support/PgTestCluster.h"
 
 #include <libpq-fe.h>
@@ -12,9 +13,14 @@
 
 #include <arpa/inet.h>
 #include <csignal>
+#include <map>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -40,6 +46,33 @@ protected:
 
     TPgTestCluster& Cluster = TPgTestCluster::Shared();
     QTemporaryDir Program;
+};
+
+void SetKeyword(TPgKeywords& keywords, const char* name, const std::string& value)
+{
+    for (auto& [key, current] : keywords)
+        if (key == name)
+            current = value;
+}
+
+// Names the test decides, answered at once.
+class TNamedHosts : public IHostLookup
+{
+public:
+    std::map<std::string, std::vector<std::string>> Known;
+
+    bool LookupIPv4(const std::string&, std::uint32_t&) override { return false; }
+    bool LookupAddresses(const std::string& host, std::vector<std::string>& addresses,
+                         std::string& error) override
+    {
+        const auto known = Known.find(host);
+        if (known == Known.end()) {
+            error = "Name or service not known";
+            return false;
+        }
+        addresses = known->second;
+        return true;
+    }
 };
 
 } // namespace
@@ -151,4 +184,126 @@ TEST_F(IndexDatabase, AnUnansweredQueryEndsAfterTheTimeOutAndDropsTheConnection)
     EXPECT_FALSE(db->IsConnected());
     db->Close();
     PQfinish(holder);
+}
+
+// A host name reaches libpq as its addresses, tried in the resolver's order, with the name kept
+// for the messages (and TLS); a name without an address fails with the resolver's reason.
+TEST_F(IndexDatabase, HostNamesAreLookedUpAndKeptForTheMessages)
+{
+    TNamedHosts names;
+    names.Known = {{"index.db.test", {"127.0.0.1"}},
+                   // Nothing listens on 127.0.0.2: the first address refuses, the second answers.
+                   {"second.db.test", {"127.0.0.2", "127.0.0.1"}}};
+    struct TCase {
+        const char* Name;
+        bool System; // the machine's own resolver instead of the names above
+        std::string Host;
+        QString Password;
+        bool Connects;
+        QStringList Message;
+    };
+    const TCase cases[] = {
+        {"one address", false, "index.db.test", {}, true, {}},
+        {"the second address", false, "second.db.test", {}, true, {}},
+        {"the machine's resolver", true, "localhost", {}, true, {}},
+        {"an address needs no look-up", false, "127.0.0.1", {}, true, {}},
+        {"the name in the server's refusal",
+         false,
+         "index.db.test",
+         "falsch",
+         false,
+         {"\"index.db.test\" (127.0.0.1)", "password authentication failed"}},
+        {"an unknown name",
+         false,
+         "nowhere.db.test",
+         {},
+         false,
+         {"could not translate host name \"nowhere.db.test\" to address: Name or service not "
+          "known"}},
+    };
+    for (const TCase& c : cases) {
+        SetHostLookup(c.System ? nullptr : &names);
+        TIndexDatabaseSettings s = Settings(c.Password);
+        SetKeyword(s.Keywords, "host", c.Host);
+        TPgConnection db;
+        const bool connected = db.Connect(s.Keywords, s.ConnectTimeoutMs, {});
+        EXPECT_EQ(connected, c.Connects) << c.Name << ": " << db.ErrorMessage().toStdString();
+        if (connected) {
+            EXPECT_TRUE(db.Execute({"SELECT 1", {}}, 5000).IsOk()) << c.Name;
+        }
+        for (const QString& part : c.Message)
+            EXPECT_TRUE(db.ErrorMessage().contains(part))
+                << c.Name << ": " << db.ErrorMessage().toStdString();
+    }
+    SetHostLookup(nullptr);
+}
+
+// A name server that never answers: the connect limit covers the look-up, which runs off the
+// calling thread, so the caller's waits (its event loop) go on meanwhile.
+TEST_F(IndexDatabase, ASilentNameServerEndsTheConnectAtTheLimit)
+{
+    TSilentNameServer silent;
+    ASSERT_TRUE(silent.IsListening());
+    SetHostLookup(&silent);
+    TIndexDatabaseSettings s = Settings();
+    SetKeyword(s.Keywords, "host", "index.example.invalid");
+    TPgConnection db;
+    int waits = 0;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(db.Connect(s.Keywords, 700, [&] { ++waits; }));
+    EXPECT_GE(clock.elapsed(), 700);
+    EXPECT_LT(clock.elapsed(), 1900); // before the name server's one try would have given up
+    EXPECT_GT(waits, 20);
+    EXPECT_EQ(db.ErrorMessage(), "could not translate host name \"index.example.invalid\" to "
+                                 "address: timeout expired");
+    EXPECT_TRUE(silent.WaitAnswered(1));
+    EXPECT_GE(silent.QuestionsRead(), 1);
+    SetHostLookup(nullptr);
+}
+
+// Cancel from another thread ends a query that waits for a held table at once, and asks the
+// server to stop the statement (the backend does not wait on the lock any more).
+TEST_F(IndexDatabase, CancelEndsAWaitingQueryAndTheStatementOnTheServer)
+{
+    const TIndexDatabaseSettings s = Settings();
+    pg_conn* holder = Cluster.OpenSuperuserConnection();
+    ASSERT_NE(holder, nullptr);
+    PQclear(PQexec(holder, "BEGIN"));
+    PQclear(PQexec(holder, "LOCK TABLE posts_index IN ACCESS EXCLUSIVE MODE"));
+    const QByteArray waiting = "SELECT count(*) FROM pg_stat_activity WHERE usename = "
+                               "'searchreader' AND wait_event_type = 'Lock'";
+    auto db = std::make_shared<TPgConnection>();
+    ASSERT_TRUE(db->Connect(s.Keywords, s.ConnectTimeoutMs, {}));
+    TIndexSearchInputs words;
+    words.SearchText = QStringLiteral("Seed");
+    TIndexQuery query(db, BuildWordSearchQuery(words), 20000);
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<qint64> cancelledAt{0};
+    std::thread canceller([&] {
+        for (int k = 0; k < 100 && Cluster.QueryValue(waiting) != "1"; ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        cancelledAt = clock.elapsed();
+        db->Cancel();
+    });
+    EXPECT_ANY_THROW(query.Open());
+    const qint64 ended = clock.elapsed();
+    canceller.join();
+    EXPECT_LT(ended - cancelledAt.load(), 500);
+    EXPECT_EQ(db->ErrorMessage(), "canceled");
+    EXPECT_FALSE(db->IsConnected());
+    db->Close();
+    QByteArray left = "1";
+    for (int k = 0; k < 100 && left != "0"; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        left = Cluster.QueryValue(waiting);
+    }
+    EXPECT_EQ(left, "0");
+    PQclear(PQexec(holder, "ROLLBACK"));
+    PQfinish(holder);
+
+    // The next connect starts afresh.
+    ASSERT_TRUE(db->Connect(s.Keywords, s.ConnectTimeoutMs, {}));
+    EXPECT_TRUE(db->Execute({"SELECT 1", {}}, 5000).IsOk());
 }

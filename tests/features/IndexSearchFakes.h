@@ -61,7 +61,7 @@ public:
     int Current = -1;
     int ProgressMax = 0;
     int Progress = 0;
-    int ProgressMaxSeen = 0;
+    std::vector<int> ProgressRanges; // every maximum set, in order
     int Scrolled = -1;
 
     TIndexSearchInputs IndexSearchInputs() const override
@@ -80,10 +80,11 @@ public:
         Entries = entries;
         Newsgroup = -1;
     }
+    void ClearNewsgroupText() override { In.NewsgroupText.clear(); }
     void SetProgressRange(int maximum) override
     {
         ProgressMax = maximum;
-        ProgressMaxSeen = std::max(ProgressMaxSeen, maximum);
+        ProgressRanges.push_back(maximum);
     }
     void SetProgressPosition(int position) override { Progress = position; }
     int ProgressPosition() const override { return Progress; }

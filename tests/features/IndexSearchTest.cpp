@@ -8,6 +8,7 @@
 #include "features/SearchResults.h"
 #include "tests/core/TransferListFileFakes.h"
 #include "tests/features/IndexSearchFakes.h"
+#include "tests/features/SilentNameServer.h"
 #include "tests/support/PgTestCluster.h"
 #include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
@@ -15,14 +16,18 @@
 #include <libpq-fe.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <ctime>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -54,8 +59,11 @@ protected:
         Search.ListPollMs = 2;
         Search.DatabaseSettings = [this] {
             TIndexDatabaseSettings s = IndexDatabaseSettings();
-            s.ConnectTimeoutMs = 5000;
+            s.ConnectTimeoutMs = ConnectTimeoutMs;
             s.QueryTimeoutMs = QueryTimeoutMs;
+            for (auto& [name, value] : s.Keywords)
+                if (name == "host" && !HostName.empty())
+                    value = HostName;
             return s;
         };
         Import.PumpIntervalMs = 0;
@@ -96,6 +104,9 @@ protected:
     TFakeSearchPage Page;
     TIndexSearch Search{Host, Window, Window, Import, List};
     int QueryTimeoutMs = 20000;
+    int ConnectTimeoutMs = 5000;
+    // In place of the cluster's address when set.
+    std::string HostName;
 };
 
 } // namespace
@@ -432,7 +443,11 @@ TEST_F(IndexSearch, SelectedHitsGoThroughOneNzbNamedAfterTheWords)
     EXPECT_EQ(Host.WaitForms.count("Transferliste wird gefüllt..."), 3);
     EXPECT_EQ(Host.WaitFormsShown, 0);
     EXPECT_TRUE(Log.StatusTexts.contains("NZB-Dateien wurden zur Transferliste übertragen !"));
-    EXPECT_EQ(Page.ProgressMaxSeen, 2);
+    // Per hit the range of its two files, then back to the usual range (not 0 to 0, the busy
+    // bar) at position 0.
+    EXPECT_EQ(Page.ProgressRanges,
+              (std::vector<int>{2, ProgressNormalMaximum, 2, ProgressNormalMaximum, 2,
+                                ProgressNormalMaximum}));
     EXPECT_EQ(Page.Progress, 0);
     EXPECT_FALSE(Window.Calls.contains("BeginDownloadTimer")); // "Modus" 1: no automatic start
 }
@@ -573,16 +588,20 @@ TEST_F(IndexSearch, FavouritesFileAndBox)
     Search.DeleteSearchFavorite();
     EXPECT_TRUE(Host.Questions.isEmpty());
     Page.Newsgroup = 1;
+    Page.In.NewsgroupText = "a";
     SelectedSearchFavorite = 1;
     Host.Answer = false;
     Search.DeleteSearchFavorite();
     EXPECT_EQ(Host.Questions, QStringList{"Diese Newsgroup wirklich löschen ?"});
     EXPECT_EQ(testfiles::ReadBytes(file), "alt.x;\r\na;\r\nb;\r\nc\xe4;\r\n");
+    EXPECT_EQ(Page.In.NewsgroupText, "a");
     Page.Newsgroup = 1;
     Host.Answer = true;
     Search.DeleteSearchFavorite();
     EXPECT_EQ(testfiles::ReadBytes(file), "alt.x;\r\nb;\r\nc\xe4;\r\n");
     EXPECT_EQ(Page.Entries, (QStringList{"alt.x", "b", QString::fromLatin1("c\xe4")}));
+    // The deleted name does not stay in the box's field, where the next search would take it.
+    EXPECT_EQ(Page.In.NewsgroupText, "");
 }
 
 TEST_F(IndexSearch, WebSearchGoesToTheLinkListWithTheEncodedSubject)
@@ -597,4 +616,183 @@ TEST_F(IndexSearch, WebSearchGoesToTheLinkListWithTheEncodedSubject)
               (QStringList{"https://web.example.invalid/search?q=A%20%26%20B%20%231%20%2Bx",
                            "https://web.example.invalid/search?q=Gr%C3%BCn%2FWei%C3%9F%3F"}));
     EXPECT_EQ(Host.Tabs, (std::vector<int>{5, 5}));
+}
+
+// A name server that never answers: the window's events go on (a timer ticks) while the name is
+// looked up, and the search ends at the connect limit with the connection failure.
+TEST_F(IndexSearch, ANameLookupThatNeverEndsKeepsTheWindowRunning)
+{
+    TSilentNameServer silent;
+    ASSERT_TRUE(silent.IsListening());
+    SetHostLookup(&silent);
+    HostName = "index.example.invalid";
+    ConnectTimeoutMs = 800;
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start();
+    QElapsedTimer clock;
+    clock.start();
+    Words("Seed");
+    const qint64 took = clock.elapsed();
+    timer.stop();
+    EXPECT_GE(took, 800);
+    EXPECT_LT(took, 1900); // before the name server's one try would have given up
+    EXPECT_GT(ticks, 15);
+    EXPECT_EQ(Host.Warnings,
+              QStringList{"Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet. "
+                          "Fehlermeldung : could not translate host name "
+                          "\"index.example.invalid\" to address: timeout expired"});
+    EXPECT_EQ(Host.WaitFormsShown, 0);
+    EXPECT_TRUE(silent.WaitAnswered(1));
+    EXPECT_GE(silent.QuestionsRead(), 1);
+    SetHostLookup(nullptr);
+}
+
+// The program closes while an operation waits for the database (a held table, a name server that
+// never answers): the operation ends at once without its failure texts, and the server is left
+// with no statement waiting on the lock.
+TEST_F(IndexSearch, ACancelEndsAWaitingOperationAtOnceWithoutItsMessages)
+{
+    QueryTimeoutMs = 20000;
+    ConnectTimeoutMs = 20000;
+    Words("^Seed.Post.7.-");
+    ASSERT_EQ(SearchResults.size(), 1u);
+    const TSuchenZeile hit = SearchResults[0];
+    const QByteArray hitTable = "p" + hit.GroupId.toLatin1();
+    TSilentNameServer silent;
+    ASSERT_TRUE(silent.IsListening());
+    struct TCase {
+        const char* Name;
+        QByteArray Table; // held while the operation runs; empty: the name is looked up
+        std::function<void()> Run;
+    };
+    const TCase cases[] = {
+        {"word search", "posts_index", [&] { Words("Seed"); }},
+        {"newsgroup list", "newsgroups", [&] { Search.LoadIndexNewsgroups(); }},
+        {"selected hits", hitTable,
+         [&] {
+             SearchResults = {hit, hit};
+             Page.Selected = {0, 1};
+             Search.TransferSelectedSearchResults();
+         }},
+        {"double-clicked hit", hitTable,
+         [&] {
+             SearchResults = {hit};
+             Page.Current = 0;
+             Search.TransferSearchResult();
+         }},
+        {"name look-up", "", [&] { Words("Seed"); }},
+    };
+    const QByteArray waiting = "SELECT count(*) FROM pg_stat_activity WHERE usename = "
+                               "'searchreader' AND wait_event_type = 'Lock'";
+    std::size_t lookups = 0;
+    for (const TCase& c : cases) {
+        Host.Warnings.clear();
+        Log.StatusTexts.clear();
+        pg_conn* holder = nullptr;
+        if (c.Table.isEmpty()) {
+            SetHostLookup(&silent);
+            HostName = "index.example.invalid";
+            ++lookups;
+        } else {
+            holder = Cluster.OpenSuperuserConnection();
+            ASSERT_NE(holder, nullptr) << c.Name;
+            PQclear(PQexec(holder, "BEGIN"));
+            PQclear(PQexec(holder, "LOCK TABLE " + c.Table + " IN ACCESS EXCLUSIVE MODE"));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        qint64 cancelledAt = -1;
+        QTimer::singleShot(400, [&] {
+            cancelledAt = clock.elapsed();
+            Search.CancelQuery();
+        });
+        c.Run();
+        const qint64 ended = clock.elapsed();
+        ASSERT_GE(cancelledAt, 0) << c.Name;
+        EXPECT_LT(ended - cancelledAt, 1000) << c.Name;
+        EXPECT_TRUE(Host.Warnings.isEmpty()) << c.Name << Host.Warnings.join("|").toStdString();
+        EXPECT_EQ(Host.WaitFormsShown, 0) << c.Name;
+        for (const QString& text : Log.StatusTexts)
+            EXPECT_TRUE(text.isEmpty()) << c.Name << ": " << text.toStdString();
+        EXPECT_EQ(List.Count(), 0) << c.Name;
+        EXPECT_FALSE(Search.IsBusy()) << c.Name;
+        if (holder != nullptr) {
+            QByteArray left = Cluster.QueryValue(waiting);
+            for (int k = 0; k < 100 && left != "0"; ++k) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                left = Cluster.QueryValue(waiting);
+            }
+            EXPECT_EQ(left, "0") << c.Name;
+            PQclear(PQexec(holder, "ROLLBACK"));
+            PQfinish(holder);
+        }
+        HostName.clear();
+        SetHostLookup(nullptr);
+    }
+    EXPECT_TRUE(silent.WaitAnswered(lookups));
+
+    // A cancel while nothing runs changes nothing; the next search connects anew and works.
+    Search.CancelQuery();
+    Words("Triple");
+    EXPECT_TRUE(Host.Warnings.isEmpty());
+    EXPECT_EQ(SearchResults.size(), 1u);
+}
+
+// msgids values made to take the memory: one that inflates beyond the bound and a hit whose
+// files give more segments than the bound fail the hit with its text; a value that inflates to
+// millions of empty ids gives a file without segments; the next hit follows.
+TEST_F(IndexSearch, MsgidsBeyondTheBoundsFailTheHitAndEmptyIdsAreLeftOut)
+{
+    const QByteArray oneByteIds =
+        QByteArray("\0\0", 2) + QByteArray("\0\1\0\0\0\5m\0\0", 9).repeated(600000);
+    ASSERT_TRUE(Cluster.Exec("DROP TABLE IF EXISTS p2929") &&
+                Cluster.Exec("CREATE TABLE p2929 (cid bigint, postdate text, subject text, "
+                             "msgids bytea)"))
+        << Cluster.Error().toStdString();
+    const std::vector<std::pair<QByteArray, QByteArray>> files = {
+        {"1", Deflate(QByteArray(MaxInflatedMsgids + 1, '\0'))},
+        {"1", Deflate(PackSegmentsRaw({{1, 100, "<fine1@h>"}}))},
+        {"2", Deflate(QByteArray(32 * 1024 * 1024, '\0'))},
+        {"2", Deflate(PackSegmentsRaw({{1, 200, "<fine2@h>"}}))},
+        {"3", Deflate(oneByteIds)},
+        {"3", Deflate(oneByteIds)},
+        {"4", Deflate(QByteArray(MaxInflatedMsgids, '\0'))},
+    };
+    for (const auto& [cid, msgids] : files)
+        ASSERT_TRUE(Cluster.ExecParams("INSERT INTO p2929 VALUES ($1, '1700000000', 'f', $2)",
+                                       {cid, msgids}, {1}))
+            << Cluster.Error().toStdString();
+    auto hit = [](const char* subject, const char* cid) {
+        TSuchenZeile row;
+        row.Subject = subject;
+        row.GroupId = "2929";
+        row.Cid = cid;
+        row.Groups = "alt.binaries.bomb";
+        return row;
+    };
+    SearchResults = {hit("Inflates beyond the bound", "1"), hit("Empty ids", "2"),
+                     hit("Too many segments", "3"), hit("Exactly the bound", "4")};
+    Page.Selected = {0, 1, 2, 3};
+    CacheOnlyFlag = 1;
+    Search.TransferSelectedSearchResults();
+    Cluster.Exec("DROP TABLE p2929");
+
+    EXPECT_EQ(CacheFiles(::Settings.Cache),
+              (QStringList{"Empty ids.nzb", "Exactly the bound.nzb"}));
+    for (const char* failed : {"Inflates beyond the bound", "Too many segments"})
+        EXPECT_TRUE(Log.StatusTexts.contains(
+            QStringLiteral("Die NZB-Datei für \"%1\" konnte nicht erstellt werden !").arg(failed)))
+            << failed;
+    const QByteArray empty = testfiles::ReadBytes(::Settings.Cache + "/Empty ids.nzb");
+    EXPECT_EQ(empty.count("<segment "), 1);
+    EXPECT_TRUE(empty.contains("<segments>\r\n</segments>\r\n"));
+    EXPECT_TRUE(empty.contains(">&lt;fine2@h&gt;</segment>"));
+    EXPECT_EQ(testfiles::ReadBytes(::Settings.Cache + "/Exactly the bound.nzb").count("<segment "),
+              0);
+    EXPECT_EQ(Page.Progress, 0);
+    EXPECT_EQ(Page.ProgressMax, ProgressNormalMaximum);
+    EXPECT_EQ(Host.WaitFormsShown, 0);
 }

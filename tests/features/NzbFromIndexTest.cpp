@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 TEST(NzbFromIndex, ThreeFileNzbHasTheExactBytes)
 {
     std::vector<TIndexFile> files(3);
@@ -67,6 +69,10 @@ TEST(NzbFromIndex, SegmentRecordsOfAnInflatedList)
          PackSegmentsRaw({{1, 10, "<a@x>"}, {2, 10, "<b@x>"}}, true),
          {{1, "<a@x>"}, {2, "<b@x>"}}},
         {"NUL as the last byte", QByteArray("\0\1\0\3\0\0\0\5id\0", 11), {{3, "id"}}},
+        {"records without an id name no article",
+         PackSegmentsRaw({{1, 10, ""}, {2, 10, "<a@x>"}, {3, 10, ""}, {4, 10, "<b@x>"}}),
+         {{2, "<a@x>"}, {4, "<b@x>"}}},
+        {"zeros only: empty ids throughout", QByteArray(8 * 1000 + 2, '\0'), {}},
     };
     for (const TCase& c : cases) {
         const auto got = ParseSegmentList(c.Raw);
@@ -79,6 +85,23 @@ TEST(NzbFromIndex, SegmentRecordsOfAnInflatedList)
     const auto sizes = ParseSegmentList(two);
     EXPECT_EQ(sizes[0].Size, 10u);
     EXPECT_EQ(sizes[1].Size, 70000u);
+}
+
+// The bound counts the segments that name an article: records without an id do not use it up.
+TEST(NzbFromIndex, SegmentBoundFailsTheListThatPassesIt)
+{
+    const QByteArray three =
+        PackSegmentsRaw({{1, 1, "<a@x>"}, {2, 1, ""}, {3, 1, "<b@x>"}, {4, 1, "<c@x>"}});
+    EXPECT_EQ(ParseSegmentList(three, 3).size(), 3u);
+    EXPECT_THROW(ParseSegmentList(three, 2), std::length_error);
+    EXPECT_THROW(ParseSegmentList(three, 0), std::length_error);
+    EXPECT_TRUE(ParseSegmentList(QByteArray(802, '\0'), 0).empty());
+    // A long list lets the event loop run now and then.
+    const QByteArray many =
+        QByteArray(2, '\0') + QByteArray("\0\1\0\0\0\5m\0\0", 9).repeated(200000);
+    int pumps = 0;
+    EXPECT_EQ(ParseSegmentList(many, MaxHitSegments, [&] { ++pumps; }).size(), 200000u);
+    EXPECT_EQ(pumps, 3);
 }
 
 TEST(NzbFromIndex, FileNameByModeAndItsLimits)

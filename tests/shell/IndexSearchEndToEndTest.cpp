@@ -35,8 +35,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
 {
@@ -143,4 +145,82 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
     SetEngineTiming(savedTiming);
     ResetEngineState();
     server.Stop();
+}
+
+// The close during a search that waits for a held table: after the question's "Ja" the search
+// gives up its query at once, the wait form goes and the window closes, long before the query
+// time-out.
+TEST(IndexSearchEndToEnd, ClosingDuringAHeldSearchEndsAtOnce)
+{
+    TPgTestCluster& cluster = TPgTestCluster::Shared();
+    ASSERT_TRUE(cluster.IsRunning()) << cluster.Error().toStdString();
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    const TSettingsGuard keptSettings;
+    SetProgramFolder(root + QStringLiteral("/program/"));
+    QDir().mkpath(root + QStringLiteral("/program/Daten"));
+    cluster.WriteProviderIni(root + QStringLiteral("/program"));
+    QSettings ini(root + QStringLiteral("/program/provider.ini"), QSettings::IniFormat);
+    ini.setValue("SearchDatabase/QueryTimeout", 60);
+    ini.sync();
+    QStringList questions;
+    const auto savedQuestion = QuestionBoxHandler();
+    QuestionBoxHandler() = [&](QWidget*, const QString&, const QString& text) {
+        questions << text;
+        return text == ReallyQuitQuestion;
+    };
+    QStringList warnings;
+    const auto savedWarning = WarningBoxHandler();
+    WarningBoxHandler() = [&](QWidget*, const QString& text) { warnings << text; };
+    WriteStoredProfile(SimpleModeProfile(1, root));
+    pg_conn* holder = cluster.OpenSuperuserConnection();
+    ASSERT_NE(holder, nullptr);
+    PQclear(PQexec(holder, "BEGIN"));
+    PQclear(PQexec(holder, "LOCK TABLE posts_index IN ACCESS EXCLUSIVE MODE"));
+    {
+        TStartUpHooks hooks;
+        hooks.ShowDisclaimer = [] {};
+        hooks.RefreshAccountInfo = [] {};
+        hooks.RegisterFileType = [](const QString&, const QString&, const QString&) {
+            return true;
+        };
+        TTransferListe list;
+        TEngineRunStateAdapter runState;
+        TfrmMain window(list, runState);
+        TMainWindowWiring wiring(window);
+        TStartUp startUp(window, wiring, {}, hooks);
+        TShutDown shutDown(window, TShutDownTiming{5000, 10000});
+        startUp.FormCreate();
+        Settings.Disclaimer = QStringLiteral("yes");
+        window.show();
+        wiring.IndexSearch.PollMs = 2;
+
+        TIndexSearchPage* page = window.TabSheet6->IndexPage;
+        page->txtIntSuchmaschineSuchbegriff->setText(QStringLiteral("Seed"));
+        QElapsedTimer clock;
+        clock.start();
+        qint64 closedAt = -1;
+        bool closed = false;
+        QTimer::singleShot(500, [&] {
+            closedAt = clock.elapsed();
+            closed = window.close();
+        });
+        page->cmdSucheStart->click();
+        const qint64 ended = clock.elapsed();
+        ASSERT_GE(closedAt, 0);
+        EXPECT_LT(ended - closedAt, 1000);
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(questions.value(0), ReallyQuitQuestion);
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join("|").toStdString();
+        EXPECT_FALSE(wiring.IndexSearch.IsBusy());
+        shutDown.Finalize();
+    }
+    PQclear(PQexec(holder, "ROLLBACK"));
+    PQfinish(holder);
+    QuestionBoxHandler() = savedQuestion;
+    WarningBoxHandler() = savedWarning;
+    WriteStoredProfile({});
+    SetProgramFolder(QString());
+    ResetEngineState();
 }

@@ -52,6 +52,8 @@ TEST_F(ShutDownTest, CloseQuestions)
         Saves = 0;
         int savedAs = 0;
         Window->Hooks.SaveTransferListAs = [&] { ++savedAs; };
+        int cancels = 0;
+        Window->Hooks.CancelIndexSearch = [&] { ++cancels; };
         QFile::remove(TTransferListFileCommands::AutomaticTransferListPath());
         MakeShutDown();
         EXPECT_EQ(ShutDown->FormCloseQuery(), c.Closes);
@@ -63,6 +65,7 @@ TEST_F(ShutDownTest, CloseQuestions)
             EXPECT_EQ(Questions[1], SaveOrderQuestion);
         }
         EXPECT_EQ(savedAs, c.SavedAs ? 1 : 0);
+        EXPECT_EQ(cancels, c.Closes ? 1 : 0) << "every close gives up a waiting index search";
         EXPECT_GE(Saves, 1) << "the settings are saved before any question";
         EXPECT_TRUE(QFileInfo::exists(TTransferListFileCommands::AutomaticTransferListPath()))
             << "automatic.mrv is written before any question";

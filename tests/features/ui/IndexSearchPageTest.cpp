@@ -238,6 +238,10 @@ TEST_F(IndexSearchPage, PopupRulesAndTheCacheOnlyOption)
     EXPECT_EQ(QDir(::Settings.Cache).entryList(QDir::Files),
               QStringList{QString(subject).remove('"') + ".nzb"});
     EXPECT_EQ(List.Count(), 0);
+    // The bar is back at 0 of its usual range, not left busy (a range of 0 to 0).
+    EXPECT_EQ(Page->prbPostgreFortschritt->minimum(), 0);
+    EXPECT_EQ(Page->prbPostgreFortschritt->maximum(), ProgressNormalMaximum);
+    EXPECT_EQ(Page->prbPostgreFortschritt->value(), 0);
     QTest::mouseDClick(Page->rdbPostgreDateien, Qt::LeftButton);
     EXPECT_EQ(CacheOnlyFlag, 0);
     EXPECT_EQ(Page->rdbPostgreDateien->text(), "alle Dateien");
@@ -300,6 +304,7 @@ TEST_F(IndexSearchPage, FavouritesFromRowsAndTheirDeletion)
     EXPECT_EQ(testfiles::ReadBytes(file), "alt.binaries.multimedia;\r\nalt.binaries.test;\r\n");
     EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->count(), 2);
     EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->currentIndex(), -1);
+    EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->currentText(), "");
 }
 
 // "Suchergebnis speichern" and "Suchergebnis laden" on the page's menu: the rows go through the
