@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-TAtomicFile::TAtomicFile(const QString& targetPath, bool executable)
-    : Target(targetPath), Executable(executable)
+TAtomicFile::TAtomicFile(const QString& targetPath, bool executable, const QString& marker)
+    : Target(targetPath), Executable(executable), Marker(marker)
 {
 }
 
@@ -24,7 +24,8 @@ bool TAtomicFile::Open()
     Discard();
     const QFileInfo info(Target);
     QByteArray pattern = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") +
-                                           info.fileName() + QStringLiteral(".XXXXXX"));
+                                           info.fileName() + u'.' + Marker +
+                                           QStringLiteral("XXXXXX"));
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return false;

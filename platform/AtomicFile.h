@@ -9,8 +9,10 @@
 class TAtomicFile
 {
 public:
-    // executable: mode 0755 (programs, the installer, Tools/), else 0644.
-    TAtomicFile(const QString& targetPath, bool executable);
+    // executable: mode 0755 (programs, the installer, Tools/), else 0644. marker goes into the
+    // temporary's name (".<name>.<marker>XXXXXX"), so that its writer can tell its own
+    // leftovers apart.
+    TAtomicFile(const QString& targetPath, bool executable, const QString& marker = QString());
     ~TAtomicFile();
     TAtomicFile(const TAtomicFile&) = delete;
     TAtomicFile& operator=(const TAtomicFile&) = delete;
@@ -33,6 +35,7 @@ public:
 private:
     QString Target;
     bool Executable;
+    QString Marker;
     QFile File;
     QString Temporary;
     bool Finished = false;

@@ -327,6 +327,11 @@ void TFtpSession::SetTransferOptions(void* easy, TRequest& request, char* errorB
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION,
                      request.Target ? TFtpCallbacks::WriteToTarget : TFtpCallbacks::Discard);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &request);
+    // libcurl would ask SIZE again before RETR and give up the download when the server
+    // refuses it (many answer 550 to SIZE); the caller's own Size() is the only one asked, and
+    // a file ends where the server ends it.
+    if (request.Target)
+        curl_easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
     if (request.Source) {
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(curl, CURLOPT_READFUNCTION, TFtpCallbacks::ReadFromSource);

@@ -60,11 +60,14 @@ bool LoadManifest(TFtpSession& session, TUpdateManifest& manifest)
 }
 
 // The boxes of the check stay above every window, the splash at start-up included: the next
-// message box that opens is raised and kept on top.
-void RaiseNextBox()
+// message box that opens is raised and kept on top. The offers are questions that carry the
+// information icon, not the question mark.
+void RaiseNextBox(QMessageBox::Icon icon = QMessageBox::NoIcon)
 {
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [icon] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (icon != QMessageBox::NoIcon)
+                box->setIcon(icon);
             // On the native window: changing the widget's flags would hide the box and end it.
             if (QWindow* window = box->windowHandle())
                 window->setFlag(Qt::WindowStaysOnTopHint, true);
@@ -76,7 +79,7 @@ void RaiseNextBox()
 
 bool AskOnTop(QWidget* parent, const QString& text)
 {
-    RaiseNextBox();
+    RaiseNextBox(QMessageBox::Information);
     return AskQuestion(parent, UpdateOfferCaption, text);
 }
 

@@ -39,6 +39,12 @@ const QString ReloadDoneText = QStringLiteral(
     "Dateien  wurden nachgeladen. Sie können den Morvantigrade Updater verlassen !!");
 const QString StartCaptionText = QStringLiteral("Start");
 
+QString FileFailedText(const QString& remoteName)
+{
+    return QStringLiteral("Laden der Datei \"") + remoteName +
+           QStringLiteral("\" ist fehlgeschlagen !!");
+}
+
 bool IsAllDigits(const QString& text)
 {
     return VersionNumber(text).has_value();
@@ -221,56 +227,85 @@ bool TUpdateEngine::ReadVersionFile(TPublishedVersions& versions)
 
 void TUpdateEngine::FailFile(const QString& remoteName)
 {
-    SetStatusText(QStringLiteral("Laden der Datei \"") + remoteName +
-                  QStringLiteral("\" ist fehlgeschlagen !!"));
+    FailedFile = remoteName;
+    SetStatusText(FileFailedText(remoteName));
 }
 
-bool TUpdateEngine::Fetch(const QString& remoteName, const QString& localPath, TStaged& staged)
+void TUpdateEngine::BeginWritingRun()
 {
-    staged.Remote = remoteName;
-    staged.File = std::make_unique<TAtomicFile>(localPath, IsExecutableTarget(Folder, localPath));
+    FailedFile.clear();
+    TUpdateSet::RemoveTemporaries(Folder);
+    for (const char* sub : {"Help", "Tools", "dll", "Daten", "Skins"})
+        TUpdateSet::RemoveTemporaries(Folder + QLatin1String(sub));
+}
+
+void TUpdateEngine::ShowFailedFile()
+{
+    View.SetTransferFile(FailedFile);
+    SetStatusText(FailedFile.isEmpty() ? LoadFailedText : FileFailedText(FailedFile));
+}
+
+bool TUpdateEngine::Fetch(const QString& remoteName, const QString& localPath, TUpdateSet& set)
+{
+    TAtomicFile& file = set.Add(remoteName, localPath, IsExecutableTarget(Folder, localPath));
     const qint64 size = Session.Size(remoteName);
     View.SetProgressMaximum(size >= 0 ? size : UnknownSizeMaximum);
     View.SetProgressPosition(0);
     View.SetTransferFile(remoteName);
     View.ProcessEvents();
 
-    bool ok = staged.File->Open();
-    ok = ok && Session.Get(remoteName, staged.File->Device(), size);
-    ok = staged.File->Finish() && ok;
+    bool ok = file.Open();
+    ok = ok && Session.Get(remoteName, file.Device(), size);
+    ok = file.Finish() && ok;
     if (ok && IntegrityRequired())
         ok = Manifest.Matches(Session.CurrentDir() + u'/' + remoteName,
-                              Sha256HexOfFile(staged.File->TemporaryPath()));
+                              Sha256HexOfFile(file.TemporaryPath()));
     // IdFTP1WorkEnd.
     View.SetProgressPosition(View.ProgressMaximum());
     View.SetProgressPosition(0);
     View.ProcessEvents();
     if (!ok) {
-        staged.File->Discard();
+        set.DropLast();
         FailFile(remoteName);
         return false;
     }
     return true;
 }
 
-bool TUpdateEngine::Place(TStaged& staged)
+bool TUpdateEngine::PlaceFile(TUpdateSet& set, TUpdateSet::TEntry& entry)
 {
-    const QString target = staged.File->TargetPath();
+    const QString target = entry.File->TargetPath();
     for (;;) {
-        if (!IsExecutableInUse(target) && staged.File->Commit())
-            break;
+        if (!IsExecutableInUse(target) && set.Place(entry))
+            return true;
         const QString name =
-            staged.Remote == RemotePreviousProgramName ? MainProgramPath() : staged.Remote;
+            entry.Remote == RemotePreviousProgramName ? MainProgramPath() : entry.Remote;
         const QString question =
             QStringLiteral(
                 "Datei kann nicht kopiert werden. Beenden Sie jetzt bitte das Programm \"") +
             name + QStringLiteral("\". \r\nMöchten Sie es dann nocheinmal versuchen ?");
-        if (!View.AskRetry(question)) {
-            staged.File->Discard();
-            FailFile(staged.Remote);
+        if (!View.AskRetry(question))
+            return false;
+    }
+}
+
+bool TUpdateEngine::PlaceSet(TUpdateSet& set, const QStringList& retired)
+{
+    for (TUpdateSet::TEntry& entry : set.Entries()) {
+        if (!PlaceFile(set, entry)) {
+            set.RollBack();
+            FailFile(entry.Remote);
             return false;
         }
     }
+    set.Commit();
+    // A file the set has just put in place is never among those it retires.
+    const QStringList placed = set.TargetPaths();
+    QStringList gone;
+    for (const QString& relative : retired)
+        if (!placed.contains(LocalPath(relative)))
+            gone << relative;
+    DeleteListed(gone);
     View.SetTransferFile(QString());
     View.ProcessEvents();
     return true;
@@ -278,38 +313,14 @@ bool TUpdateEngine::Place(TStaged& staged)
 
 bool TUpdateEngine::DownloadUpdateFile(const QString& remoteName, const QString& localPath)
 {
-    TStaged staged;
-    return Fetch(remoteName, localPath, staged) && Place(staged);
+    TUpdateSet set;
+    return Fetch(remoteName, localPath, set) && PlaceSet(set);
 }
 
-bool TUpdateEngine::FetchInto(TStagedSet& set, const QString& remoteName,
+bool TUpdateEngine::FetchInto(TUpdateSet& set, const QString& remoteName,
                               const QString& localRelative)
 {
-    TStaged staged;
-    if (!Fetch(remoteName, LocalPath(localRelative), staged))
-        return false;
-    set.push_back(std::move(staged));
-    return true;
-}
-
-bool TUpdateEngine::PlaceAll(TStagedSet& set)
-{
-    bool ok = true;
-    for (TStaged& staged : set)
-        if (ok && !Place(staged))
-            ok = false;
-    for (TStaged& staged : set)
-        staged.File->Discard();
-    return ok;
-}
-
-// The first file of a set is placed on its own (the old files go between); the others follow.
-bool TUpdateEngine::PlaceAllButFirst(TStagedSet& set)
-{
-    TStagedSet rest;
-    for (size_t i = 1; i < set.size(); ++i)
-        rest.push_back(std::move(set[i]));
-    return PlaceAll(rest);
+    return Fetch(remoteName, LocalPath(localRelative), set);
 }
 
 void TUpdateEngine::DeleteListed(const QStringList& relativePaths)
@@ -336,33 +347,34 @@ void TUpdateEngine::DeleteToolFiles()
     DeleteListed(ToolDeleteList());
 }
 
-bool TUpdateEngine::FetchLibraries(TStagedSet& set, qint32 p)
+// A set is of no use once one of its files failed: the fetching stops there.
+bool TUpdateEngine::FetchLibraries(TUpdateSet& set, qint32 p)
 {
     const QList<TLibraryFile> files = LibrarySelection(p);
+    for (const TLibraryFile& file : files)
+        if (file.Folder == UpdateFolder && !FetchInto(set, file.Remote, file.Local))
+            return false;
+    if (p < 919)
+        return true;
+    const bool inDll = Session.ChangeDir(QStringLiteral("dll"));
     bool ok = true;
     for (const TLibraryFile& file : files)
-        if (file.Folder == UpdateFolder)
-            ok = FetchInto(set, file.Remote, file.Local) && ok;
-    if (p < 919)
-        return ok;
-    const bool inDll = Session.ChangeDir(QStringLiteral("dll"));
-    for (const TLibraryFile& file : files)
-        if (file.Folder != UpdateFolder)
-            ok = FetchInto(set, file.Remote, file.Local) && ok;
+        if (ok && file.Folder != UpdateFolder)
+            ok = FetchInto(set, file.Remote, file.Local);
     if (inDll)
         Session.ChangeDirUp();
-    ok = FetchInto(set, QStringLiteral("Histrorie.txt"), QStringLiteral("Daten/Histrorie.txt")) &&
-         ok;
-    ok = FetchInto(set, QStringLiteral("Lizenz.txt"), QStringLiteral("Daten/Lizenz.txt")) && ok;
-    return ok;
+    return ok &&
+           FetchInto(set, QStringLiteral("Histrorie.txt"), QStringLiteral("Daten/Histrorie.txt")) &&
+           FetchInto(set, QStringLiteral("Lizenz.txt"), QStringLiteral("Daten/Lizenz.txt"));
 }
 
-bool TUpdateEngine::FetchSkinsStaged(TStagedSet& set, const QString& folder)
+bool TUpdateEngine::FetchSkinsStaged(TUpdateSet& set, const QString& folder)
 {
     const bool inFolder = Session.ChangeDir(folder);
     bool ok = true;
     for (const QString& name : UpdateSkinNames())
-        ok = FetchInto(set, name, QStringLiteral("Skins/") + name) && ok;
+        if (ok)
+            ok = FetchInto(set, name, QStringLiteral("Skins/") + name);
     if (inFolder)
         Session.ChangeDirUp();
     return ok;
@@ -497,6 +509,7 @@ void TUpdateEngine::StartUpdate()
 
 void TUpdateEngine::RunUpdate()
 {
+    BeginWritingRun();
     SetUpdateAccount();
     SetStatusText(LoadingText);
     if (!OpenUpdateFolderOrStop(LoadFailedText))
@@ -523,7 +536,7 @@ void TUpdateEngine::RunUpdate()
     Session.Quit();
     View.SetEndeEnabled(true);
     if (!ok) {
-        SetStatusText(LoadFailedText);
+        ShowFailedFile();
         return;
     }
     SetStatusText(DoneText);
@@ -547,19 +560,18 @@ bool TUpdateEngine::UpdateProgram()
     if (View.LabelText(TVersionLabel::ProgrammVU) == u'=')
         return true;
     const qint32 v = VersionOrZero(PublishedProgramVersion);
-    // The program, its libraries and its tool arrive whole before anything is replaced.
-    TStagedSet set;
+    // The program, its libraries and its tool are one set: the old libraries and tools go only
+    // once the whole set stands.
+    TUpdateSet set;
     bool fetched = FetchInto(set, RemoteProgramName, LocalProgramName);
     fetched = fetched && FetchLibraries(set, v);
     if (fetched && v >= 926)
         fetched =
             FetchInto(set, QStringLiteral("ParNRar.exe"), QStringLiteral("Tools/parnrar.exe"));
-    if (!fetched || !Place(set.front()))
-        return false;
-    DeleteLibraryFiles();
+    QStringList retired = LibraryDeleteList();
     if (v >= 926)
-        DeleteToolFiles();
-    if (!PlaceAllButFirst(set))
+        retired += ToolDeleteList();
+    if (!fetched || !PlaceSet(set, retired))
         return false;
     LocalProgramVersion = PublishedProgramVersion;
     ProgramReplaced = 1;
@@ -600,7 +612,7 @@ bool TUpdateEngine::RunAccessorySteps()
                                 LocalPath(QStringLiteral("Kilwo_Morvantigrade.exe"))) &&
              ok;
     if (View.IsChecked(TUpdateChoice::RarSlave)) {
-        TStagedSet set;
+        TUpdateSet set;
         bool fetched = true;
         if (v < 926) {
             for (const char* name : {"par2.exe", "UnRAR.exe", "rarslave.exe"})
@@ -611,12 +623,7 @@ bool TUpdateEngine::RunAccessorySteps()
             fetched =
                 FetchInto(set, QStringLiteral("ParNRar.exe"), QStringLiteral("Tools/parnrar.exe"));
         }
-        if (fetched) {
-            DeleteToolFiles();
-            ok = PlaceAll(set) && ok;
-        } else {
-            ok = false;
-        }
+        ok = fetched && PlaceSet(set, ToolDeleteList()) && ok;
     }
     if (View.IsChecked(TUpdateChoice::OldVersion))
         ok = RunRestore() && ok;
@@ -626,21 +633,16 @@ bool TUpdateEngine::RunAccessorySteps()
 bool TUpdateEngine::RunRestore()
 {
     const qint32 v = VersionOrZero(PublishedProgramVersion);
-    TStagedSet set;
+    TUpdateSet set;
     if (!FetchInto(set, RemotePreviousProgramName, LocalProgramName))
         return false;
     if (v == 913) {
-        bool fetched =
-            FetchInto(set, QStringLiteral("libeay32.918"), QStringLiteral("libeay32.dll"));
-        fetched = fetched &&
-                  FetchInto(set, QStringLiteral("ssleay32.918"), QStringLiteral("ssleay32.dll"));
-        if (!fetched)
-            return false;
-        if (!Place(set.front()))
-            return false;
-        DeleteListed({QStringLiteral("libeay32.dll"), QStringLiteral("ssleay32.dll"),
-                      QStringLiteral("libssl32.dll")});
-        return PlaceAllButFirst(set);
+        const bool fetched =
+            FetchInto(set, QStringLiteral("libeay32.918"), QStringLiteral("libeay32.dll")) &&
+            FetchInto(set, QStringLiteral("ssleay32.918"), QStringLiteral("ssleay32.dll"));
+        return fetched && PlaceSet(set, {QStringLiteral("libeay32.dll"),
+                                         QStringLiteral("ssleay32.dll"),
+                                         QStringLiteral("libssl32.dll")});
     }
     if (v == 1008 || v == 1009) {
         bool fetched = FetchSkinsStaged(set, v == 1008 ? QStringLiteral("Skins1007")
@@ -651,17 +653,14 @@ bool TUpdateEngine::RunRestore()
                                        QStringLiteral("Daten/Histrorie.txt"));
         fetched = fetched &&
                   FetchInto(set, QStringLiteral("Lizenz.txt"), QStringLiteral("Daten/Lizenz.txt"));
-        if (!fetched || !Place(set.front()))
-            return false;
-        DeleteLibraryFiles();
-        if (!PlaceAllButFirst(set))
+        if (!fetched || !PlaceSet(set, LibraryDeleteList()))
             return false;
         LocalSkinsVersion = v == 1008 ? QStringLiteral("0006") : QStringLiteral("0007");
         Page = DefaultPage;
         SaveUpdateSettings();
         return true;
     }
-    if (!Place(set.front()))
+    if (!PlaceSet(set))
         return false;
     if (v == 929 && UpdateVersion == QLatin1String("1")) {
         // The stored account values become plain text again, as the older program reads them.
@@ -679,6 +678,7 @@ bool TUpdateEngine::RunRestore()
 void TUpdateEngine::RunAccessoryUpdate()
 {
     RunVersionCheck();
+    BeginWritingRun();
     SetUpdateAccount();
     SetStatusText(LoadingText);
     if (!OpenUpdateFolderOrStop(LoadFailedText))
@@ -691,13 +691,17 @@ void TUpdateEngine::RunAccessoryUpdate()
     View.SetChecked(TUpdateChoice::Installer, false);
     View.SetChecked(TUpdateChoice::RarSlave, false);
     View.SetChecked(TUpdateChoice::OldVersion, false);
-    SetStatusText(ok ? DoneText : LoadFailedText);
+    if (ok)
+        SetStatusText(DoneText);
+    else
+        ShowFailedFile();
     View.SetEndeEnabled(true);
 }
 
 void TUpdateEngine::ReloadInstallFiles()
 {
     DisableControls();
+    BeginWritingRun();
     LoadUpdateSettings();
     SetUpdateAccount();
     SetStatusText(ReloadText);
@@ -707,15 +711,10 @@ void TUpdateEngine::ReloadInstallFiles()
     const qint32 p = VersionOrZero(LocalProgramVersion);
     bool ok = true;
     {
-        TStagedSet set;
-        if (FetchLibraries(set, p)) {
-            DeleteLibraryFiles();
-            ok = PlaceAll(set);
-            if (ok && p >= 919)
-                Page = DefaultPage;
-        } else {
-            ok = false;
-        }
+        TUpdateSet set;
+        ok = FetchLibraries(set, p) && PlaceSet(set, LibraryDeleteList());
+        if (ok && p >= 919)
+            Page = DefaultPage;
     }
     View.ProcessEvents();
     FetchHelpSet();
@@ -726,6 +725,7 @@ void TUpdateEngine::ReloadInstallFiles()
     Session.Quit();
     View.SetEndeEnabled(true);
     if (!ok) {
+        View.SetTransferFile(FailedFile);
         SetStatusText(ReloadFilesFailedText);
         return;
     }

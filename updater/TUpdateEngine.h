@@ -3,15 +3,15 @@
 // run over the update FTP account, on the window's thread and through IUpdaterView. No widgets.
 //
 // Files are fetched into a temporary beside their target and renamed in only when complete.
-// Sets that belong together (the program with its libraries and tool, the reload's libraries,
-// the restores) are fetched whole before anything old is deleted or replaced; a set that does
-// not arrive whole changes nothing. When provider.ini names UpdateFtp/PublicKey, the signed list
+// Sets that belong together (the program with its libraries and tool, the tools, the reload's
+// libraries, the restores) are placed all or nothing (TUpdateSet): a set that does not arrive
+// whole, or one of whose files cannot take its place, changes nothing. When provider.ini names UpdateFtp/PublicKey, the signed list
 // GUpdate.lst must match GUpdate.sig and every file its line before it is used.
 #include "core/UpdateVersions.h"
-#include "platform/AtomicFile.h"
 #include "platform/FtpSession.h"
 #include "platform/UpdateSignature.h"
 #include "updater/IUpdaterView.h"
+#include "updater/TUpdateSet.h"
 
 #include <QString>
 #include <QStringList>
@@ -82,23 +82,19 @@ private:
     bool UpdateProgram();
     bool UpdateHelp();
     bool UpdateSkins();
-    struct TStaged {
-        QString Remote;
-        std::unique_ptr<TAtomicFile> File;
-    };
-    using TStagedSet = std::vector<TStaged>;
-
     bool OpenUpdateFolder();
     bool OpenUpdateFolderOrStop(const QString& failText);
     bool IntegrityRequired() const;
     bool ReadVersionFile(TPublishedVersions& versions);
-    bool Fetch(const QString& remoteName, const QString& localPath, TStaged& staged);
-    bool FetchInto(TStagedSet& set, const QString& remoteName, const QString& localRelative);
-    bool Place(TStaged& staged);
-    bool PlaceAll(TStagedSet& set);
-    bool PlaceAllButFirst(TStagedSet& set);
-    bool FetchLibraries(TStagedSet& set, qint32 p);
-    bool FetchSkinsStaged(TStagedSet& set, const QString& folder);
+    // Fetches one file of a set beside its target; a failed one is dropped from the set.
+    bool Fetch(const QString& remoteName, const QString& localPath, TUpdateSet& set);
+    bool FetchInto(TUpdateSet& set, const QString& remoteName, const QString& localRelative);
+    // Puts the fetched set in place, asking while a file cannot be replaced; No puts every
+    // file back as it was. The retired files (relative paths) go only after the set stands.
+    bool PlaceSet(TUpdateSet& set, const QStringList& retired = {});
+    bool PlaceFile(TUpdateSet& set, TUpdateSet::TEntry& entry);
+    bool FetchLibraries(TUpdateSet& set, qint32 p);
+    bool FetchSkinsStaged(TUpdateSet& set, const QString& folder);
     bool FetchHelpSet();
     bool FetchSkinSet();
     bool RunAccessorySteps();
@@ -106,6 +102,10 @@ private:
     void RefreshRow(int row);
     void DeleteListed(const QStringList& relativePaths);
     void FailFile(const QString& remoteName);
+    // The start of a run that writes files: what an earlier, killed run left is removed.
+    void BeginWritingRun();
+    // The end of a run with a failed file: the file is named in the label and the status.
+    void ShowFailedFile();
     QString LocalPath(const QString& relative) const;
 
     IUpdaterView& View;
@@ -113,4 +113,6 @@ private:
     TUpdaterTiming Timing;
     TFtpSession Session;
     TUpdateManifest Manifest;
+    // The file that failed last in this run.
+    QString FailedFile;
 };

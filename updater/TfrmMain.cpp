@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
@@ -20,6 +21,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -91,6 +93,16 @@ QLabel* CentredLabel(QWidget* parent, const char* name)
 }
 
 } // namespace
+
+std::unique_ptr<QTranslator> InstallGermanQtTexts()
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_de"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
 
 TfrmMain::TBoxHandler& TfrmMain::BoxHandler()
 {
@@ -264,6 +276,9 @@ QHBoxLayout* TfrmMain::BuildButtons()
     cmdUpdateStart->setObjectName(QStringLiteral("cmdUpdateStart"));
     cmdUpdateEnde = new QPushButton(QStringLiteral("Ende"), this);
     cmdUpdateEnde->setObjectName(QStringLiteral("cmdUpdateEnde"));
+    // Enter presses the focused button, as in the program's dialogs (the window is none).
+    cmdUpdateStart->setAutoDefault(true);
+    cmdUpdateEnde->setAutoDefault(true);
     buttons->addStretch();
     buttons->addWidget(cmdUpdateStart);
     buttons->addWidget(cmdUpdateEnde);

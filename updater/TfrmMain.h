@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -20,6 +21,11 @@ class QPushButton;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
+class QTranslator;
+
+// Qt's own texts (the Yes and No of the questions) in German, as the main program shows them;
+// installed while the returned translator lives (nullptr: Qt's translations are missing).
+std::unique_ptr<QTranslator> InstallGermanQtTexts();
 
 class TfrmMain : public QWidget, public IUpdaterView
 {

@@ -3,11 +3,13 @@
 #include "updater/TfrmMain.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvantigrade Updater"));
+    const auto qtTexts = InstallGermanQtTexts();
     TfrmMain window(QApplication::arguments().mid(1), ProgramFolder());
     window.show();
     return app.exec();

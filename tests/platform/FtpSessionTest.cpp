@@ -151,6 +151,37 @@ TEST_F(FtpSession, CommandRepliesKeepTheConnectionAndTheFolder)
     EXPECT_EQ(Server.LoginCount(), 1);
 }
 
+// Many servers answer SIZE with 550 for every file: a download must not depend on it.
+TEST_F(FtpSession, AServerRefusingSizeStillServesEveryFileOnOneLogin)
+{
+    const QByteArray payload = Pattern(300000);
+    Server.WriteFile(QStringLiteral("Update/big.bin"), payload);
+    TFtpTestServer::TFaults faults;
+    faults.SizeRefused = true;
+    Server.SetFaults(faults);
+    TFtpSession session(AccountOf(Server, false), ShortTiming());
+    ASSERT_TRUE(session.Connect());
+    ASSERT_TRUE(session.ChangeDir(QStringLiteral("Update")));
+    Server.ClearCommands();
+    EXPECT_EQ(session.Size(QStringLiteral("big.bin")), -1);
+    EXPECT_TRUE(session.Connected());
+    for (int round = 0; round < 2; ++round) {
+        QByteArray bytes;
+        ASSERT_TRUE(session.Get(QStringLiteral("big.bin"), bytes)) << session.LastError().toStdString();
+        EXPECT_EQ(bytes, payload);
+    }
+    QTemporaryDir local;
+    const QString path = local.filePath(QStringLiteral("big.bin"));
+    ASSERT_TRUE(session.Get(QStringLiteral("big.bin"), path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), payload);
+    // Only the SIZE asked for went out; the downloads sent none of their own.
+    EXPECT_EQ(Server.Commands().filter(QStringLiteral("SIZE")).size(), 1)
+        << Server.Commands().join(u'|').toStdString();
+    EXPECT_EQ(Server.LoginCount(), 1);
+}
+
 namespace {
 
 struct FaultCase {

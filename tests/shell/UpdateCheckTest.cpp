@@ -90,6 +90,64 @@ TEST_F(UpdateCheck, OffersAsPublished)
     }
 }
 
+// The offers as the user sees them: the default boxes, answered No by the test.
+TEST_F(UpdateCheck, OffersCarryTheInformationIconWithYesAndNo)
+{
+    QuestionBoxHandler() = SavedQuestion;
+    const struct {
+        const char* File;
+        QString Question;
+    } offers[] = {{"0\r\n1018\r\n0005\r\n0004\r\n", ProgramQuestion},
+                  {"0\r\n1017\r\n0005\r\n0009\r\n", SkinsQuestion},
+                  {"0\r\n1017\r\n0010\r\n0004\r\n", HelpQuestion}};
+    for (const auto& offer : offers) {
+        Installed("0000", "0005", "0004");
+        Server.WriteFile(QStringLiteral("Update/GUpdate.txt"), offer.File);
+        QStringList seen;
+        QTimer poll;
+        poll.setInterval(20);
+        int polls = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                if (++polls > 500)
+                    poll.stop();
+                return;
+            }
+            seen << box->text();
+            EXPECT_EQ(box->icon(), QMessageBox::Information) << box->text().toStdString();
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            box->button(QMessageBox::No)->click();
+        });
+        poll.start();
+        QString result;
+        RunUpdateCheck(result, nullptr);
+        poll.stop();
+        EXPECT_EQ(seen, QStringList{offer.Question});
+        EXPECT_EQ(result, QStringLiteral("Es ist kein Online Update vorhanden."));
+        EXPECT_TRUE(Starter.Starts.isEmpty());
+    }
+}
+
+// Many servers answer SIZE with 550: the new Updater still arrives whole.
+TEST_F(UpdateCheck, AServerRefusingSizeStillDeliversTheUpdater)
+{
+    Server.WriteFile(QStringLiteral("Update/GUpdate.txt"), "7\r\n1017\r\n0005\r\n0004\r\n");
+    Server.WriteFile(QStringLiteral("Update/Updater.exe"), "#!/bin/sh\necho new updater\n");
+    TFtpTestServer::TFaults faults;
+    faults.SizeRefused = true;
+    Server.SetFaults(faults);
+    Installed("0000", "0005", "0004");
+    QString result;
+    RunUpdateCheck(result, nullptr);
+    EXPECT_EQ(Boxes.last(),
+              QStringLiteral("Download des Morvantigrade Updateprogramms war erfolgreich !"));
+    EXPECT_EQ(Stored("Update/Update"), QStringLiteral("7"));
+    QFile updater(UpdaterPath);
+    ASSERT_TRUE(updater.open(QIODevice::ReadOnly));
+    EXPECT_EQ(updater.readAll(), QByteArray("#!/bin/sh\necho new updater\n"));
+}
+
 TEST_F(UpdateCheck, NewerUpdaterReplacesTheLocalOneUnlessItRuns)
 {
     Server.WriteFile(QStringLiteral("Update/GUpdate.txt"), "7\r\n1017\r\n0005\r\n0004\r\n");

@@ -98,6 +98,7 @@ void TFtpTestServer::SetFaults(const TFaults& faults)
     QJsonObject object;
     object[QStringLiteral("refuse_login")] = faults.RefuseLogin;
     object[QStringLiteral("missing")] = Names(faults.Missing);
+    object[QStringLiteral("size_refused")] = faults.SizeRefused;
     object[QStringLiteral("cut")] = Names(faults.Cut);
     object[QStringLiteral("short")] = Names(faults.Short);
     object[QStringLiteral("stall")] = Names(faults.Stall);

@@ -27,6 +27,7 @@ public:
     struct TFaults {
         bool RefuseLogin = false; // 530 to every PASS
         QStringList Missing;      // 550 to RETR and SIZE of these names ("*": all)
+        bool SizeRefused = false; // 550 to every SIZE; RETR still serves the file
         QStringList Cut;          // half the file, then the data connection drops
         QStringList Short;        // half the file, then 226
         QStringList Stall;        // half the file, then nothing for StallSeconds

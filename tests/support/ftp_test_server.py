@@ -6,6 +6,7 @@ every command, so a test can switch them while the server runs:
 
   {"refuse_login": true,          530 to every PASS
    "missing": ["name", "*"],      550 to RETR and SIZE of these file names
+   "size_refused": true,          550 to every SIZE (RETR still serves the file)
    "cut": ["name"],               half the file, then the data connection drops (426)
    "short": ["name"],             half the file, then 226 (SIZE still reports the whole file)
    "stall": ["name"],             half the file, then nothing for stall_seconds
@@ -204,7 +205,7 @@ class FaultHandler(FTPHandler):
         return super().ftp_RETR(file)
 
     def ftp_SIZE(self, path):
-        if matches(faults().get("missing", []), path):
+        if faults().get("size_refused") or matches(faults().get("missing", []), path):
             self.respond("550 No such file or directory.")
             return
         return super().ftp_SIZE(path)

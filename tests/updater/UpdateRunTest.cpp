@@ -6,10 +6,15 @@ namespace {
 
 const QString LoadFailed = QStringLiteral("Laden ist fehlgeschlagen !!");
 
+QString FileFailed(const QString& remote)
+{
+    return QStringLiteral("Laden der Datei \"") + remote +
+           QStringLiteral("\" ist fehlgeschlagen !!");
+}
+
 QString FileFailed(const char* remote)
 {
-    return QStringLiteral("Laden der Datei \"") + QLatin1String(remote) +
-           QStringLiteral("\" ist fehlgeschlagen !!");
+    return FileFailed(QString::fromLatin1(remote));
 }
 
 class UpdateRun : public UpdaterFolder
@@ -114,10 +119,11 @@ TEST_P(UpdateRunFaults, LeaveTheInstallationAsItWas)
     engine.PublishedProgramVersion = QStringLiteral("1017");
     engine.RunUpdate();
 
-    EXPECT_EQ(View.Statuses.last(), LoadFailed) << View.Statuses.join(u'|').toStdString();
+    // A run that failed on a file ends naming it, in the status and the file label.
+    EXPECT_EQ(View.Statuses.last(), c.FailedFile ? FileFailed(c.FailedFile) : LoadFailed)
+        << View.Statuses.join(u'|').toStdString();
     if (c.FailedFile) {
-        EXPECT_TRUE(View.Statuses.contains(FileFailed(c.FailedFile)))
-            << View.Statuses.join(u'|').toStdString();
+        EXPECT_EQ(View.TransferFile, QLatin1String(c.FailedFile));
     }
     EXPECT_EQ(View.Questions.size(), c.Question ? 1 : 0);
     if (c.Question && !View.Questions.isEmpty()) {
@@ -182,7 +188,7 @@ TEST_F(UpdateRun, ARunningProgramIsNotReplacedWhenTheUserSaysNo)
         View.Questions.first(),
         QStringLiteral("Datei kann nicht kopiert werden. Beenden Sie jetzt bitte das Programm "
                        "\"Morvantigrade.exe\". \r\nMöchten Sie es dann nocheinmal versuchen ?"));
-    EXPECT_EQ(View.Statuses.last(), LoadFailed);
+    EXPECT_EQ(View.Statuses.last(), FileFailed("Morvantigrade.exe"));
     EXPECT_EQ(engine.ProgramReplaced, 0);
     EXPECT_EQ(StoredValue(QStringLiteral("Update/Programm")), QStringLiteral("01000"));
     EXPECT_EQ(FolderDiff(before, updatetree::FolderHashes(Folder)), "");
@@ -278,7 +284,8 @@ TEST_F(UpdateRun, HelpWithOneFileMissingKeepsItsVersionAndTheOldCopy)
     // Not fetched again, so kept until a complete set arrives.
     EXPECT_TRUE(QFile::exists(Folder + QStringLiteral("Help/MorvantigradeHilfe.pdf")));
     EXPECT_EQ(StoredValue(QStringLiteral("Update/Help")), QStringLiteral("0005"));
-    EXPECT_EQ(View.Statuses.last(), LoadFailed);
+    EXPECT_EQ(View.Statuses.last(), FileFailed("Hilfe Support.pdf"));
+    EXPECT_EQ(View.TransferFile, QStringLiteral("Hilfe Support.pdf"));
     EXPECT_EQ(View.Countdowns, 0);
 }
 
@@ -351,4 +358,218 @@ TEST_F(UpdateRun, RestoreOf929GivesTheAccountValuesBackPlain)
     EXPECT_EQ(Settings.Username, QStringLiteral("kunde"));
     EXPECT_EQ(Settings.Password, QStringLiteral("geheim"));
     EXPECT_EQ(Settings.Email, QStringLiteral("k@x.invalid"));
+}
+
+namespace {
+
+enum class TRunKind { Full, Accessory, Reload };
+
+QStringList NoExtra()
+{
+    return {};
+}
+
+QStringList Tools925()
+{
+    return {QStringLiteral("Update/par2.exe"), QStringLiteral("Update/UnRAR.exe"),
+            QStringLiteral("Update/rarslave.exe")};
+}
+
+QStringList Restore913()
+{
+    return {QStringLiteral("Update/libeay32.918"), QStringLiteral("Update/ssleay32.918")};
+}
+
+QStringList RestoreTree(qint32 v)
+{
+    QStringList paths;
+    for (const QString& name : UpdateSkinNames())
+        paths << (v == 1008 ? QStringLiteral("Update/Skins1007/")
+                            : QStringLiteral("Update/Skins1008/")) +
+                     name;
+    for (const TLibraryFile& file : RestoreLibraries(v))
+        paths << QStringLiteral("Update/") + file.Remote;
+    return paths;
+}
+
+struct BlockedCase {
+    const char* Name;
+    const char* Version; // published program version; the reload: the installed one
+    TRunKind Run;
+    TUpdateChoice Choice;
+    const char* Blocked; // the target that is a non-empty folder
+    const char* Served;  // its file on the server
+    const char* Retired; // a file the set retires
+    QStringList (*Extra)();
+};
+
+void PrintTo(const BlockedCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class UpdateSetBlocked : public UpdateRun, public ::testing::WithParamInterface<BlockedCase>
+{
+protected:
+    void Run(TFakeUpdaterView& view)
+    {
+        const BlockedCase& c = GetParam();
+        TUpdateEngine engine(view, Folder, ShortTiming());
+        switch (c.Run) {
+        case TRunKind::Full:
+            engine.LoadUpdateSettings();
+            view.Checked[int(TUpdateChoice::Program)] = true;
+            view.Labels[int(TVersionLabel::ProgrammVU)] = QStringLiteral("<");
+            engine.RunUpdate();
+            break;
+        case TRunKind::Accessory:
+            engine.LoadUpdateSettings();
+            view.Checked[int(c.Choice)] = true;
+            engine.RunAccessoryUpdate();
+            break;
+        case TRunKind::Reload:
+            engine.ReloadInstallFiles();
+            break;
+        }
+        ProgramReplaced = engine.ProgramReplaced;
+    }
+    int ProgramReplaced = 0;
+};
+
+} // namespace
+
+// One file of a set cannot take its place and the user gives up: every file of the set is back
+// as it was, the files it would retire are still there, no version moved.
+TEST_P(UpdateSetBlocked, LeavesTheInstallationByteIdenticalAndNamesTheFile)
+{
+    const BlockedCase& c = GetParam();
+    const qint32 v = VersionNumber(QLatin1String(c.Version)).value_or(0);
+    updatetree::WriteFiles(Server.Root(), PublishedPaths(v) + c.Extra());
+    updatetree::WriteVersionFile(Server.Root(), QStringLiteral("5"), QLatin1String(c.Version),
+                                 QStringLiteral("0010"), QStringLiteral("0009"));
+    for (const char* old : {"Tools/rarslave.ini", "Tools/par2.exe", "dll/libpq.dll",
+                            "libssl32.dll", "ssleay32.dll", "Daten/Histrorie.txt"})
+        Write(QLatin1String(old), QByteArray("old ") + old);
+    if (c.Run == TRunKind::Reload) {
+        // Help and skins replace their files one by one; here they already hold what is served.
+        QFile::remove(Folder + QStringLiteral("Help/MorvantigradeHilfe.pdf"));
+        for (const QString& name : HelpFileNames())
+            Write(QStringLiteral("Help/") + name, Served(QStringLiteral("Update/Hilfe/") + name));
+        for (const QString& name : UpdateSkinNames())
+            Write(QStringLiteral("Skins/") + name, Served(QStringLiteral("Update/Skins/") + name));
+        Store({{QStringLiteral("Update/Programm"), QLatin1String(c.Version)},
+               {QStringLiteral("Update/FInstMorva"), QStringLiteral("0")}});
+    }
+    const QString blocked = QLatin1String(c.Blocked);
+    const QString remote = QFileInfo(QLatin1String(c.Served)).fileName();
+    QFile::remove(Folder + blocked);
+    Write(blocked + QStringLiteral("/keep"), "a folder where the file belongs");
+    ASSERT_TRUE(QFile::exists(Folder + QLatin1String(c.Retired)));
+    const auto before = updatetree::FolderHashes(Folder);
+    const auto valuesBefore = UpdateValues();
+
+    Run(View);
+
+    EXPECT_EQ(FolderDiff(before, updatetree::FolderHashes(Folder)), "");
+    EXPECT_EQ(UpdateValues(), valuesBefore);
+    EXPECT_EQ(ProgramReplaced, 0);
+    EXPECT_EQ(View.Countdowns, 0);
+    ASSERT_EQ(View.Questions.size(), 1) << View.Questions.join(u'|').toStdString();
+    EXPECT_TRUE(View.Questions.first().contains(u'"' + remote + u'"'));
+    EXPECT_TRUE(View.Statuses.contains(FileFailed(remote)));
+    EXPECT_EQ(View.Statuses.last(),
+              c.Run == TRunKind::Reload
+                  ? QStringLiteral("Fehler bei dem Nachladen der benötigten Dateien. "
+                                   "Installieren Sie den Morvantigrade neu !!")
+                  : FileFailed(remote))
+        << View.Statuses.join(u'|').toStdString();
+    EXPECT_EQ(View.TransferFile, remote);
+
+    // Unblocked, the same run places the whole set and only then retires the old files.
+    ASSERT_TRUE(QDir(Folder + blocked).removeRecursively());
+    TFakeUpdaterView again;
+    Run(again);
+    EXPECT_TRUE(again.Questions.isEmpty());
+    EXPECT_EQ(Local(blocked), Served(QLatin1String(c.Served)))
+        << again.Statuses.join(u'|').toStdString();
+    EXPECT_FALSE(QFile::exists(Folder + QLatin1String(c.Retired)));
+    for (const QString& path : updatetree::FolderHashes(Folder).keys())
+        EXPECT_FALSE(path.contains(QLatin1String(".mvupdate-"))) << path.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, UpdateSetBlocked,
+    ::testing::Values(
+        BlockedCase{"ProgramSet", "1017", TRunKind::Full, TUpdateChoice::Program, "sqlite3.dll",
+                    "Update/dll/sqlite3.1008", "dll/libpq.dll", NoExtra},
+        BlockedCase{"ToolsBefore926", "925", TRunKind::Accessory, TUpdateChoice::RarSlave,
+                    "Tools/rarslave.exe", "Update/rarslave.exe", "Tools/rarslave.ini", Tools925},
+        BlockedCase{"ToolsFrom926", "1017", TRunKind::Accessory, TUpdateChoice::RarSlave,
+                    "Tools/parnrar.exe", "Update/ParNRar.exe", "Tools/par2.exe", NoExtra},
+        BlockedCase{"Restore913", "913", TRunKind::Accessory, TUpdateChoice::OldVersion,
+                    "ssleay32.dll", "Update/ssleay32.918", "libssl32.dll", Restore913},
+        BlockedCase{"Restore1008", "1008", TRunKind::Accessory, TUpdateChoice::OldVersion,
+                    "libpq.dll", "Update/libpq.952", "libcef.dll", [] { return RestoreTree(1008); }},
+        BlockedCase{"Restore1009", "1009", TRunKind::Accessory, TUpdateChoice::OldVersion,
+                    "avcodec-53.dll", "Update/avcodec-53.1008", "dll/libpq.dll",
+                    [] { return RestoreTree(1009); }},
+        BlockedCase{"ReloadLibraries", "1017", TRunKind::Reload, TUpdateChoice::Program,
+                    "Daten/Lizenz.txt", "Update/Lizenz.txt", "dll/libpq.dll", NoExtra}),
+    [](const ::testing::TestParamInfo<BlockedCase>& param) {
+        return std::string(param.param.Name);
+    });
+
+TEST_F(UpdateRun, AServerRefusingSizeStillUpdatesEverythingOnOneLogin)
+{
+    TFtpTestServer::TFaults faults;
+    faults.SizeRefused = true;
+    Server.SetFaults(faults);
+    TUpdateEngine engine(View, Folder, ShortTiming());
+    engine.LoadUpdateSettings();
+    Tick(TUpdateChoice::Program, TVersionLabel::ProgrammVU);
+    Tick(TUpdateChoice::Help, TVersionLabel::HilfeVU);
+    Tick(TUpdateChoice::Skins, TVersionLabel::SkinsVU);
+    engine.RunUpdate();
+    EXPECT_EQ(View.Statuses.last(),
+              QStringLiteral("Update wurde durchgeführt. Sie können den Morvantigrade Updater "
+                             "verlassen !!"))
+        << View.Statuses.join(u'|').toStdString();
+    EXPECT_EQ(View.Maximum, 5000000); // no size: the fallback maximum
+    EXPECT_EQ(Server.LoginCount(), 1);
+    EXPECT_EQ(Local(QStringLiteral("morvantigrade")),
+              Served(QStringLiteral("Update/Morvantigrade.exe")));
+    EXPECT_EQ(Local(QStringLiteral("libcef.dll")),
+              Served(QStringLiteral("Update/dll/libcef.1008")));
+    EXPECT_EQ(Local(QStringLiteral("Skins/XPSilver.asz")),
+              Served(QStringLiteral("Update/Skins/XPSilver.asz")));
+    EXPECT_EQ(StoredValue(QStringLiteral("Update/Programm")), QStringLiteral("1017"));
+    EXPECT_EQ(StoredValue(QStringLiteral("Update/Skins")), QStringLiteral("0009"));
+}
+
+TEST_F(UpdateRun, ARunRemovesOnlyTheTemporariesAnEarlierRunLeft)
+{
+    // What a killed run leaves: its new files and the old ones it kept aside.
+    const QStringList left = {QStringLiteral(".morvantigrade.mvupdate-a1B2c3"),
+                              QStringLiteral("Skins/.Wood.asz.mvupdate-Zz9Yy8"),
+                              QStringLiteral("Daten/.Lizenz.txt.mvupdate-000000"),
+                              QStringLiteral("Tools/.parnrar.exe.mvupdate-Q1w2E3")};
+    // Not the Updater's, or not where it writes.
+    const QStringList foreign = {QStringLiteral(".morvantigrade.a1B2c3"),
+                                 QStringLiteral("notes.mvupdate-a1B2c3"),
+                                 QStringLiteral(".x.mvupdate-a1B2c"),
+                                 QStringLiteral("Help/.Hilfe Support.pdf.mvupdate-a1B2c3.bak"),
+                                 QStringLiteral("Tools/sub/.parnrar.exe.mvupdate-a1B2c3"),
+                                 QStringLiteral("dll/.libpq.dll.mvupdate-R4t5Y6/inside")};
+    for (const QString& path : left + foreign)
+        Write(path, QByteArray(16, 'x'));
+    TUpdateEngine engine(View, Folder, ShortTiming());
+    engine.LoadUpdateSettings();
+    View.Checked[int(TUpdateChoice::RarSlave)] = true;
+    engine.RunAccessoryUpdate();
+    EXPECT_EQ(Local(QStringLiteral("Tools/parnrar.exe")),
+              Served(QStringLiteral("Update/ParNRar.exe")));
+    for (const QString& path : left)
+        EXPECT_FALSE(QFile::exists(Folder + path)) << path.toStdString();
+    for (const QString& path : foreign)
+        EXPECT_EQ(Local(path), QByteArray(16, 'x')) << path.toStdString();
 }

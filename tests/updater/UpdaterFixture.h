@@ -62,7 +62,7 @@ public:
     void SetStartCaption(const QString& caption) override { Caption = caption; }
     void SetStartEnabled(bool enabled) override { StartEnabled = enabled; }
     void SetEndeEnabled(bool enabled) override { EndeEnabled = enabled; }
-    void SetTransferFile(const QString&) override {}
+    void SetTransferFile(const QString& name) override { TransferFile = name; }
     void SetProgressMaximum(qint64 maximum) override { Maximum = maximum; }
     void SetProgressPosition(qint64) override {}
     qint64 ProgressMaximum() const override { return Maximum; }
@@ -81,6 +81,7 @@ public:
     QMap<int, bool> Checked;
     QMap<int, QString> Labels;
     QString Caption;
+    QString TransferFile;
     bool ControlsEnabled = true;
     bool StartEnabled = true;
     bool EndeEnabled = true;

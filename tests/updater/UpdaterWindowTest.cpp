@@ -9,8 +9,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -213,7 +215,9 @@ TEST_F(UpdaterWindow, ModeSixWithTheProgramNotReplacedDoesNotStartIt)
     }());
     auto window = Open(Six());
     window->cmdUpdateStart->click();
-    EXPECT_EQ(window->stbStatusPanel->text(), QStringLiteral("Laden ist fehlgeschlagen !!"));
+    EXPECT_EQ(window->stbStatusPanel->text(),
+              QStringLiteral("Laden der Datei \"libEGL.1008\" ist fehlgeschlagen !!"));
+    EXPECT_EQ(window->lblStatusUebertrageText->text(), QStringLiteral("libEGL.1008"));
     EXPECT_FALSE(window->timEnde->isActive());
     EXPECT_EQ(Local(QStringLiteral("morvantigrade")), QByteArray("(missing)"));
     window->cmdUpdateEnde->click();
@@ -221,4 +225,73 @@ TEST_F(UpdaterWindow, ModeSixWithTheProgramNotReplacedDoesNotStartIt)
     EXPECT_EQ(StoredValue(QStringLiteral("Update/Programm")), QStringLiteral("01000"));
     // Help and skins arrived whole, so their versions are stored.
     EXPECT_EQ(StoredValue(QStringLiteral("Update/Help")), QStringLiteral("0010"));
+}
+
+// As a user meets it: the program set with one library that cannot be replaced, the retry
+// question in German answered "Nein".
+TEST_F(UpdaterWindow, NoToTheRetryQuestionKeepsTheInstallationAndNamesTheFile)
+{
+    const auto qtTexts = InstallGermanQtTexts();
+    ASSERT_TRUE(qtTexts) << "Qt's German translation is missing";
+    TfrmMain::BoxHandler() = Saved;
+    for (const char* old : {"morvantigrade", "libcef.dll", "dll/libpq.dll", "Daten/Lizenz.txt"}) {
+        QFile file(Folder + QLatin1String(old));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("old ") + old);
+    }
+    QDir().mkpath(Folder + QStringLiteral("sqlite3.dll"));
+    QFile blocker(Folder + QStringLiteral("sqlite3.dll/keep"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto before = updatetree::FolderHashes(Folder);
+
+    auto window = Open(Six());
+    window->chkMorvantigradeHilfeDownload->setChecked(false);
+    window->chkMorvantigradeSkinDownload->setChecked(false);
+    QStringList buttons;
+    QString question;
+    QTimer poll;
+    poll.setInterval(20);
+    int polls = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            if (++polls > 1000)
+                poll.stop();
+            return;
+        }
+        question = box->text();
+        buttons = {box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text()};
+        Shot(*box, "updater-retry-question");
+        box->button(QMessageBox::No)->click();
+    });
+    poll.start();
+    window->cmdUpdateStart->click();
+    poll.stop();
+
+    EXPECT_EQ(buttons, QStringList({QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    EXPECT_TRUE(question.contains(QLatin1String("\"sqlite3.1008\""))) << question.toStdString();
+    EXPECT_EQ(window->lblStatusUebertrageText->text(), QStringLiteral("sqlite3.1008"));
+    EXPECT_EQ(window->stbStatusPanel->text(),
+              QStringLiteral("Laden der Datei \"sqlite3.1008\" ist fehlgeschlagen !!"));
+    EXPECT_FALSE(window->timEnde->isActive());
+    Shot(*window, "updater-set-kept");
+    EXPECT_EQ(FolderDiff(before, updatetree::FolderHashes(Folder)), "");
+    EXPECT_EQ(StoredValue(QStringLiteral("Update/Programm")), QStringLiteral("01000"));
+    window->cmdUpdateEnde->click();
+    EXPECT_TRUE(Starter.Starts.isEmpty());
+}
+
+TEST_F(UpdaterWindow, EnterPressesTheFocusedButton)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto window = Open({});
+        ASSERT_EQ(window->StartMode, 0);
+        QTest::keyClick(window->cmdUpdateStart, key);
+        EXPECT_EQ(window->lblProgrammInternet->text(), QStringLiteral("1017")) << key;
+        EXPECT_EQ(window->cmdUpdateStart->text(), QStringLiteral("Start")) << key;
+        window->cmdUpdateEnde->setFocus();
+        QTest::keyClick(window->cmdUpdateEnde, key);
+        EXPECT_FALSE(window->isVisible()) << key;
+    }
 }
