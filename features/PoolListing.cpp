@@ -206,7 +206,7 @@ TNZBPoolGesamt ParsePoolListing(const QByteArray& listing, const QDate& today)
     // libcurl hands a listing over with every CR LF, lone CR and lone LF turned into one LF, so
     // a name holding CR or LF arrives as its entry's line cut short, followed by the rest of the
     // name as lines of no entry form. The cut name would show, and fetch, another file: an entry
-    // whose next line is no entry is dropped (only a first line, "total ...", may be one).
+    // followed by a line of no entry form is dropped. A "total" line comes before every entry.
     bool lastKept = false;
     qsizetype start = 0;
     while (start < listing.size()) {

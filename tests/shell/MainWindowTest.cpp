@@ -277,7 +277,9 @@ TEST(Language, PoolTextsFollowTheSwitch)
     f.Window->LanguageItemClick(1);
     EXPECT_EQ(page->cmdNZBPoolSuche->text(), QStringLiteral("Next"));
     EXPECT_EQ(page->txtNZBAusgabe->headerItem()->text(2), QStringLiteral("File size"));
-    // A rated row of a pool the index does not hold.
+    // A rated row of a pool whose index row cannot be used (its port is no number).
+    page->Pool.PoolIndexTable = {{"Pool9", "127.0.0.1", "abc", "nzbpool", "u", "p", ""}};
+    ASSERT_TRUE(page->Pool.ApplyPoolRow(0));
     ASSERT_TRUE(item->isSelected());
     page->Pool.ReadPoolRatings();
     EXPECT_TRUE(
