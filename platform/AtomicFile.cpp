@@ -23,9 +23,9 @@ bool TAtomicFile::Open()
 {
     Discard();
     const QFileInfo info(Target);
-    QByteArray pattern = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") +
-                                           info.fileName() + u'.' + Marker +
-                                           QStringLiteral("XXXXXX"));
+    QByteArray pattern =
+        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + u'.' +
+                          Marker + QStringLiteral("XXXXXX"));
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return false;

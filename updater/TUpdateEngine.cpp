@@ -284,6 +284,9 @@ bool TUpdateEngine::PlaceFile(TUpdateSet& set, TUpdateSet::TEntry& entry)
             QStringLiteral(
                 "Datei kann nicht kopiert werden. Beenden Sie jetzt bitte das Programm \"") +
             name + QStringLiteral("\". \r\nMöchten Sie es dann nocheinmal versuchen ?");
+        // The label names the file the question is about, not the one fetched last.
+        View.SetTransferFile(entry.Remote);
+        View.ProcessEvents();
         if (!View.AskRetry(question))
             return false;
     }
@@ -640,9 +643,9 @@ bool TUpdateEngine::RunRestore()
         const bool fetched =
             FetchInto(set, QStringLiteral("libeay32.918"), QStringLiteral("libeay32.dll")) &&
             FetchInto(set, QStringLiteral("ssleay32.918"), QStringLiteral("ssleay32.dll"));
-        return fetched && PlaceSet(set, {QStringLiteral("libeay32.dll"),
-                                         QStringLiteral("ssleay32.dll"),
-                                         QStringLiteral("libssl32.dll")});
+        return fetched &&
+               PlaceSet(set, {QStringLiteral("libeay32.dll"), QStringLiteral("ssleay32.dll"),
+                              QStringLiteral("libssl32.dll")});
     }
     if (v == 1008 || v == 1009) {
         bool fetched = FetchSkinsStaged(set, v == 1008 ? QStringLiteral("Skins1007")

@@ -5,8 +5,9 @@
 // Files are fetched into a temporary beside their target and renamed in only when complete.
 // Sets that belong together (the program with its libraries and tool, the tools, the reload's
 // libraries, the restores) are placed all or nothing (TUpdateSet): a set that does not arrive
-// whole, or one of whose files cannot take its place, changes nothing. When provider.ini names UpdateFtp/PublicKey, the signed list
-// GUpdate.lst must match GUpdate.sig and every file its line before it is used.
+// whole, or one of whose files cannot take its place, changes nothing. When provider.ini names
+// UpdateFtp/PublicKey, the signed list GUpdate.lst must match GUpdate.sig and every file its line
+// before it is used.
 #include "core/UpdateVersions.h"
 #include "platform/FtpSession.h"
 #include "platform/UpdateSignature.h"

@@ -52,8 +52,8 @@ bool CopyInto(int from, int to)
 
 void SyncFolderOf(const QString& path)
 {
-    const int dir = ::open(Native(QFileInfo(path).absolutePath()).constData(),
-                           O_RDONLY | O_DIRECTORY);
+    const int dir =
+        ::open(Native(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -98,7 +98,8 @@ QStringList TUpdateSet::TargetPaths() const
 QString TUpdateSet::KeepOld(const QString& target)
 {
     const QByteArray from = Native(target);
-    struct stat old {};
+    struct stat old {
+    };
     if (::lstat(from.constData(), &old) != 0 || !(S_ISREG(old.st_mode) || S_ISLNK(old.st_mode)))
         return QString();
     // A name is reserved by mkstemp and handed to the link; a name taken meanwhile by someone
@@ -122,8 +123,8 @@ QString TUpdateSet::KeepOld(const QString& target)
     if (to < 0)
         return QString();
     const int in = ::open(from.constData(), O_RDONLY);
-    const bool ok = in >= 0 && CopyInto(in, to) && ::fchmod(to, old.st_mode & 07777) == 0 &&
-                    ::fsync(to) == 0;
+    const bool ok =
+        in >= 0 && CopyInto(in, to) && ::fchmod(to, old.st_mode & 07777) == 0 && ::fsync(to) == 0;
     if (in >= 0)
         ::close(in);
     ::close(to);
@@ -142,7 +143,8 @@ bool TUpdateSet::Place(TEntry& entry)
         return false;
     const QString target = entry.File->TargetPath();
     QString kept;
-    struct stat old {};
+    struct stat old {
+    };
     if (::lstat(Native(target).constData(), &old) == 0) {
         // A folder in the file's place is never moved aside: it cannot be replaced.
         if (S_ISDIR(old.st_mode))

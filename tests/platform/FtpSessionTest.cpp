@@ -167,7 +167,8 @@ TEST_F(FtpSession, AServerRefusingSizeStillServesEveryFileOnOneLogin)
     EXPECT_TRUE(session.Connected());
     for (int round = 0; round < 2; ++round) {
         QByteArray bytes;
-        ASSERT_TRUE(session.Get(QStringLiteral("big.bin"), bytes)) << session.LastError().toStdString();
+        ASSERT_TRUE(session.Get(QStringLiteral("big.bin"), bytes))
+            << session.LastError().toStdString();
         EXPECT_EQ(bytes, payload);
     }
     QTemporaryDir local;
@@ -179,7 +180,8 @@ TEST_F(FtpSession, AServerRefusingSizeStillServesEveryFileOnOneLogin)
     // Only the SIZE asked for went out; the downloads sent none of their own.
     EXPECT_EQ(Server.Commands().filter(QStringLiteral("SIZE")).size(), 1)
         << Server.Commands().join(u'|').toStdString();
-    EXPECT_EQ(Server.LoginCount(), 1);
+    EXPECT_EQ(Server.LoginCount(), 0); // none since the first
+    EXPECT_TRUE(session.Connected());
 }
 
 namespace {

@@ -447,8 +447,8 @@ TEST_P(UpdateSetBlocked, LeavesTheInstallationByteIdenticalAndNamesTheFile)
     updatetree::WriteFiles(Server.Root(), PublishedPaths(v) + c.Extra());
     updatetree::WriteVersionFile(Server.Root(), QStringLiteral("5"), QLatin1String(c.Version),
                                  QStringLiteral("0010"), QStringLiteral("0009"));
-    for (const char* old : {"Tools/rarslave.ini", "Tools/par2.exe", "dll/libpq.dll",
-                            "libssl32.dll", "ssleay32.dll", "Daten/Histrorie.txt"})
+    for (const char* old : {"Tools/rarslave.ini", "Tools/par2.exe", "dll/libpq.dll", "libssl32.dll",
+                            "ssleay32.dll", "Daten/Histrorie.txt"})
         Write(QLatin1String(old), QByteArray("old ") + old);
     if (c.Run == TRunKind::Reload) {
         // Help and skins replace their files one by one; here they already hold what is served.
@@ -509,7 +509,8 @@ INSTANTIATE_TEST_SUITE_P(
         BlockedCase{"Restore913", "913", TRunKind::Accessory, TUpdateChoice::OldVersion,
                     "ssleay32.dll", "Update/ssleay32.918", "libssl32.dll", Restore913},
         BlockedCase{"Restore1008", "1008", TRunKind::Accessory, TUpdateChoice::OldVersion,
-                    "libpq.dll", "Update/libpq.952", "libcef.dll", [] { return RestoreTree(1008); }},
+                    "libpq.dll", "Update/libpq.952", "libcef.dll",
+                    [] { return RestoreTree(1008); }},
         BlockedCase{"Restore1009", "1009", TRunKind::Accessory, TUpdateChoice::OldVersion,
                     "avcodec-53.dll", "Update/avcodec-53.1008", "dll/libpq.dll",
                     [] { return RestoreTree(1009); }},
