@@ -226,6 +226,25 @@ QString TFtpSession::CurrentDir() const
     return path;
 }
 
+QString TFtpSession::WorkingDir() const
+{
+    QStringList parts;
+    qsizetype first = 0;
+    if (!Folder.isEmpty() && Folder.first() == QLatin1String("%2F"))
+        first = 1;
+    else if (LoginFolder.startsWith(u'/'))
+        parts = LoginFolder.split(u'/', Qt::SkipEmptyParts);
+    else
+        return QString();
+    for (qsizetype i = first; i < Folder.size(); ++i) {
+        if (Folder[i] != QLatin1String(".."))
+            parts << QUrl::fromPercentEncoding(Folder[i].toLatin1());
+        else if (!parts.isEmpty())
+            parts.removeLast();
+    }
+    return u'/' + parts.join(u'/');
+}
+
 bool TFtpSession::Refuse(const QString& why)
 {
     ErrorText = why;
@@ -407,8 +426,14 @@ bool TFtpSession::Connect()
     if (!ok) {
         IsConnected = false;
         NeedFreshConnection = true;
+        return false;
     }
-    return ok;
+    // libcurl asks PWD after the login and keeps the answer.
+    const char* entry = nullptr;
+    if (curl_easy_getinfo(static_cast<CURL*>(Curl), CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK &&
+        entry != nullptr)
+        LoginFolder = QString::fromUtf8(entry);
+    return true;
 }
 
 void TFtpSession::Quit()
@@ -544,6 +569,21 @@ bool TFtpSession::Put(QIODevice& source, const QString& name)
 {
     if (!IsPlainName(name))
         return Refuse(QStringLiteral("file name refused"));
+    if (Ascii) {
+        // libcurl's text mode puts a CR before every LF it sends: a text written with CR LF
+        // would reach the server as CR CR LF. Each line end goes as LF to libcurl, so the wire
+        // carries CR LF exactly once. The texts sent this way are small.
+        QByteArray text = source.readAll();
+        text.replace("\r\n", "\n");
+        QBuffer buffer(&text);
+        buffer.open(QIODevice::ReadOnly);
+        return PutRequest(buffer, name);
+    }
+    return PutRequest(source, name);
+}
+
+bool TFtpSession::PutRequest(QIODevice& source, const QString& name)
+{
     TRequest request;
     request.Url = FileUrl(name);
     request.Transfer = true;

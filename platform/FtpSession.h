@@ -74,6 +74,9 @@ public:
     bool ChangeDirUp();
     // The current folder as a path below the login folder ("" is the login folder itself).
     QString CurrentDir() const;
+    // The current folder as the server names it: the answer to PWD after the login, followed by
+    // the folders changed into since ("" when the server gave no usable answer).
+    QString WorkingDir() const;
 
     // Plain LIST of the current folder (never "LIST *.*", which many servers refuse).
     // Listings travel as ASCII: libcurl hands their line ends over as LF; the other bytes
@@ -86,6 +89,7 @@ public:
     bool Get(const QString& name, QIODevice& target, qint64 expectedSize = -1);
     bool Get(const QString& name, const QString& localPath, qint64 expectedSize = -1);
     bool Get(const QString& name, QByteArray& data, qint64 expectedSize = -1);
+    // In ASCII mode every line end (CR LF or LF) reaches the server as one CR LF.
     bool Put(QIODevice& source, const QString& name);
     bool Put(const QString& localPath, const QString& name);
     bool Put(const QByteArray& data, const QString& name);
@@ -116,6 +120,7 @@ public:
 private:
     struct TRequest;
     bool Perform(TRequest& request);
+    bool PutRequest(QIODevice& source, const QString& name);
     void SetTransferOptions(void* easy, TRequest& request, char* errorBuffer);
     // Sets the error text of a finished transfer; false when it failed or came up short.
     bool CheckOutcome(const TRequest& request, int code, const char* errorBuffer);
@@ -147,6 +152,7 @@ private:
     // The folder components below the login folder, percent-encoded; ".." for a step above
     // it, "%2F" first for a path from the server's root.
     QStringList Folder;
+    QString LoginFolder;
     void* Curl = nullptr;
     void* Multi = nullptr;
     TNameEncoder NameEncoder;
