@@ -1,14 +1,17 @@
 #include "features/LinkListTransfer.h"
 
 #include "core/DeploymentSettings.h"
+#include "platform/FtpReplace.h"
 #include "platform/FtpSession.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QUuid>
 
 namespace {
 
 const QString ListFolder = QStringLiteral("Linkliste");
+const QString ListFolderPath = QStringLiteral("/Linkliste");
 const QString ListName = QStringLiteral("Linkliste");
 
 TLinkListAccount AccountOf(const QString& group)
@@ -54,6 +57,7 @@ bool TLinkListConnection::Connect()
     ftp.User = Account.User;
     ftp.Password = Account.Password;
     Session = std::make_unique<TFtpSession>(ftp);
+    InFolder = false;
     // Text transfers, as the other clients read and write the list.
     Session->SetAscii(true);
     // The window keeps painting while the list travels.
@@ -61,18 +65,14 @@ bool TLinkListConnection::Connect()
     return Session->Connect();
 }
 
-bool TLinkListConnection::Reconnect()
-{
-    return Session != nullptr && (Session->Connected() || Session->Connect());
-}
-
 bool TLinkListConnection::EnterFolder()
 {
     if (Session == nullptr)
         return false;
-    if (Session->CurrentDir() == ListFolder)
-        return true;
-    return Session->ChangeDir(ListFolder);
+    // An account may log in right in the list's folder: PWD tells.
+    if (!InFolder)
+        InFolder = Session->WorkingDir() == ListFolderPath || Session->ChangeDir(ListFolder);
+    return InFolder;
 }
 
 bool TLinkListConnection::Fetch(const QString& localPath)
@@ -82,28 +82,13 @@ bool TLinkListConnection::Fetch(const QString& localPath)
 
 bool TLinkListConnection::Replace(const QString& localPath)
 {
-    if (!EnterFolder())
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QString temporary =
-        ListName + QStringLiteral(".neu-") + QUuid::createUuid().toString(QUuid::Id128);
-    if (!Session->Put(localPath, temporary)) {
-        // A cut transfer may have left part of the copy; the list itself was not touched.
-        if (Reconnect() && EnterFolder())
-            Session->Delete(temporary);
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError || !EnterFolder())
         return false;
-    }
-    if (Session->Rename(temporary, ListName))
-        return true;
-    // Some servers refuse to rename onto an existing name: the old list goes only now that the
-    // new copy is complete, and when even then the rename fails the copy stays on the server.
-    if (!Session->Connected()) {
-        if (Reconnect() && EnterFolder())
-            Session->Delete(temporary);
-        return false;
-    }
-    if (!Session->Delete(ListName)) {
-        Session->Delete(temporary);
-        return false;
-    }
-    return Session->Rename(temporary, ListName);
+    const QString id = QUuid::createUuid().toString(QUuid::Id128);
+    return FtpReplaceFile(*Session, ListName, content, ListName + QStringLiteral(".neu-") + id,
+                          ListName + QStringLiteral(".alt-") + id);
 }

@@ -33,17 +33,17 @@ public:
 
     // Connects and logs in; false when the server cannot be reached or refuses the login.
     bool Connect();
-    // Into the list's folder (unless already there), then "Linkliste" into the local file.
+    // Into the list's folder (unless PWD says the session is there), then "Linkliste" into the
+    // local file.
     bool Fetch(const QString& localPath);
-    // Replaces "Linkliste" by the local file: stored under a name of its own in the folder, then
-    // renamed over the list, so the list is never missing or half written. Where the server
-    // refuses to rename onto an existing file, the old list is deleted only after the new copy
-    // is complete. The temporary copy is removed when anything fails.
+    // Replaces "Linkliste" by the local file: stored complete under a name of its own in the
+    // folder, then swapped in, so that the list is never missing or half written whatever the
+    // server refuses (FtpReplaceFile). Nothing is left behind in the folder.
     bool Replace(const QString& localPath);
 
 private:
     bool EnterFolder();
-    bool Reconnect();
     TLinkListAccount Account;
     std::unique_ptr<TFtpSession> Session;
+    bool InFolder = false;
 };

@@ -8,6 +8,7 @@
 #include "features/FeatureFlags.h"
 #include "features/PoolIndex.h"
 #include "features/PoolWindowHost.h"
+#include "platform/FtpReplace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -279,10 +280,8 @@ bool TNzbPool::ReplaceSharedFile(TFtpSession& ftp, const QString& name, QByteArr
     QByteArray content = build(current);
     bool stored = false;
     for (int round = 0; round < 3; ++round) {
-        if (!ftp.Put(content, temporary)) {
-            ftp.Delete(temporary);
+        if (!FtpStoreBeside(ftp, content, temporary))
             return false;
-        }
         stored = true;
         // Another client may have written the file since it was read.
         QByteArray now;
@@ -297,26 +296,9 @@ bool TNzbPool::ReplaceSharedFile(TFtpSession& ftp, const QString& name, QByteArr
         content = build(current);
         stored = false;
     }
-    if (!stored) {
-        if (!ftp.Put(content, temporary)) {
-            ftp.Delete(temporary);
-            return false;
-        }
-    }
-    bool placed = ftp.Rename(temporary, name);
-    if (!placed) {
-        // Some servers rename, but not over a file: then the old file goes only now, with the
-        // complete copy beside it. Servers that do not rename at all get a plain STOR.
-        const QString second = PoolTemporaryName();
-        if (ftp.Rename(temporary, second)) {
-            placed = (!exists || ftp.Delete(name)) && ftp.Rename(second, name);
-            if (!placed)
-                ftp.Delete(second);
-        } else {
-            ftp.Delete(temporary);
-            placed = ftp.Put(content, name);
-        }
-    }
+    if (!stored && !FtpStoreBeside(ftp, content, temporary))
+        return false;
+    const bool placed = FtpSwapIn(ftp, temporary, name, content, PoolTemporaryName());
     if (placed && written)
         *written = content;
     return placed;
@@ -759,8 +741,16 @@ bool TNzbPool::UploadFileAs(const QString& localPath, const QString& name)
     }
     if (IdFTP2.Rename(temporary, name))
         return true;
+    // A server that renames nothing gets the file under its name; the name was not listed, so
+    // what a broken transfer leaves there is ours and goes again, never a cut NZB for others.
     IdFTP2.Delete(temporary);
-    return IdFTP2.Put(localPath, name);
+    if (IdFTP2.Put(localPath, name))
+        return true;
+    const bool refusedBeforeData = IdFTP2.LastReplyCode() >= 500 && IdFTP2.LastReplyCode() < 600 &&
+                                   IdFTP2.LastTransferBytes() == 0;
+    if (!refusedBeforeData)
+        IdFTP2.Delete(name);
+    return false;
 }
 
 void TNzbPool::UploadNZBFilesToPool()

@@ -49,9 +49,9 @@ public:
     bool WriteRating(const QString& text);
     void UploadNZBFilesToPool();
 
-    // Replaces a shared file on the server without ever deleting it before its new copy exists:
-    // the content goes to a temporary name beside it and is renamed over it. Just before the
-    // rename the file is read again; when another client changed it meanwhile, the copy is built
+    // Replaces a shared file on the server so that it is never absent or partial: the content
+    // goes complete to a temporary name beside it and is swapped in (FtpSwapIn). Just before the
+    // swap the file is read again; when another client changed it meanwhile, the copy is built
     // anew from what is there (at most three rounds). current: the file as read, exists: whether
     // it was there. A failed STOR deletes its copy.
     static bool ReplaceSharedFile(TFtpSession& ftp, const QString& name, QByteArray current,

@@ -237,8 +237,8 @@ TEST_F(PoolFtp, FailedIndexWritesLeaveTheIndexAsItWas)
     }
     Server.SetFaults({});
 
-    // A server that renames only to new names: the old index goes only once the complete new
-    // copy lies beside it.
+    // A server that renames only to new names: the old index moves aside only once the
+    // complete new copy lies beside it, and is never deleted under its name.
     WriteIndex(old);
     faults = {};
     faults.RenameOntoExistingRefused = true;
@@ -249,10 +249,11 @@ TEST_F(PoolFtp, FailedIndexWritesLeaveTheIndexAsItWas)
     EXPECT_EQ(Index(), old + "Neu;127.0.0.1;" + port.toLatin1() + ";nzbpool;u;p;;\r\n");
     EXPECT_TRUE(Leftovers("NZBPoolIndex").isEmpty());
     const QStringList log = Server.Commands();
-    const int dele = static_cast<int>(log.indexOf(QStringLiteral("DELE NZBPoolIndex")));
-    ASSERT_GE(dele, 0);
+    EXPECT_FALSE(log.contains(QStringLiteral("DELE NZBPoolIndex")));
+    const int aside = static_cast<int>(log.indexOf(QStringLiteral("RNFR NZBPoolIndex")));
+    ASSERT_GE(aside, 0);
     int stored = -1;
-    for (int i = 0; i < dele; ++i)
+    for (int i = 0; i < aside; ++i)
         if (log[i].startsWith(QLatin1String("STOR mrv-")))
             stored = i;
     EXPECT_GE(stored, 0);
@@ -265,6 +266,79 @@ TEST_F(PoolFtp, FailedIndexWritesLeaveTheIndexAsItWas)
     EXPECT_EQ(Index(), old + "Neu;127.0.0.1;" + port.toLatin1() + ";nzbpool;u;p;;\r\n");
     EXPECT_TRUE(Leftovers("NZBPoolIndex").isEmpty());
     EXPECT_TRUE(CommandLogClean());
+}
+
+TEST_F(PoolFtp, IndexAndRatingsAreNeverAbsentOrShorterWhateverTheServerRefuses)
+{
+    const QString port = QString::number(Server.Port());
+    const QStringList fields = {"Neu", "127.0.0.1", port, "nzbpool", "u", "p", ""};
+    const QByteArray newRow = "Neu;127.0.0.1;" + port.toLatin1() + ";nzbpool;u;p;;\r\n";
+    const QString day = QStringLiteral("nzbpool/") + Today + u'/';
+    const QByteArray oldRating = QByteArray(38, '*') + "\r\n" + Today.toLatin1() + "/a\r\nalt\r\n";
+    const struct {
+        const char* name;
+        bool ontoRefused, allRefused, cut, noRenameRight, stored;
+    } cases[] = {
+        {"rename onto a file refused", true, false, false, false, true},
+        {"every rename refused", false, true, false, false, true},
+        {"account without the right to rename", false, false, false, true, true},
+        {"cut STOR", false, false, true, false, false},
+        {"cut STOR, rename onto a file refused", true, false, true, false, false},
+        {"cut STOR, every rename refused", false, true, true, false, false},
+    };
+    // Between any two commands the file is there and begins with all it held before.
+    const auto checkShots = [&](const QByteArray& before) {
+        EXPECT_GT(Server.WatchShots().size(), 5);
+        EXPECT_EQ(
+            Server
+                .FirstBrokenShot([&](const QByteArray& bytes) { return bytes.startsWith(before); })
+                .toStdString(),
+            "");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const char* user =
+            c.noRenameRight ? TFtpTestServer::NoRenameUser : TFtpTestServer::WriterUser;
+        const char* password =
+            c.noRenameRight ? TFtpTestServer::NoRenamePassword : TFtpTestServer::WriterPassword;
+        const QByteArray index = IndexRow("Pool1", user, password);
+        Server.SetFaults({});
+        WriteIndex(index);
+        UseIndexAccount(user, password);
+        Server.WriteFile(day + QStringLiteral("a.nzb"), "nzb");
+        Server.WriteFile(day + QStringLiteral("a.txt"), oldRating);
+        TFtpTestServer::TFaults faults;
+        faults.RenameOntoExistingRefused = c.ontoRefused;
+        faults.RenameRefused = c.allRefused;
+        faults.StorCut = c.cut;
+        faults.Watch = QStringLiteral("NZBPoolIndex/NZBPoolIndex");
+        Server.SetFaults(faults);
+        Server.ClearCommands();
+        EXPECT_EQ(Pool.AddPoolToIndex(fields), c.stored);
+        checkShots(index);
+        EXPECT_EQ(Index(), c.stored ? index + newRow : index);
+        EXPECT_TRUE(Leftovers("NZBPoolIndex").isEmpty());
+        EXPECT_FALSE(Server.Commands().contains(QStringLiteral("DELE NZBPoolIndex")));
+
+        faults.Watch = day + QStringLiteral("a.txt");
+        Server.SetFaults(faults);
+        Pool.LoadPoolIndex();
+        Pool.RatingFileName = Today + QStringLiteral("/a.txt");
+        Pool.RatingPoolName = QStringLiteral("Pool1");
+        Server.ClearCommands();
+        Surface.Statuses.clear();
+        EXPECT_TRUE(Pool.WriteRating(QStringLiteral("neu")));
+        checkShots(oldRating);
+        const QByteArray rating = Server.ReadFile(day + QStringLiteral("a.txt"));
+        EXPECT_TRUE(rating.startsWith(oldRating));
+        EXPECT_EQ(rating.endsWith("neu\r\n" + QByteArray(38, '*') + "\r\n"), c.stored);
+        EXPECT_EQ(Surface.Statuses.contains(QStringLiteral(
+                      "Hochladen des NZB-Bewertung-Files auf Pool1 ist fehlgeschlagen !")),
+                  !c.stored);
+        EXPECT_TRUE(Leftovers(day).isEmpty());
+        EXPECT_FALSE(Server.Commands().contains(QStringLiteral("DELE a.txt")));
+    }
+    Server.SetFaults({});
 }
 
 TEST_F(PoolFtp, AReplaceRebuildsFromWhatAnotherClientWroteMeanwhile)

@@ -35,6 +35,8 @@ TFtpTestServer::TFtpTestServer()
         Folder.filePath(QStringLiteral("faults.json")),
         QStringLiteral("--log"),
         Folder.filePath(QStringLiteral("commands.log")),
+        QStringLiteral("--watch-log"),
+        Folder.filePath(QStringLiteral("watch.log")),
         QStringLiteral("--user"),
         QStringLiteral("%1:%2:elr").arg(QLatin1String(ReaderUser), QLatin1String(ReaderPassword)),
         QStringLiteral("--user"),
@@ -103,6 +105,11 @@ void TFtpTestServer::SetFaults(const TFaults& faults)
     object[QStringLiteral("stor552")] = faults.Stor552;
     object[QStringLiteral("stor_cut")] = faults.StorCut;
     object[QStringLiteral("rnto_existing_refused")] = faults.RenameOntoExistingRefused;
+    object[QStringLiteral("rename_refused")] = faults.RenameRefused;
+    object[QStringLiteral("rename_refused_from")] = Names(faults.RenameRefusedFrom);
+    object[QStringLiteral("ascii_as_sent")] = faults.AsciiAsSent;
+    object[QStringLiteral("login_folder")] = faults.LoginFolder;
+    object[QStringLiteral("watch")] = faults.Watch;
     object[QStringLiteral("quota_bytes")] = static_cast<double>(faults.QuotaBytes);
     object[QStringLiteral("canned_list")] = faults.CannedList;
     // The server reads the file before every command: it must never see half of it.
@@ -124,6 +131,28 @@ QStringList TFtpTestServer::Commands() const
 void TFtpTestServer::ClearCommands()
 {
     QFile::remove(Folder.filePath(QStringLiteral("commands.log")));
+    QFile::remove(Folder.filePath(QStringLiteral("watch.log")));
+}
+
+QList<TFtpTestServer::TWatchShot> TFtpTestServer::WatchShots() const
+{
+    QFile file(Folder.filePath(QStringLiteral("watch.log")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<TWatchShot> shots;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QJsonObject object = QJsonDocument::fromJson(line).object();
+        if (object.isEmpty())
+            continue;
+        TWatchShot shot;
+        shot.Command = object.value(QStringLiteral("cmd")).toString();
+        shot.Exists = object.value(QStringLiteral("exists")).toBool();
+        shot.Bytes = QByteArray::fromHex(object.value(QStringLiteral("hex")).toString().toLatin1());
+        for (const QJsonValue& name : object.value(QStringLiteral("names")).toArray())
+            shot.Names << name.toString();
+        shots << shot;
+    }
+    return shots;
 }
 
 int TFtpTestServer::LoginCount() const
@@ -133,4 +162,29 @@ int TFtpTestServer::LoginCount() const
         if (command.startsWith(QLatin1String("USER ")))
             ++count;
     return count;
+}
+
+QString TFtpTestServer::FirstBrokenShot(const std::function<bool(const QByteArray&)>& whole) const
+{
+    const QList<TWatchShot> shots = WatchShots();
+    if (shots.isEmpty())
+        return QStringLiteral("no shots");
+    bool movedIn = false; // the absent shot before was the RNFR of the new copy
+    for (qsizetype i = 0; i < shots.size(); ++i) {
+        const TWatchShot& shot = shots[i];
+        if (shot.Exists) {
+            if (!whole(shot.Bytes))
+                return shot.Command + QStringLiteral(": not whole");
+            movedIn = false;
+            continue;
+        }
+        const QString& before = i > 0 ? shots[i - 1].Command : QString();
+        const bool rnfr = before.startsWith(QLatin1String("RNTO ")) &&
+                          shot.Command.startsWith(QLatin1String("RNFR ")) && shot.Names.size() >= 2;
+        const bool rnto = movedIn && shot.Command.startsWith(QLatin1String("RNTO "));
+        if (!rnfr && !rnto)
+            return shot.Command + QStringLiteral(": absent");
+        movedIn = rnfr;
+    }
+    return QString();
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 class TFtpTestServer
 {
 public:
@@ -32,6 +34,12 @@ public:
         bool Stor552 = false;                   // 552 to every STOR
         bool StorCut = false;                   // STOR keeps half a block, then the transfer breaks
         bool RenameOntoExistingRefused = false; // 553 to RNTO onto an existing name
+        bool RenameRefused = false;             // 553 to every RNFR
+        QStringList RenameRefusedFrom;          // 553 to RNFR of names matching these patterns
+        bool AsciiAsSent = false;               // type A uploads stored without CR LF to LF
+        QString LoginFolder;                    // the session starts in this folder below the root
+        // Before every command the state of this file ("folder/name") is recorded (WatchShots).
+        QString Watch;
         // A file being stored may grow to this many bytes, then the disk is full (the part
         // stays); -1: no limit.
         qint64 QuotaBytes = -1;
@@ -53,8 +61,23 @@ public:
     QByteArray ReadFile(const QString& relativePath) const;
 
     void SetFaults(const TFaults& faults);
+
+    // The watched file as it was before each command, that is between any two commands.
+    struct TWatchShot {
+        QString Command;
+        bool Exists = false;
+        QByteArray Bytes;
+        QStringList Names; // the files and folders beside it
+    };
+    QList<TWatchShot> WatchShots() const;
+    // The first shot at which the watched file was absent or not whole (whole() says), as
+    // "<command>: <what>"; empty when there is none. The one moment FTP cannot close is let
+    // through: from the rename of the old file aside (its RNTO) until the RNFR and RNTO that
+    // rename the new copy in, which must follow at once, with both files beside the name.
+    QString FirstBrokenShot(const std::function<bool(const QByteArray&)>& whole) const;
     // Commands received so far, in order (a PASS argument is not recorded).
     QStringList Commands() const;
+    // Forgets the commands and the watch shots so far.
     void ClearCommands();
     // How many logins (USER commands) the server saw.
     int LoginCount() const;

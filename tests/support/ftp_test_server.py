@@ -13,6 +13,13 @@ every command, so a test can switch them while the server runs:
    "stor552": true,               552 to every STOR
    "stor_cut": true,              STOR keeps half a block, then the data connection drops
    "rnto_existing_refused": true, 553 to RNTO onto a name that exists
+   "rename_refused": true,        553 to every RNFR: the server renames nothing
+   "rename_refused_from": ["a*"], 553 to RNFR of names matching one of these patterns
+   "ascii_as_sent": true,         type A uploads are stored as sent (no CR LF to LF)
+   "login_folder": "name",        the session starts in this folder below the root (PWD says so)
+   "watch": "folder/name",        before every command the state of this file is written to
+                                  the watch file: one JSON line {"cmd", "exists", "hex",
+                                  "names" (of its folder)}
    "quota_bytes": 100,            a stored file ends after 100 bytes: disk full, the part stays
    "canned_list": "/path"}        LIST answers with the bytes of this file, whatever the folder
 
@@ -20,6 +27,7 @@ Every command received is appended to the log file (a PASS argument is not writt
 """
 
 import argparse
+import fnmatch
 import json
 import logging
 import os
@@ -29,11 +37,13 @@ import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import ThreadedFTPServer
 
 CONTROL = None
 LOG = None
+ROOT = None
+WATCH_LOG = None
 
 
 def faults():
@@ -127,8 +137,32 @@ class FaultFS(AbstractedFS):
         return fd
 
 
+class FaultDTP(DTPHandler):
+    def enable_receiving(self, type, cmd):
+        super().enable_receiving(type, cmd)
+        if faults().get("ascii_as_sent"):
+            self._data_wrapper = None
+
+
+def record_watch(line):
+    watched = faults().get("watch")
+    if not watched or not WATCH_LOG:
+        return
+    path = os.path.join(ROOT, watched)
+    folder = os.path.dirname(path)
+    shot = {"cmd": "PASS ****" if line.upper().startswith("PASS") else line,
+            "exists": os.path.isfile(path), "hex": "",
+            "names": sorted(os.listdir(folder)) if os.path.isdir(folder) else []}
+    if shot["exists"]:
+        with open(path, "rb") as f:
+            shot["hex"] = f.read().hex()
+    with open(WATCH_LOG, "a", encoding="utf-8") as f:
+        f.write(json.dumps(shot) + "\n")
+
+
 class FaultHandler(FTPHandler):
     abstracted_fs = FaultFS
+    dtp_handler = FaultDTP
     auth_failed_timeout = 0.05
     # sendfile() would bypass the fault files' read().
     use_sendfile = False
@@ -136,6 +170,7 @@ class FaultHandler(FTPHandler):
     unicode_errors = "surrogateescape"
 
     def pre_process_command(self, line, cmd, arg):
+        record_watch(line)
         if LOG:
             shown = "PASS ****" if cmd == "PASS" else line
             with open(LOG, "a", encoding="utf-8", errors="replace") as f:
@@ -147,7 +182,20 @@ class FaultHandler(FTPHandler):
             self.respond("530 Authentication failed.")
             self.username = ""
             return
-        return super().ftp_PASS(line)
+        result = super().ftp_PASS(line)
+        folder = faults().get("login_folder")
+        if self.authenticated and folder:
+            self.fs.cwd = "/" + folder
+        return result
+
+    def ftp_RNFR(self, path):
+        f = faults()
+        if f.get("rename_refused") or any(
+                fnmatch.fnmatchcase(os.path.basename(path), p)
+                for p in f.get("rename_refused_from", [])):
+            self.respond("553 Requested action not taken. Renaming is not allowed.")
+            return
+        return super().ftp_RNFR(path)
 
     def ftp_RETR(self, file):
         if matches(faults().get("missing", []), file):
@@ -194,11 +242,12 @@ def watch_stdin():
 
 
 def main():
-    global CONTROL, LOG
+    global CONTROL, LOG, ROOT, WATCH_LOG
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
     parser.add_argument("--control", required=True)
     parser.add_argument("--log", default="")
+    parser.add_argument("--watch-log", default="")
     parser.add_argument("--user", action="append", default=[],
                         help="name:password:permissions")
     parser.add_argument("--user-hex", action="append", default=[],
@@ -207,6 +256,8 @@ def main():
     logging.basicConfig(level=logging.WARNING)
     CONTROL = args.control
     LOG = args.log or None
+    ROOT = args.root
+    WATCH_LOG = args.watch_log or None
 
     authorizer = DummyAuthorizer()
     for spec in args.user + [bytes.fromhex(h).decode("utf8", "surrogateescape")
