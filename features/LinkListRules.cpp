@@ -59,7 +59,8 @@ QString CheckLinkInput(const QString& category, const QString& link, const QStri
 TLinkItem LinkItemOfRow(const TStruckturdaten& table, int row)
 {
     TLinkItem item;
-    item.Caption = table.GetCell(row, 1).left(MaxLinkItemText);
+    item.Link = table.GetCell(row, 1);
+    item.Caption = item.Link.left(MaxLinkItemText);
     item.Hint = table.GetCell(row, 2).left(MaxLinkItemText);
     item.Image = CountryImageIndex(table.GetCell(row, 3));
     return item;

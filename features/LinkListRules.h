@@ -21,6 +21,7 @@ QString CheckLinkInput(const QString& category, const QString& link, const QStri
 constexpr int MaxLinkItemText = 2048;
 
 struct TLinkItem {
+    QString Link; // the whole cell: what the item opens
     QString Caption;
     QString Hint; // plain text
     int Image = 74;

@@ -22,6 +22,9 @@ TMainStatusBar::TMainStatusBar(QWidget* parent) : QStatusBar(parent)
         label->setObjectName(QStringLiteral("stbStatusPanel%1").arg(i));
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
+        // The panels show server answers (the tariff script's, pool names): as text, never
+        // as markup.
+        label->setTextFormat(Qt::PlainText);
         const bool centred = i >= 2 && i <= 6;
         label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
         if (i == PanelCount - 1) {

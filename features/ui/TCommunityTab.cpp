@@ -136,6 +136,10 @@ void TSupportTab::AttachBrowser(IWebTabHost& host)
         return;
     Host = &host;
     Browser = new TWebBrowser(txtTicketAusgabe->objectName());
+    // The ticket address carries the password's digest: a page that fails shows the failure
+    // text, never the engine's error page with the address on it.
+    Browser->SetFailurePage(tr("Verbindung zum Support fehlgeschlagen !"));
+    connect(Browser, &TWebBrowser::LoadFailed, this, [] { ShowStatus(SupportFailed); });
     txtTicketAusgabe->SetView(Browser);
     Browser->ConnectToolbar(tbrTicket);
     connect(cmdConnectTicketSystem, &QToolButton::clicked, this,

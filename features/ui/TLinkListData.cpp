@@ -12,11 +12,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QTemporaryFile>
 #include <QToolButton>
+
+#include <cstdio>
 
 namespace {
 
@@ -49,11 +52,20 @@ std::unique_ptr<QTemporaryFile> ListFile()
 
 void TLinkListTab::AdoptProgramFolderFavourites()
 {
-    // An installer may leave a favourites file beside the program; it replaces the user's file,
-    // and is removed only once the user's file holds its content.
+    // An installer may leave a favourites file beside the program; it is moved in once. A
+    // user's file that exists is replaced only by a real move: where the file beside the
+    // program cannot be removed, a copy would come back over every favourite added since.
     const QString beside = ProgramFolder() + QStringLiteral("Favoriten.txt");
     if (!QFileInfo(beside).isFile())
         return;
+    QDir().mkpath(ProgramFolder() + QStringLiteral("Daten"));
+    const QString target = FavouritesFile();
+    if (QFileInfo::exists(target)) {
+        // rename() replaces the user's file in one step, and only when the beside one goes.
+        (void)std::rename(QFile::encodeName(beside).constData(),
+                          QFile::encodeName(target).constData());
+        return;
+    }
     QFile source(beside);
     if (!source.open(QIODevice::ReadOnly))
         return;
@@ -61,11 +73,10 @@ void TLinkListTab::AdoptProgramFolderFavourites()
     if (source.error() != QFileDevice::NoError)
         return;
     source.close();
-    QDir().mkpath(ProgramFolder() + QStringLiteral("Daten"));
-    QSaveFile target(FavouritesFile());
-    if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size() ||
-        !target.commit())
+    QSaveFile copy(target);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size() || !copy.commit())
         return;
+    // Where this fails the user's file exists from now on, so the copy is never made again.
     QFile::remove(beside);
 }
 
@@ -78,7 +89,7 @@ void TLinkListTab::FillFavouritesBar()
         if (FavoritesTable.GetCell(row, 0) != FavoritesCategory)
             continue;
         const TLinkItem item = LinkItemOfRow(FavoritesTable, row);
-        JvXPBar5->AddItem(item.Caption, item.Hint, item.Image);
+        JvXPBar5->AddItem(item.Caption, item.Hint, item.Image, item.Link);
     }
 }
 
@@ -92,7 +103,7 @@ void TLinkListTab::FillSharedBars()
         if (bar < 0)
             continue;
         const TLinkItem item = LinkItemOfRow(LinkListTable, row);
-        bars[bar]->AddItem(item.Caption, item.Hint, item.Image);
+        bars[bar]->AddItem(item.Caption, item.Hint, item.Image, item.Link);
     }
     for (TLinkSideBar* bar : bars) {
         bar->FitToItems();

@@ -70,7 +70,9 @@ TLinkListTab::TLinkListTab(QWidget* parent) : QWidget(parent)
     txtLinkListeAdresse->setEditable(true);
     txtLinkListeAdresse->setInsertPolicy(QComboBox::NoInsert);
     txtLinkListeAdresse->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    txtLinkListeAdresse->lineEdit()->installEventFilter(this);
+    // A key typed into the box reaches the combo box, which hands it to its line edit
+    // directly, past any filter there: Enter is caught on the box itself.
+    txtLinkListeAdresse->installEventFilter(this);
     top->addWidget(tbrLink);
     top->addWidget(txtLinkListeAdresse, 1);
     right->addLayout(top);
@@ -191,7 +193,7 @@ void TLinkListTab::changeEvent(QEvent* event)
 
 bool TLinkListTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtLinkListeAdresse->lineEdit() && event->type() == QEvent::KeyPress) {
+    if (watched == txtLinkListeAdresse && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             txtLinkListeAdresseKeyDown();
@@ -212,14 +214,20 @@ void TLinkListTab::AttachBrowser(IWebTabHost& host, QPlainTextEdit* answerMemo)
     Browser->ConnectToolbar(tbrLink);
     Browser->SetProgressBar(prbLinkSystemProgress);
     connect(Browser, &TWebBrowser::UrlChanged, this, [this](const QUrl& url) {
+        ClearRefusal();
         SetAddressText(url.toString());
         FillAddressHistory();
     });
     connect(txtLinkListeAdresse, &QComboBox::textActivated, this,
             &TLinkListTab::txtLinkListeAdresseChange);
     for (TLinkSideBar* bar : {JvXPBar5, JvXPBar1, JvXPBar2, JvXPBar3, JvXPBar4})
-        connect(bar, &TLinkSideBar::ItemClicked, this,
-                [this, bar](const QString& caption) { JvXPBar1ItemClick(bar, caption); });
+        connect(bar, &TLinkSideBar::ItemClicked, this, [this, bar](const QString& link) {
+            // The bars act as one list: only the item clicked last stays highlighted.
+            for (TLinkSideBar* other : {JvXPBar5, JvXPBar1, JvXPBar2, JvXPBar3, JvXPBar4})
+                if (other != bar)
+                    other->ClearHighlight();
+            JvXPBar1ItemClick(bar, link);
+        });
     connect(cmdLinkFavEinAus, &QToolButton::clicked, this, &TLinkListTab::cmdLinkFavEinAusClick);
     connect(dxWinXPLaden, &QToolButton::clicked, this, &TLinkListTab::dxWinXPLadenClick);
     connect(dxWinXPHinzufuegen, &QToolButton::clicked, this,
@@ -254,8 +262,16 @@ void TLinkListTab::FillAddressHistory()
     txtLinkListeAdresse->setEditText(text);
 }
 
+void TLinkListTab::ClearRefusal()
+{
+    // The refusal of a shared link answers one click; it does not outlive the next page.
+    if (LastStatusText == SharedLinkRefused)
+        ShowStatus(QString());
+}
+
 void TLinkListTab::NavigateLinkList(const QString& address)
 {
+    ClearRefusal();
     SetAddressText(address);
     if (Browser != nullptr)
         Browser->NavigateText(address);
@@ -272,6 +288,7 @@ bool TLinkListTab::OpenLinkListStartPage()
 
 void TLinkListTab::txtLinkListeAdresseChange(const QString& text)
 {
+    ClearRefusal();
     SetAddressText(text);
     if (Browser != nullptr)
         Browser->NavigateText(text);
@@ -279,6 +296,7 @@ void TLinkListTab::txtLinkListeAdresseChange(const QString& text)
 
 void TLinkListTab::txtLinkListeAdresseKeyDown()
 {
+    ClearRefusal();
     const QString text = txtLinkListeAdresse->currentText();
     if (ContainsPartnerHost(text))
         OpenPartnerSitePage();
@@ -286,23 +304,25 @@ void TLinkListTab::txtLinkListeAdresseKeyDown()
         Browser->NavigateText(text);
 }
 
-void TLinkListTab::JvXPBar1ItemClick(TLinkSideBar* bar, const QString& caption)
+void TLinkListTab::JvXPBar1ItemClick(TLinkSideBar* bar, const QString& link)
 {
-    if (ContainsPartnerHost(caption)) {
+    if (ContainsPartnerHost(link)) {
+        ClearRefusal();
         OpenPartnerSitePage();
         return;
     }
     if (bar == JvXPBar5) {
-        NavigateLinkList(caption);
+        NavigateLinkList(link);
         return;
     }
     // A row of the shared list comes from other users: it opens only as a web address.
-    const QUrl url = SharedLinkAddress(caption);
+    const QUrl url = SharedLinkAddress(link);
     if (!url.isValid()) {
         ShowStatus(SharedLinkRefused);
         return;
     }
-    SetAddressText(caption);
+    ClearRefusal();
+    SetAddressText(link);
     if (Browser != nullptr)
         Browser->Navigate(url);
 }

@@ -45,7 +45,8 @@ public:
     // Handlers.
     void txtLinkListeAdresseChange(const QString& text);
     void txtLinkListeAdresseKeyDown();
-    void JvXPBar1ItemClick(TLinkSideBar* bar, const QString& caption);
+    // link: the item's whole link (its caption may be cut).
+    void JvXPBar1ItemClick(TLinkSideBar* bar, const QString& link);
     void cmdLinkFavEinAusClick(bool pressed);
     void dxWinXPLadenClick();
     void dxWinXPHinzufuegenClick(bool pressed);
@@ -100,6 +101,7 @@ private:
     bool AddFavourite(const QString& category, const QString& link, const QString& description,
                       const QString& country);
     void SetAddressText(const QString& text);
+    void ClearRefusal();
     void FillAddressHistory();
 
     IWebTabHost* Host = nullptr;

@@ -32,8 +32,9 @@ TLinkSideBar::TLinkSideBar(const QString& name, QWidget* parent) : QFrame(parent
     layout->addWidget(Header);
     layout->addWidget(Items);
     connect(Header, &QToolButton::toggled, Items, &QWidget::setVisible);
-    connect(Items, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { emit ItemClicked(item->text()); });
+    connect(Items, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        emit ItemClicked(item->data(Qt::UserRole).toString());
+    });
     FitToItems();
 }
 
@@ -57,14 +58,22 @@ void TLinkSideBar::Clear()
     FitToItems();
 }
 
-void TLinkSideBar::AddItem(const QString& caption, const QString& hint, int image)
+void TLinkSideBar::AddItem(const QString& caption, const QString& hint, int image,
+                           const QString& link)
 {
     auto* item = new QListWidgetItem(LinkImage(image), caption);
+    item->setData(Qt::UserRole, link.isEmpty() ? caption : link);
     // A description is shown as written: escaped, so that markup in a shared row stays text.
     if (!hint.isEmpty())
         item->setToolTip(QStringLiteral("<p style='white-space:pre-wrap'>") + hint.toHtmlEscaped() +
                          QStringLiteral("</p>"));
     Items->addItem(item);
+}
+
+void TLinkSideBar::ClearHighlight()
+{
+    Items->clearSelection();
+    Items->setCurrentItem(nullptr);
 }
 
 void TLinkSideBar::FitToItems()

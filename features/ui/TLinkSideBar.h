@@ -18,8 +18,12 @@ public:
     void SetColours(const QColor& background, const QColor& font);
 
     void Clear();
-    // hint is plain text; image is an index of MainImages (the country flags 74..79).
-    void AddItem(const QString& caption, const QString& hint, int image);
+    // hint is plain text; image is an index of MainImages (the country flags 74..79). link is
+    // what a click opens (the caption when empty): a caption may be cut, the link never is.
+    void AddItem(const QString& caption, const QString& hint, int image,
+                 const QString& link = QString());
+    // No item shows as chosen any more.
+    void ClearHighlight();
     // Makes the list as tall as its items (call after a fill).
     void FitToItems();
     QStringList Captions() const;
@@ -28,7 +32,7 @@ public:
     QListWidget* Items;
 
 signals:
-    void ItemClicked(const QString& caption);
+    void ItemClicked(const QString& link);
 };
 
 // The country flags of MainImages 74..79 (own artwork); an empty icon for other indexes.

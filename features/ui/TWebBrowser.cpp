@@ -7,8 +7,10 @@
 #include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 TWebBrowser::TWebBrowser(const QString& name, QWidget* parent) : QWidget(parent)
@@ -30,6 +32,26 @@ QWebEngineView* TWebBrowser::View()
     connect(page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest& request) { Navigate(request.requestedUrl()); });
     connect(EngineView, &QWebEngineView::urlChanged, this, &TWebBrowser::UrlChanged);
+    if (!FailureText.isEmpty()) {
+        page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        connect(page, &QWebEnginePage::loadingChanged, this,
+                [this](const QWebEngineLoadingInfo& info) {
+                    // A server's own answer to a request (404, 500) is its page, not an error.
+                    if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus ||
+                        info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
+                        return;
+                    // Not from within the engine's own signal.
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            EngineView->setHtml(QStringLiteral("<html><body><p>") +
+                                                FailureText.toHtmlEscaped() +
+                                                QStringLiteral("</p></body></html>"));
+                            emit LoadFailed();
+                        },
+                        Qt::QueuedConnection);
+                });
+    }
     if (ProgressBar != nullptr) {
         connect(EngineView, &QWebEngineView::loadStarted, ProgressBar, &QWidget::show);
         connect(EngineView, &QWebEngineView::loadFinished, ProgressBar, &QWidget::hide);
@@ -37,6 +59,11 @@ QWebEngineView* TWebBrowser::View()
     Layout->addWidget(EngineView);
     emit ViewCreated(EngineView);
     return EngineView;
+}
+
+void TWebBrowser::SetFailurePage(const QString& text)
+{
+    FailureText = text;
 }
 
 void TWebBrowser::Navigate(const QUrl& url)

@@ -27,6 +27,11 @@ public:
     // The bar shows while a page loads (the engine's load start and end).
     void SetProgressBar(QProgressBar* bar);
 
+    // A page that cannot be loaded shows this text instead of the engine's error page (which
+    // would show the address, and some addresses carry an account's digest); LoadFailed
+    // tells. Set before the first navigation.
+    void SetFailurePage(const QString& text);
+
     // The engine's view, made when first needed.
     QWebEngineView* View();
     QWebEngineView* ViewIfCreated() const { return EngineView; }
@@ -34,9 +39,12 @@ public:
 signals:
     void UrlChanged(const QUrl& url);
     void ViewCreated(QWebEngineView* view);
+    // Only with a failure page.
+    void LoadFailed();
 
 private:
     QVBoxLayout* Layout;
     QWebEngineView* EngineView = nullptr;
     QProgressBar* ProgressBar = nullptr;
+    QString FailureText;
 };

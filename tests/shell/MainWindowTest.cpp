@@ -20,6 +20,7 @@
 #include "shell/TTransferTab.h"
 #include "tests/shell/ShellFixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
@@ -337,6 +338,22 @@ TEST(Window, BoundsBelowTheMinimumAreStoredAsTheMinimum)
     QCoreApplication::processEvents();
     EXPECT_EQ(Settings.FormWidth, 1000);
     EXPECT_EQ(Settings.FormHeight, 700);
+}
+
+TEST(StatusBar, ServerAnswersInThePanelsShowAsTheirText)
+{
+    TMainStatusBar bar;
+    // The tariff script's answer goes to panel 0, status texts naming servers' data to 7.
+    const QString answer = QStringLiteral("<b>Tarif:</b> <img src='x'>Flat 20 Leitungen");
+    for (int panel : {0, 7}) {
+        bar.SetPanelText(panel, answer);
+        auto* label = bar.findChild<QLabel*>(QStringLiteral("stbStatusPanel%1").arg(panel));
+        ASSERT_NE(label, nullptr);
+        // What the label shows, as the accessibility layer reads it from the widget.
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(QAccessible::Name), answer) << panel;
+    }
 }
 
 TEST(LogSurface, StatusAndLogsReachThePanelAndTheMemos)

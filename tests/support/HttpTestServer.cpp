@@ -28,14 +28,14 @@ QByteArray ReasonOf(int status)
 }
 } // namespace
 
-THttpTestServer::THttpTestServer(bool tls) : Tls(tls)
+THttpTestServer::THttpTestServer(bool tls, bool selfSigned) : Tls(tls)
 {
     if (tls) {
         auto* server = new QSslServer(this);
         QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.setLocalCertificate(
-            QSslCertificate(QByteArray::fromStdString(TestPki().Server.CertPem)));
-        config.setPrivateKey(QSslKey(QByteArray::fromStdString(TestPki().Server.KeyPem), QSsl::Ec));
+        const TTestCertificate& certificate = selfSigned ? TestPki().Untrusted : TestPki().Server;
+        config.setLocalCertificate(QSslCertificate(QByteArray::fromStdString(certificate.CertPem)));
+        config.setPrivateKey(QSslKey(QByteArray::fromStdString(certificate.KeyPem), QSsl::Ec));
         config.setPeerVerifyMode(QSslSocket::VerifyNone);
         server->setSslConfiguration(config);
         connect(server, &QTcpServer::pendingConnectionAvailable, this, [this] { OnConnection(); });

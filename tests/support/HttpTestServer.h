@@ -40,8 +40,9 @@ struct THttpTestRoute {
 class THttpTestServer : public QObject
 {
 public:
-    // tls: HTTPS with the test CA's server certificate (TestPki()).
-    explicit THttpTestServer(bool tls = false);
+    // tls: HTTPS with the test CA's server certificate (TestPki()), or with the self-signed
+    // one when selfSigned.
+    explicit THttpTestServer(bool tls = false, bool selfSigned = false);
     ~THttpTestServer() override;
 
     quint16 Port() const;

@@ -20,11 +20,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolButton>
 #include <QWebEngineCertificateError>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+#include <QWindow>
+
+#include <memory>
 
 namespace {
 
@@ -90,6 +94,24 @@ void AcceptTestCertificates(TWebBrowser* browser)
                              copy.acceptCertificate();
                          });
     });
+}
+
+// The tab in a window of its own with the address box focused, so that keys sent to the window
+// arrive as a user's do: at the focused widget.
+bool ShowWithTheBoxFocused(TLinkListTab& links)
+{
+    links.show();
+    links.activateWindow();
+    if (!QTest::qWaitForWindowActive(&links))
+        return false;
+    links.txtLinkListeAdresse->setFocus();
+    return WaitFor([&] { return links.txtLinkListeAdresse->hasFocus(); }, 2000);
+}
+
+void TypeIntoWindow(QWindow* window, const QString& text)
+{
+    for (QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
 }
 
 class BrowserTest : public WebTabsFixture
@@ -217,6 +239,7 @@ TEST_F(BrowserTest, PartnerRequestAnswersAndDownloads)
     TLinkListTab links;
     links.AttachBrowser(Host, community.mEmpfang);
     links.resize(900, 600);
+    ASSERT_TRUE(ShowWithTheBoxFocused(links));
     const QByteArray suffix = "SUFFIX-0123456789abcdefghijklmnop";
     const struct {
         const char* name;
@@ -238,7 +261,7 @@ TEST_F(BrowserTest, PartnerRequestAnswersAndDownloads)
         Http.Enqueue(c.answer);
         // Entered in the address box: the partner's host goes through the request.
         links.txtLinkListeAdresse->setEditText(Http.BaseUrl() + QStringLiteral("/morva.php"));
-        QTest::keyClick(links.txtLinkListeAdresse->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(links.windowHandle(), Qt::Key_Return);
         ASSERT_FALSE(Targets(Http).isEmpty());
         EXPECT_EQ(Targets(Http).first(), QStringLiteral("POST /morva.php?request=ip"));
         if (c.mixed.isEmpty()) {
@@ -308,6 +331,86 @@ TEST_F(BrowserTest, PartnerRequestAnswersAndDownloads)
     // The address box follows the browser and offers its history.
     EXPECT_EQ(links.txtLinkListeAdresse->currentText(), Http.BaseUrl() + QStringLiteral("/neu"));
     EXPECT_GE(links.txtLinkListeAdresse->count(), 2);
+}
+
+TEST_F(BrowserTest, TypedAddressOpensWithEnterAndThePartnerHostInAnyCase)
+{
+    HttpTimings().RequestMs = 1500;
+    WriteIni("[Partner]\nPartnerNzbSiteUrl=http://partner.invalid\n"
+             "PartnerRequestSuffix=SUFFIX-0123456789abcdefghijklmnop\n");
+    Http.SetRoute("/start", {Answer(200, "<html><body>start</body></html>"), "text/html", {}});
+    TCommunityTab community;
+    TLinkListTab links;
+    links.AttachBrowser(Host, community.mEmpfang);
+    links.resize(900, 600);
+    ASSERT_TRUE(ShowWithTheBoxFocused(links));
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        Http.ClearRequests();
+        Status.StatusTexts.clear();
+        links.txtLinkListeAdresse->clearEditText();
+        const QString typed = Http.BaseUrl() + QStringLiteral("/start");
+        TypeIntoWindow(links.windowHandle(), typed);
+        EXPECT_EQ(links.txtLinkListeAdresse->currentText(), typed);
+        QTest::keyClick(links.windowHandle(), k.key, k.modifiers);
+        EXPECT_TRUE(WaitFor([&] { return Targets(Http).contains("GET /start"); }));
+        EXPECT_TRUE(WaitFor(
+            [&] { return links.Browser->View()->url().path() == QLatin1String("/start"); }));
+
+        // The partner's host in capitals still goes through the partner request (which fails
+        // here: the host does not exist), and the browser opens nothing of it.
+        Http.ClearRequests();
+        links.txtLinkListeAdresse->clearEditText();
+        TypeIntoWindow(links.windowHandle(), QStringLiteral("HTTP://WWW.PARTNER.INVALID/X"));
+        QTest::keyClick(links.windowHandle(), k.key, k.modifiers);
+        EXPECT_EQ(Status.StatusTexts.value(Status.StatusTexts.size() - 1),
+                  QStringLiteral("Verbindung zur Partnerseite fehlgeschlagen !"));
+        QTest::qWait(300);
+        EXPECT_TRUE(Targets(Http).isEmpty());
+        EXPECT_EQ(links.Browser->View()->url().path(), QStringLiteral("/start"));
+    }
+}
+
+TEST_F(BrowserTest, AFailedTicketPageShowsTheFailureTextNotItsAddress)
+{
+    // A certificate no one vouches for, and one that the engine has not been told to accept
+    // by an earlier test (it remembers such decisions per certificate).
+    THttpTestServer untrusted(true, true);
+    WriteIni("[ProviderHosts]\nOwnHost1=news.own.test\n[WebPages]\nTicketPageUrl=" +
+             untrusted.BaseUrl().toUtf8() + "\n");
+    Settings.HostName = QStringLiteral("news.own.test");
+    Settings.Username = QStringLiteral("kunde");
+    Settings.Password = QStringLiteral("geheim");
+    TSupportTab support;
+    support.AttachBrowser(Host);
+    support.cmdConnectTicketSystem->click();
+    ASSERT_TRUE(WaitFor([&] {
+        return LastStatusText == QStringLiteral("Verbindung zum Support fehlgeschlagen !");
+    }));
+    // The callbacks may come after the test: they hold what they write to.
+    const auto shown = std::make_shared<QString>();
+    const auto asked = std::make_shared<bool>(false);
+    ASSERT_TRUE(WaitFor([&] {
+        if (!*asked) {
+            *asked = true;
+            support.Browser->View()->page()->toPlainText([shown, asked](const QString& text) {
+                *shown = text;
+                *asked = false;
+            });
+        }
+        return shown->contains(QStringLiteral("Verbindung zum Support fehlgeschlagen !"));
+    }));
+    EXPECT_FALSE(shown->contains(Md5("geheim")));
+    EXPECT_FALSE(shown->contains(QStringLiteral("kunde")));
+    EXPECT_FALSE(shown->contains(QStringLiteral("127.0.0.1")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The link list against real FTP servers (pyftpdlib): loading the side bars, adding links to the
 // shared list and to the favourites, and what a failure leaves behind.
+#include "core/LogService.h"
 #include "core/TStruckturdaten.h"
 #include "features/LinkListRules.h"
 #include "features/ui/TLinkListTab.h"
@@ -14,7 +15,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
+#include <QToolButton>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -187,12 +195,114 @@ TEST_F(LinkListTest, AddedSharedLinkReachesTheServerWithTheOldRows)
         EXPECT_EQ(rows.value(rows.size() - 1),
                   QStringLiteral("Foren;www.neu-\xe4.de;Neues Forum;Usa;"));
         EXPECT_EQ(ServerFolder(Index), QStringList{"Linkliste"});
-        // The old list goes only where the rename onto it is refused.
-        EXPECT_EQ(Index.Commands().contains("DELE Linkliste"), renameRefused);
+        // The list itself is never deleted: where the rename onto it is refused, it is
+        // renamed aside while the new one moves in.
+        EXPECT_FALSE(Index.Commands().contains("DELE Linkliste"));
         Index.ClearCommands();
         // The reload after the addition shows it.
         EXPECT_TRUE(Tab.JvXPBar3->Captions().contains(QStringLiteral("www.neu-ä.de")));
         EXPECT_TRUE(TempFiles().isEmpty());
+    }
+}
+
+TEST_F(LinkListTest, SharedListIsNeverAbsentOrShorterWhateverTheServerRefuses)
+{
+    const QStringList oldRows = Rows(IndexRows);
+    QByteArray added;
+    for (const QString& row : oldRows)
+        added += row.toLatin1() + "\r\n";
+    added += "Foren;www.neu-\xe4.de;Neues Forum;Usa;\r\n";
+    const struct {
+        const char* name;
+        bool ontoRefused, allRefused, cut, noRenameRight, stored;
+    } cases[] = {
+        {"plain server", false, false, false, false, true},
+        {"rename onto a file refused", true, false, false, false, true},
+        {"every rename refused", false, true, false, false, true},
+        {"account without the right to rename", false, false, false, true, true},
+        {"cut STOR", false, false, true, false, false},
+        {"cut STOR, rename onto a file refused", true, false, true, false, false},
+        {"cut STOR, every rename refused", false, true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Index.WriteFile(ListPath, IndexRows);
+        TFtpTestServer::TFaults faults;
+        faults.RenameOntoExistingRefused = c.ontoRefused;
+        faults.RenameRefused = c.allRefused;
+        faults.StorCut = c.cut;
+        // Type A stored as it arrives: every line end must come as one CR LF.
+        faults.AsciiAsSent = true;
+        faults.Watch = ListPath;
+        Index.SetFaults(faults);
+        Index.ClearCommands();
+        WriteIni(
+            c.noRenameRight
+                ? Ini(Index.Port(), TFtpTestServer::NoRenameUser, TFtpTestServer::NoRenamePassword)
+                : Ini(Index.Port(), TFtpTestServer::WriterUser, TFtpTestServer::WriterPassword));
+        Host.Boxes.clear();
+        FillPanel("Foren", QStringLiteral("www.neu-ä.de"), QStringLiteral("Neues Forum"), "Usa");
+        Tab.AddLinkToList();
+
+        // Between any two commands the list is there with at least its old rows.
+        EXPECT_GT(Index.WatchShots().size(), 5);
+        EXPECT_EQ(Index.FirstBrokenShot([&](const QByteArray& bytes) {
+            return Rows(bytes).mid(0, oldRows.size()) == oldRows;
+        }),
+                  QString());
+        EXPECT_EQ(Index.ReadFile(ListPath), c.stored ? added : IndexRows);
+        EXPECT_EQ(Host.Boxes,
+                  QStringList{c.stored ? "Anlage des Links in der Link Liste war erfolgreich !"
+                                       : "Das Hochladen der Link Liste ist fehlgeschlagen..."});
+        EXPECT_EQ(ServerFolder(Index), QStringList{"Linkliste"});
+        EXPECT_FALSE(Index.Commands().contains("DELE Linkliste"));
+        EXPECT_TRUE(TempFiles().isEmpty());
+        EXPECT_TRUE(Tab.dxWinXPSpeichern->isEnabled());
+    }
+}
+
+TEST_F(LinkListTest, AListMovedAsideComesBackWhenTheNewOneCannotMoveIn)
+{
+    TFtpTestServer::TFaults faults;
+    faults.RenameOntoExistingRefused = true;
+    faults.RenameRefusedFrom = QStringList{"Linkliste.neu-*"};
+    Index.SetFaults(faults);
+    Index.ClearCommands();
+    FillPanel("Foren", "www.x.de", "X", "Usa");
+    Tab.AddLinkToList();
+    EXPECT_EQ(Host.Boxes, QStringList{"Das Hochladen der Link Liste ist fehlgeschlagen..."});
+    EXPECT_EQ(Index.ReadFile(ListPath), IndexRows);
+    EXPECT_EQ(ServerFolder(Index), QStringList{"Linkliste"});
+    QStringList renames;
+    for (const QString& c : Index.Commands())
+        if (c.startsWith(QLatin1String("RN")))
+            renames << c.section(u'-', 0, 0);
+    EXPECT_EQ(renames, (QStringList{"RNFR Linkliste.neu", "RNFR Linkliste", "RNTO Linkliste.alt",
+                                    "RNFR Linkliste.neu", "RNFR Linkliste.alt", "RNTO Linkliste"}));
+}
+
+TEST_F(LinkListTest, AnAccountThatLogsInBesideTheListStaysThere)
+{
+    for (const QString& login : {QString(), QStringLiteral("Linkliste")}) {
+        SCOPED_TRACE(login.toStdString());
+        Index.WriteFile(ListPath, IndexRows);
+        TFtpTestServer::TFaults faults;
+        faults.LoginFolder = login;
+        Index.SetFaults(faults);
+        Index.ClearCommands();
+        Tab.LoadLinkList();
+        EXPECT_EQ(Tab.JvXPBar1->Captions(), QStringList{"www.index.de"});
+        Host.Boxes.clear();
+        FillPanel("Indexing", "www.zwei.de", "Zwei", "Usa");
+        Tab.AddLinkToList();
+        EXPECT_EQ(Host.Boxes, QStringList{"Anlage des Links in der Link Liste war erfolgreich !"});
+        EXPECT_EQ(Rows(Index.ReadFile(ListPath)).value(Rows(IndexRows).size()),
+                  QStringLiteral("Indexing;www.zwei.de;Zwei;Usa;"));
+        EXPECT_EQ(Tab.JvXPBar1->Captions(), (QStringList{"www.index.de", "www.zwei.de"}));
+        // PWD first; into the folder only from elsewhere.
+        const QStringList commands = Index.Commands();
+        EXPECT_TRUE(commands.contains("PWD"));
+        EXPECT_EQ(commands.contains("CWD Linkliste"), login.isEmpty());
     }
 }
 
@@ -317,6 +427,94 @@ TEST_F(LinkListTest, FavouritesBesideTheProgramReplaceTheUsersFile)
                           "Favoriten;www.neu.de;Neu;Usa;\r\n");
     Tab.LoadLinkList();
     EXPECT_TRUE(QFile::exists(ProgramPath(QStringLiteral("Favoriten.txt"))));
+}
+
+// A folder whose entries nobody can remove, not even root (the immutable flag); cleared again
+// when the guard goes.
+class TImmutableFolder
+{
+public:
+    explicit TImmutableFolder(const QString& path) : Path(QFile::encodeName(path))
+    {
+        Set = Flag(true);
+    }
+    ~TImmutableFolder()
+    {
+        if (Set)
+            Flag(false);
+    }
+    bool Set = false;
+
+private:
+    bool Flag(bool on) const
+    {
+        const int fd = ::open(Path.constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return ok;
+    }
+    QByteArray Path;
+};
+
+TEST_F(LinkListTest, AFavouriteAddedIsNeverOverwrittenByTheFileBesideTheProgram)
+{
+    testfiles::WriteBytes(ProgramPath(QStringLiteral("Favoriten.txt")),
+                          "Favoriten;www.neu.de;Neu;Usa;\r\n");
+    QDir().mkpath(ProgramPath(QStringLiteral("Daten")));
+    // The file beside the program cannot be removed.
+    TImmutableFolder locked(Folder.path());
+    if (!locked.Set)
+        GTEST_SKIP() << "the immutable flag cannot be set here";
+    Tab.LoadLinkList();
+    EXPECT_EQ(Tab.JvXPBar5->Captions(), QStringList{"www.neu.de"});
+    EXPECT_TRUE(QFile::exists(ProgramPath(QStringLiteral("Favoriten.txt"))));
+
+    FillPanel("Favoriten", "www.mein.de", "Meins", "Italien");
+    Tab.AddLinkToList();
+    EXPECT_EQ(Host.Boxes, QStringList{"Anlage des Links in der Link Liste war erfolgreich !"});
+    EXPECT_EQ(Tab.JvXPBar5->Captions(), (QStringList{"www.neu.de", "www.mein.de"}));
+    Tab.LoadLinkList();
+    EXPECT_EQ(Tab.JvXPBar5->Captions(), (QStringList{"www.neu.de", "www.mein.de"}));
+    EXPECT_EQ(testfiles::ReadBytes(ProgramPath(QStringLiteral("Daten/Favoriten.txt"))),
+              "Favoriten;www.neu.de;Neu;Usa;\r\nFavoriten;www.mein.de;Meins;Italien;\r\n");
+}
+
+TEST_F(LinkListTest, ClickedItemsOpenTheirWholeLinkAndStayTheOnlyHighlight)
+{
+    const QString longLink =
+        QStringLiteral("http://127.0.0.1:1/") + QString(3 * MaxLinkItemText, u'a');
+    Index.WriteFile(ListPath, "Indexing;javascript:alert(1);Skript;Usa;\r\n"
+                              "Indexing;" +
+                                  longLink.toLatin1() +
+                                  ";Lang;Usa;\r\n"
+                                  "Foren;http://127.0.0.1:1/forum;Forum;Usa;\r\n");
+    Tab.resize(900, 700);
+    Tab.show();
+    Tab.cmdLinkFavEinAus->click();
+    ASSERT_EQ(Tab.JvXPBar1->Captions().size(), 2);
+    ASSERT_EQ(Tab.JvXPBar1->Captions().value(1).size(), MaxLinkItemText);
+    const auto click = [](TLinkSideBar* bar, int row) {
+        QListWidget* list = bar->Items;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    };
+
+    click(Tab.JvXPBar1, 0);
+    EXPECT_EQ(LastStatusText,
+              QStringLiteral("Nur http- und https-Links der Link Liste können geöffnet werden !"));
+    click(Tab.JvXPBar1, 1);
+    EXPECT_EQ(Tab.txtLinkListeAdresse->currentText(), longLink);
+    // The refusal answered the earlier click only.
+    EXPECT_EQ(LastStatusText, QString());
+    click(Tab.JvXPBar3, 0);
+    EXPECT_EQ(Tab.txtLinkListeAdresse->currentText(), QStringLiteral("http://127.0.0.1:1/forum"));
+    EXPECT_TRUE(Tab.JvXPBar1->Items->selectedItems().isEmpty());
+    EXPECT_EQ(Tab.JvXPBar3->Items->selectedItems().size(), 1);
 }
 
 TEST_F(LinkListTest, SharedItemsOpenOnlyAsWebAddresses)
