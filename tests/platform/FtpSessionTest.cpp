@@ -112,6 +112,52 @@ TEST_F(FtpSession, OneLoginServesFoldersListsTransfersRenamesAndDeletes)
     EXPECT_TRUE(Server.Commands().contains(QStringLiteral("QUIT")));
 }
 
+TEST_F(FtpSession, TextUploadsSendEveryLineEndAsOneCrLf)
+{
+    // The server keeps type A uploads as they arrive, so the file shows the wire.
+    TFtpTestServer::TFaults faults;
+    faults.AsciiAsSent = true;
+    Server.SetFaults(faults);
+    TFtpSession session(AccountOf(Server, true), ShortTiming());
+    session.SetAscii(true);
+    ASSERT_TRUE(session.Connect());
+    const struct {
+        const char* name;
+        QByteArray text, wire;
+    } cases[] = {
+        {"CR LF", "a;\r\nb;\r\n", "a;\r\nb;\r\n"},
+        {"LF", "a;\nb;\n", "a;\r\nb;\r\n"},
+        {"mixed, no end", "a;\r\nb;\nc", "a;\r\nb;\r\nc"},
+        {"8-bit", "f\xfcr \x80\r\n", "f\xfcr \x80\r\n"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(session.Put(c.text, QStringLiteral("text"))) << c.name;
+        EXPECT_EQ(Server.ReadFile(QStringLiteral("text")), c.wire) << c.name;
+    }
+}
+
+TEST_F(FtpSession, WorkingDirIsTheServersNameOfTheFolder)
+{
+    Server.WriteFile(QStringLiteral("Linkliste/sub/x"), "x");
+    for (const QString& login : {QString(), QStringLiteral("Linkliste")}) {
+        TFtpTestServer::TFaults faults;
+        faults.LoginFolder = login;
+        Server.SetFaults(faults);
+        TFtpSession session(AccountOf(Server, false), ShortTiming());
+        ASSERT_TRUE(session.Connect());
+        const QString home = login.isEmpty() ? QStringLiteral("/") : u'/' + login;
+        EXPECT_EQ(session.WorkingDir(), home);
+        ASSERT_TRUE(session.ChangeDir(login.isEmpty() ? QStringLiteral("Linkliste")
+                                                      : QStringLiteral("sub")));
+        EXPECT_EQ(session.WorkingDir(), login.isEmpty() ? QStringLiteral("/Linkliste")
+                                                        : QStringLiteral("/Linkliste/sub"));
+        ASSERT_TRUE(session.ChangeDirUp());
+        EXPECT_EQ(session.WorkingDir(), home);
+        ASSERT_TRUE(session.ChangeDirPath(QStringLiteral("/Linkliste/sub")));
+        EXPECT_EQ(session.WorkingDir(), QStringLiteral("/Linkliste/sub"));
+    }
+}
+
 TEST_F(FtpSession, NamesThatAreNotOneComponentAreNeverSent)
 {
     TFtpSession session(AccountOf(Server, true), ShortTiming());
