@@ -4,6 +4,7 @@
 #include "features/ui/TPcxReader.h"
 #include "features/ui/TfrmNewsGroupPost.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -325,11 +326,27 @@ void TNewsreaderTab::cmdNewsreaderPostAntwortenClick()
 
 void TNewsreaderTab::SetNewsreaderControlsEnabled(bool enabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             cboNewsServerAuswahl, lstNewsServerGroup, txtNewsPost, txtNewsPostText,
-             cboNewsServerAuswahlFilter, cmdNewsServerAuswahlFilter, cmdNewsreaderNeuesPost,
-             cmdNewsreaderPostAntworten})
+    const std::initializer_list<QWidget*> controls{
+        cboNewsServerAuswahl,   lstNewsServerGroup,         txtNewsPost,
+        txtNewsPostText,        cboNewsServerAuswahlFilter, cmdNewsServerAuswahlFilter,
+        cmdNewsreaderNeuesPost, cmdNewsreaderPostAntworten};
+    // A disabled control loses the keyboard focus; it gets it back afterwards, so that keys
+    // (the article tree's "*", the arrows) go on to where the user clicked.
+    if (!enabled) {
+        FocusBeforeOperation = nullptr;
+        for (QWidget* w : controls) {
+            if (w->hasFocus() || w->isAncestorOf(QApplication::focusWidget()))
+                FocusBeforeOperation = w;
+        }
+    }
+    for (QWidget* w : controls)
         w->setEnabled(enabled);
+    if (enabled && FocusBeforeOperation != nullptr) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr || focus->window() == window())
+            FocusBeforeOperation->setFocus(Qt::OtherFocusReason);
+        FocusBeforeOperation = nullptr;
+    }
 }
 
 void TNewsreaderTab::ShowWarningBox(const QString& text)

@@ -4,6 +4,7 @@
 // the tab is its host.
 #include "features/Newsreader.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -110,6 +111,8 @@ private:
     Qt::SortOrder SortOrder = Qt::DescendingOrder;
     // The current group as the server sent it (one character to one byte).
     QString CurrentGroup;
+    // The control that had the keyboard focus when a server operation disabled the controls.
+    QPointer<QWidget> FocusBeforeOperation;
     int PictureCount = 0;
     QWidget* WatchedWindow = nullptr;
     // The word after the group count in the language it was last shown in.

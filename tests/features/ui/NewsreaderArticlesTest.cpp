@@ -4,6 +4,7 @@
 
 #include "features/ui/TfrmNewsGroupPost.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -181,6 +182,26 @@ TEST_F(NewsreaderTest, ExpandAllOnAHundredThousandDeepThreadWithDuplicates)
     const QRect row = Tab->txtNewsPost->visualRect(deepest);
     EXPECT_GT(row.height(), 0);
     EXPECT_TRUE(Tab->txtNewsPost->viewport()->rect().contains(0, row.center().y()));
+}
+
+TEST_F(NewsreaderTest, ArticleTreeKeepsTheKeyboardThroughAFetch)
+{
+    Server.AddGroup("alt.test", 1, 2,
+                    {Overview(1, "Start", "<a@t>"), Overview(2, "Re: Start", "<b@t>", "<a@t>")});
+    Server.AddArticle("<a@t>", "Text\r\n", {"Subject: Start", "Message-ID: <a@t>"});
+    ChooseServer();
+    OpenGroup(QStringLiteral("alt.test"));
+    Tab->show();
+    QApplication::setActiveWindow(Tab.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get()));
+    Tab->txtNewsPost->setFocus();
+    FocusArticle(QStringLiteral("<a@t>"));
+    Tab->txtNewsPostClick(); // the controls are disabled during the fetch
+    EXPECT_EQ(Tab->txtNewsPostText->toPlainText(), QStringLiteral("Text\n"));
+    EXPECT_TRUE(Tab->txtNewsPost->hasFocus());
+    // "*" typed at the window reaches the tree.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Asterisk);
+    EXPECT_TRUE(Tab->txtNewsPost->isExpanded(Tab->Reader.Articles.FindNodeByText("<a@t>")));
 }
 
 TEST_F(NewsreaderTest, GroupOverviewIsThreadedAndTheRangeIsTheGroupsOwn)
