@@ -331,8 +331,10 @@ TEST_F(IndexSearchPage, TheSearchFieldKeepsTheWidthTheRowLeaves)
                            QStringLiteral("de.alt.dateien")});
     EXPECT_EQ(withNames, alone);
     const QLineEdit* field = named.IndexPage->txtIntSuchmaschineSuchbegriff;
-    EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(text)) << field->width();
-    EXPECT_LE(named.IndexPage->txtIntSuchmaschineNewsgroup->width(), 240);
+    EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(text))
+        << field->width() << " px beside a box of "
+        << named.IndexPage->txtIntSuchmaschineNewsgroup->width() << " px";
+    EXPECT_LE(named.IndexPage->txtIntSuchmaschineNewsgroup->width(), 220);
 }
 
 // "Suchergebnis speichern" and "Suchergebnis laden" on the page's menu: the rows go through the
