@@ -89,21 +89,23 @@ QHBoxLayout* TIndexSearchPage::BuildQueryRow()
     txtIntSuchmaschineNewsgroup->setEditable(true);
     // Enter runs the newsgroup display; it must not add the typed text to the favourites' list.
     txtIntSuchmaschineNewsgroup->setInsertPolicy(QComboBox::NoInsert);
-    // The box keeps its width whatever names the favourites hold; the search field takes what
-    // the row leaves (a box sized to its longest entry squeezed the field to a few letters).
+    // The search field takes what the row leaves: the box never grows to its longest favourite,
+    // and in a narrow window it gives up width before the field does (the row's buttons alone
+    // fill a window of 1000 pixels, which left the field a few letters).
     txtIntSuchmaschineNewsgroup->setSizeAdjustPolicy(
         QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    txtIntSuchmaschineNewsgroup->setMinimumWidth(220);
+    txtIntSuchmaschineNewsgroup->setMinimumWidth(110);
+    txtIntSuchmaschineNewsgroup->setMaximumWidth(220);
     cmdSucheNewsgroup = Named(new QPushButton(this), "cmdSucheNewsgroup");
     cmdSucheFavoritLoeschen = Named(new QPushButton(this), "cmdSucheFavoritLoeschen");
     cmdSucheGoogle = Named(new QPushButton(this), "cmdSucheGoogle");
     cmdErweiterteEinstellungen = Named(new QCheckBox(this), "cmdErweiterteEinstellungen");
     row->addWidget(lblSuchbegriff);
-    row->addWidget(txtIntSuchmaschineSuchbegriff, 1);
+    row->addWidget(txtIntSuchmaschineSuchbegriff, 3);
     row->addWidget(cmdSucheStart);
     row->addSpacing(10);
     row->addWidget(lblNewsgroup);
-    row->addWidget(txtIntSuchmaschineNewsgroup);
+    row->addWidget(txtIntSuchmaschineNewsgroup, 1);
     row->addWidget(cmdSucheNewsgroup);
     row->addWidget(cmdSucheFavoritLoeschen);
     row->addSpacing(10);

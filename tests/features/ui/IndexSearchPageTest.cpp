@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -305,6 +306,35 @@ TEST_F(IndexSearchPage, FavouritesFromRowsAndTheirDeletion)
     EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->count(), 2);
     EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->currentIndex(), -1);
     EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->currentText(), "");
+}
+
+// Long favourite names in the box from the start leave the search field its width: the box
+// does not grow to its longest entry, and the field takes what the row leaves.
+TEST_F(IndexSearchPage, TheSearchFieldKeepsTheWidthTheRowLeaves)
+{
+    const QString text = QStringLiteral("Urlaub 2026 Doku part01");
+    auto fieldWidth = [&](TSearchTab& tab, const QStringList& favourites) {
+        tab.IndexPage->SetNewsgroupEntries(favourites);
+        tab.IndexPage->txtIntSuchmaschineSuchbegriff->setText(text);
+        tab.resize(1043, 700);
+        tab.show();
+        tab.sPageControl2->setCurrentWidget(tab.sTabSheet6);
+        QCoreApplication::processEvents();
+        return tab.IndexPage->txtIntSuchmaschineSuchbegriff->width();
+    };
+    Tab.hide();
+    TSearchTab plain, named;
+    const int alone = fieldWidth(plain, {});
+    const int withNames =
+        fieldWidth(named, {QStringLiteral("alt.binaries.eine.sehr.lange.gruppe.mit.vielen.teilen."
+                                          "im.namen.und.noch.mehr.teilen.dazu"),
+                           QStringLiteral("de.alt.dateien")});
+    EXPECT_EQ(withNames, alone);
+    const QLineEdit* field = named.IndexPage->txtIntSuchmaschineSuchbegriff;
+    EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(text))
+        << field->width() << " px beside a box of "
+        << named.IndexPage->txtIntSuchmaschineNewsgroup->width() << " px";
+    EXPECT_LE(named.IndexPage->txtIntSuchmaschineNewsgroup->width(), 220);
 }
 
 // "Suchergebnis speichern" and "Suchergebnis laden" on the page's menu: the rows go through the

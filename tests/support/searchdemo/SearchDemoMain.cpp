@@ -1,6 +1,7 @@
 // The index search page on a database: a throwaway cluster with the test rows (and an SQL file
 // of one's own on top), or the database that a given provider.ini names. Shows the main window on
-// the page; with --screenshot it runs a search, sorts, saves the window's picture and ends.
+// the page; with --screenshot it runs a search, sorts, saves the window's picture and ends. The
+// window closes as the program's does (the close question, a waiting search given up).
 //   mv_search_demo [--sql FILE | --provider-ini FILE] [--search WORDS] [--sort COLUMN]...
 //                  [--language N] [--extended] [--screenshot FILE.png]
 #include "core/DeploymentSettings.h"
@@ -12,6 +13,7 @@
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
 #include "shell/MainWindowWiring.h"
+#include "shell/ShutDown.h"
 #include "shell/TLocalRunState.h"
 #include "shell/TfrmMain.h"
 #include "tests/support/PgTestCluster.h"
@@ -94,11 +96,13 @@ int main(int argc, char** argv)
     ReloadDeploymentSettings();
     Settings.Cache = program.filePath(QStringLiteral("Cache"));
     Settings.Sprache = QString::number(language);
+    Settings.Disclaimer = QStringLiteral("yes");
 
     TTransferListe list;
     TLocalRunState runState;
     TfrmMain window(list, runState);
     TMainWindowWiring wiring(window);
+    TShutDown shutDown(window);
     ApplySkin();
     ApplyLanguage();
     TSearchTab* tab = window.TabSheet6;
@@ -120,8 +124,11 @@ int main(int argc, char** argv)
         if (page->Model->rowCount() > 3)
             page->SelectSearchResultRow(2);
     }
-    if (shot.isEmpty())
-        return app.exec();
+    if (shot.isEmpty()) {
+        const int result = app.exec();
+        shutDown.Finalize();
+        return result;
+    }
     Settle(500);
     const bool saved = window.grab().save(shot);
     std::printf("%s %s\n", saved ? "saved" : "not saved", qPrintable(shot));
