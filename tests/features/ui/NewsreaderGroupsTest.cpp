@@ -99,6 +99,12 @@ TEST_F(NewsreaderTest, HeaderClicksSortByTextIgnoringCaseOfLettersOnly)
     Server.SetNewsreaderScript(script);
     ChooseServer();
     ASSERT_EQ(GroupColumn(0), (QStringList{"b.Two", "A.one", "c.three", "_under"}));
+    auto colour = [this](int column) {
+        return Tab->GroupProxy->index(0, column).data(Qt::BackgroundRole).value<QColor>();
+    };
+    // The initial sort column is drawn light grey before any click.
+    EXPECT_EQ(colour(0), QColor(0xF7, 0xF7, 0xF7));
+    EXPECT_FALSE(colour(1).isValid());
     // The initial sort column is 0, descending: its first click reverses it.
     Tab->lstNewsServerGroupHeaderClick(0);
     EXPECT_EQ(GroupColumn(0), (QStringList{"A.one", "b.Two", "c.three", "_under"}));
@@ -108,8 +114,8 @@ TEST_F(NewsreaderTest, HeaderClicksSortByTextIgnoringCaseOfLettersOnly)
     // Another column starts ascending; counts compare as text.
     Tab->lstNewsServerGroupHeaderClick(1);
     EXPECT_EQ(GroupColumn(1), (QStringList{"10", "100", "2", "3"}));
-    EXPECT_EQ(Tab->GroupProxy->index(0, 1).data(Qt::BackgroundRole).value<QColor>(),
-              QColor(0xF7, 0xF7, 0xF7));
+    EXPECT_EQ(colour(1), QColor(0xF7, 0xF7, 0xF7));
+    EXPECT_FALSE(colour(0).isValid()); // the former sort column is back to the tree's colour
     // Double-click opens the focused row of the sorted view.
     Tab->lstNewsServerGroup->setCurrentIndex(Tab->GroupProxy->index(0, 0));
     EXPECT_EQ(Tab->FocusedGroupRow(), 0); // "b.Two" is the first LIST line

@@ -190,4 +190,6 @@ TEST_F(NewsreaderInnTest, ReplyThirtyDeepInAThreadIsTaken)
         ArticleHeader(*Tab->Reader.NewsreaderMessage, QStringLiteral("References"));
     EXPECT_TRUE(references.endsWith(parent)) << references.toStdString();
     EXPECT_TRUE(references.startsWith(QString::fromStdString(ids[0])));
+    // Trimmed in the middle to what one line may hold, not only folded.
+    EXPECT_LE(QStringLiteral("References: ").size() + references.size(), 998);
 }
