@@ -6,7 +6,9 @@ struct TEngineTiming {
     // Client and transport.
     int ConnectTimeoutMs = 30000;
     int ReadTimeoutMs = 60000;
-    // Reconnect watchdog: the pause before each round and before each pass.
+    // Reconnect watchdog: the longest pause before each round and before each pass (both end
+    // as soon as there is work); the pass pause is also the least time between two reconnects
+    // of one line.
     int WatchdogRoundDelayMs = 500;
     int WatchdogPassDelayMs = 1000;
     // The watchdog's poll while one line's reconnect job runs.
@@ -17,8 +19,8 @@ struct TEngineTiming {
     // How often a long sleep looks at the stop states.
     int StopPollMs = 100;
 
-    // Segment dispatcher: the pause of each pass, and the step of the wait for the workers of
-    // a stopped item.
+    // Segment dispatcher: the longest pause of each pass (a line that becomes free ends it),
+    // and the step of the wait for the workers of a stopped item.
     int DispatchPassMs = 10;
     int DispatchStopWaitMs = 500;
     // Run controller: the poll while an item is dispatched, and while it waits for the
