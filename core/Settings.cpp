@@ -172,7 +172,7 @@ void MakeFilePrivate(const QString& path)
             ::close(fd);
     }
     const QFile::Permissions wanted = QFile::ReadOwner | QFile::WriteOwner;
-    if (QFileInfo::exists(path) && QFile::permissions(path) != wanted)
+    if (QFileInfo(path).isFile() && QFile::permissions(path) != wanted)
         QFile::setPermissions(path, wanted);
 }
 
@@ -225,11 +225,19 @@ std::unique_ptr<QSettings> OpenSettingsStore()
     return store;
 }
 
-void SyncSettingsStore(QSettings& store)
+bool SyncSettingsStore(QSettings& store)
 {
     MakeFilePrivate(store.fileName());
     store.sync();
     MakeFilePrivate(store.fileName());
+    return store.status() != QSettings::AccessError;
+}
+
+QString SettingsStoreFileName()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, SettingsOrganization,
+                     SettingsApplication)
+        .fileName();
 }
 
 QString ReadStoredValue(const QString& key, const QString& fallback)
@@ -293,9 +301,14 @@ void LoadSettings()
 
 void SaveSettings()
 {
+    TrySaveSettings();
+}
+
+bool TrySaveSettings()
+{
     auto store = OpenSettingsStore();
     SaveSettingsTo(*store);
-    SyncSettingsStore(*store);
+    return SyncSettingsStore(*store);
 }
 
 QString ScrambleText(const QString& text, char key)

@@ -75,8 +75,11 @@ inline const QString SettingsApplication = QStringLiteral("Kilwo Morvantigrad");
 // The store, synced with what another process (the Updater) wrote. The file is created with
 // mode 0600 before anything is written to it: it holds the account values.
 std::unique_ptr<QSettings> OpenSettingsStore();
-// Writes and syncs the store, then makes sure its file is readable by the user only.
-void SyncSettingsStore(QSettings& store);
+// Writes and syncs the store, then makes sure its file is readable by the user only. False when
+// the file could not be written; it then keeps what it held (the store replaces it whole).
+bool SyncSettingsStore(QSettings& store);
+// The file of the store, for messages.
+QString SettingsStoreFileName();
 // One stored value as text, read fresh from the file ("Update/FInstMorva" at start-up); the
 // fallback when it is missing.
 QString ReadStoredValue(const QString& key, const QString& fallback = QString());
@@ -90,6 +93,8 @@ QString ReadText(const QSettings& store, const QString& key);
 void LoadSettings();
 // Writes every value of Settings to the store (Update/Help and Update/Skins are never lowered).
 void SaveSettings();
+// SaveSettings for a caller that tells the user when the file could not be written: false then.
+bool TrySaveSettings();
 
 // The stored user name, password and e-mail pass through this in both directions: every
 // character from code 32 upward is combined with the key by exclusive or, lower codes stay.

@@ -2,6 +2,8 @@
 // The silent-download watch folder: NZB and transfer-list files put into it are imported, then
 // moved into its subfolder "erledigt".
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
 #include <QString>
 
 class TNzbImport;
@@ -20,12 +22,21 @@ public:
     // (SilentDownload/Verzeichnis), each then copied into "erledigt" and, only once that copy is
     // complete, deleted from the watch folder. Other files stay. A tick that comes while a scan
     // or an import runs does nothing; the next tick finds the files.
+    // A file that cannot be moved away ("erledigt" cannot be made or written, or the watch
+    // folder does not let it go) stays, is imported once and logged once, and is imported
+    // again only when its size or time changes.
     void ScanSilentDownloadFolder();
 
 private:
-    bool CopyToDone(const QString& folder, const QString& path, const QString& name);
+    struct TKeptFile {
+        qint64 Size = -1;
+        QDateTime Modified;
+    };
+    bool MoveToDone(const QString& folder, const QString& path, const QString& name);
 
     TNzbImport& Import;
     TTransferListFileCommands& TransferFiles;
     bool Scanning = false;
+    // Files imported that are still in the watch folder, by name.
+    QHash<QString, TKeptFile> Kept;
 };

@@ -179,8 +179,8 @@ void TMainWindowWiring::EinstellungenWaehlen()
 
 void TMainWindowWiring::ApplySettingsAfterOk(const QString& previousMode)
 {
-    // Saved before anything else: a program that ends from here on keeps the new settings.
-    CallHook(Window.Hooks.SaveSettings);
+    // The dialog's OK has stored the settings (it stays open when the file cannot be written):
+    // a program that ends from here on keeps them.
     AccountBar.FillFromSettings();
     ApplyProviderProfile(Adapter);
     ApplyLanguage();

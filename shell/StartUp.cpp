@@ -66,7 +66,9 @@ TStartUpHooks DefaultStartUpHooks()
 {
     TStartUpHooks hooks;
     hooks.ShowDisclaimer = [] {
-        TfrmLizenz dialog(frmMain);
+        // Not owned by the main window: that is not shown yet, and the dialog belongs on the
+        // screen, over the splash.
+        TfrmLizenz dialog;
         dialog.exec();
     };
     hooks.RefreshAccountInfo = [] { ::RefreshAccountInfo(&SaveSettings); };

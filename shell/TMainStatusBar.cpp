@@ -27,7 +27,7 @@ TMainStatusBar::TMainStatusBar(QWidget* parent) : QStatusBar(parent)
         label->setTextFormat(Qt::PlainText);
         const bool centred = i >= 2 && i <= 6;
         label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-        if (i == PanelCount - 1) {
+        if (i == StatusLinePanel) {
             label->setMinimumWidth(PanelWidths[i]);
             addWidget(label, 1);
         } else {
@@ -51,8 +51,12 @@ TMainStatusBar::TMainStatusBar(QWidget* parent) : QStatusBar(parent)
 
 void TMainStatusBar::SetPanelText(int panel, const QString& text)
 {
-    if (panel >= 0 && panel < PanelCount)
-        Panels[panel]->setText(text);
+    if (panel < 0 || panel >= PanelCount)
+        return;
+    Panels[panel]->setText(text);
+    // The status line is cut where the bar ends; its hint shows all of it.
+    if (panel == StatusLinePanel)
+        Panels[panel]->setToolTip(text);
 }
 
 QString TMainStatusBar::PanelText(int panel) const

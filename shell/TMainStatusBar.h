@@ -13,6 +13,8 @@ class TMainStatusBar : public QStatusBar
 public:
     explicit TMainStatusBar(QWidget* parent = nullptr);
     static constexpr int PanelCount = 8;
+    // The last panel, the status line: it takes what the other panels leave of the bar.
+    static constexpr int StatusLinePanel = PanelCount - 1;
     void SetPanelText(int panel, const QString& text);
     QString PanelText(int panel) const;
     QLabel* Panel(int panel) const { return Panels[panel]; }

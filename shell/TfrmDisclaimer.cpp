@@ -5,9 +5,12 @@
 #include "shell/ProgramTextFile.h"
 #include "shell/StartUp.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TfrmLizenz::TfrmLizenz(QWidget* parent) : QDialog(parent)
@@ -42,6 +45,19 @@ void TfrmLizenz::FormCreate()
     QString text;
     if (ReadProgramTextFile(ProgramFolder() + QStringLiteral("Daten/Lizenz.txt"), text))
         sRichEdit1->setPlainText(text);
+}
+
+void TfrmLizenz::showEvent(QShowEvent* event)
+{
+    // Placed before the window is mapped: a dialog centres itself on its parent by default, and
+    // at start-up that parent is a main window not shown yet.
+    const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (shownOn != nullptr && !event->spontaneous()) {
+        QRect bounds(QPoint(), size());
+        bounds.moveCenter(shownOn->availableGeometry().center());
+        setGeometry(bounds);
+    }
+    QDialog::showEvent(event);
 }
 
 void TfrmLizenz::cmdEinverstandenClick()

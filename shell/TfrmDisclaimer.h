@@ -1,7 +1,8 @@
 #pragma once
 // The disclaimer dialog "Disclaimer / Vereinbarung": the licence text of Daten/Lizenz.txt and
 // the two answers. Agreeing stores Disclaimer "yes" for good; declining stores "no" and ends the
-// start; closing it otherwise changes nothing, so it shows again at the next start.
+// start; closing it otherwise changes nothing, so it shows again at the next start. It shows
+// centred on its screen.
 #include <QDialog>
 
 class QPlainTextEdit;
@@ -19,6 +20,9 @@ public:
     QPlainTextEdit* sRichEdit1;
     QPushButton* cmdEinverstanden;
     QPushButton* cmdAblehnen;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();

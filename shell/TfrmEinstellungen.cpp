@@ -550,7 +550,20 @@ void TfrmEinstellungen::cmdOKClick()
     Settings.HostName = host;
     if (!CheckConnectionCount(*this))
         return;
+    // A settings file that cannot be written keeps the dialog open with nothing taken over, as
+    // a failing check does: the window must not run on values the next start would not have.
+    const TSettings before = Settings;
     TakeOverSettings();
+    if (Hooks.StoreSettings && !Hooks.StoreSettings()) {
+        Settings = before;
+        Message(dmError, tr("Die Einstellungen konnten nicht gespeichert werden: Die Datei %1 "
+                            "konnte nicht geschrieben werden. Bitte prüfen Sie, ob die Datei und "
+                            "ihr Ordner beschreibbar sind.")
+                             .arg(SettingsStoreFileName()));
+        return;
+    }
+    if (!txtParAktivieren->isChecked())
+        QFile::remove(ProgramFolder() + ParToolSlaveFile);
     accept();
 }
 
@@ -564,9 +577,6 @@ void TfrmEinstellungen::TakeOverSettings()
     Settings.TarifAuswahl =
         txtTarifAuswahl->currentIndex() >= 0 ? txtTarifAuswahl->currentText() : QString();
     Settings.TarifLeitungen = txtLeitungen->value();
-
-    if (!txtParAktivieren->isChecked())
-        QFile::remove(ProgramFolder() + ParToolSlaveFile);
 
     if (chkSilentDownloadAktivieren->isChecked()) {
         Settings.Verzeichnis = txtSilentDownloadVerzeichnis->text();

@@ -44,6 +44,9 @@ enum TDialogMessageKind { dmError, dmWarning, dmInformation };
 // What the dialog needs from the rest of the program; tests give their own.
 struct TSettingsDialogHooks {
     TSaveFunction Save = nullptr;
+    // Stores the settings OK took over; false when the settings file could not be written.
+    // Without it OK stores nothing.
+    std::function<bool()> StoreSettings;
     // The names of every skin the skin manager knows (built-in first) and applying Settings.Style.
     std::function<QStringList()> SkinNames;
     std::function<void()> ApplySkin;
@@ -61,6 +64,7 @@ inline TSettingsDialogHooks DefaultSettingsDialogHooks()
 {
     TSettingsDialogHooks hooks;
     hooks.Save = &SaveSettings;
+    hooks.StoreSettings = &TrySaveSettings;
     return hooks;
 }
 

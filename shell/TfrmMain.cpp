@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
@@ -56,6 +57,10 @@ TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks h
         };
     resize(1157, 770);
     setMinimumSize(850, 550);
+    BoundsSettle = new QTimer(this);
+    BoundsSettle->setSingleShot(true);
+    BoundsSettle->setInterval(BoundsSettleMs);
+    connect(BoundsSettle, &QTimer::timeout, this, &TfrmMain::KeepNormalBounds);
     BuildToolbar();
     BuildTabs();
     stbStatus = new TMainStatusBar(this);
@@ -390,6 +395,14 @@ void TfrmMain::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
+    if (event->type() == QEvent::WindowStateChange) {
+        // Back in the normal state the window has its restored bounds (X11 sends them ahead of
+        // the state); any other state drops what had not settled yet.
+        if (InNormalState())
+            BoundsSettle->start();
+        else
+            BoundsSettle->stop();
+    }
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
         Settings.Tray == QLatin1String("1") && QSystemTrayIcon::isSystemTrayAvailable()) {
         // Only a tray the desktop offers takes the window; without one it stays on the task bar.
@@ -397,6 +410,18 @@ void TfrmMain::changeEvent(QEvent* event)
         QTimer::singleShot(0, this, &QWidget::hide);
     }
     QMainWindow::changeEvent(event);
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (MaximiseWhenShown && !event->spontaneous()) {
+        MaximiseWhenShown = false;
+        // After the window is mapped at its normal bounds.
+        QTimer::singleShot(0, this, [this] {
+            setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        });
+    }
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event)
@@ -413,7 +438,18 @@ void TfrmMain::moveEvent(QMoveEvent* event)
 
 void TfrmMain::FormResize()
 {
-    const QRect bounds = RestorableBounds();
+    // Taken once the window has kept still for a moment: under X11 a window manager that
+    // maximises sends the new rectangle before the new state, so a rectangle that is followed
+    // at once by a change to maximised (or full-screen) never becomes the kept one.
+    if (InNormalState())
+        BoundsSettle->start();
+}
+
+void TfrmMain::KeepNormalBounds()
+{
+    if (!InNormalState())
+        return;
+    const QRect bounds = geometry();
     if (!bounds.isValid())
         return;
     Settings.FormLeft = bounds.x();
@@ -422,23 +458,39 @@ void TfrmMain::FormResize()
     Settings.FormHeight = qMax(550, bounds.height());
 }
 
+bool TfrmMain::InNormalState() const
+{
+    return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
 QRect TfrmMain::RestorableBounds() const
 {
     // Client geometry throughout: it is what setGeometry takes back, so a window put back at its
     // kept bounds does not creep by its frame at every start.
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
-        return normalGeometry();
-    return geometry();
+    if (InNormalState())
+        return geometry();
+    return QRect(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight);
 }
 
 void TfrmMain::ApplyWindowBounds()
 {
+    const QRect kept(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight);
     if (Settings.Maximiert == QLatin1String("1")) {
+        // The kept bounds first: they are what the window returns to when it is restored. A
+        // window manager takes the size to restore to from the window it first maps, so a
+        // window not shown yet maximises once it is.
+        if (InNormalState())
+            setGeometry(kept);
+        if (!isVisible()) {
+            MaximiseWhenShown = true;
+            return;
+        }
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
         return;
     }
+    MaximiseWhenShown = false;
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    setGeometry(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight);
+    setGeometry(kept);
 }
 
 void TfrmMain::SetStatusPanelText(const QString& text)

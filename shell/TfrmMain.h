@@ -14,6 +14,7 @@ class IRunState;
 class QAction;
 class QComboBox;
 class QLabel;
+class QTimer;
 class QLineEdit;
 class QMenu;
 class QTabWidget;
@@ -95,10 +96,15 @@ public:
     void CoolTrayIcon2BalloonHintClick();
 
     // The bounds kept in FormLeft, FormTop, FormWidth and FormHeight: the window's own while it
-    // is shown normally, its normal geometry while maximised or minimised.
+    // is shown normally; while maximised, minimised or full-screen the last ones it had in the
+    // normal state. FormResize follows them in the normal state only, taking a rectangle once it
+    // has held for BoundsSettleMs.
     QRect RestorableBounds() const;
-    // Settings.Maximiert "1" maximises the window; anything else gives it the kept bounds.
+    static constexpr int BoundsSettleMs = 250;
+    // Settings.Maximiert "1" gives the window the kept bounds and then maximises it; anything
+    // else gives it the kept bounds.
     void ApplyWindowBounds();
+    bool InNormalState() const;
 
     // Line clients' work events: Begin and End set the count to 0, Work to the byte count.
     enum class TLineWorkEvent { Begin, Work, End };
@@ -161,6 +167,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -171,8 +178,11 @@ private:
     void ConnectHandlers();
     void RetranslateUi();
     void FormResize();
+    void KeepNormalBounds();
 
     QList<QLabel*> UserdatenLabels;
+    QTimer* BoundsSettle = nullptr;
+    bool MaximiseWhenShown = false;
 };
 
 // The program's main window (nullptr before it is created).

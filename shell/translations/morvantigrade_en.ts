@@ -1473,6 +1473,10 @@
         <translation>A folder for the silent download could not be created!</translation>
     </message>
     <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden: Die Datei %1 konnte nicht geschrieben werden. Bitte prüfen Sie, ob die Datei und ihr Ordner beschreibbar sind.</source>
+        <translation>The settings could not be saved: the file %1 could not be written. Please check that the file and its folder are writable.</translation>
+    </message>
+    <message>
         <source>Bitte einen Usernamen eingeben !</source>
         <translation>Please enter a user name!</translation>
     </message>

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
+#include <optional>
+
 namespace {
 
 QByteArray Nzb(const QString& subject)
@@ -75,20 +79,75 @@ TEST_F(SilentDownloadTest, ImportsNzbAndTransferListFilesAndMovesThemAway)
     EXPECT_EQ(testfiles::ReadBytes(InDone("serie.nzb")), nzbBytes);
 }
 
-TEST_F(SilentDownloadTest, AFileIsKeptWhenItsCopyCannotBeMade)
+TEST_F(SilentDownloadTest, AMissingDoneFolderIsMadeAgain)
 {
     ASSERT_TRUE(QDir(Done).removeRecursively());
-    Settings.DebugModus = "1";
     testfiles::WriteBytes(InWatch("a.nzb"), Nzb("a"));
     Silent.ScanSilentDownloadFolder();
     EXPECT_EQ(List.Count(), 1);
-    EXPECT_TRUE(QFile::exists(InWatch("a.nzb")));
-    ASSERT_EQ(Log.Memos[ErrorLogChannel].size(), 1);
-    EXPECT_TRUE(Log.Memos[ErrorLogChannel][0].contains(InWatch("a.nzb")));
+    EXPECT_FALSE(QFile::exists(InWatch("a.nzb")));
+    EXPECT_TRUE(QFile::exists(InDone("a.nzb")));
+    EXPECT_TRUE(Log.Memos[ErrorLogChannel].isEmpty());
+}
 
-    // The next tick imports nothing twice.
-    Silent.ScanSilentDownloadFolder();
-    EXPECT_EQ(List.Count(), 1);
+// A file that cannot leave the watch folder is imported once, also when the user removes its
+// item, and again only once it changes; each import that leaves it behind writes one line.
+TEST_F(SilentDownloadTest, AFileThatCannotBeMovedAwayIsImportedOncePerVersion)
+{
+    struct Case {
+        const char* Name;
+        std::function<void()> Break;
+        QString MarkedImmutable; // empty: nothing to mark
+    };
+    const Case cases[] = {
+        {"a file where the done folder belongs",
+         [&] {
+             QDir(Done).removeRecursively();
+             testfiles::WriteBytes(Done, "kein Ordner");
+         },
+         {}},
+        {"a done folder that takes no files", [] {}, Done},
+        {"a watch folder that lets no file go", [] {}, Watch},
+    };
+    Settings.DebugModus = "1";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        List.Clear();
+        Log.Memos[ErrorLogChannel].clear();
+        QFile::remove(Done);
+        QDir(Watch).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(Done));
+        testfiles::WriteBytes(InWatch("a.nzb"), Nzb("a"));
+        c.Break();
+        std::optional<testfiles::TImmutable> mark;
+        if (!c.MarkedImmutable.isEmpty()) {
+            mark.emplace(c.MarkedImmutable);
+            if (!mark->Active()) {
+                std::cout << "[ SKIPPED  ] " << c.Name << ": no immutable files here\n";
+                continue;
+            }
+        }
+
+        Silent.ScanSilentDownloadFolder();
+        EXPECT_EQ(List.Count(), 1);
+        EXPECT_TRUE(QFile::exists(InWatch("a.nzb")));
+        ASSERT_EQ(Log.Memos[ErrorLogChannel].size(), 1);
+        EXPECT_TRUE(Log.Memos[ErrorLogChannel][0].contains(InWatch("a.nzb")));
+
+        // Removed from the list, it does not come back with the next ticks.
+        List.Clear();
+        Silent.ScanSilentDownloadFolder();
+        Silent.ScanSilentDownloadFolder();
+        EXPECT_EQ(List.Count(), 0);
+        EXPECT_EQ(Log.Memos[ErrorLogChannel].size(), 1);
+
+        // A new version of the file is imported.
+        testfiles::WriteBytes(InWatch("a.nzb"), Nzb("a, neue Fassung"));
+        Silent.ScanSilentDownloadFolder();
+        EXPECT_EQ(List.Count(), 1);
+        EXPECT_EQ(Log.Memos[ErrorLogChannel].size(), 2);
+    }
+    QFile::remove(Done);
 }
 
 TEST_F(SilentDownloadTest, NothingHappensWithoutAFolderOrDuringAnImport)

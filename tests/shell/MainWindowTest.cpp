@@ -19,6 +19,7 @@
 #include "shell/TMainTray.h"
 #include "shell/TTransferTab.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/PumpUntil.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -332,13 +333,12 @@ TEST(Window, BoundsBelowTheMinimumAreStoredAsTheMinimum)
     TShellFixture f;
     f.Window->setMinimumSize(100, 100);
     f.Window->show();
+    // A rectangle is kept once it has held for a moment.
     f.Window->resize(700, 400);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(Settings.FormWidth, 850);
+    EXPECT_TRUE(PumpUntil([] { return Settings.FormWidth == 850; }, 2000));
     EXPECT_EQ(Settings.FormHeight, 550);
     f.Window->resize(1000, 700);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(Settings.FormWidth, 1000);
+    EXPECT_TRUE(PumpUntil([] { return Settings.FormWidth == 1000; }, 2000));
     EXPECT_EQ(Settings.FormHeight, 700);
 }
 
@@ -356,6 +356,30 @@ TEST(StatusBar, ServerAnswersInThePanelsShowAsTheirText)
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->text(QAccessible::Name), answer) << panel;
     }
+}
+
+// The status line takes what the other panels leave of the bar, and its hint holds the whole
+// text, however little of it fits.
+TEST(StatusBar, TheStatusLineTakesTheRestAndShowsItsWholeTextAsItsHint)
+{
+    TShellFixture f;
+    f.Window->resize(1043, 842);
+    f.Window->show();
+    PumpEvents();
+    TMainStatusBar* bar = f.Window->stbStatus;
+    const int widths[] = {190, 100, 100, 120, 120, 120, 120};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(bar->Panel(i)->width(), widths[i]) << i;
+    const int before = bar->Panel(7)->width();
+    f.Window->resize(1300, 842);
+    PumpEvents();
+    EXPECT_EQ(bar->Panel(7)->width(), before + 1300 - 1043);
+    const QString failure = QStringLiteral(
+        "(Newsreader) Fehler beim Laden der Gruppenliste: Zugriff verweigert (€, ä)");
+    ShowStatus(failure);
+    EXPECT_EQ(bar->Panel(7)->toolTip(), failure);
+    ShowStatus(QString());
+    EXPECT_EQ(bar->Panel(7)->toolTip(), QString());
 }
 
 TEST(LogSurface, StatusAndLogsReachThePanelAndTheMemos)

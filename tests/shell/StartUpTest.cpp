@@ -11,12 +11,14 @@
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TestFiles.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -132,6 +134,38 @@ TEST_F(StartUpTest, DisclaimerAnswers)
         EXPECT_EQ(QFileInfo(Settings.Cache).isDir(), goesOn);
     }
     EXPECT_EQ(Disclaimers, 3);
+}
+
+// At start-up the main window exists but is not shown (and may sit anywhere): the disclaimer
+// takes the middle of the screen, as the splash does.
+TEST_F(StartUpTest, TheDisclaimerShowsCentredOnItsScreen)
+{
+    Window->setGeometry(300, 200, 900, 600);
+    ASSERT_FALSE(Window->isVisible());
+    QRect shown;
+    QRect screenArea;
+    int ticks = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<TfrmLizenz*>(QApplication::activeModalWidget())) {
+            shown = dialog->geometry();
+            screenArea = dialog->screen()->availableGeometry();
+            dialog->reject();
+        } else if (++ticks > 250) {
+            poll.stop();
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        }
+    });
+    poll.start();
+    DefaultStartUpHooks().ShowDisclaimer();
+    poll.stop();
+    ASSERT_TRUE(shown.isValid()) << "the disclaimer did not show";
+    EXPECT_EQ(shown.size(), QSize(606, 575));
+    EXPECT_LE((shown.center() - screenArea.center()).manhattanLength(), 1)
+        << shown.x() << "," << shown.y() << " on " << screenArea.width() << "x"
+        << screenArea.height();
 }
 
 TEST_F(StartUpTest, AnAcceptedOrOtherDisclaimerValueShowsNoDialog)

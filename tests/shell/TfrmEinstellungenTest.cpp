@@ -2,10 +2,15 @@
 // "Abbruch", the provider families' pages and the par/rar switch.
 #include "tests/shell/TfrmEinstellungenTestFixture.h"
 
+#include "core/Settings.h"
+#include "tests/support/TestFiles.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,7 +20,11 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <QSettings>
+
 #include <functional>
+#include <iostream>
+#include <optional>
 
 namespace {
 
@@ -377,6 +386,70 @@ TEST_F(TfrmEinstellungenTest, OkTakesOverEverySetting)
     EXPECT_EQ(Settings.Verzeichnis, QString());
     EXPECT_EQ(Settings.AutomaticZeit, QStringLiteral("30000"));
     EXPECT_EQ(Settings.Von, QTime(0, 0, 0));
+}
+
+// OK stores the settings itself; a file that cannot be written keeps the dialog open with
+// nothing taken over and the file as it was, and OK works once the file can be written again.
+TEST_F(TfrmEinstellungenTest, ASettingsFileThatCannotBeWrittenKeepsTheDialogOpen)
+{
+    const QString file = SettingsStoreFileName();
+    const QString folder = QFileInfo(file).absolutePath();
+    const QString refused =
+        QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: Die Datei %1 konnte "
+                       "nicht geschrieben werden. Bitte prüfen Sie, ob die Datei und ihr Ordner "
+                       "beschreibbar sind.")
+            .arg(file);
+    const QString storedPort = QStringLiteral("Settings/Port");
+    enum class Fault { FolderInItsPlace, ImmutableFile };
+    for (const Fault fault : {Fault::FolderInItsPlace, Fault::ImmutableFile}) {
+        SCOPED_TRACE(int(fault));
+        Settings.Port = 443;
+        Settings.Email = QStringLiteral("alt@example.invalid");
+        ASSERT_TRUE(TrySaveSettings());
+        Messages.clear();
+        const QByteArray before = testfiles::ReadBytes(file);
+        const QString aside = file + QStringLiteral(".aside");
+        std::optional<testfiles::TImmutable> mark;
+        if (fault == Fault::FolderInItsPlace) {
+            ASSERT_TRUE(QFile::rename(file, aside));
+            ASSERT_TRUE(QDir().mkpath(file));
+        } else {
+            mark.emplace(file);
+            if (!mark->Active()) {
+                std::cout << "[ SKIPPED  ] no immutable files here\n";
+                continue;
+            }
+        }
+        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
+
+        TSettingsDialogHooks hooks = Hooks();
+        hooks.StoreSettings = &TrySaveSettings;
+        TfrmEinstellungen dialog(nullptr, hooks);
+        dialog.rdb563->setChecked(true);
+        dialog.txtUserEMail->setText(QStringLiteral("neu@example.invalid"));
+        dialog.cmdOKClick();
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(MessageTexts(), QStringList{refused});
+        EXPECT_EQ(Messages.value(0).Kind, dmError);
+        EXPECT_EQ(Settings.Port, 443);
+        EXPECT_EQ(Settings.Email, QStringLiteral("alt@example.invalid"));
+        // No temporary or partial file is left beside it.
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden), entries);
+
+        if (fault == Fault::FolderInItsPlace) {
+            ASSERT_TRUE(QDir(file).removeRecursively());
+            ASSERT_TRUE(QFile::rename(aside, file));
+        } else {
+            mark.reset();
+        }
+        EXPECT_EQ(testfiles::ReadBytes(file), before);
+        dialog.cmdOKClick();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(Settings.Port, 563);
+        EXPECT_EQ(Settings.Email, QStringLiteral("neu@example.invalid"));
+        QSettings disk(file, QSettings::IniFormat);
+        EXPECT_EQ(disk.value(storedPort).toString(), QStringLiteral("563"));
+    }
 }
 
 TEST_F(TfrmEinstellungenTest, RefusedLineCountStillTakesTheNewUserAndRefreshesTheAccount)

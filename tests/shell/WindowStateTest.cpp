@@ -27,10 +27,18 @@
 #include <QThread>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 using namespace testfiles;
 using WindowStateTest = StartUpFixture;
+
+// Lets the window's bounds settle: a rectangle is kept once it has held for a moment.
+void SettleBounds()
+{
+    PumpUntil([] { return false; }, TfrmMain::BoundsSettleMs + 150);
+}
 
 QStringList VisibleSearchPages(TSearchTab* tab)
 {
@@ -120,31 +128,84 @@ TEST_F(WindowStateTest, TheWatchFolderTimerRunsForAnyValueButZero)
     }
 }
 
-TEST_F(WindowStateTest, CloseKeepsTheNormalBoundsOfAMaximisedWindowAndResetsTheByteCount)
+// Only the normal state's bounds are kept: whatever the window is at close, it opens again
+// where the user last had it as a normal window.
+TEST_F(WindowStateTest, CloseKeepsTheLastNormalBoundsWhateverTheStateAndResetsTheByteCount)
 {
-    MakeStartUp();
-    StartUp->FormCreate();
-    MakeShutDown();
-    Window->setGeometry(40, 50, 900, 600);
-    Window->show();
-    PumpEvents();
-    Window->showMaximized();
-    PumpEvents();
-    ASSERT_TRUE(Window->isMaximized());
-    TotalDownloadedBytes = 123456;
-    Settings.FormWidth = Settings.FormHeight = 0;
-    Answers = {true};
-    EXPECT_TRUE(ShutDown->FormCloseQuery());
-    EXPECT_EQ(QRect(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight),
-              QRect(40, 50, 900, 600));
-    EXPECT_EQ(TotalDownloadedBytes.load(), 0);
+    const QRect normal(40, 50, 900, 600);
+    const struct {
+        const char* Name;
+        std::function<void(TfrmMain&)> Act;
+        QRect Kept;
+    } cases[] = {
+        {"normal, then moved and resized", [](TfrmMain& w) { w.setGeometry(60, 70, 1000, 700); },
+         QRect(60, 70, 1000, 700)},
+        {"maximised", [](TfrmMain& w) { w.showMaximized(); }, normal},
+        {"full screen", [](TfrmMain& w) { w.showFullScreen(); }, normal},
+        {"minimised", [](TfrmMain& w) { w.showMinimized(); }, normal},
+        {"maximised, then restored and moved",
+         [](TfrmMain& w) {
+             w.showMaximized();
+             SettleBounds();
+             w.showNormal();
+             SettleBounds();
+             w.setGeometry(w.geometry().translated(5, 5));
+         },
+         normal.translated(5, 5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Settings.Maximiert = QStringLiteral("0");
+        MakeStartUp();
+        StartUp->FormCreate();
+        MakeShutDown();
+        Window->showNormal();
+        Window->setGeometry(normal);
+        SettleBounds();
+        c.Act(*Window);
+        SettleBounds();
+        TotalDownloadedBytes = 123456;
+        Answers = {true};
+        EXPECT_TRUE(ShutDown->FormCloseQuery());
+        EXPECT_EQ(
+            QRect(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight),
+            c.Kept);
+        EXPECT_EQ(TotalDownloadedBytes.load(), 0);
+        Window->hide();
+    }
 
     // Put back as kept, the window lands where it was, not shifted.
     Settings.Maximiert = QStringLiteral("0");
+    Window->show();
     Window->ApplyWindowBounds();
     PumpEvents();
     EXPECT_FALSE(Window->isMaximized());
-    EXPECT_EQ(Window->geometry(), QRect(40, 50, 900, 600));
+    EXPECT_EQ(Window->geometry(), cases[std::size(cases) - 1].Kept);
+}
+
+// A start with Maximiert "1" gives the window its kept bounds before it maximises: those are
+// what it returns to, and what the next close keeps.
+TEST_F(WindowStateTest, AMaximisedStartKeepsTheStoredNormalBounds)
+{
+    Settings.Maximiert = QStringLiteral("1");
+    Settings.FormLeft = 300;
+    Settings.FormTop = 200;
+    Settings.FormWidth = 900;
+    Settings.FormHeight = 600;
+    MakeStartUp();
+    StartUp->FormCreate();
+    MakeShutDown();
+    Window->show();
+    SettleBounds();
+    ASSERT_TRUE(Window->isMaximized());
+    EXPECT_EQ(Window->normalGeometry(), QRect(300, 200, 900, 600));
+    Answers = {true};
+    EXPECT_TRUE(ShutDown->FormCloseQuery());
+    EXPECT_EQ(QRect(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight),
+              QRect(300, 200, 900, 600));
+    Window->showNormal();
+    SettleBounds();
+    EXPECT_EQ(Window->geometry(), QRect(300, 200, 900, 600));
 }
 
 TEST(OverallGauge, AnEmptyOrderShowsZeroPercentAndStaysStill)

@@ -5,6 +5,11 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace testfiles {
 
 void WriteBytes(const QString& path, const QByteArray& bytes)
@@ -21,6 +26,34 @@ QByteArray ReadBytes(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+namespace {
+
+bool SetImmutableFlag(const QString& path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+TImmutable::TImmutable(const QString& path) : Path(path), Set(SetImmutableFlag(path, true)) {}
+
+TImmutable::~TImmutable()
+{
+    if (Set) {
+        EXPECT_TRUE(SetImmutableFlag(Path, false)) << Path.toStdString();
+    }
 }
 
 } // namespace testfiles
