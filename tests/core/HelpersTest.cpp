@@ -148,9 +148,9 @@ TEST(Helpers, DecompressStringStopsAtItsBoundAndPumpsMeanwhile)
 
 TEST(Helpers, StreamContainsTextIsExactAndCaseSensitive)
 {
-    const QByteArray data("=ybegin part=1 line=128\r\n\x00\xff"
-                          "data",
-                          33);
+    static const char raw[] = "=ybegin part=1 line=128\r\n\x00\xff"
+                              "data";
+    const QByteArray data(raw, sizeof raw - 1);
     EXPECT_TRUE(StreamContainsText(data, "=ybegin"));
     EXPECT_FALSE(StreamContainsText(data, "=YBEGIN"));
     EXPECT_TRUE(StreamContainsText(data, QByteArray("\x00\xff", 2)));

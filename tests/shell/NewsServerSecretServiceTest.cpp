@@ -5,8 +5,6 @@
 // runs in secret_peer, since a process keeps the first session bus it meets.
 #include <gtest/gtest.h>
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -95,18 +93,23 @@ public:
                                       QStringLiteral("--components=secrets")});
         if (!Keyring.waitForStarted(5000))
             return Fail(error, "gnome-keyring-daemon did not start");
+        // Written out before the channel closes: no event loop runs here to do it later.
         Keyring.write("keyring-pw");
+        Keyring.waitForBytesWritten(5000);
         Keyring.closeWriteChannel();
-        QDBusConnection bus = QDBusConnection::connectToBus(Address, QStringLiteral("mv-keyring"));
         bool owned = false;
         clock.restart();
         while (!owned && clock.elapsed() < 15000 && Keyring.state() == QProcess::Running) {
-            owned = bus.isConnected() &&
-                    bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets"));
+            QProcess ask;
+            ask.start(QStringLiteral("dbus-send"),
+                      {QStringLiteral("--bus=") + Address, QStringLiteral("--print-reply"),
+                       QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/"),
+                       QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
+                       QStringLiteral("string:org.freedesktop.secrets")});
+            owned = ask.waitForFinished(5000) && ask.readAll().contains("boolean true");
             if (!owned)
                 QThread::msleep(50);
         }
-        QDBusConnection::disconnectFromBus(QStringLiteral("mv-keyring"));
         if (!owned)
             return Fail(error, "gnome-keyring took no Secret Service name: " +
                                    Keyring.readAll().toStdString());
