@@ -27,7 +27,9 @@ std::mutex HookMutex;
 TAddressHook AddressHook;
 
 std::mutex ContextMutex;
-std::map<std::string, SSL_CTX*> Contexts; // one per extra CA file, kept for the program's life
+// One per extra CA file, kept for the program's life. Never destroyed: a connection made while
+// the program ends must not meet a destroyed map, and the contexts stay reachable to the end.
+std::map<std::string, SSL_CTX*>& Contexts = *new std::map<std::string, SSL_CTX*>;
 
 void IgnoreSigPipeOnce()
 {
