@@ -13,9 +13,8 @@
 TEST(ProviderExample, NamesEveryDeploymentValueWithPlaceholders)
 {
     QTemporaryDir program;
-    ASSERT_TRUE(
-        QFile::copy(QDir::cleanPath(QStringLiteral(MV_TEST_DATA_DIR "/../../provider.example.ini")),
-                    program.filePath("provider.ini")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MV_SOURCE_DIR "/provider.example.ini"),
+                            program.filePath("provider.ini")));
     SetProgramFolder(program.path());
     ReloadDeploymentSettings();
 

@@ -327,6 +327,8 @@ TEST_F(PoolFtp, IndexAndRatingsAreNeverAbsentOrShorterWhateverTheServerRefuses)
         Pool.LoadPoolIndex();
         Pool.RatingFileName = Today + QStringLiteral("/a.txt");
         Pool.RatingPoolName = QStringLiteral("Pool1");
+        // As a listing of the chosen pool would have set it: the rating goes to that pool.
+        Pool.RatingPoolCells = Pool.SelectedPoolCells;
         Server.ClearCommands();
         Surface.Statuses.clear();
         EXPECT_TRUE(Pool.WriteRating(QStringLiteral("neu")));
