@@ -195,7 +195,9 @@ TEST_F(UpdateRun, SignedTreePassesAndEveryFileLandsWhereItBelongs)
     const QString key = updatetree::MakeSigningKey(keys.path(), publicKey);
     // Signed by the publisher's own script.
     QProcess sign;
-    sign.start(QStringLiteral(MV_TEST_DATA_DIR "/../../scripts/sign-update"), {key, Server.Root()});
+    // Cleaned as text: the data folder itself need not exist.
+    sign.start(QDir::cleanPath(QStringLiteral(MV_TEST_DATA_DIR "/../../scripts/sign-update")),
+               {key, Server.Root()});
     ASSERT_TRUE(sign.waitForFinished(20000));
     ASSERT_EQ(sign.exitCode(), 0) << sign.readAllStandardError().toStdString();
     WriteProvider({{QStringLiteral("UpdateFtp/PublicKey"), publicKey}});
