@@ -3,6 +3,7 @@
 #include "core/DeploymentSettings.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
+#include "engine/EngineWake.h"
 
 #include <QDir>
 #include <QHash>
@@ -173,7 +174,10 @@ uint64_t BeginEngineRun(const TEngineRunSettings& settings, int port)
     }
     EnginePort = port;
     ResetSegmentGiveBacks();
-    return ++Generation;
+    const uint64_t generation = ++Generation;
+    // A wait of the earlier run's threads ends now rather than at its step.
+    WakeEngineWaits();
+    return generation;
 }
 
 uint64_t CurrentRunGeneration()

@@ -142,11 +142,16 @@ TEST_F(DispatcherTest, FailureIsLoggedAndAbortsTheDispatch)
 
 TEST_F(DispatcherTest, DispatcherOfAnEarlierRunTouchesNothing)
 {
+    // The first pass pause outlasts the test, so the dispatcher's first pass can only come
+    // after the newer run has begun and a line has become usable, whatever the scheduling.
+    TEngineTiming timing = FastEngineTiming();
+    timing.DispatchPassMs = 60000;
+    SetEngineTiming(timing);
     Server.AddArticle("<late@run.test>", "x\r\n");
     TTransferListeItem& item = MakeItem({"late@run.test"});
-    ConnectLine(1);
     TDispatcherDownload::Create(0, List, Host);
-    StartRun(119); // a newer run begins before the dispatcher's first pass
+    StartRun(119);
+    ConnectLine(1);
     ASSERT_TRUE(WaitFor([] { return RunningDispatchers.load() == 0; }));
     EXPECT_EQ(DispatcherFinished.load(), 0);
     EXPECT_EQ(item.GetProgress(), 0);
