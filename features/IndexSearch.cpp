@@ -68,6 +68,13 @@ bool TIndexSearch::Connect(QString& error)
         error = Db->ErrorMessage();
         return false;
     }
+    // A cancel that came before the connection was begun (while the wait form came up) is not
+    // the connection's own, which starts uncancelled: it ends the operation here.
+    if (Cancelled) {
+        Db->Close();
+        error.clear();
+        return false;
+    }
     return true;
 }
 

@@ -192,6 +192,13 @@ TEST_F(RunTest, ConnectionLimitWaitsThenRingsThePorts)
     session.MaxConnections = 2;
     Server.SetSession(session);
     const TTestFile a = AddFile("limit.bin", 40000, 4000, "l");
+    // The first article waits until the third line has been refused on all three ports, so the
+    // run cannot end before the limit has been met, however the lines are scheduled.
+    TNntpFault held;
+    held.Type = TNntpFault::Kind::Held;
+    held.StallMs = 20000;
+    held.ReleaseWhen = [this] { return Server.ConnectionsRefused() >= 3; };
+    Server.AddFault("<" + a.Ids.front() + ">", "BODY", 1, held);
     ImportNzb(QStringLiteral("Limit.nzb"), {a});
 
     Runs.StartDownload(0);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 class TFakeSearchHost : public IIndexSearchHost
@@ -20,10 +21,14 @@ public:
     QStringList Addresses;
     std::vector<int> Tabs;
 
+    std::function<void()> OnWaitForm;
+
     void ShowSearchWaitForm(const QString& text) override
     {
         WaitForms << text;
         ++WaitFormsShown;
+        if (OnWaitForm)
+            OnWaitForm();
     }
     void HideSearchWaitForm() override { --WaitFormsShown; }
     void ShowWarning(const QString& text) override { Warnings << text; }

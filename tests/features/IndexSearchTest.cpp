@@ -741,6 +741,34 @@ TEST_F(IndexSearch, ACancelEndsAWaitingOperationAtOnceWithoutItsMessages)
     EXPECT_EQ(SearchResults.size(), 1u);
 }
 
+// The program closes while the wait form comes up, before the database is reached: the
+// connection that follows starts uncancelled, yet the search ends there, without its messages
+// and without a statement left waiting on the held table.
+TEST_F(IndexSearch, ACancelBeforeTheConnectionEndsTheSearchThere)
+{
+    QueryTimeoutMs = 20000;
+    pg_conn* holder = Cluster.OpenSuperuserConnection();
+    ASSERT_NE(holder, nullptr);
+    PQclear(PQexec(holder, "BEGIN"));
+    PQclear(PQexec(holder, "LOCK TABLE posts_index IN ACCESS EXCLUSIVE MODE"));
+    Host.OnWaitForm = [this] { Search.CancelQuery(); };
+    QElapsedTimer clock;
+    clock.start();
+    Words("Seed");
+    EXPECT_LT(clock.elapsed(), 10000) << "the search waited for the held table";
+    Host.OnWaitForm = nullptr;
+    EXPECT_TRUE(Host.Warnings.isEmpty()) << Host.Warnings.join("|").toStdString();
+    EXPECT_EQ(Host.WaitFormsShown, 0);
+    EXPECT_FALSE(Search.IsBusy());
+    EXPECT_EQ(Cluster.QueryValue("SELECT count(*) FROM pg_stat_activity WHERE usename = "
+                                 "'searchreader' AND wait_event_type = 'Lock'"),
+              "0");
+    PQclear(PQexec(holder, "ROLLBACK"));
+    PQfinish(holder);
+    Words("Triple");
+    EXPECT_EQ(SearchResults.size(), 1u);
+}
+
 // msgids values made to take the memory: one that inflates beyond the bound and a hit whose
 // files give more segments than the bound fail the hit with its text; a value that inflates to
 // millions of empty ids gives a file without segments; the next hit follows.

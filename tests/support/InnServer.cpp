@@ -395,7 +395,11 @@ bool TInnServer::StartOnce(const std::string& user, const std::string& password,
         !RunTool(QStringLiteral("/bin/chown"),
                  {QStringLiteral("-R"), QStringLiteral("news:news"), Root->path()}, env))
         return Fail("chown failed: " + ToolOutput());
-    if (!RunTool(InnBin + QStringLiteral("/makedbz"), {QStringLiteral("-i"), QStringLiteral("-o")},
+    // Sized for a test's few thousand articles: the default size makes a history index of
+    // tens of megabytes, whose writing alone can outlast the tool's wait on a busy machine.
+    if (!RunTool(InnBin + QStringLiteral("/makedbz"),
+                 {QStringLiteral("-i"), QStringLiteral("-o"), QStringLiteral("-s"),
+                  QStringLiteral("20000")},
                  env))
         return Fail("makedbz failed: " + ToolOutput());
 

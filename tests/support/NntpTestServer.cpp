@@ -347,8 +347,10 @@ void TNntpTestServer::Serve(std::shared_ptr<TConnection> conn)
             greeting = s.Greeting;
         }
     }
-    if (s.MaxConnections > 0 && now > s.MaxConnections)
+    if (s.MaxConnections > 0 && now > s.MaxConnections) {
         greeting = s.LimitReply;
+        ++Refused;
+    }
     auto finish = [&](const std::string& reply) {
         // Replies of 502 end the session when the server is set so.
         const bool close = reply.rfind("502", 0) == 0 && s.CloseAfter502;
@@ -560,6 +562,16 @@ bool TNntpTestServer::HandleArticleCommand(TConnection& c, const std::string& ve
         return false;
     case TNntpFault::Kind::Close:
         return false;
+    case TNntpFault::Kind::Held: {
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(fault.StallMs);
+        while (!Stopping && !(fault.ReleaseWhen && fault.ReleaseWhen())) {
+            if (std::chrono::steady_clock::now() >= until)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return c.Write(answer);
+    }
     }
     return false;
 }

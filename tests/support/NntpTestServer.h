@@ -28,12 +28,14 @@ struct TNntpFault {
         Trickle,      // the whole answer in pieces of Bytes every DelayMs
         NoReply,      // read the command, answer nothing for StallMs
         Close,        // close the connection at once
+        Held,         // the whole answer once ReleaseWhen holds (StallMs at most, then close)
     };
     Kind Type = Kind::Reply;
     std::string ReplyLine;
     size_t Bytes = 0;
     int DelayMs = 0;
     int StallMs = 30000;
+    std::function<bool()> ReleaseWhen = nullptr;
 };
 
 enum class TTestCertKind { Trusted, Untrusted, WrongName };
@@ -140,6 +142,8 @@ public:
     int ConnectionsAccepted() const { return Accepted.load(); }
     int MaxConcurrentSessions() const { return MaxConcurrent.load(); }
     int ActiveSessions() const { return Active.load(); }
+    // Sessions greeted with the connection limit's reply.
+    int ConnectionsRefused() const { return Refused.load(); }
     // BODY/HEAD commands received per message-id and command.
     int Attempts(const std::string& messageId, const std::string& command) const;
 
@@ -179,6 +183,7 @@ private:
     std::atomic<int> Accepted{0};
     std::atomic<int> Active{0};
     std::atomic<int> MaxConcurrent{0};
+    std::atomic<int> Refused{0};
     int PlainFd = -1;
     int TlsFd = -1;
     uint16_t PlainListenPort = 0;

@@ -340,15 +340,18 @@ TEST_F(NewsreaderTest, TimersRunThroughAStalledCallAndClosingEndsIt)
             script.OverFault = "stall";
         }
         Server.SetNewsreaderScript(script);
+        // The window closes at the tenth tick of a 20 ms timer: only a call that lets the
+        // timers run while it waits gets there, whatever the machine's load.
         int ticks = 0;
-        QTimer ticker;
-        QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
-        ticker.start(20);
         QElapsedTimer sinceClose;
-        QTimer::singleShot(400, tab.get(), [&] {
-            sinceClose.start();
-            tab->close();
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, tab.get(), [&] {
+            if (++ticks == 10) {
+                sinceClose.start();
+                tab->close();
+            }
         });
+        ticker.start(20);
         QElapsedTimer whole;
         whole.start();
         tab->cboNewsServerAuswahl->setCurrentIndex(0);
@@ -361,10 +364,10 @@ TEST_F(NewsreaderTest, TimersRunThroughAStalledCallAndClosingEndsIt)
             tab->lstNewsServerGroup->setCurrentIndex(tab->GroupProxy->index(0, 0));
             tab->lstNewsServerGroupDblClick();
         }
-        ASSERT_TRUE(sinceClose.isValid());
-        EXPECT_LT(sinceClose.elapsed(), 1000);
-        EXPECT_GE(ticks, 10); // 400 ms of a 20 ms timer while the call waited
-        EXPECT_LT(whole.elapsed(), 2500);
+        ASSERT_TRUE(sinceClose.isValid()) << "the timers stood still during the call";
+        // The close ends the call, not the end of the server's 20 s stall.
+        EXPECT_LT(sinceClose.elapsed(), 10000);
+        EXPECT_LT(whole.elapsed(), 15000);
         EXPECT_TRUE(Exceptions.isEmpty()); // an aborted call is no error to report
         EXPECT_TRUE(Warnings.isEmpty());
         EXPECT_TRUE(tab->cboNewsServerAuswahl->isEnabled());
