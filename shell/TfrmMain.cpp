@@ -58,6 +58,7 @@ TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks h
     resize(1157, 770);
     setMinimumSize(850, 550);
     BoundsSettle = new QTimer(this);
+    BoundsSettle->setObjectName(QStringLiteral("BoundsSettle"));
     BoundsSettle->setSingleShot(true);
     BoundsSettle->setInterval(BoundsSettleMs);
     connect(BoundsSettle, &QTimer::timeout, this, &TfrmMain::KeepNormalBounds);

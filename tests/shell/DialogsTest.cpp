@@ -213,6 +213,9 @@ TEST(Timers, SilentDownloadTickImportsAlwaysAndStartsOnlyInItsWindow)
     f.AddItem(QStringLiteral("a"));
     int scans = 0;
     f.Window->Hooks.ScanSilentDownloadFolder = [&] { ++scans; };
+    // The status line lets events run; on a loaded machine the begin timer's half second could
+    // pass there and end it before it is looked at.
+    f.Window->Timers->tmrBeginDownload->setInterval(600000);
     // A window that never matches (Von after Bis): imports, but never starts.
     Settings.Von = QTime(22, 0, 0);
     Settings.Bis = QTime(6, 0, 0);

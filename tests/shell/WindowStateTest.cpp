@@ -18,6 +18,7 @@
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TestFiles.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -37,7 +38,20 @@ using WindowStateTest = StartUpFixture;
 // Lets the window's bounds settle: a rectangle is kept once it has held for a moment.
 void SettleBounds()
 {
-    PumpUntil([] { return false; }, TfrmMain::BoundsSettleMs + 150);
+    // First the window-system events of the last change, then until every window's settle
+    // timer has fired: a loaded machine may take longer than the timer's own length.
+    PumpUntil([] { return false; }, 150);
+    PumpUntil(
+        [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                const auto* t = w->findChild<QTimer*>(QStringLiteral("BoundsSettle"),
+                                                      Qt::FindDirectChildrenOnly);
+                if (t != nullptr && t->isActive())
+                    return false;
+            }
+            return true;
+        },
+        10000);
 }
 
 QStringList VisibleSearchPages(TSearchTab* tab)
