@@ -2,6 +2,7 @@
 #include "core/DeploymentSettings.h"
 #include "core/ProgramPaths.h"
 #include "core/Windows1252.h"
+#include "tests/support/ProviderIni.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProfile.h"
 
@@ -63,7 +64,7 @@ protected:
     }
     void WriteProviderIni(const QByteArray& content)
     {
-        testfiles::WriteBytes(programDir.filePath(QStringLiteral("provider.ini")), content);
+        testprovider::WriteProviderIniText(programDir.path(), content);
         ReloadDeploymentSettings();
     }
 };

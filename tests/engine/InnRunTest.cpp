@@ -17,7 +17,7 @@ protected:
         if (!TInnServer::Available())
             GTEST_SKIP() << "INN (inn2) is not installed";
         RunTest::SetUp();
-        ASSERT_TRUE(Inn.Start()) << Inn.Error();
+        ASSERT_TRUE(Inn.Start("testuser", "testpass", {Group})) << Inn.Error();
         Wire.Start(Inn.Port());
         for (uint16_t port : {119, 80, 443, 563})
             Ports.Set(port, Wire.Port());
@@ -36,7 +36,7 @@ protected:
         std::vector<std::string> articles;
         for (const TTestFile* f : files) {
             for (size_t k = 0; k < f->Ids.size(); ++k)
-                articles.push_back(TInnServer::Article("alt.binaries.test", "<" + f->Ids[k] + ">",
+                articles.push_back(TInnServer::Article(Group, "<" + f->Ids[k] + ">",
                                                        "\"" + f->Name + "\" yEnc (" +
                                                            std::to_string(k + 1) + "/" +
                                                            std::to_string(f->Ids.size()) + ")",
@@ -44,14 +44,19 @@ protected:
         }
         ASSERT_TRUE(Inn.Post(articles));
     }
+    // The files' tag, made this test's own: under ctest the server is the run's, shared with
+    // every other INN test and with earlier runs of this one, and INN takes an id only once.
+    std::string Tag(const std::string& tag) const { return tag + "." + Inn.Token(); }
+
     TInnServer Inn;
+    const std::string Group = "alt.binaries.test.t" + Inn.Token();
     TNntpWireRelay Wire;
 };
 
 TEST_F(InnRunTest, DownloadLogsInOncePerLineAndDecodesByteForByte)
 {
-    const TTestFile a = AddFile("inn-alpha.bin", 60000, 8000, "ia");
-    const TTestFile b = AddFile("inn-beta.bin", 7000, 8000, "ib");
+    const TTestFile a = AddFile("inn-alpha.bin", 60000, 8000, Tag("ia"));
+    const TTestFile b = AddFile("inn-beta.bin", 7000, 8000, Tag("ib"));
     Post({&a, &b});
     ImportNzb(QStringLiteral("INN Download.nzb"), {a, b});
 
@@ -101,8 +106,8 @@ TEST_F(InnRunTest, DownloadLogsInOncePerLineAndDecodesByteForByte)
 
 TEST_F(InnRunTest, CheckRunFindsTheMissingArticles)
 {
-    const TTestFile full = AddFile("inn-full.bin", 18000, 6000, "if");
-    TTestFile partial = AddFile("inn-partial.bin", 30000, 6000, "ip");
+    const TTestFile full = AddFile("inn-full.bin", 18000, 6000, Tag("if"));
+    TTestFile partial = AddFile("inn-partial.bin", 30000, 6000, Tag("ip"));
     Post({&full, &partial});
     partial.Ids[1] = "lost1@inn.test";
     partial.Ids[3] = "lost2@inn.test";

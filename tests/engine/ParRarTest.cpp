@@ -7,6 +7,7 @@
 #include "engine/ParRarSettingsFile.h"
 #include "engine/ParRarThread.h"
 #include "platform/ProcessTable.h"
+#include "tests/support/ProviderIni.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
@@ -205,8 +206,8 @@ TEST_F(ParRarTest, ToolNameComesFromTheDeploymentSettings)
                  {"..", "parnrar.exe"},
                  {"", "parnrar.exe"}};
     for (const auto& c : cases) {
-        testfiles::WriteBytes(Dir.path() + "/provider.ini",
-                              "[Tools]\nParRarProgram=" + c.Value + "\n");
+        testprovider::WriteProviderIni(Dir.path(),
+                                       {{"Tools/ParRarProgram", QString::fromUtf8(c.Value)}});
         ReloadDeploymentSettings();
         EXPECT_EQ(ParRarToolPath(), Dir.path() + "/Tools/" + c.Name) << c.Value.toStdString();
     }

@@ -8,6 +8,7 @@
 #include "tests/engine/EngineTestFixture.h"
 #include "tests/engine/RunFakeHost.h"
 #include "tests/support/FastEngineTiming.h"
+#include "tests/support/ProviderIni.h"
 #include "tests/support/YEncTestEncoder.h"
 
 #include "core/ControlSetHost.h"
@@ -56,11 +57,8 @@ protected:
         SavedProgramFolder = ProgramFolder();
         const QString program = Root.filePath(QStringLiteral("Program")) + QLatin1Char('/');
         QDir().mkpath(program);
-        QFile ini(program + QStringLiteral("provider.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[NewsServer]\nCaFile=\"" + QByteArray::fromStdString(TestPki().CaFilePath) +
-                  "\"\n");
-        ini.close();
+        testprovider::WriteProviderIni(
+            program, {{"NewsServer/CaFile", QString::fromStdString(TestPki().CaFilePath)}});
         SetProgramFolder(program);
         ReloadDeploymentSettings();
         SetFreeSpaceSource([](const QString&) { return qint64(50) * 1024 * 1024 * 1024; });

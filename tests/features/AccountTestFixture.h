@@ -7,6 +7,7 @@
 #include "features/AccountInfo.h"
 #include "features/HttpRequest.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/ProviderIni.h"
 #include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
 
@@ -44,39 +45,22 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Folder.isValid());
-        const QByteArray ini = "[ProviderHosts]\n"
-                               "OwnHost1=" +
-                               OwnVolumeHost.toUtf8() +
-                               "\n"
-                               "OwnHost2=news2.example.invalid\n"
-                               "OwnFlatHost=" +
-                               OwnTariffHost.toUtf8() +
-                               "\n"
-                               "OwnBlockHost=block.example.invalid\n"
-                               "OwnTestHost=test.example.invalid\n"
-                               "OwnBrandHost=brand.example.invalid\n"
-                               "ResellerAHost=" +
-                               ResellerAHost.toUtf8() +
-                               "\n"
-                               "ResellerBHost=" +
-                               ResellerBHost.toUtf8() +
-                               "\n"
-                               "ResellerCHost=" +
-                               ResellerCHost.toUtf8() +
-                               "\n"
-                               "ResellerAWord=wiederverkauf a\n"
-                               "VolumeAddress1=127.0.0.1\n"
-                               "VolumeAddress2=" +
-                               ForeignVolumeHost.toUtf8() +
-                               "\n"
-                               "VolumeAddress3=127.0.0.1\n"
-                               "[AccountScripts]\n"
-                               "VolumeScriptUrl=" +
-                               Server.BaseUrl().toUtf8() +
-                               "/konto\n"
-                               "TariffScriptUrl=" +
-                               Server.BaseUrl().toUtf8() + "/tarif\n";
-        testfiles::WriteBytes(Folder.filePath(QStringLiteral("provider.ini")), ini);
+        testprovider::WriteProviderIni(
+            Folder.path(), {{"ProviderHosts/OwnHost1", OwnVolumeHost},
+                            {"ProviderHosts/OwnHost2", "news2.example.invalid"},
+                            {"ProviderHosts/OwnFlatHost", OwnTariffHost},
+                            {"ProviderHosts/OwnBlockHost", "block.example.invalid"},
+                            {"ProviderHosts/OwnTestHost", "test.example.invalid"},
+                            {"ProviderHosts/OwnBrandHost", "brand.example.invalid"},
+                            {"ProviderHosts/ResellerAHost", ResellerAHost},
+                            {"ProviderHosts/ResellerBHost", ResellerBHost},
+                            {"ProviderHosts/ResellerCHost", ResellerCHost},
+                            {"ProviderHosts/ResellerAWord", "wiederverkauf a"},
+                            {"ProviderHosts/VolumeAddress1", "127.0.0.1"},
+                            {"ProviderHosts/VolumeAddress2", ForeignVolumeHost},
+                            {"ProviderHosts/VolumeAddress3", "127.0.0.1"},
+                            {"AccountScripts/VolumeScriptUrl", Server.BaseUrl() + "/konto"},
+                            {"AccountScripts/TariffScriptUrl", Server.BaseUrl() + "/tarif"}});
         SetProgramFolder(Folder.path());
         ReloadDeploymentSettings();
         Settings = TSettings();

@@ -10,6 +10,7 @@
 #include "tests/features/IndexSearchFakes.h"
 #include "tests/features/SilentNameServer.h"
 #include "tests/support/PgTestCluster.h"
+#include "tests/support/ProviderIni.h"
 #include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
 
@@ -46,9 +47,10 @@ protected:
         SetProgramFolder(Program.path());
         QDir().mkpath(Program.filePath("Daten"));
         Cluster.WriteProviderIni(Program.path());
-        QSettings ini(Program.filePath("provider.ini"), QSettings::IniFormat);
-        ini.setValue("WebPages/SubjectSearchUrl", "https://web.example.invalid/search?q=");
-        ini.sync();
+        testprovider::WriteProviderIni(
+            Program.path(),
+            {{"WebPages/SubjectSearchUrl", "https://web.example.invalid/search?q="}},
+            testprovider::EWrite::OnTop);
         ReloadDeploymentSettings();
         ::Settings.Cache = Program.filePath("Cache");
         ::Settings.Modus = "1";

@@ -7,6 +7,7 @@
 #include "features/PoolIndex.h"
 #include "features/PoolWindowHost.h"
 #include "tests/support/FtpTestServer.h"
+#include "tests/support/ProviderIni.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -678,10 +679,8 @@ TEST(PoolWebSearch, TheNameAfterTheFirstUnderscoreGoesEncoded)
 {
     QTemporaryDir program;
     SetProgramFolder(program.path());
-    {
-        QSettings ini(program.filePath(QStringLiteral("provider.ini")), QSettings::IniFormat);
-        ini.setValue("WebPages/SubjectSearchUrl", "https://web.example.invalid/search?q=");
-    }
+    testprovider::WriteProviderIni(
+        program.path(), {{"WebPages/SubjectSearchUrl", "https://web.example.invalid/search?q="}});
     ReloadDeploymentSettings();
     FakePoolHost host;
     TNzbPool pool(host);

@@ -222,9 +222,9 @@ TEST_F(ProviderQueryTest, RefusedConnectionAndMissingScriptAddressGiveTheFallbac
         THttpTestServer probe;
         freePort = probe.Port();
     }
-    testfiles::WriteBytes(Folder.filePath(QStringLiteral("provider.ini")),
-                          "[AccountScripts]\nTariffScriptUrl=http://127.0.0.1:" +
-                              QByteArray::number(freePort) + "\n");
+    testprovider::WriteProviderIni(
+        Folder.path(),
+        {{"AccountScripts/TariffScriptUrl", "http://127.0.0.1:" + QString::number(freePort)}});
     ReloadDeploymentSettings();
     EXPECT_EQ(QueryTariff(), QStringLiteral("Tarif: N/A"));
     EXPECT_EQ(QueryRemainingVolume(), QStringLiteral("N/A"));

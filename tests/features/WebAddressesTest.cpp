@@ -5,6 +5,7 @@
 #include "core/TStruckturdaten.h"
 #include "core/Windows1252.h"
 #include "features/LinkListRules.h"
+#include "tests/support/ProviderIni.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCryptographicHash>
@@ -43,7 +44,7 @@ protected:
 
     void WriteIni(const QByteArray& ini)
     {
-        testfiles::WriteBytes(Folder.filePath(QStringLiteral("provider.ini")), ini);
+        testprovider::WriteProviderIniText(Folder.path(), ini);
         SetProgramFolder(Folder.path());
         ReloadDeploymentSettings();
     }

@@ -48,8 +48,10 @@ struct TSampleFile {
 using TArticleSink =
     std::function<void(const std::string& id, const std::string& subject, const std::string& body)>;
 
-// The files as yEnc articles on the server, and the NZB that names them.
-std::string ServeSample(const TArticleSink& serve, const std::vector<TSampleFile>& files)
+// The files as yEnc articles on the server, and the NZB that names them; the message-ids end
+// in the given text before their domain.
+std::string ServeSample(const TArticleSink& serve, const std::vector<TSampleFile>& files,
+                        const std::string& idEnd = {})
 {
     std::string nzb = "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\n"
                       "<nzb xmlns=\"http://www.newzbin.com/DTD/2003/nzb\">\n";
@@ -62,7 +64,7 @@ std::string ServeSample(const TArticleSink& serve, const std::vector<TSampleFile
                "  <groups><group>alt.binaries.test</group></groups>\n  <segments>\n";
         for (size_t k = 0; k < parts.size(); ++k) {
             const std::string id =
-                "e" + std::to_string(k + 1) + ".f" + std::to_string(fileNo) + "@end.test";
+                "e" + std::to_string(k + 1) + ".f" + std::to_string(fileNo) + idEnd + "@end.test";
             serve(id,
                   "\"" + f.Name + "\" yEnc (" + std::to_string(k + 1) + "/" +
                       std::to_string(parts.size()) + ")",
@@ -142,19 +144,19 @@ protected:
     }
 
     // The sample on the server, its NZB beside the profile, and the profile as a user's settings
-    // store holds it (simple mode, account values stored in the clear).
-    QString ServeAndWriteProfile(TInnServer* inn = nullptr)
+    // store holds it (simple mode, account values stored in the clear). On INN the articles go
+    // to the given group under ids of that server object's own: the run's server is shared.
+    QString ServeAndWriteProfile(TInnServer* inn = nullptr, const std::string& group = {})
     {
         std::vector<std::string> posts;
         const std::string nzb = ServeSample(
             [&](const std::string& id, const std::string& subject, const std::string& body) {
                 if (inn != nullptr)
-                    posts.push_back(
-                        TInnServer::Article("alt.binaries.test", "<" + id + ">", subject, body));
+                    posts.push_back(TInnServer::Article(group, "<" + id + ">", subject, body));
                 else
                     Server.AddArticle("<" + id + ">", body);
             },
-            Files);
+            Files, inn != nullptr ? "." + inn->Token() : std::string());
         if (inn != nullptr)
             EXPECT_TRUE(inn->Post(posts));
         else
@@ -228,8 +230,9 @@ TEST_F(EndToEnd, CommandLineNzbIsDownloadedFromInnBehindALogin)
     if (!TInnServer::Available())
         GTEST_SKIP() << "INN (inn2) is not installed";
     TInnServer inn;
-    ASSERT_TRUE(inn.Start()) << inn.Error();
-    const QString nzbPath = ServeAndWriteProfile(&inn);
+    const std::string group = "alt.binaries.test.t" + inn.Token();
+    ASSERT_TRUE(inn.Start("testuser", "testpass", {group})) << inn.Error();
+    const QString nzbPath = ServeAndWriteProfile(&inn, group);
     TProgramRun run({nzbPath}, Hooks);
     EXPECT_TRUE(RunEnded(run)) << run.Logs();
     EXPECT_TRUE(PumpUntil([] { return !TRunController::EngineThreadsAlive(); }, 10000));

@@ -22,6 +22,7 @@
 #include "tests/support/FastEngineTiming.h"
 #include "tests/support/NntpTestServer.h"
 #include "tests/support/PgTestCluster.h"
+#include "tests/support/ProviderIni.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
@@ -161,9 +162,9 @@ TEST(IndexSearchEndToEnd, ClosingDuringAHeldSearchEndsAtOnce)
     SetProgramFolder(root + QStringLiteral("/program/"));
     QDir().mkpath(root + QStringLiteral("/program/Daten"));
     cluster.WriteProviderIni(root + QStringLiteral("/program"));
-    QSettings ini(root + QStringLiteral("/program/provider.ini"), QSettings::IniFormat);
-    ini.setValue("SearchDatabase/QueryTimeout", 60);
-    ini.sync();
+    testprovider::WriteProviderIni(root + QStringLiteral("/program"),
+                                   {{"SearchDatabase/QueryTimeout", 60}},
+                                   testprovider::EWrite::OnTop);
     QStringList questions;
     const auto savedQuestion = QuestionBoxHandler();
     QuestionBoxHandler() = [&](QWidget*, const QString&, const QString& text) {

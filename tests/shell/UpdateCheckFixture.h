@@ -1,19 +1,16 @@
 #pragma once
-// The update check against the FTP test server: a program folder whose provider.ini names the
-// server, the settings store of a test profile, and message boxes that record what they show.
-#include "core/DeploymentSettings.h"
+// The update check against the FTP test server: the Updater profile (a program folder whose
+// provider.ini names the server, the settings store of a test profile, a recording starter) and
+// message boxes that record what they show.
 #include "core/LogService.h"
-#include "core/ProgramPaths.h"
 #include "core/Settings.h"
-#include "platform/ProgramStarter.h"
 #include "shell/MainWindowAdapter.h"
 #include "shell/MessageBoxes.h"
 #include "shell/StartUp.h"
 #include "shell/UpdateCheck.h"
 #include "tests/shell/ShellFixture.h"
-#include "tests/support/FtpTestServer.h"
 #include "tests/support/RecordingLogSurface.h"
-#include "tests/support/TestProfile.h"
+#include "tests/support/UpdaterProfile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,27 +24,15 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-class UpdateCheck : public ::testing::Test
+class UpdateCheck : public ::testing::Test, protected TUpdaterProfile
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Server.IsRunning());
-        testprofile::ConfigHome();
-        Folder = Program.path() + u'/';
-        QSettings ini(Folder + QStringLiteral("provider.ini"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("UpdateFtp/Host"), QStringLiteral("127.0.0.1"));
-        ini.setValue(QStringLiteral("UpdateFtp/Port"), Server.Port());
-        ini.setValue(QStringLiteral("UpdateFtp/User"), QLatin1String(TFtpTestServer::ReaderUser));
-        ini.setValue(QStringLiteral("UpdateFtp/Password"),
-                     QLatin1String(TFtpTestServer::ReaderPassword));
-        ini.sync();
-        SetProgramFolder(Folder);
-        ReloadDeploymentSettings();
+        ASSERT_TRUE(PrepareUpdaterProfile()) << "pyftpdlib did not start";
         UpdaterPath = Folder + QStringLiteral("morvantigrade-updater");
         UpdateCheckTiming().CloseWaitMs = 0;
         UpdateCheckTiming().Ftp.IdleTimeoutMs = 3000;
-        SetProgramStarter(&Starter);
         SetLogSurface(&Surface);
         SavedQuestion = QuestionBoxHandler();
         SavedInformation = InformationBoxHandler();
@@ -68,9 +53,7 @@ protected:
         InformationBoxHandler() = SavedInformation;
         ErrorBoxHandler() = SavedError;
         SetLogSurface(nullptr);
-        SetProgramStarter(nullptr);
-        SetProgramFolder(QString());
-        ReloadDeploymentSettings();
+        ReleaseUpdaterProfile();
     }
     void Installed(const char* updater, const char* help, const char* skins)
     {
@@ -87,10 +70,6 @@ protected:
         return store.value(QLatin1String(key)).toString();
     }
 
-    TFtpTestServer Server;
-    QTemporaryDir Program;
-    QString Folder;
-    TFakeProgramStarter Starter;
     TRecordingLogSurface Surface;
     bool Answer = true;
     QStringList Questions;

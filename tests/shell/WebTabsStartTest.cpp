@@ -20,6 +20,7 @@
 #include "tests/shell/StoredProfile.h"
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/ProviderIni.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProfile.h"
 
@@ -77,14 +78,17 @@ TEST(WebTabsStart, SimpleModeConnectsAllPagesBehindTheWaitForm)
     ASSERT_TRUE(ftp.IsRunning());
     ftp.WriteFile(QStringLiteral("Linkliste/Linkliste"),
                   "Indexing;www.index.de;Der Index;Deutschland;\r\n");
-    const QByteArray base = http.BaseUrl().toUtf8();
-    testfiles::WriteBytes(root.filePath(QStringLiteral("program/provider.ini")),
-                          "[ProviderHosts]\nOwnHost1=news.own.test\n"
-                          "[WebPages]\nCommunityPageUrl=" +
-                              base + "/community\nTicketPageUrl=" + https.BaseUrl().toUtf8() +
-                              "\nWebSearchSiteUrl=" + base + "/suche\nLinkListStartUrl=" + base +
-                              "/start\n[PoolIndexFtp]\nHost=127.0.0.1\nPort=" +
-                              QByteArray::number(ftp.Port()) + "\nUser=reader\nPassword=readpw\n");
+    const QString base = http.BaseUrl();
+    testprovider::WriteProviderIni(root.filePath(QStringLiteral("program")),
+                                   {{"ProviderHosts/OwnHost1", "news.own.test"},
+                                    {"WebPages/CommunityPageUrl", base + "/community"},
+                                    {"WebPages/TicketPageUrl", https.BaseUrl()},
+                                    {"WebPages/WebSearchSiteUrl", base + "/suche"},
+                                    {"WebPages/LinkListStartUrl", base + "/start"},
+                                    {"PoolIndexFtp/Host", "127.0.0.1"},
+                                    {"PoolIndexFtp/Port", ftp.Port()},
+                                    {"PoolIndexFtp/User", "reader"},
+                                    {"PoolIndexFtp/Password", "readpw"}});
     SetProgramFolder(root.filePath(QStringLiteral("program/")));
     QDir().mkpath(root.filePath(QStringLiteral("program/Daten")));
     auto* interceptor = new TLoopbackOnly;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QThread>
 
 #include <arpa/inet.h>
@@ -11,16 +12,20 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 namespace {
 
 const QString InnBin = QStringLiteral("/usr/lib/news/bin");
 const QString Ckpasswd = QStringLiteral("/usr/lib/news/bin/auth/passwd/ckpasswd");
+const char* const StateVariable = "MV_INN_TEST_SERVER";
 // Generous: on a machine busy with builds the daemons take their time over their first answer.
 constexpr int StartMs = 30000;
 constexpr int ReplyMs = 20000;
@@ -181,6 +186,29 @@ void StartDaemon(QProcess& p, const QString& program, const QStringList& args)
                 args);
 }
 
+// Milliseconds and process id side by side: two objects of one process are made at least a
+// millisecond apart or counted apart, and no two live processes share an id.
+std::string MakeToken()
+{
+    static std::atomic<long long> made{0};
+    const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count() +
+                         made++;
+    char text[32];
+    std::snprintf(text, sizeof text, "%07lld%07d", ms % 10000000, int(::getpid() % 10000000));
+    return text;
+}
+
+// Ends a daemon that outlived its starter, but only while the id still belongs to that program:
+// the id of a server ended long ago may name another process by now. (nnrpd's children serve
+// one connection each and end with it.)
+void KillDaemon(qint64 pid, const QString& program)
+{
+    if (pid > 0 && QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == program)
+        ::kill(pid_t(pid), SIGKILL);
+}
+
 void EndDaemon(QProcess& p)
 {
     if (p.state() == QProcess::NotRunning)
@@ -239,7 +267,7 @@ TGreetingWait AwaitNntpGreeting(uint16_t port, int maxMs)
     return w;
 }
 
-TInnServer::TInnServer() = default;
+TInnServer::TInnServer() : OwnToken(MakeToken()) {}
 
 TInnServer::~TInnServer()
 {
@@ -250,7 +278,8 @@ bool TInnServer::Available()
 {
     for (const QString& p :
          {InnBin + QStringLiteral("/innd"), InnBin + QStringLiteral("/nnrpd"),
-          InnBin + QStringLiteral("/makedbz"), Ckpasswd, QStringLiteral("/usr/bin/openssl")}) {
+          InnBin + QStringLiteral("/makedbz"), InnBin + QStringLiteral("/ctlinnd"), Ckpasswd,
+          QStringLiteral("/usr/bin/openssl")}) {
         if (!QFileInfo(p).isExecutable())
             return false;
     }
@@ -355,6 +384,14 @@ bool TInnServer::WriteConfiguration(const std::vector<std::string>& groups, cons
 bool TInnServer::Start(const std::string& user, const std::string& password,
                        const std::vector<std::string>& groups)
 {
+    if (!Lasting) {
+        const QString state = qEnvironmentVariable(StateVariable);
+        if (!state.isEmpty() && QFile::exists(state)) {
+            const int attached = Attach(state, user, password, groups);
+            if (attached != 0)
+                return attached > 0;
+        }
+    }
     // The ports are free when chosen but may be taken before the daemons bind them: a few tries.
     for (int attempt = 0; attempt < 3; ++attempt) {
         NotStarted = false;
@@ -376,6 +413,7 @@ bool TInnServer::StartOnce(const std::string& user, const std::string& password,
     Root = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/mv-inn-XXXXXX"));
     if (!Root->isValid())
         return Fail("no temporary folder");
+    RootPath = Root->path();
     // The daemons run as news and must reach their folder.
     QFile::setPermissions(Root->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner | QFileDevice::ReadGroup |
@@ -407,9 +445,9 @@ bool TInnServer::StartOnce(const std::string& user, const std::string& password,
     Innd.setProcessEnvironment(env);
     Innd.setStandardOutputFile(log + QStringLiteral("innd.out"));
     Innd.setStandardErrorFile(log + QStringLiteral("innd.err"));
-    StartDaemon(Innd, InnBin + QStringLiteral("/innd"),
-                {QStringLiteral("-d"), QStringLiteral("-P"), QString::number(FeedPort)});
-    if (!Innd.waitForStarted(5000))
+    if (!StartDaemonProcess(
+            Innd, InndPid, InnBin + QStringLiteral("/innd"),
+            {QStringLiteral("-d"), QStringLiteral("-P"), QString::number(FeedPort)}))
         return Fail("innd did not start: the process could not be started");
     if (const TGreetingWait w = AwaitNntpGreeting(FeedPort, StartMs); !w.Ready())
         return FailWait("innd", w, log + QStringLiteral("innd.err"));
@@ -417,11 +455,10 @@ bool TInnServer::StartOnce(const std::string& user, const std::string& password,
     Nnrpd.setProcessEnvironment(env);
     Nnrpd.setStandardOutputFile(log + QStringLiteral("nnrpd.out"));
     Nnrpd.setStandardErrorFile(log + QStringLiteral("nnrpd.err"));
-    StartDaemon(Nnrpd, InnBin + QStringLiteral("/nnrpd"),
-                {QStringLiteral("-D"), QStringLiteral("-f"), QStringLiteral("-n"),
-                 QStringLiteral("-p"), QString::number(ReaderPort), QStringLiteral("-b"),
-                 QStringLiteral("127.0.0.1")});
-    if (!Nnrpd.waitForStarted(5000))
+    if (!StartDaemonProcess(Nnrpd, NnrpdPid, InnBin + QStringLiteral("/nnrpd"),
+                            {QStringLiteral("-D"), QStringLiteral("-f"), QStringLiteral("-n"),
+                             QStringLiteral("-p"), QString::number(ReaderPort),
+                             QStringLiteral("-b"), QStringLiteral("127.0.0.1")}))
         return Fail("nnrpd did not start: the process could not be started");
     if (const TGreetingWait w = AwaitNntpGreeting(ReaderPort, StartMs); !w.Ready())
         return FailWait("nnrpd", w, log + QStringLiteral("nnrpd.err"));
@@ -442,12 +479,130 @@ bool TInnServer::FailWait(const std::string& daemon, const TGreetingWait& wait,
                 (said.empty() ? "" : "; its error output: " + said));
 }
 
+bool TInnServer::StartDaemonProcess(QProcess& p, qint64& pid, const QString& program,
+                                    const QStringList& args)
+{
+    if (Lasting) {
+        // Nothing of the starter's may stay open in a daemon: ctest waits for its pipes.
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.setProgram(program);
+        p.setArguments(args);
+        return p.startDetached(&pid);
+    }
+    StartDaemon(p, program, args);
+    return p.waitForStarted(5000);
+}
+
 void TInnServer::Stop()
 {
+    if (Attached) {
+        // The groups go; their articles stay in the run's spool under ids of this object alone.
+        for (const std::string& g : MadeGroups)
+            ControlCommand({QStringLiteral("rmgroup"), QString::fromStdString(g)});
+        MadeGroups.clear();
+        Attached = false;
+        RootPath.clear();
+        return;
+    }
     // Both are killed: innd takes its time over a polite end, and the folder goes away anyway.
     EndDaemon(Nnrpd);
     EndDaemon(Innd);
+    KillDaemon(NnrpdPid, InnBin + QStringLiteral("/nnrpd"));
+    KillDaemon(InndPid, InnBin + QStringLiteral("/innd"));
+    NnrpdPid = InndPid = 0;
     Root.reset();
+    RootPath.clear();
+}
+
+bool TInnServer::ControlCommand(const QStringList& args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("INNCONF"), RootPath + QStringLiteral("/etc/inn.conf"));
+    return RunTool(
+        InnBin + QStringLiteral("/ctlinnd"),
+        QStringList{QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("20")} + args, env);
+}
+
+int TInnServer::Attach(const QString& stateFile, const std::string& user,
+                       const std::string& password, const std::vector<std::string>& groups)
+{
+    Stop();
+    Failure.clear();
+    QSettings state(stateFile, QSettings::IniFormat);
+    if (state.value(QStringLiteral("User")).toString().toStdString() != user ||
+        state.value(QStringLiteral("Password")).toString().toStdString() != password)
+        return 0;
+    RootPath = state.value(QStringLiteral("Root")).toString();
+    FeedPort = uint16_t(state.value(QStringLiteral("FeedPort")).toUInt());
+    ReaderPort = uint16_t(state.value(QStringLiteral("ReaderPort")).toUInt());
+    User = user;
+    Password = password;
+    const std::string where = "the run's INN (" + stateFile.toStdString() + ")";
+    if (RootPath.isEmpty() || FeedPort == 0 || ReaderPort == 0) {
+        Failure = "no INN described in " + stateFile.toStdString();
+        return -1;
+    }
+    if (const TGreetingWait w = AwaitNntpGreeting(ReaderPort, StartMs); !w.Ready()) {
+        Failure = where + ": nnrpd " + w.Describe();
+        return -1;
+    }
+    Attached = true;
+    for (const std::string& g : groups) {
+        if (!ControlCommand({QStringLiteral("newgroup"), QString::fromStdString(g),
+                             QStringLiteral("y"), QStringLiteral("tests")})) {
+            Fail(where + ": ctlinnd newgroup " + g + " failed: " + ToolOutput());
+            return -1;
+        }
+        MadeGroups.push_back(g);
+    }
+    return 1;
+}
+
+bool TInnServer::Describe(const QString& stateFile) const
+{
+    QFile::remove(stateFile);
+    QSettings state(stateFile, QSettings::IniFormat);
+    state.setValue(QStringLiteral("Root"), RootPath);
+    state.setValue(QStringLiteral("FeedPort"), int(FeedPort));
+    state.setValue(QStringLiteral("ReaderPort"), int(ReaderPort));
+    state.setValue(QStringLiteral("User"), QString::fromStdString(User));
+    state.setValue(QStringLiteral("Password"), QString::fromStdString(Password));
+    state.setValue(QStringLiteral("InndPid"), InndPid);
+    state.setValue(QStringLiteral("NnrpdPid"), NnrpdPid);
+    state.sync();
+    return state.status() == QSettings::NoError;
+}
+
+void TInnServer::Detach()
+{
+    InndPid = NnrpdPid = 0;
+    if (Root)
+        Root->setAutoRemove(false);
+    Root.reset();
+    RootPath.clear();
+}
+
+bool TInnServer::StopDescribed(const QString& stateFile)
+{
+    if (!QFile::exists(stateFile))
+        return true;
+    QString root;
+    qint64 innd = 0;
+    qint64 nnrpd = 0;
+    {
+        QSettings state(stateFile, QSettings::IniFormat);
+        root = state.value(QStringLiteral("Root")).toString();
+        innd = state.value(QStringLiteral("InndPid")).toLongLong();
+        nnrpd = state.value(QStringLiteral("NnrpdPid")).toLongLong();
+    }
+    QFile::remove(stateFile);
+    KillDaemon(nnrpd, InnBin + QStringLiteral("/nnrpd"));
+    KillDaemon(innd, InnBin + QStringLiteral("/innd"));
+    // Only a folder of the form this class makes is removed, whatever the file says.
+    if (root.isEmpty() || !QFileInfo(root).fileName().startsWith(QLatin1String("mv-inn-")))
+        return false;
+    QDir(root).removeRecursively();
+    return true;
 }
 
 std::string TInnServer::Article(const std::string& group, const std::string& messageId,

@@ -4,6 +4,12 @@
 // temporary folder, reading and posting only behind AUTHINFO (ckpasswd with a password file of
 // SHA-512 crypt hashes). Articles go in by POST, as a poster would send them. Stop (or the
 // destructor) ends both daemons and removes the folder.
+//
+// Under ctest one INN serves the whole run: the fixture program (innfixture/) starts it and
+// describes it in the file MV_INN_TEST_SERVER names. Start then makes the test's groups on that
+// server instead of starting daemons, and Stop removes them again; message-ids that carry
+// Token() keep the articles of one test from meeting those of another, or of its own earlier
+// run (INN refuses an id it has seen). Without the variable every Start has a server of its own.
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -37,8 +43,11 @@ public:
     TInnServer(const TInnServer&) = delete;
     TInnServer& operator=(const TInnServer&) = delete;
 
-    // innd, nnrpd and ckpasswd of the inn2 package (and openssl) are installed.
+    // innd, nnrpd, ctlinnd and ckpasswd of the inn2 package (and openssl) are installed.
     static bool Available();
+    // Fourteen digits that no other server object of this or any other test process shares,
+    // made with the object: for message-ids and group names of this test's own.
+    const std::string& Token() const { return OwnToken; }
 
     // Starts the server with one account and the given groups; false (with Error) when it
     // does not come up within a few seconds.
@@ -48,6 +57,18 @@ public:
     const std::string& Error() const { return Failure; }
     // The reader port (nnrpd).
     uint16_t Port() const { return ReaderPort; }
+    // Works on the run's shared server (its groups only), not on daemons of its own.
+    bool Shared() const { return Attached; }
+
+    // The fixture's side. Before Start: the daemons run on when this process ends, until
+    // StopDescribed ends them. Describe writes where they are for the test programs; Detach lets
+    // the object go without ending them.
+    void OutliveThisProcess() { Lasting = true; }
+    bool Describe(const QString& stateFile) const;
+    void Detach();
+    // Ends the daemons a state file describes (running or left behind by an interrupted run)
+    // and removes their folder and the file; false when the file names no server of ours.
+    static bool StopDescribed(const QString& stateFile);
 
     // Posts articles over one logged-in session. Each is headers, an empty line and the body,
     // lines ended by CR LF, not dot-stuffed; true when every one was answered 240.
@@ -59,12 +80,20 @@ public:
 private:
     bool StartOnce(const std::string& user, const std::string& password,
                    const std::vector<std::string>& groups);
+    // Makes the groups on the server the state file describes; 0 when it serves another
+    // account (the caller starts its own), -1 on failure.
+    int Attach(const QString& stateFile, const std::string& user, const std::string& password,
+               const std::vector<std::string>& groups);
+    bool ControlCommand(const QStringList& args);
+    bool StartDaemonProcess(QProcess& p, qint64& pid, const QString& program,
+                            const QStringList& args);
     bool WriteConfiguration(const std::vector<std::string>& groups, const std::string& user,
                             const std::string& password);
     bool Fail(const std::string& what);
     bool FailWait(const std::string& daemon, const TGreetingWait& wait, const QString& errorLog);
 
     std::unique_ptr<QTemporaryDir> Root;
+    QString RootPath;
     QProcess Innd;
     QProcess Nnrpd;
     uint16_t FeedPort = 0;
@@ -73,4 +102,10 @@ private:
     std::string Password;
     std::string Failure;
     bool NotStarted = false;
+    std::string OwnToken;
+    bool Lasting = false;
+    qint64 InndPid = 0;
+    qint64 NnrpdPid = 0;
+    bool Attached = false;
+    std::vector<std::string> MadeGroups;
 };

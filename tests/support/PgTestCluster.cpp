@@ -1,5 +1,7 @@
 #include "PgTestCluster.h"
 
+#include "tests/support/ProviderIni.h"
+
 #include <libpq-fe.h>
 
 #include <QDate>
@@ -382,15 +384,15 @@ QByteArray TPgTestCluster::QueryValue(const QByteArray& sql)
 void TPgTestCluster::WriteProviderIni(const QString& folder, const QString& password,
                                       int port) const
 {
-    QSettings ini(folder + QStringLiteral("/provider.ini"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("SearchDatabase/Host"), QStringLiteral("127.0.0.1"));
-    ini.setValue(QStringLiteral("SearchDatabase/Port"), port < 0 ? int(ServerPort) : port);
-    ini.setValue(QStringLiteral("SearchDatabase/Database"), Database());
-    ini.setValue(QStringLiteral("SearchDatabase/User"), Reader());
-    ini.setValue(QStringLiteral("SearchDatabase/Password"),
-                 password.isEmpty() ? ReaderPassword() : password);
-    ini.setValue(QStringLiteral("SearchDatabase/SslMode"), QStringLiteral("prefer"));
-    ini.sync();
+    testprovider::WriteProviderIni(
+        folder,
+        {{"SearchDatabase/Host", "127.0.0.1"},
+         {"SearchDatabase/Port", port < 0 ? int(ServerPort) : port},
+         {"SearchDatabase/Database", Database()},
+         {"SearchDatabase/User", Reader()},
+         {"SearchDatabase/Password", password.isEmpty() ? ReaderPassword() : password},
+         {"SearchDatabase/SslMode", "prefer"}},
+        testprovider::EWrite::OnTop);
 }
 
 int64_t IndexDaySeconds(int daysAgo)

@@ -1,13 +1,9 @@
 #pragma once
-// A throwaway program folder and profile, the FTP test server with an update tree, and a view
-// fake that records what the engine shows and asks.
-#include "core/DeploymentSettings.h"
-#include "core/ProgramPaths.h"
+// The Updater profile (a throwaway program folder and profile, the FTP test server) with an
+// update tree, and a view fake that records what the engine shows and asks.
 #include "core/Settings.h"
-#include "platform/ProgramStarter.h"
-#include "tests/support/FtpTestServer.h"
-#include "tests/support/TestProfile.h"
 #include "tests/support/UpdateTree.h"
+#include "tests/support/UpdaterProfile.h"
 #include "updater/IUpdaterView.h"
 #include "updater/TUpdateEngine.h"
 #include "updater/UpdateTables.h"
@@ -111,43 +107,19 @@ inline QStringList PublishedPaths(qint32 v)
     return paths;
 }
 
-class UpdaterFolder : public ::testing::Test
+class UpdaterFolder : public ::testing::Test, protected TUpdaterProfile
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Server.IsRunning()) << "pyftpdlib did not start";
-        testprofile::ConfigHome();
+        ASSERT_TRUE(PrepareUpdaterProfile()) << "pyftpdlib did not start";
         auto store = OpenSettingsStore();
         store->clear();
         SyncSettingsStore(*store);
-        Folder = Program.path() + u'/';
         for (const char* sub : {"Help", "Tools", "dll", "Daten", "Skins"})
             QDir().mkpath(Folder + QLatin1String(sub));
-        WriteProvider({});
-        SetProgramStarter(&Starter);
     }
-    void TearDown() override
-    {
-        SetProgramStarter(nullptr);
-        SetProgramFolder(QString());
-        ReloadDeploymentSettings();
-    }
-
-    void WriteProvider(const QMap<QString, QString>& extra)
-    {
-        QSettings ini(Folder + QStringLiteral("provider.ini"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("UpdateFtp/Host"), QStringLiteral("127.0.0.1"));
-        ini.setValue(QStringLiteral("UpdateFtp/Port"), Server.Port());
-        ini.setValue(QStringLiteral("UpdateFtp/User"), QLatin1String(TFtpTestServer::ReaderUser));
-        ini.setValue(QStringLiteral("UpdateFtp/Password"),
-                     QLatin1String(TFtpTestServer::ReaderPassword));
-        for (auto it = extra.begin(); it != extra.end(); ++it)
-            ini.setValue(it.key(), it.value());
-        ini.sync();
-        SetProgramFolder(Folder);
-        ReloadDeploymentSettings();
-    }
+    void TearDown() override { ReleaseUpdaterProfile(); }
 
     void Store(const QMap<QString, QString>& values)
     {
@@ -180,9 +152,4 @@ protected:
         timing.CloseTickMs = 20;
         return timing;
     }
-
-    TFtpTestServer Server;
-    QTemporaryDir Program;
-    QString Folder;
-    TFakeProgramStarter Starter;
 };

@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "features/FeatureFlags.h"
 #include "features/ui/IWebTabHost.h"
+#include "tests/support/ProviderIni.h"
 #include "tests/support/RecordingLogSurface.h"
 #include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
@@ -72,7 +73,7 @@ protected:
 
     void WriteIni(const QByteArray& ini)
     {
-        testfiles::WriteBytes(Folder.filePath(QStringLiteral("provider.ini")), ini);
+        testprovider::WriteProviderIniText(Folder.path(), ini);
         ReloadDeploymentSettings();
     }
 

@@ -48,8 +48,15 @@ protected:
             << Status.StatusTexts.join(QLatin1Char('|')).toStdString();
     }
 
-    const std::string Group = "alt.test.newsreader";
+    // The test's own group and message-ids: under ctest the server is the run's, shared with
+    // every other INN test and with earlier runs of this one.
+    std::string Id(const std::string& local) const
+    {
+        return "<" + local + "." + Inn.Token() + "@inn.test>";
+    }
+
     TInnServer Inn;
+    const std::string Group = "alt.test.newsreader.t" + Inn.Token();
 };
 
 TEST_F(NewsreaderInnTest, RealInnServerListsThreadsShowsAndTakesAReply)
@@ -58,9 +65,9 @@ TEST_F(NewsreaderInnTest, RealInnServerListsThreadsShowsAndTakesAReply)
         GTEST_SKIP() << "innd is not installed";
     const std::string group = Group;
     std::string reply =
-        TInnServer::Article(group, "<antwort@inn.test>", "Re: Anfang", "Eine Antwort.\r\n");
-    reply.insert(0, "References: <anfang@inn.test>\r\n");
-    ASSERT_TRUE(StartInn({TInnServer::Article(group, "<anfang@inn.test>", "Anfang",
+        TInnServer::Article(group, Id("antwort"), "Re: Anfang", "Eine Antwort.\r\n");
+    reply.insert(0, "References: " + Id("anfang") + "\r\n");
+    ASSERT_TRUE(StartInn({TInnServer::Article(group, Id("anfang"), "Anfang",
                                               "Der erste Text.\r\n.punkt am Anfang\r\n"),
                           reply}))
         << Inn.Error();
@@ -78,7 +85,7 @@ TEST_F(NewsreaderInnTest, RealInnServerListsThreadsShowsAndTakesAReply)
     EXPECT_EQ(m.index(0, 0).data().toString(), QStringLiteral("Anfang"));
     EXPECT_EQ(m.index(0, 0, m.index(0, 0)).data().toString(), QStringLiteral("Re: Anfang"));
 
-    FocusArticle(QStringLiteral("<anfang@inn.test>"));
+    FocusArticle(QString::fromStdString(Id("anfang")));
     Tab->txtNewsPostClick();
     EXPECT_EQ(Tab->txtNewsPostText->toPlainText(),
               QStringLiteral("Der erste Text.\n.punkt am Anfang\n"));
@@ -105,7 +112,7 @@ TEST_F(NewsreaderInnTest, RealInnServerListsThreadsShowsAndTakesAReply)
     EXPECT_EQ(Tab->txtNewsPostText->toPlainText(),
               QStringLiteral("\n> Der erste Text.\n> .punkt am Anfang\n.\nDanke!\n\n"));
     EXPECT_TRUE(ArticleHeader(*Tab->Reader.NewsreaderMessage, QStringLiteral("References"))
-                    .endsWith(QStringLiteral("<anfang@inn.test>")));
+                    .endsWith(QString::fromStdString(Id("anfang"))));
     EXPECT_TRUE(ControlsEnabled());
 }
 
@@ -147,12 +154,13 @@ TEST_F(NewsreaderInnTest, ReplyThirtyDeepInAThreadIsTaken)
     if (!TInnServer::Available())
         GTEST_SKIP() << "innd is not installed";
     // A thread of 30 articles with ids as long as the program's own (50 bytes), each with the
-    // whole chain before it in References, folded as careful posters send it.
+    // whole chain before it in References, folded as careful posters send it. Where the
+    // program puts a time, the ids carry this test's token (as long).
     std::vector<std::string> thread;
     std::vector<std::string> ids;
     for (int i = 0; i < 30; ++i) {
-        ids.push_back("<" + std::to_string(1000 + i) +
-                      "$0002$0003$20261215090307@inn.test.localhost>");
+        ids.push_back("<" + std::to_string(1000 + i) + "$0002$0003$" + Inn.Token() +
+                      "@inn.test.localhost>");
         std::string article = TInnServer::Article(Group, ids.back(), "Kette", "Glied.\r\n");
         if (i > 0) {
             std::string references = "References: " + ids[0];

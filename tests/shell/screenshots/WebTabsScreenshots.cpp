@@ -16,6 +16,7 @@
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/ProviderIni.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProfile.h"
 
@@ -97,14 +98,17 @@ TEST(Screenshots, WebTabsAndLinkList)
                   "Foren;www.forum.example;Ein Forum;Lettland;\r\n"
                   "Foren;www.board.example;Noch ein Forum;Frankreich;\r\n"
                   "Suchmaschine;www.suche.example;Eine Suche;Deutschland;\r\n");
-    const QByteArray base = http.BaseUrl().toUtf8();
-    testfiles::WriteBytes(program.filePath(QStringLiteral("provider.ini")),
-                          "[ProviderHosts]\nResellerBHost=news.b.test\n[WebPages]\n"
-                          "CommunityPageUrl=" +
-                              base + "/community\nResellerBWebUrl=" + base +
-                              "/b\nWebSearchSiteUrl=" + base + "/suche\nLinkListStartUrl=" + base +
-                              "/start\n[LinkListFtp]\nHost=127.0.0.1\nPort=" +
-                              QByteArray::number(ftp.Port()) + "\nUser=reader\nPassword=readpw\n");
+    const QString base = http.BaseUrl();
+    testprovider::WriteProviderIni(program.path(),
+                                   {{"ProviderHosts/ResellerBHost", "news.b.test"},
+                                    {"WebPages/CommunityPageUrl", base + "/community"},
+                                    {"WebPages/ResellerBWebUrl", base + "/b"},
+                                    {"WebPages/WebSearchSiteUrl", base + "/suche"},
+                                    {"WebPages/LinkListStartUrl", base + "/start"},
+                                    {"LinkListFtp/Host", "127.0.0.1"},
+                                    {"LinkListFtp/Port", ftp.Port()},
+                                    {"LinkListFtp/User", "reader"},
+                                    {"LinkListFtp/Password", "readpw"}});
     testfiles::WriteBytes(program.filePath(QStringLiteral("Daten/Favoriten.txt")),
                           "Favoriten;www.mein-lieblingsforum.example;Mein Forum;Deutschland;\r\n");
     SetProgramFolder(program.path());
