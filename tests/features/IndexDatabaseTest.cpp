@@ -271,8 +271,9 @@ TEST_F(IndexDatabase, CancelEndsAWaitingQueryAndTheStatementOnTheServer)
     ASSERT_NE(holder, nullptr);
     PQclear(PQexec(holder, "BEGIN"));
     PQclear(PQexec(holder, "LOCK TABLE posts_index IN ACCESS EXCLUSIVE MODE"));
-    const QByteArray waiting = "SELECT count(*) FROM pg_stat_activity WHERE usename = "
-                               "'searchreader' AND wait_event_type = 'Lock'";
+    const QByteArray waiting =
+        "SELECT count(*) FROM pg_stat_activity WHERE usename = "
+        "'searchreader' AND wait_event_type = 'Lock' AND datname = current_database()";
     auto db = std::make_shared<TPgConnection>();
     ASSERT_TRUE(db->Connect(s.Keywords, s.ConnectTimeoutMs, {}));
     TIndexSearchInputs words;

@@ -687,8 +687,9 @@ TEST_F(IndexSearch, ACancelEndsAWaitingOperationAtOnceWithoutItsMessages)
          }},
         {"name look-up", "", [&] { Words("Seed"); }},
     };
-    const QByteArray waiting = "SELECT count(*) FROM pg_stat_activity WHERE usename = "
-                               "'searchreader' AND wait_event_type = 'Lock'";
+    const QByteArray waiting =
+        "SELECT count(*) FROM pg_stat_activity WHERE usename = "
+        "'searchreader' AND wait_event_type = 'Lock' AND datname = current_database()";
     std::size_t lookups = 0;
     for (const TCase& c : cases) {
         Host.Warnings.clear();
@@ -762,8 +763,9 @@ TEST_F(IndexSearch, ACancelBeforeTheConnectionEndsTheSearchThere)
     EXPECT_TRUE(Host.Warnings.isEmpty()) << Host.Warnings.join("|").toStdString();
     EXPECT_EQ(Host.WaitFormsShown, 0);
     EXPECT_FALSE(Search.IsBusy());
-    EXPECT_EQ(Cluster.QueryValue("SELECT count(*) FROM pg_stat_activity WHERE usename = "
-                                 "'searchreader' AND wait_event_type = 'Lock'"),
+    EXPECT_EQ(Cluster.QueryValue(
+                  "SELECT count(*) FROM pg_stat_activity WHERE usename = "
+                  "'searchreader' AND wait_event_type = 'Lock' AND datname = current_database()"),
               "0");
     PQclear(PQexec(holder, "ROLLBACK"));
     PQfinish(holder);
