@@ -4,7 +4,6 @@ target_compile_features(mv_build_options INTERFACE cxx_std_20)
 target_compile_options(mv_build_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wcast-qual -Wformat=2
   -Wimplicit-fallthrough)
-target_include_directories(mv_build_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(mv_build_options INTERFACE
   QT_NO_FOREACH)
 if(MV_WERROR)
@@ -22,7 +21,8 @@ if(MV_SANITIZE_ADDRESS)
   target_link_options(mv_build_options INTERFACE ${mv_sanitizers})
 endif()
 
-# mv_add_library(name DIR [LIBS ...]): one static library from every source of one folder.
+# mv_add_library(name DIR [LIBS ...]): one static library from every source of one folder; its
+# headers go to an include root of its own (cmake/IncludeRoots.cmake).
 function(mv_add_library name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
@@ -38,4 +38,6 @@ function(mv_add_library name)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE mv_build_options ${ARG_LIBS})
   endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  mv_own_headers(${name} ${folder})
 endfunction()

@@ -1,10 +1,9 @@
 #pragma once
 // Program-wide values of the main window that other parts of the program set or read.
-#include <QString>
+// The title of the message boxes is core's, so the feature pages carry it too.
+#include "core/ApplicationTitle.h"
 
-// The program's title: message boxes carry it. Window titles are their captions alone, so it is
-// not given to Qt as the application's display name (Qt would append it to every title).
-inline const QString ApplicationTitle = QStringLiteral("Morvantigrade");
+#include <QString>
 
 // The wait form sets this to 1 once it is on screen; its callers wait for that.
 extern int WaitFormShown;

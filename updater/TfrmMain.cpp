@@ -104,6 +104,8 @@ std::unique_ptr<QTranslator> InstallGermanQtTexts()
     return translator;
 }
 
+namespace Updater {
+
 TfrmMain::TBoxHandler& TfrmMain::BoxHandler()
 {
     static TBoxHandler handler = [](QWidget* parent, const QString& text, bool question) {
@@ -635,3 +637,5 @@ void TfrmMain::ProcessEvents()
 {
     QCoreApplication::processEvents();
 }
+
+} // namespace Updater

@@ -27,6 +27,9 @@ class QTranslator;
 // installed while the returned translator lives (nullptr: Qt's translations are missing).
 std::unique_ptr<QTranslator> InstallGermanQtTexts();
 
+// In a namespace of its own: the main program's window is a TfrmMain too.
+namespace Updater {
+
 class TfrmMain : public QWidget, public IUpdaterView
 {
     Q_OBJECT
@@ -138,3 +141,5 @@ private:
     bool ShowDone = false;
     bool HandedBack = false;
 };
+
+} // namespace Updater

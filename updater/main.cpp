@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvantigrade Updater"));
     const auto qtTexts = InstallGermanQtTexts();
-    TfrmMain window(QApplication::arguments().mid(1), ProgramFolder());
+    Updater::TfrmMain window(QApplication::arguments().mid(1), ProgramFolder());
     window.show();
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #include "engine/codecs/LocalFileName.h"
 
-#include "core/Windows1252Table.h"
+#include "engine/codecs/Windows1252Table.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "features/ui/MessageBoxes.h"
 
-#include "shell/MainWindowState.h"
+#include "core/ApplicationTitle.h"
 
 #include <QMessageBox>
 

@@ -1,12 +1,12 @@
 #include "features/ui/TPoolSearchPage.h"
 
+#include "core/ApplicationTitle.h"
 #include "core/DateTimeFormat.h"
 #include "core/LogService.h"
 #include "core/Settings.h"
 #include "features/FeatureFlags.h"
 #include "features/PoolIndex.h"
 #include "features/ui/TfrmDatenSenden.h"
-#include "shell/MainWindowState.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "platform/FileTypes.h"
 #include "core/ProgramPaths.h"
 #include "platform/CommandRunner.h"
-#include "platform/FakeCommandRunner.h"
+#include "tests/support/FakeCommandRunner.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProfile.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ProcessTable.h"
 #include "core/ProgramPaths.h"
-#include "platform/FakeProcessTable.h"
+#include "tests/support/FakeProcessTable.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "platform/SessionControl.h"
-#include "platform/FakeSessionControl.h"
+#include "tests/support/FakeSessionControl.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

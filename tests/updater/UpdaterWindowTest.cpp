@@ -16,6 +16,8 @@
 
 namespace {
 
+using Updater::TfrmMain;
+
 // Saves a picture of the widget when the screenshot run asks for it (scripts/screenshot-updater).
 void Shot(QWidget& widget, const char* name)
 {
