@@ -1,10 +1,18 @@
 #pragma once
-// The small builders the settings pages share: named controls and compact layouts.
+// The small builders the settings pages share: named controls and compact layouts, and the
+// few rules their controls follow alike.
+#include "core/Helpers.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace settingspage {
 
@@ -38,6 +46,33 @@ inline void Compact(QLayout* layout)
 {
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(4);
+}
+
+// A switch as the settings keep it.
+inline QString Flag(bool ticked, const char* tickedValue, const char* clearedValue)
+{
+    return QLatin1String(ticked ? tickedValue : clearedValue);
+}
+
+inline bool FolderEditEmptyOrMissing(const QLineEdit* edit)
+{
+    return edit->text().isEmpty() || !FolderExists(edit->text());
+}
+
+inline void SetFolderEnabled(QLineEdit* edit, bool enabled)
+{
+    // The edit sits in a box with its browse button; both follow the switch.
+    edit->parentWidget()->setEnabled(enabled);
+}
+
+// A seconds bar with its gauge and label, moved without acting as the user's move.
+inline void SetLabelledPosition(QScrollBar* bar, QProgressBar* gauge, QLabel* label, int position)
+{
+    const QSignalBlocker blocker(bar);
+    bar->setValue(position);
+    gauge->setValue(bar->value());
+    label->setText(QString::number(bar->value()) +
+                   QCoreApplication::translate("TfrmEinstellungen", " Sekunden"));
 }
 
 } // namespace settingspage

@@ -4,8 +4,15 @@
 #include "shell/SettingsPageParts.h"
 #include "shell/TFolderEdit.h"
 
+#include "core/ProgramPaths.h"
+#include "core/Settings.h"
+#include "core/UpdateVersions.h"
 #include "engine/ParRarSettingsFile.h"
+#include "platform/ProcessTable.h"
+#include "platform/ProgramStarter.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +28,17 @@
 using namespace settingspage;
 
 namespace {
+const QString ToolsFolderName = QStringLiteral("Tools");
+const QString ParToolSlaveFile = QStringLiteral("Tools/rarslave.ini");
+const QString UpdaterProgram = LocalUpdaterName;
+const QString UpdaterParModeArgument = QStringLiteral("ParundRar");
+
+bool CheckToolFolders()
+{
+    return QFileInfo(ProgramFolder() + ToolsFolderName).isDir() &&
+           QFileInfo::exists(ParRarToolPath());
+}
+
 void TickFromText(QCheckBox* box, const QString& value)
 {
     if (value == QLatin1String("true"))
@@ -30,14 +48,22 @@ void TickFromText(QCheckBox* box, const QString& value)
 }
 } // namespace
 
-TSettingsParNewsreaderPage::TSettingsParNewsreaderPage(INewsServerList* servers, TMessage message)
-    : Servers(servers), Message(std::move(message))
+TSettingsParNewsreaderPage::TSettingsParNewsreaderPage(const TSettingsDialogHooks& hooks,
+                                                       TMessage message)
+    : TSettingsPage(hooks, std::move(message)), Servers(hooks.NewsServers)
 {
     setObjectName(QStringLiteral("tbsParNewsreader"));
     auto* column = new QVBoxLayout(this);
     Compact(column);
     column->addWidget(BuildParBox());
     column->addWidget(BuildNewsBox(), 1);
+    ConnectControls();
+}
+
+void TSettingsParNewsreaderPage::ConnectControls()
+{
+    connect(txtParAktivieren, &QCheckBox::toggled, this, [this] { txtParAktivierenClick(); });
+    connect(cmdParUpdate, &QPushButton::clicked, this, [this] { cmdParUpdateClick(); });
     connect(cmdNewsServerNeu, &QToolButton::clicked, this, [this] { cmdNewsServerNeuClick(); });
     connect(cmdNewsServerSpeichern, &QToolButton::clicked, this,
             [this] { cmdNewsServerSpeichernClick(); });
@@ -119,6 +145,83 @@ QGroupBox* TSettingsParNewsreaderPage::BuildNewsBox()
     news->setColumnStretch(0, 2);
     news->setColumnStretch(1, 3);
     return newsBox;
+}
+
+void TSettingsParNewsreaderPage::Load()
+{
+    // Setting the switch acts exactly as a click on it.
+    {
+        const QSignalBlocker blockPar(txtParAktivieren);
+        txtParAktivieren->setChecked(Settings.ParNRar != QLatin1String("0"));
+    }
+    txtParAktivierenClick();
+
+    ParDownloadFolder->Edit->setText(Settings.Download);
+    ParDownloadFolder->Start = Settings.Download;
+    if (QFileInfo::exists(ParNRarSettingsPath()))
+        ReadParNRarSettings();
+
+    RefillNewsServerList();
+}
+
+// ---- the par/rar switch, which acts at once ---------------------------------------------------
+
+void TSettingsParNewsreaderPage::txtParAktivierenClick()
+{
+    const bool ticked = txtParAktivieren->isChecked();
+    if (ticked && !CheckToolFolders()) {
+        Message(dmError, tr("Die benötigten Par und Rar Komponenten sind nicht vorhanden. Diese "
+                            "bitte über das Update nachladen"));
+        {
+            const QSignalBlocker blocker(txtParAktivieren);
+            txtParAktivieren->setChecked(false);
+        }
+        txtParAktivierenClick();
+        cmdParUpdate->setVisible(true);
+        return;
+    }
+    cmdParUpdate->setVisible(false);
+    SetFolderEnabled(ParDownloadFolder->Edit, ticked);
+    SetFolderEnabled(ParUnpackFolder->Edit, ticked);
+    for (QCheckBox* box : {txtParLoeschenRAR, txtLoeschenPapierkorb, txtParRestlicheDatenKopieren})
+        box->setEnabled(ticked);
+    Settings.ParNRar = Flag(ticked, "1", "0");
+}
+
+void TSettingsParNewsreaderPage::cmdParUpdateClick()
+{
+    const QString updater = ProgramFolder() + UpdaterProgram;
+    // A failed start is let pass: the user can run the update from the main window.
+    if (Hooks.StartProgram)
+        Hooks.StartProgram(updater, {UpdaterParModeArgument});
+    else
+        ProgramStarter().Start(updater, {UpdaterParModeArgument});
+    cmdParUpdate->setVisible(false);
+}
+
+// ---- OK --------------------------------------------------------------------------------------
+
+bool TSettingsParNewsreaderPage::Validate()
+{
+    if (!txtParAktivieren->isChecked())
+        return true;
+    if (FolderEditEmptyOrMissing(ParDownloadFolder->Edit)) {
+        Message(dmError,
+                tr("Bitte gültiges Par und Rar Verzeichnis, für die Überprüfung, angeben."));
+        return false;
+    }
+    return WriteParNRarSettings();
+}
+
+void TSettingsParNewsreaderPage::Store()
+{
+    Settings.ParNRar = Flag(txtParAktivieren->isChecked(), "1", "0");
+}
+
+void TSettingsParNewsreaderPage::Stored()
+{
+    if (!txtParAktivieren->isChecked())
+        QFile::remove(ProgramFolder() + ParToolSlaveFile);
 }
 
 // ---- the par/rar tool's settings file ---------------------------------------------------------

@@ -1,13 +1,11 @@
 #pragma once
 // The settings page "Par und Rar / Newsreader": the par/rar tool's switch, folders and options
 // (kept in the tool's own settings file), and the newsreader's news-server editor, which stores
-// each change in the server list at once.
-#include "shell/TfrmEinstellungen.h"
+// each change in the server list at once. The switch acts on the settings at once and stays
+// after "Abbruch", as the server list does.
+#include "shell/TSettingsPage.h"
 
 #include <QCoreApplication>
-#include <QWidget>
-
-#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -17,14 +15,42 @@ class QPushButton;
 class QToolButton;
 class TFolderEdit;
 
-class TSettingsParNewsreaderPage : public QWidget
+class TSettingsParNewsreaderPage : public TSettingsPage
 {
     Q_DECLARE_TR_FUNCTIONS(TfrmEinstellungen)
 
 public:
-    using TMessage = std::function<void(TDialogMessageKind, const QString&)>;
-    // servers may be null: the editor is then empty and stores nothing.
-    TSettingsParNewsreaderPage(INewsServerList* servers, TMessage message);
+    // The editor works on hooks.NewsServers; without a list it is empty and stores nothing.
+    TSettingsParNewsreaderPage(const TSettingsDialogHooks& hooks, TMessage message);
+
+    void Load() override;
+    // With the tool switched on: its folder, then its settings file is written.
+    bool Validate() override;
+    void Store() override;
+    // A tool switched off loses its slave file.
+    void Stored() override;
+
+private:
+    QGroupBox* BuildParBox();
+    QGroupBox* BuildNewsBox();
+    void ConnectControls();
+
+    // The par/rar tool's settings file into the controls (a file that cannot be read leaves
+    // them as they are), and back; false, with a message, when it cannot be written.
+    void ReadParNRarSettings();
+    bool WriteParNRarSettings();
+
+    void txtParAktivierenClick();
+    void cmdParUpdateClick();
+
+    void RefillNewsServerList();
+    void ClearNewsServerFields(bool keepName);
+    void lsbNewsServerClick();
+    void cmdNewsServerNeuClick();
+    void cmdNewsServerSpeichernClick();
+    void cmdNewsServerLoeschenClick();
+
+    INewsServerList* Servers;
 
     QCheckBox* txtParAktivieren = nullptr;
     QPushButton* cmdParUpdate = nullptr;
@@ -42,23 +68,4 @@ public:
     QLineEdit* txtNewsUserPasswort = nullptr;
     QLineEdit* txtNewsUserEMail = nullptr;
     QLineEdit* txtNewsUserPostName = nullptr;
-
-    // The par/rar tool's settings file into the controls (a file that cannot be read leaves
-    // them as they are), and back; false, with a message, when it cannot be written.
-    void ReadParNRarSettings();
-    bool WriteParNRarSettings();
-
-    void RefillNewsServerList();
-    void lsbNewsServerClick();
-    void cmdNewsServerNeuClick();
-    void cmdNewsServerSpeichernClick();
-    void cmdNewsServerLoeschenClick();
-
-private:
-    QGroupBox* BuildParBox();
-    QGroupBox* BuildNewsBox();
-    void ClearNewsServerFields(bool keepName);
-
-    INewsServerList* Servers;
-    TMessage Message;
 };

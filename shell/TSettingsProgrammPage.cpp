@@ -3,6 +3,11 @@
 #include "shell/SettingsPageParts.h"
 #include "shell/TFolderEdit.h"
 
+#include "core/Helpers.h"
+#include "core/Settings.h"
+#include "core/TextUtil.h"
+#include "features/AccountInfo.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,7 +21,24 @@
 
 using namespace settingspage;
 
-TSettingsProgrammPage::TSettingsProgrammPage()
+namespace {
+// Tariff choices; stored in TarifAuswahl as they stand, so they are data, not translations.
+const QString TariffAutomatic = QStringLiteral("Automatisch");
+const QString TariffBlock = QStringLiteral("Blockaccount");
+const QString TariffOwn = QStringLiteral("Benutzerdefiniert");
+const QStringList FullTariffList{TariffAutomatic,
+                                 QStringLiteral("1 Mbit Flat"),
+                                 QStringLiteral("3 Mbit Flat"),
+                                 QStringLiteral("6 MBit Flat"),
+                                 QStringLiteral("16 MBit Flat"),
+                                 QStringLiteral("30 MBit Flat"),
+                                 TariffBlock,
+                                 TariffOwn};
+const QStringList ResellerTariffList{TariffAutomatic, TariffBlock, TariffOwn};
+} // namespace
+
+TSettingsProgrammPage::TSettingsProgrammPage(const TSettingsDialogHooks& hooks, TMessage message)
+    : TSettingsPage(hooks, std::move(message))
 {
     setObjectName(QStringLiteral("tbsProgramm"));
     auto* grid = new QGridLayout(this);
@@ -34,6 +56,7 @@ TSettingsProgrammPage::TSettingsProgrammPage()
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
+    ConnectControls();
 }
 
 QGridLayout* TSettingsProgrammPage::BuildAccount()
@@ -171,4 +194,273 @@ QLayout* TSettingsProgrammPage::BuildSwitches()
           chkMaximieren, chkParDownloadPause, chkSchnellhilfeAn})
         switches->addWidget(box);
     return switches;
+}
+
+void TSettingsProgrammPage::ConnectControls()
+{
+    connect(cboStyle, &QComboBox::activated, this, [this] { cboStyleChange(); });
+    connect(cboPrioritaet, &QComboBox::activated, this, [this] { cboPrioritaetChange(); });
+    connect(scbAutomatic, &QScrollBar::valueChanged, this, [this] { scbAutomaticChange(); });
+    connect(txtTarifAuswahl, &QComboBox::activated, this, [this] { txtTarifAuswahlChange(); });
+}
+
+void TSettingsProgrammPage::FillProviderLists(TProviderFamily family)
+{
+    txtHostName->clear();
+    txtTarifAuswahl->clear();
+    switch (family) {
+    case pfOwn:
+        txtHostName->addItems(ProviderHostsOf(pfOwn));
+        txtTarifAuswahl->addItems(FullTariffList);
+        break;
+    case pfResellerA:
+    case pfResellerB:
+        txtHostName->addItems(ProviderHostsOf(family));
+        txtTarifAuswahl->addItems(ResellerTariffList);
+        break;
+    case pfResellerC:
+        txtHostName->addItems(ProviderHostsOf(family));
+        txtTarifAuswahl->addItems(FullTariffList);
+        // The reseller hands out the account; it is shown masked and cannot be edited.
+        txtUserName->setEchoMode(QLineEdit::Password);
+        txtUserEMail->setEchoMode(QLineEdit::Password);
+        for (QWidget* w :
+             {static_cast<QWidget*>(txtUserName), static_cast<QWidget*>(txtUserPassword),
+              static_cast<QWidget*>(txtUserEMail), static_cast<QWidget*>(txtHostName)})
+            w->setEnabled(false);
+        break;
+    case pfOther:
+        txtTarifAuswahl->addItem(TariffOwn);
+        break;
+    }
+}
+
+void TSettingsProgrammPage::Load()
+{
+    const TProviderFamily family = ProviderFamilyOf(Settings.HostName);
+    FillProviderLists(family);
+
+    txtUserName->setText(Settings.Username);
+    txtUserPassword->setText(Settings.Password);
+    txtHostName->setEditText(Settings.HostName);
+    txtUserEMail->setText(Settings.Email);
+    DownloadFolder->Edit->setText(Settings.Download);
+    CacheFolder->Edit->setText(Settings.Cache);
+    DownloadFolder->Start = Settings.Download;
+    CacheFolder->Start = Settings.Cache;
+
+    if (family == pfOther)
+        txtTarifAuswahl->setCurrentIndex(Settings.TarifAuswahl == TariffOwn ? 0 : -1);
+    else
+        txtTarifAuswahl->setCurrentIndex(txtTarifAuswahl->findText(
+            Settings.TarifAuswahl, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    txtLeitungen->setValue(Settings.TarifLeitungen);
+    txtLeitungen->setEnabled(Settings.TarifAuswahl == TariffOwn);
+
+    LoadFlags();
+
+    bool numeric = false;
+    const int automatic = Settings.Automatic.trimmed().toInt(&numeric);
+    if (numeric)
+        SetLabelledPosition(scbAutomatic, prbAutomatic, lblAutomatic, automatic / 1000);
+
+    const QStringList skins = Hooks.SkinNames ? Hooks.SkinNames() : QStringList{Settings.Style};
+    cboStyle->addItems(skins);
+    const int style = cboStyle->findText(Settings.Style, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    cboStyle->setCurrentIndex(style >= 0 ? style : 0);
+}
+
+void TSettingsProgrammPage::LoadFlags()
+{
+    const auto notZero = [](const QString& v) { return v != QLatin1String("0"); };
+    const auto is = [](const QString& v, const char* text) { return v == QLatin1String(text); };
+    chkBeginner->setChecked(is(Settings.Modus, "0"));
+    chkLogsAn->setChecked(is(Settings.Logs, "0"));
+    chkDebugModus->setChecked(notZero(Settings.DebugModus));
+    chkDownloadCenterLoeschen->setChecked(is(Settings.DownloadCenter, "1"));
+    chkTrayMinimieren->setChecked(is(Settings.Tray, "1"));
+    chkMaximieren->setChecked(notZero(Settings.Maximiert));
+    chkParDownloadPause->setChecked(notZero(Settings.ParDownloadPause));
+    chkSchnellhilfeAn->setChecked(is(Settings.Kurzhilfe, "0"));
+    chkSSLPortErzwingen->setChecked(notZero(Settings.PortSSL));
+
+    const std::pair<int, QRadioButton*> ports[] = {
+        {119, rdb119}, {80, rdb80}, {443, rdb443}, {563, rdb563}};
+    for (const auto& [port, radio] : ports)
+        radio->setChecked(Settings.Port == port);
+    QRadioButton* const languages[] = {rdbDeutsch, rdbEnglisch, rdbLettisch, rdbItalienisch,
+                                       rdbPolnisch};
+    for (int i = 0; i < 5; ++i)
+        languages[i]->setChecked(Settings.Sprache == QString::number(i));
+    const int priority =
+        cboPrioritaet->findText(Settings.Prioritaet, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    cboPrioritaet->setCurrentIndex(priority);
+}
+
+// Changes that act at once and stay after "Abbruch".
+
+void TSettingsProgrammPage::cboStyleChange()
+{
+    Settings.Style = cboStyle->currentText();
+    if (Hooks.ApplySkin)
+        Hooks.ApplySkin();
+}
+
+void TSettingsProgrammPage::cboPrioritaetChange()
+{
+    SetMainThreadPriority(cboPrioritaet->currentText());
+}
+
+void TSettingsProgrammPage::scbAutomaticChange()
+{
+    SetLabelledPosition(scbAutomatic, prbAutomatic, lblAutomatic, scbAutomatic->value());
+    Settings.Automatic = QString::number(scbAutomatic->value() * 1000);
+}
+
+void TSettingsProgrammPage::txtTarifAuswahlChange()
+{
+    CheckConnectionCount(*this);
+}
+
+// OK's checks and take-over.
+
+bool TSettingsProgrammPage::Validate()
+{
+    if (txtUserName->text().isEmpty()) {
+        Message(dmError, tr("Bitte einen Usernamen eingeben !"));
+        return false;
+    }
+    if (txtUserPassword->text().isEmpty()) {
+        Message(dmError, tr("Bitte ein Passwort eingeben !"));
+        return false;
+    }
+    if (txtHostName->currentText().isEmpty()) {
+        Message(dmError, tr("Bitte einen NNTP Host auswählen oder eingeben !"));
+        return false;
+    }
+    return ValidateFolders();
+}
+
+bool TSettingsProgrammPage::ValidateFolders()
+{
+    const QLineEdit* downloadEdit = DownloadFolder->Edit;
+    const QString download = downloadEdit->text();
+    const QString cache = CacheFolder->Edit->text();
+    const QString sameFolder = tr("Der Pfad zum Cache Ordner ist identisch mit dem Pfad zum "
+                                  "Download Ordner. Einstellungen bitte überprüfen !");
+    if (FolderEditEmptyOrMissing(downloadEdit)) {
+        Message(dmError, tr("Bitte ein gültiges Downloadverzeichnis auswählen !"));
+        return false;
+    }
+    if (SameTextAscii(download, cache)) {
+        Message(dmError, sameFolder);
+        return false;
+    }
+    // Cache files are deleted after each item: a cache inside the downloads (or around them)
+    // would take finished files with it. Compared as the file system resolves the paths.
+    if (cache.trimmed().isEmpty()) {
+        Message(dmError, tr("Bitte ein gültiges Cache Verzeichnis auswählen !"));
+        return false;
+    }
+    const QString d = CanonicalFolderPath(download);
+    const QString c = CanonicalFolderPath(cache);
+    if (d == c) {
+        Message(dmError, sameFolder);
+        return false;
+    }
+    const auto inside = [](const QString& inner, const QString& outer) {
+        return inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer
+                                                                 : outer + QLatin1Char('/'));
+    };
+    if (inside(c, d) || inside(d, c)) {
+        Message(dmError, tr("Der Pfad zum Cache Ordner liegt im Download Ordner oder enthält ihn. "
+                            "Einstellungen bitte überprüfen !"));
+        return false;
+    }
+    if (download.size() > 150) {
+        Message(dmError, tr("Der Pfad zum Downloadverzeichnis hat mehr als 150 Zeichen. Damit "
+                            "könnte es Probleme geben mit der Speicherung von langen Dateinamen. "
+                            "Bitte ein neues Downloadverzeichnis wählen."));
+        return false;
+    }
+    return true;
+}
+
+bool TSettingsProgrammPage::TakeAccount()
+{
+    const QString user = txtUserName->text();
+    const QString host = txtHostName->currentText();
+    if (!SameTextAscii(user, Settings.Username) || !SameTextAscii(host, Settings.HostName)) {
+        Settings.Username = user;
+        Settings.HostName = host;
+        RefreshAccountInfo(Hooks.Save);
+    }
+    Settings.Username = user;
+    Settings.HostName = host;
+    return CheckConnectionCount(*this);
+}
+
+void TSettingsProgrammPage::Store()
+{
+    Settings.Download = DownloadFolder->Edit->text();
+    Settings.Cache = CacheFolder->Edit->text();
+    Settings.Email = txtUserEMail->text();
+    Settings.Password = txtUserPassword->text();
+    Settings.Style = cboStyle->currentText();
+    Settings.TarifAuswahl =
+        txtTarifAuswahl->currentIndex() >= 0 ? txtTarifAuswahl->currentText() : QString();
+    Settings.TarifLeitungen = txtLeitungen->value();
+
+    Settings.Modus = Flag(chkBeginner->isChecked(), "0", "1");
+    Settings.Logs = Flag(chkLogsAn->isChecked(), "0", "1");
+    Settings.DebugModus = Flag(chkDebugModus->isChecked(), "1", "0");
+    Settings.PortSSL = Flag(chkSSLPortErzwingen->isChecked(), "1", "0");
+    Settings.Kurzhilfe = Flag(chkSchnellhilfeAn->isChecked(), "0", "1");
+    Settings.DownloadCenter = Flag(chkDownloadCenterLoeschen->isChecked(), "1", "0");
+    Settings.ParDownloadPause = Flag(chkParDownloadPause->isChecked(), "1", "0");
+    Settings.Tray = Flag(chkTrayMinimieren->isChecked(), "1", "0");
+    Settings.Maximiert = Flag(chkMaximieren->isChecked(), "1", "0");
+
+    const std::pair<int, QRadioButton*> ports[] = {
+        {119, rdb119}, {80, rdb80}, {443, rdb443}, {563, rdb563}};
+    for (const auto& [port, radio] : ports) {
+        if (radio->isChecked())
+            Settings.Port = port;
+    }
+    QRadioButton* const languages[] = {rdbDeutsch, rdbEnglisch, rdbLettisch, rdbItalienisch,
+                                       rdbPolnisch};
+    for (int i = 0; i < 5; ++i) {
+        if (languages[i]->isChecked())
+            Settings.Sprache = QString::number(i);
+    }
+    if (cboPrioritaet->currentIndex() >= 0)
+        Settings.Prioritaet = cboPrioritaet->currentText();
+}
+
+// The line count as the connection-count rule sees it.
+
+int TSettingsProgrammPage::SelectedTariffPosition() const
+{
+    return txtTarifAuswahl->currentIndex();
+}
+
+int TSettingsProgrammPage::LinesValue() const
+{
+    return txtLeitungen->value();
+}
+
+void TSettingsProgrammPage::SetLinesValue(int lines)
+{
+    txtLeitungen->setValue(lines);
+}
+
+void TSettingsProgrammPage::SetLinesEnabled(bool enabled)
+{
+    txtLeitungen->setEnabled(enabled);
+}
+
+void TSettingsProgrammPage::ShowTooManyLinesWarning()
+{
+    Message(dmWarning,
+            tr("Es wurden mehr Leitungen ausgewählt als durch den Tarif erlaubt sind !"));
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The settings page "Programm": account and news host, tariff and line count, port, language,
 // skin, folders, priority, the automatic save of the transfer list and the behaviour switches.
-// The dialog reads and fills the controls; the page only lays them out.
+// The skin, the priority and the automatic-save interval act at once and stay after "Abbruch".
+#include "features/ConnectionCount.h"
+#include "features/ProviderProfile.h"
+#include "shell/TSettingsPage.h"
+
 #include <QCoreApplication>
-#include <QWidget>
 
 class QCheckBox;
 class QComboBox;
@@ -18,12 +21,46 @@ class QScrollBar;
 class QSpinBox;
 class TFolderEdit;
 
-class TSettingsProgrammPage : public QWidget
+class TSettingsProgrammPage : public TSettingsPage, private IConnectionCountControls
 {
     Q_DECLARE_TR_FUNCTIONS(TfrmEinstellungen)
 
 public:
-    TSettingsProgrammPage();
+    TSettingsProgrammPage(const TSettingsDialogHooks& hooks, TMessage message);
+
+    void Load() override;
+    // The account fields, then the folders.
+    bool Validate() override;
+    void Store() override;
+    // OK's step between the checks and the take-over: the user and host go into Settings at once
+    // (a changed one refreshes the account), then the line count is held to the tariff; false
+    // when the count was refused, with the user and host already taken.
+    bool TakeAccount();
+
+private:
+    QGridLayout* BuildAccount();
+    QGroupBox* BuildPorts();
+    QGroupBox* BuildLanguages();
+    QGroupBox* BuildStyle();
+    QGridLayout* BuildFoldersAndPriority();
+    QGridLayout* BuildAutomaticSave();
+    QLayout* BuildSwitches();
+    void ConnectControls();
+    void FillProviderLists(TProviderFamily family);
+    void LoadFlags();
+    bool ValidateFolders();
+
+    void cboStyleChange();
+    void cboPrioritaetChange();
+    void scbAutomaticChange();
+    void txtTarifAuswahlChange();
+
+    // IConnectionCountControls
+    int SelectedTariffPosition() const override;
+    int LinesValue() const override;
+    void SetLinesValue(int lines) override;
+    void SetLinesEnabled(bool enabled) override;
+    void ShowTooManyLinesWarning() override;
 
     QLineEdit* txtUserName = nullptr;
     QLineEdit* txtUserPassword = nullptr;
@@ -56,13 +93,4 @@ public:
     QCheckBox* chkMaximieren = nullptr;
     QCheckBox* chkParDownloadPause = nullptr;
     QCheckBox* chkSchnellhilfeAn = nullptr;
-
-private:
-    QGridLayout* BuildAccount();
-    QGroupBox* BuildPorts();
-    QGroupBox* BuildLanguages();
-    QGroupBox* BuildStyle();
-    QGridLayout* BuildFoldersAndPriority();
-    QGridLayout* BuildAutomaticSave();
-    QLayout* BuildSwitches();
 };

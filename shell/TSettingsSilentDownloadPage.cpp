@@ -3,6 +3,9 @@
 #include "shell/SettingsPageParts.h"
 #include "shell/TFolderEdit.h"
 
+#include "core/Settings.h"
+
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +15,14 @@
 
 using namespace settingspage;
 
-TSettingsSilentDownloadPage::TSettingsSilentDownloadPage()
+namespace {
+const QString DoneSubfolder = QStringLiteral("erledigt");
+const QString MidnightText = QStringLiteral("00:00:00");
+} // namespace
+
+TSettingsSilentDownloadPage::TSettingsSilentDownloadPage(const TSettingsDialogHooks& hooks,
+                                                         TMessage message)
+    : TSettingsPage(hooks, std::move(message))
 {
     setObjectName(QStringLiteral("tbsSilentDownload"));
     auto* grid = new QGridLayout(this);
@@ -48,4 +58,76 @@ TSettingsSilentDownloadPage::TSettingsSilentDownloadPage()
     grid->addLayout(times, 4, 1, 1, 2);
     grid->setRowStretch(5, 1);
     grid->setColumnStretch(1, 1);
+
+    connect(scbSilentDownloadZeit, &QScrollBar::valueChanged, this,
+            [this] { scbSilentDownloadZeitChange(); });
+    connect(chkSilentDownloadAktivieren, &QCheckBox::toggled, this,
+            [this] { chkSilentDownloadAktivierenClick(); });
+}
+
+void TSettingsSilentDownloadPage::Load()
+{
+    chkSilentDownloadAktivierenClick();
+    SetLabelledPosition(scbSilentDownloadZeit, prbSilentDownloadAnzeige, lblSilentDownloadZeit,
+                        scbSilentDownloadZeit->minimum());
+    if (Settings.Aktiviert == QLatin1String("1")) {
+        chkSilentDownloadAktivieren->setChecked(true);
+        SilentFolder->Edit->setText(Settings.Verzeichnis);
+        bool numeric = false;
+        const int zeit = Settings.AutomaticZeit.trimmed().toInt(&numeric);
+        if (numeric)
+            SetLabelledPosition(scbSilentDownloadZeit, prbSilentDownloadAnzeige,
+                                lblSilentDownloadZeit, zeit / 1000);
+        tmpSilentDownloadZeitAngabeVon->setTime(Settings.Von);
+        tmpSilentDownloadZeitAngabeBis->setTime(Settings.Bis);
+    }
+}
+
+void TSettingsSilentDownloadPage::chkSilentDownloadAktivierenClick()
+{
+    const bool ticked = chkSilentDownloadAktivieren->isChecked();
+    SetFolderEnabled(SilentFolder->Edit, ticked);
+    scbSilentDownloadZeit->setEnabled(ticked);
+    tmpSilentDownloadZeitAngabeVon->setEnabled(ticked);
+    tmpSilentDownloadZeitAngabeBis->setEnabled(ticked);
+}
+
+void TSettingsSilentDownloadPage::scbSilentDownloadZeitChange()
+{
+    SetLabelledPosition(scbSilentDownloadZeit, prbSilentDownloadAnzeige, lblSilentDownloadZeit,
+                        scbSilentDownloadZeit->value());
+}
+
+bool TSettingsSilentDownloadPage::Validate()
+{
+    if (!chkSilentDownloadAktivieren->isChecked())
+        return true;
+    if (FolderEditEmptyOrMissing(SilentFolder->Edit)) {
+        Message(dmError,
+                tr("Bitte gültiges Silent Download Verzeichnis, für die Überprüfung, angeben."));
+        return false;
+    }
+    if (!QDir().mkpath(QDir(SilentFolder->Edit->text()).filePath(DoneSubfolder))) {
+        Message(dmError,
+                tr("Ein Verzeichnis für den Silent Download konnte nicht angelegt werden !"));
+        return false;
+    }
+    return true;
+}
+
+void TSettingsSilentDownloadPage::Store()
+{
+    if (chkSilentDownloadAktivieren->isChecked()) {
+        Settings.Verzeichnis = SilentFolder->Edit->text();
+        Settings.AutomaticZeit = QString::number(scbSilentDownloadZeit->value() * 1000);
+        Settings.Von = tmpSilentDownloadZeitAngabeVon->time();
+        Settings.Bis = tmpSilentDownloadZeitAngabeBis->time();
+        Settings.Aktiviert = QStringLiteral("1");
+    } else {
+        Settings.Verzeichnis.clear();
+        Settings.AutomaticZeit = QStringLiteral("30000");
+        Settings.Von = QTime::fromString(MidnightText, QStringLiteral("HH:mm:ss"));
+        Settings.Bis = Settings.Von;
+        Settings.Aktiviert = QStringLiteral("0");
+    }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The settings page "Silent Download": the switch, the watched folder, the check interval and
 // the daily time window in which a found NZB starts its download.
+#include "shell/TSettingsPage.h"
+
 #include <QCoreApplication>
-#include <QWidget>
 
 class QCheckBox;
 class QLabel;
@@ -11,12 +12,22 @@ class QScrollBar;
 class QTimeEdit;
 class TFolderEdit;
 
-class TSettingsSilentDownloadPage : public QWidget
+class TSettingsSilentDownloadPage : public TSettingsPage
 {
     Q_DECLARE_TR_FUNCTIONS(TfrmEinstellungen)
 
 public:
-    TSettingsSilentDownloadPage();
+    TSettingsSilentDownloadPage(const TSettingsDialogHooks& hooks, TMessage message);
+
+    void Load() override;
+    // With the switch on: the folder, then its "erledigt" folder is made.
+    bool Validate() override;
+    // Switched off, the watch values return to their defaults.
+    void Store() override;
+
+private:
+    void chkSilentDownloadAktivierenClick();
+    void scbSilentDownloadZeitChange();
 
     QCheckBox* chkSilentDownloadAktivieren = nullptr;
     TFolderEdit* SilentFolder = nullptr;

@@ -6,29 +6,19 @@
 // over by OK. The main window creates it, runs exec() and applies the settings when
 // SettingsDialogCancelled is 0 afterwards.
 #include "features/AccountInfo.h"
-#include "features/ConnectionCount.h"
 #include "features/ProviderProfile.h"
 
 #include <QDialog>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
 class QPushButton;
-class QRadioButton;
-class QScrollBar;
-class QSpinBox;
 class QTabWidget;
-class QTimeEdit;
-class QToolButton;
 class QWidget;
 class INewsServerList;
+class TSettingsPage;
 class TSettingsParNewsreaderPage;
 class TSettingsProgrammPage;
 class TSettingsSilentDownloadPage;
@@ -68,7 +58,7 @@ inline TSettingsDialogHooks DefaultSettingsDialogHooks()
     return hooks;
 }
 
-class TfrmEinstellungen : public QDialog, private IConnectionCountControls
+class TfrmEinstellungen : public QDialog
 {
     Q_OBJECT
 public:
@@ -78,113 +68,28 @@ public:
                                TSettingsDialogHooks hooks = DefaultSettingsDialogHooks());
     ~TfrmEinstellungen() override;
 
-    // Page "Programm"
-    QTabWidget* pgcEinstellungen = nullptr;
-    QWidget* tbsProgramm = nullptr;
-    QWidget* tbsParNewsreader = nullptr;
-    QWidget* tbsSilentDownload = nullptr;
-    QLineEdit* txtUserName = nullptr;
-    QLineEdit* txtUserPassword = nullptr;
-    QLineEdit* txtUserEMail = nullptr;
-    QComboBox* txtHostName = nullptr;
-    QComboBox* txtTarifAuswahl = nullptr;
-    QSpinBox* txtLeitungen = nullptr;
-    QRadioButton* rdb119 = nullptr;
-    QRadioButton* rdb80 = nullptr;
-    QRadioButton* rdb443 = nullptr;
-    QRadioButton* rdb563 = nullptr;
-    QCheckBox* chkSSLPortErzwingen = nullptr;
-    QRadioButton* rdbDeutsch = nullptr;
-    QRadioButton* rdbEnglisch = nullptr;
-    QRadioButton* rdbLettisch = nullptr;
-    QRadioButton* rdbItalienisch = nullptr;
-    QRadioButton* rdbPolnisch = nullptr;
-    QComboBox* cboStyle = nullptr;
-    QLineEdit* txtDownVerz = nullptr;
-    QLineEdit* txtCacheVerz = nullptr;
-    QComboBox* cboPrioritaet = nullptr;
-    QScrollBar* scbAutomatic = nullptr;
-    QProgressBar* prbAutomatic = nullptr;
-    QLabel* lblAutomatic = nullptr;
-    QCheckBox* chkBeginner = nullptr;
-    QCheckBox* chkLogsAn = nullptr;
-    QCheckBox* chkDebugModus = nullptr;
-    QCheckBox* chkDownloadCenterLoeschen = nullptr;
-    QCheckBox* chkTrayMinimieren = nullptr;
-    QCheckBox* chkMaximieren = nullptr;
-    QCheckBox* chkParDownloadPause = nullptr;
-    QCheckBox* chkSchnellhilfeAn = nullptr;
-    // Page "Par und Rar / Newsreader"
-    QCheckBox* txtParAktivieren = nullptr;
-    QPushButton* cmdParUpdate = nullptr;
-    QLineEdit* txtParDownloadVerzeichnis = nullptr;
-    QLineEdit* txtParEntpackVerzeichnis = nullptr;
-    QCheckBox* txtParLoeschenRAR = nullptr;
-    QCheckBox* txtLoeschenPapierkorb = nullptr;
-    QCheckBox* txtParRestlicheDatenKopieren = nullptr;
-    QListWidget* lsbNewsServer = nullptr;
-    QToolButton* cmdNewsServerNeu = nullptr;
-    QToolButton* cmdNewsServerSpeichern = nullptr;
-    QToolButton* cmdNewsServerLoeschen = nullptr;
-    QLineEdit* txtNewsServer = nullptr;
-    QLineEdit* txtNewsUsername = nullptr;
-    QLineEdit* txtNewsUserPasswort = nullptr;
-    QLineEdit* txtNewsUserEMail = nullptr;
-    QLineEdit* txtNewsUserPostName = nullptr;
-    // Page "Silent Download"
-    QCheckBox* chkSilentDownloadAktivieren = nullptr;
-    QLineEdit* txtSilentDownloadVerzeichnis = nullptr;
-    QScrollBar* scbSilentDownloadZeit = nullptr;
-    QProgressBar* prbSilentDownloadAnzeige = nullptr;
-    QLabel* lblSilentDownloadZeit = nullptr;
-    QTimeEdit* tmpSilentDownloadZeitAngabeVon = nullptr;
-    QTimeEdit* tmpSilentDownloadZeitAngabeBis = nullptr;
-    // Footer
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdAbbruch = nullptr;
-
+    // The pages' checks in tab order, the account, then every page takes its values over and
+    // the settings file is written; any failure keeps the dialog open.
     void cmdOKClick();
     void cmdAbbruchClick();
-    void cboStyleChange();
-    void cboPrioritaetChange();
-    void scbAutomaticChange();
-    void scbSilentDownloadZeitChange();
-    void txtParAktivierenClick();
-    void chkSilentDownloadAktivierenClick();
-    void txtTarifAuswahlChange();
-    void cmdParUpdateClick();
-    void cmdNewsServerNeuClick();
-    void cmdNewsServerSpeichernClick();
-    void cmdNewsServerLoeschenClick();
-    void lsbNewsServerClick();
 
     // "Abbruch" by the keyboard counts as "Abbruch".
     void reject() override;
 
 private:
     void BuildControls();
-    // The controls of the pages under the names the dialog has always used.
-    void TakeControlsFromPages();
-    void ConnectControls();
     void FormCreate();
-    void FillProviderLists(TProviderFamily family);
-    void FillFlagsFromSettings();
-    bool CheckFolders();
-    bool CheckToolFolders();
-    void TakeOverSettings();
     void Message(TDialogMessageKind kind, const QString& text);
 
-    // IConnectionCountControls
-    int SelectedTariffPosition() const override;
-    int LinesValue() const override;
-    void SetLinesValue(int lines) override;
-    void SetLinesEnabled(bool enabled) override;
-    void ShowTooManyLinesWarning() override;
-
     TSettingsDialogHooks Hooks;
+    QTabWidget* pgcEinstellungen = nullptr;
     TSettingsProgrammPage* ProgrammPage = nullptr;
     TSettingsParNewsreaderPage* ParNewsreaderPage = nullptr;
     TSettingsSilentDownloadPage* SilentDownloadPage = nullptr;
+    // The three in tab order.
+    QList<TSettingsPage*> Pages;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdAbbruch = nullptr;
 };
 
 // The priority of the calling thread by the dialog's entry; lowering always works, raising what

@@ -9,6 +9,7 @@
 #include "shell/TMainTimers.h"
 #include "shell/TTransferTab.h"
 #include "shell/TfrmEinstellungen.h"
+#include "tests/shell/TfrmEinstellungenControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -129,11 +130,11 @@ TEST_F(SettingsOkTest, OkTakesEverythingOverAtOnceAndSavesIt)
     ASSERT_TRUE(ShownOnToolbar(Window->TabSheet5->cmdQeuePruefen));
 
     RunDialog([&](TfrmEinstellungen& d) {
-        d.rdbEnglisch->setChecked(true);
-        d.chkBeginner->setChecked(true);
-        d.txtDownVerz->setText(newFolder);
-        d.scbAutomatic->setValue(5);
-        d.cmdOK->click();
+        Control<QRadioButton>(d, "rdbEnglisch")->setChecked(true);
+        Control<QCheckBox>(d, "chkBeginner")->setChecked(true);
+        Control<QLineEdit>(d, "txtDownVerz")->setText(newFolder);
+        Control<QScrollBar>(d, "scbAutomatic")->setValue(5);
+        Control<QPushButton>(d, "cmdOK")->click();
     });
 
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
@@ -175,12 +176,12 @@ TEST_F(SettingsOkTest, AbbruchStillRefillsTheServerBoxAndRestartsTheWatchFolder)
     ASSERT_EQ(Window->TabSheet8->cboNewsServerAuswahl->count(), 0);
 
     RunDialog([&](TfrmEinstellungen& d) {
-        d.rdbEnglisch->setChecked(true);
-        d.scbAutomatic->setValue(5);
-        d.txtNewsServer->setText(QStringLiteral("news.example.invalid"));
-        d.txtNewsUserEMail->setText(QStringLiteral("leser@example.invalid"));
-        d.cmdNewsServerSpeichern->click();
-        d.cmdAbbruch->click();
+        Control<QRadioButton>(d, "rdbEnglisch")->setChecked(true);
+        Control<QScrollBar>(d, "scbAutomatic")->setValue(5);
+        Control<QLineEdit>(d, "txtNewsServer")->setText(QStringLiteral("news.example.invalid"));
+        Control<QLineEdit>(d, "txtNewsUserEMail")->setText(QStringLiteral("leser@example.invalid"));
+        Control<QToolButton>(d, "cmdNewsServerSpeichern")->click();
+        Control<QPushButton>(d, "cmdAbbruch")->click();
     });
 
     EXPECT_EQ(Boxes, QStringList{QStringLiteral("News Server wurde hinzugefügt.")});

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
@@ -50,17 +51,18 @@ protected:
 
     void Fill(TfrmEinstellungen& d, const QString& server, const QString& password)
     {
-        d.txtNewsServer->setText(server);
-        d.txtNewsUsername->setText(QStringLiteral("leser"));
-        d.txtNewsUserPasswort->setText(password);
-        d.txtNewsUserEMail->setText(QStringLiteral("leser@example.invalid"));
-        d.txtNewsUserPostName->setText(QStringLiteral("Lena Leser"));
+        Control<QLineEdit>(d, "txtNewsServer")->setText(server);
+        Control<QLineEdit>(d, "txtNewsUsername")->setText(QStringLiteral("leser"));
+        Control<QLineEdit>(d, "txtNewsUserPasswort")->setText(password);
+        Control<QLineEdit>(d, "txtNewsUserEMail")->setText(QStringLiteral("leser@example.invalid"));
+        Control<QLineEdit>(d, "txtNewsUserPostName")->setText(QStringLiteral("Lena Leser"));
     }
 
     void Pick(TfrmEinstellungen& d, int row)
     {
-        d.lsbNewsServer->setCurrentRow(row);
-        d.lsbNewsServerClick();
+        Control<QListWidget>(d, "lsbNewsServer")->setCurrentRow(row);
+        emit Control<QListWidget>(d, "lsbNewsServer")
+            ->itemClicked(Control<QListWidget>(d, "lsbNewsServer")->item(row));
     }
 
     QList<QByteArray> FileRows() const
@@ -80,21 +82,22 @@ TEST_F(NewsServerEditorTest, RoundTripThroughTheSecretStore)
     TNewsServerPasswords passwords(&secrets);
     TNewsServerList list(Table, passwords);
     auto dialog = Open(&list);
-    ASSERT_EQ(dialog->lsbNewsServer->count(), 1);
+    ASSERT_EQ(Control<QListWidget>(*dialog, "lsbNewsServer")->count(), 1);
 
     // A row of an earlier version holds its password in clear.
     Pick(*dialog, 0);
-    EXPECT_EQ(dialog->txtNewsUserPasswort->text(), QStringLiteral("klar"));
-    EXPECT_EQ(dialog->txtNewsUserPostName->text(), QStringLiteral("Alter Name"));
+    EXPECT_EQ(Control<QLineEdit>(*dialog, "txtNewsUserPasswort")->text(), QStringLiteral("klar"));
+    EXPECT_EQ(Control<QLineEdit>(*dialog, "txtNewsUserPostName")->text(),
+              QStringLiteral("Alter Name"));
 
     Fill(*dialog, QStringLiteral("news.example"), QStringLiteral("pw;<x"));
-    dialog->cmdNewsServerSpeichernClick();
+    Control<QToolButton>(*dialog, "cmdNewsServerSpeichern")->click();
     EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("News Server wurde hinzugefügt.")});
     EXPECT_EQ(Messages.first().Kind, dmInformation);
     EXPECT_EQ(SelectedNewsServerRow, 1);
-    EXPECT_TRUE(dialog->txtNewsServer->text().isEmpty());
-    EXPECT_TRUE(dialog->txtNewsUserPostName->text().isEmpty());
-    ASSERT_EQ(dialog->lsbNewsServer->count(), 2);
+    EXPECT_TRUE(Control<QLineEdit>(*dialog, "txtNewsServer")->text().isEmpty());
+    EXPECT_TRUE(Control<QLineEdit>(*dialog, "txtNewsUserPostName")->text().isEmpty());
+    ASSERT_EQ(Control<QListWidget>(*dialog, "lsbNewsServer")->count(), 2);
     const QList<QByteArray> rows = FileRows();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_TRUE(rows[1].startsWith("news.example;leser;mv-secret:"));
@@ -103,31 +106,32 @@ TEST_F(NewsServerEditorTest, RoundTripThroughTheSecretStore)
     EXPECT_EQ(secrets.Store.values(), QStringList{QStringLiteral("pw;<x")});
 
     Pick(*dialog, 1);
-    EXPECT_EQ(dialog->txtNewsUserPasswort->text(), QStringLiteral("pw;<x"));
+    EXPECT_EQ(Control<QLineEdit>(*dialog, "txtNewsUserPasswort")->text(), QStringLiteral("pw;<x"));
     EXPECT_EQ(SelectedNewsServerRow, 1);
 
     // A name listed twice ends as one row, and the replaced secret goes.
     Table.AddRow();
     Table.SetCell(2, 0, QStringLiteral("news.example"));
     Fill(*dialog, QStringLiteral("news.example"), QStringLiteral("neu"));
-    dialog->cmdNewsServerSpeichernClick();
+    Control<QToolButton>(*dialog, "cmdNewsServerSpeichern")->click();
     EXPECT_EQ(FileRows().size(), 2);
     EXPECT_EQ(secrets.Store.values(), QStringList{QStringLiteral("neu")});
 
     Messages.clear();
     Pick(*dialog, 1);
-    dialog->cmdNewsServerLoeschenClick();
+    Control<QToolButton>(*dialog, "cmdNewsServerLoeschen")->click();
     EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("News Server wurde gelöscht.")});
     EXPECT_EQ(FileRows().size(), 1);
     EXPECT_TRUE(secrets.Store.isEmpty());
-    EXPECT_TRUE(dialog->txtNewsServer->text().isEmpty());
-    EXPECT_EQ(dialog->txtNewsUserPostName->text(), QStringLiteral("Lena Leser"));
-    EXPECT_EQ(dialog->lsbNewsServer->count(), 1);
+    EXPECT_TRUE(Control<QLineEdit>(*dialog, "txtNewsServer")->text().isEmpty());
+    EXPECT_EQ(Control<QLineEdit>(*dialog, "txtNewsUserPostName")->text(),
+              QStringLiteral("Lena Leser"));
+    EXPECT_EQ(Control<QListWidget>(*dialog, "lsbNewsServer")->count(), 1);
 
     // Also a name that is not listed gets the message, without a question.
     Messages.clear();
-    dialog->txtNewsServer->setText(QStringLiteral("fehlt.example"));
-    dialog->cmdNewsServerLoeschenClick();
+    Control<QLineEdit>(*dialog, "txtNewsServer")->setText(QStringLiteral("fehlt.example"));
+    Control<QToolButton>(*dialog, "cmdNewsServerLoeschen")->click();
     EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("News Server wurde gelöscht.")});
     EXPECT_EQ(FileRows().size(), 1);
 }
@@ -138,7 +142,7 @@ TEST_F(NewsServerEditorTest, WithoutSecretServiceThePasswordIsScrambledAndTheFil
     TNewsServerList list(Table, passwords);
     auto dialog = Open(&list);
     Fill(*dialog, QStringLiteral("news.example"), QStringLiteral("Geheimnis äöü;"));
-    dialog->cmdNewsServerSpeichernClick();
+    Control<QToolButton>(*dialog, "cmdNewsServerSpeichern")->click();
     const QList<QByteArray> rows = FileRows();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_TRUE(rows[1].startsWith("news.example;leser;mv-scrambled:"));
@@ -187,8 +191,8 @@ TEST_F(NewsServerEditorTest, SaveNeedsServerAndMailAndNoSeparator)
     for (const auto& c : cases) {
         Messages.clear();
         Fill(*dialog, c.server, QStringLiteral("pw"));
-        dialog->txtNewsUserEMail->setText(c.mail);
-        dialog->cmdNewsServerSpeichernClick();
+        Control<QLineEdit>(*dialog, "txtNewsUserEMail")->setText(c.mail);
+        Control<QToolButton>(*dialog, "cmdNewsServerSpeichern")->click();
         EXPECT_EQ(MessageTexts(), QStringList{c.message});
         EXPECT_EQ(Messages.first().Kind, dmError);
         EXPECT_EQ(FileRows().size(), 1);
@@ -201,7 +205,7 @@ TEST_F(NewsServerEditorTest, AbbruchKeepsAnAddedServer)
     TNewsServerList list(Table, passwords);
     auto dialog = Open(&list);
     Fill(*dialog, QStringLiteral("news.example"), QStringLiteral("pw"));
-    dialog->cmdNewsServerSpeichernClick();
+    Control<QToolButton>(*dialog, "cmdNewsServerSpeichern")->click();
     dialog->cmdAbbruchClick();
     EXPECT_EQ(SettingsDialogCancelled, 1);
     EXPECT_EQ(FileRows().size(), 2);
@@ -229,8 +233,8 @@ TEST_F(NewsServerEditorTest, StoredServerReachesTheNewsreaderWithItsPassword)
     TNewsServerList list(Table, passwords);
     auto dialog = Open(&list);
     Fill(*dialog, QStringLiteral("news.test.invalid"), QStringLiteral("testpass"));
-    dialog->txtNewsUsername->setText(QStringLiteral("testuser"));
-    dialog->cmdNewsServerSpeichernClick();
+    Control<QLineEdit>(*dialog, "txtNewsUsername")->setText(QStringLiteral("testuser"));
+    Control<QToolButton>(*dialog, "cmdNewsServerSpeichern")->click();
     dialog.reset();
     // The cell holds a reference, never the password.
     const QList<QByteArray> rows = FileRows();

@@ -40,47 +40,51 @@ TEST_F(TfrmEinstellungenTest, OkChecksInOrderAndKeepsTheDialogOpen)
         QString message;
     } cases[] = {
         {[](TfrmEinstellungen& d, const QString&) {
-             d.txtUserName->clear();
-             d.txtUserPassword->clear();
+             Control<QLineEdit>(d, "txtUserName")->clear();
+             Control<QLineEdit>(d, "txtUserPassword")->clear();
          },
          QStringLiteral("Bitte einen Usernamen eingeben !")},
         {[](TfrmEinstellungen& d, const QString&) {
-             d.txtUserPassword->clear();
-             d.txtHostName->setEditText(QString());
+             Control<QLineEdit>(d, "txtUserPassword")->clear();
+             Control<QComboBox>(d, "txtHostName")->setEditText(QString());
          },
          QStringLiteral("Bitte ein Passwort eingeben !")},
         {[](TfrmEinstellungen& d, const QString&) {
-             d.txtHostName->setEditText(QString());
-             d.txtDownVerz->clear();
+             Control<QComboBox>(d, "txtHostName")->setEditText(QString());
+             Control<QLineEdit>(d, "txtDownVerz")->clear();
          },
          QStringLiteral("Bitte einen NNTP Host auswählen oder eingeben !")},
-        {[](TfrmEinstellungen& d, const QString&) { d.txtDownVerz->clear(); },
-         QStringLiteral("Bitte ein gültiges Downloadverzeichnis auswählen !")},
-        {[](TfrmEinstellungen& d, const QString& root) {
-             d.txtDownVerz->setText(root + QStringLiteral("/Fehlt"));
+        {[](TfrmEinstellungen& d, const QString&) {
+             Control<QLineEdit>(d, "txtDownVerz")->clear();
          },
          QStringLiteral("Bitte ein gültiges Downloadverzeichnis auswählen !")},
         {[](TfrmEinstellungen& d, const QString& root) {
-             d.txtCacheVerz->setText(root + QStringLiteral("/DOWNLOAD"));
+             Control<QLineEdit>(d, "txtDownVerz")->setText(root + QStringLiteral("/Fehlt"));
+         },
+         QStringLiteral("Bitte ein gültiges Downloadverzeichnis auswählen !")},
+        {[](TfrmEinstellungen& d, const QString& root) {
+             Control<QLineEdit>(d, "txtCacheVerz")->setText(root + QStringLiteral("/DOWNLOAD"));
          },
          QStringLiteral("Der Pfad zum Cache Ordner ist identisch mit dem Pfad zum Download Ordner. "
                         "Einstellungen bitte überprüfen !")},
         {[](TfrmEinstellungen& d, const QString& root) {
-             d.txtParAktivieren->setChecked(true);
-             d.txtParDownloadVerzeichnis->setText(root + QStringLiteral("/Fehlt"));
+             Control<QCheckBox>(d, "txtParAktivieren")->setChecked(true);
+             Control<QLineEdit>(d, "txtParDownloadVerzeichnis")
+                 ->setText(root + QStringLiteral("/Fehlt"));
          },
          QStringLiteral("Bitte gültiges Par und Rar Verzeichnis, für die Überprüfung, angeben.")},
         {[](TfrmEinstellungen& d, const QString&) {
-             d.chkSilentDownloadAktivieren->setChecked(true);
-             d.txtSilentDownloadVerzeichnis->clear();
+             Control<QCheckBox>(d, "chkSilentDownloadAktivieren")->setChecked(true);
+             Control<QLineEdit>(d, "txtSilentDownloadVerzeichnis")->clear();
          },
          QStringLiteral("Bitte gültiges Silent Download Verzeichnis, für die Überprüfung, "
                         "angeben.")},
         {[](TfrmEinstellungen& d, const QString& root) {
              // A file where the "erledigt" folder must go.
              testfiles::WriteBytes(root + QStringLiteral("/Watch/erledigt"), "x");
-             d.chkSilentDownloadAktivieren->setChecked(true);
-             d.txtSilentDownloadVerzeichnis->setText(root + QStringLiteral("/Watch"));
+             Control<QCheckBox>(d, "chkSilentDownloadAktivieren")->setChecked(true);
+             Control<QLineEdit>(d, "txtSilentDownloadVerzeichnis")
+                 ->setText(root + QStringLiteral("/Watch"));
          },
          QStringLiteral("Ein Verzeichnis für den Silent Download konnte nicht angelegt werden !")},
     };
@@ -89,7 +93,7 @@ TEST_F(TfrmEinstellungenTest, OkChecksInOrderAndKeepsTheDialogOpen)
         Messages.clear();
         Settings.Email = QStringLiteral("alt@example.invalid");
         auto dialog = Open();
-        dialog->txtUserEMail->setText(QStringLiteral("neu@example.invalid"));
+        Control<QLineEdit>(*dialog, "txtUserEMail")->setText(QStringLiteral("neu@example.invalid"));
         c.setup(*dialog, Root);
         dialog->cmdOKClick();
         ASSERT_EQ(Messages.size(), 1) << c.message.toStdString();
@@ -114,7 +118,7 @@ TEST_F(TfrmEinstellungenTest, DownloadFolderOfAtMost150Characters)
     ASSERT_TRUE(QDir().mkpath(at151));
 
     auto dialog = Open();
-    dialog->txtDownVerz->setText(at151);
+    Control<QLineEdit>(*dialog, "txtDownVerz")->setText(at151);
     dialog->cmdOKClick();
     EXPECT_EQ(MessageTexts(),
               QStringList{QStringLiteral(
@@ -124,7 +128,7 @@ TEST_F(TfrmEinstellungenTest, DownloadFolderOfAtMost150Characters)
     EXPECT_NE(dialog->result(), QDialog::Accepted);
 
     Messages.clear();
-    dialog->txtDownVerz->setText(at150);
+    Control<QLineEdit>(*dialog, "txtDownVerz")->setText(at150);
     dialog->cmdOKClick();
     EXPECT_TRUE(Messages.isEmpty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -157,7 +161,7 @@ TEST_F(TfrmEinstellungenTest, CacheFolderMustLieApartFromTheDownloadFolder)
     for (const auto& c : cases) {
         Messages.clear();
         auto dialog = Open();
-        dialog->txtCacheVerz->setText(c.cache);
+        Control<QLineEdit>(*dialog, "txtCacheVerz")->setText(c.cache);
         dialog->cmdOKClick();
         if (c.message.isEmpty()) {
             EXPECT_TRUE(Messages.isEmpty()) << c.cache.toStdString();
@@ -173,18 +177,18 @@ TEST_F(TfrmEinstellungenTest, AbbruchKeepsTheImmediateChanges)
 {
     Settings.Automatic = QStringLiteral("20000");
     auto dialog = Open();
-    EXPECT_EQ(dialog->lblAutomatic->text(), QStringLiteral("20 Sekunden"));
-    dialog->cboStyle->setCurrentIndex(1);
-    emit dialog->cboStyle->activated(1);
-    dialog->scbAutomatic->setValue(60);
-    dialog->txtUserEMail->setText(QStringLiteral("neu@example.invalid"));
+    EXPECT_EQ(Control<QLabel>(*dialog, "lblAutomatic")->text(), QStringLiteral("20 Sekunden"));
+    Control<QComboBox>(*dialog, "cboStyle")->setCurrentIndex(1);
+    emit Control<QComboBox>(*dialog, "cboStyle")->activated(1);
+    Control<QScrollBar>(*dialog, "scbAutomatic")->setValue(60);
+    Control<QLineEdit>(*dialog, "txtUserEMail")->setText(QStringLiteral("neu@example.invalid"));
     dialog->cmdAbbruchClick();
 
     EXPECT_EQ(SettingsDialogCancelled, 1);
     EXPECT_EQ(Settings.Style, QStringLiteral("Grau"));
     EXPECT_EQ(SkinApplied, 1);
     EXPECT_EQ(Settings.Automatic, QStringLiteral("60000"));
-    EXPECT_EQ(dialog->lblAutomatic->text(), QStringLiteral("60 Sekunden"));
+    EXPECT_EQ(Control<QLabel>(*dialog, "lblAutomatic")->text(), QStringLiteral("60 Sekunden"));
     EXPECT_TRUE(Settings.Email.isEmpty());
     EXPECT_EQ(SaveCount, 0);
 
@@ -200,21 +204,23 @@ TEST_F(TfrmEinstellungenTest, ResellerCShowsTheAccountMaskedAndHidesTwoPages)
     Settings.HostName = ResellerCHost;
     Settings.TarifAuswahl = QStringLiteral("Blockaccount");
     auto dialog = Open();
-    EXPECT_EQ(dialog->txtUserName->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(dialog->txtUserEMail->echoMode(), QLineEdit::Password);
-    for (QWidget* w :
-         {static_cast<QWidget*>(dialog->txtUserName),
-          static_cast<QWidget*>(dialog->txtUserPassword),
-          static_cast<QWidget*>(dialog->txtUserEMail), static_cast<QWidget*>(dialog->txtHostName)})
+    EXPECT_EQ(Control<QLineEdit>(*dialog, "txtUserName")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(Control<QLineEdit>(*dialog, "txtUserEMail")->echoMode(), QLineEdit::Password);
+    for (QWidget* w : {static_cast<QWidget*>(Control<QLineEdit>(*dialog, "txtUserName")),
+                       static_cast<QWidget*>(Control<QLineEdit>(*dialog, "txtUserPassword")),
+                       static_cast<QWidget*>(Control<QLineEdit>(*dialog, "txtUserEMail")),
+                       static_cast<QWidget*>(Control<QComboBox>(*dialog, "txtHostName"))})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    QTabWidget* pages = dialog->pgcEinstellungen;
-    EXPECT_TRUE(pages->isTabVisible(pages->indexOf(dialog->tbsProgramm)));
-    EXPECT_FALSE(pages->isTabVisible(pages->indexOf(dialog->tbsParNewsreader)));
-    EXPECT_FALSE(pages->isTabVisible(pages->indexOf(dialog->tbsSilentDownload)));
-    EXPECT_EQ(dialog->txtTarifAuswahl->count(), 8);
-    EXPECT_EQ(dialog->txtTarifAuswahl->currentIndex(), 6);
-    EXPECT_EQ(dialog->txtHostName->count(), 1);
-    EXPECT_FALSE(dialog->txtLeitungen->isEnabled());
+    QTabWidget* pages = Control<QTabWidget>(*dialog, "pgcEinstellungen");
+    EXPECT_TRUE(pages->isTabVisible(pages->indexOf(Control<QWidget>(*dialog, "tbsProgramm"))));
+    EXPECT_FALSE(
+        pages->isTabVisible(pages->indexOf(Control<QWidget>(*dialog, "tbsParNewsreader"))));
+    EXPECT_FALSE(
+        pages->isTabVisible(pages->indexOf(Control<QWidget>(*dialog, "tbsSilentDownload"))));
+    EXPECT_EQ(Control<QComboBox>(*dialog, "txtTarifAuswahl")->count(), 8);
+    EXPECT_EQ(Control<QComboBox>(*dialog, "txtTarifAuswahl")->currentIndex(), 6);
+    EXPECT_EQ(Control<QComboBox>(*dialog, "txtHostName")->count(), 1);
+    EXPECT_FALSE(Control<QSpinBox>(*dialog, "txtLeitungen")->isEnabled());
 }
 
 TEST_F(TfrmEinstellungenTest, ListsFollowTheProviderFamily)
@@ -234,10 +240,13 @@ TEST_F(TfrmEinstellungenTest, ListsFollowTheProviderFamily)
         Settings.HostName = c.host;
         Settings.TarifAuswahl = c.tariff;
         auto dialog = Open();
-        EXPECT_EQ(dialog->txtHostName->count(), c.hosts) << c.host.toStdString();
-        EXPECT_EQ(dialog->txtTarifAuswahl->count(), c.tariffs) << c.host.toStdString();
-        EXPECT_EQ(dialog->txtTarifAuswahl->currentIndex(), c.selected) << c.host.toStdString();
-        EXPECT_EQ(dialog->txtHostName->currentText(), c.host);
+        EXPECT_EQ(Control<QComboBox>(*dialog, "txtHostName")->count(), c.hosts)
+            << c.host.toStdString();
+        EXPECT_EQ(Control<QComboBox>(*dialog, "txtTarifAuswahl")->count(), c.tariffs)
+            << c.host.toStdString();
+        EXPECT_EQ(Control<QComboBox>(*dialog, "txtTarifAuswahl")->currentIndex(), c.selected)
+            << c.host.toStdString();
+        EXPECT_EQ(Control<QComboBox>(*dialog, "txtHostName")->currentText(), c.host);
     }
 }
 
@@ -259,31 +268,31 @@ TEST_F(TfrmEinstellungenTest, ParToolCheckOnOpenAndClick)
                   QStringList{QStringLiteral("Die benötigten Par und Rar Komponenten sind nicht "
                                              "vorhanden. Diese bitte über das Update nachladen")});
         EXPECT_EQ(Settings.ParNRar, QStringLiteral("0"));
-        EXPECT_FALSE(dialog->txtParAktivieren->isChecked());
-        EXPECT_FALSE(dialog->cmdParUpdate->isHidden());
-        EXPECT_FALSE(dialog->txtParDownloadVerzeichnis->isEnabled());
-        EXPECT_FALSE(dialog->txtParLoeschenRAR->isEnabled());
+        EXPECT_FALSE(Control<QCheckBox>(*dialog, "txtParAktivieren")->isChecked());
+        EXPECT_FALSE(Control<QPushButton>(*dialog, "cmdParUpdate")->isHidden());
+        EXPECT_FALSE(Control<QLineEdit>(*dialog, "txtParDownloadVerzeichnis")->isEnabled());
+        EXPECT_FALSE(Control<QCheckBox>(*dialog, "txtParLoeschenRAR")->isEnabled());
 
-        dialog->cmdParUpdate->click();
+        Control<QPushButton>(*dialog, "cmdParUpdate")->click();
         ASSERT_EQ(Started.size(), 1);
         EXPECT_EQ(Started.first().first, ProgramFolder() + QStringLiteral("morvantigrade-updater"));
         EXPECT_EQ(Started.first().second, QStringList{QStringLiteral("ParundRar")});
-        EXPECT_TRUE(dialog->cmdParUpdate->isHidden());
+        EXPECT_TRUE(Control<QPushButton>(*dialog, "cmdParUpdate")->isHidden());
     }
 
     Messages.clear();
     InstallParTool();
     auto dialog = Open();
     EXPECT_TRUE(Messages.isEmpty());
-    dialog->txtParAktivieren->click();
-    EXPECT_TRUE(dialog->txtParAktivieren->isChecked());
+    Control<QCheckBox>(*dialog, "txtParAktivieren")->click();
+    EXPECT_TRUE(Control<QCheckBox>(*dialog, "txtParAktivieren")->isChecked());
     EXPECT_EQ(Settings.ParNRar, QStringLiteral("1"));
-    EXPECT_TRUE(dialog->txtParDownloadVerzeichnis->isEnabled());
-    EXPECT_TRUE(dialog->txtParRestlicheDatenKopieren->isEnabled());
-    EXPECT_EQ(dialog->txtParDownloadVerzeichnis->text(), Settings.Download);
-    dialog->txtParAktivieren->click();
+    EXPECT_TRUE(Control<QLineEdit>(*dialog, "txtParDownloadVerzeichnis")->isEnabled());
+    EXPECT_TRUE(Control<QCheckBox>(*dialog, "txtParRestlicheDatenKopieren")->isEnabled());
+    EXPECT_EQ(Control<QLineEdit>(*dialog, "txtParDownloadVerzeichnis")->text(), Settings.Download);
+    Control<QCheckBox>(*dialog, "txtParAktivieren")->click();
     EXPECT_EQ(Settings.ParNRar, QStringLiteral("0"));
-    EXPECT_FALSE(dialog->txtParEntpackVerzeichnis->isEnabled());
+    EXPECT_FALSE(Control<QLineEdit>(*dialog, "txtParEntpackVerzeichnis")->isEnabled());
 }
 
 TEST_F(TfrmEinstellungenTest, ParSettingsFileRoundTrip)
@@ -291,10 +300,10 @@ TEST_F(TfrmEinstellungenTest, ParSettingsFileRoundTrip)
     InstallParTool();
     Settings.ParNRar = QStringLiteral("1");
     auto dialog = Open();
-    dialog->txtParEntpackVerzeichnis->clear();
-    dialog->txtParLoeschenRAR->setChecked(false);
-    dialog->txtLoeschenPapierkorb->setChecked(true);
-    dialog->txtParRestlicheDatenKopieren->setChecked(true);
+    Control<QLineEdit>(*dialog, "txtParEntpackVerzeichnis")->clear();
+    Control<QCheckBox>(*dialog, "txtParLoeschenRAR")->setChecked(false);
+    Control<QCheckBox>(*dialog, "txtLoeschenPapierkorb")->setChecked(true);
+    Control<QCheckBox>(*dialog, "txtParRestlicheDatenKopieren")->setChecked(true);
     dialog->cmdOKClick();
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
 
@@ -314,15 +323,16 @@ TEST_F(TfrmEinstellungenTest, ParSettingsFileRoundTrip)
     EXPECT_EQ(lines[53], "<MonitorDir>" + Settings.Download.toUtf8() + "/</MonitorDir>\r");
 
     auto reopened = Open();
-    EXPECT_EQ(reopened->txtParEntpackVerzeichnis->text(), QString());
-    EXPECT_EQ(reopened->txtParDownloadVerzeichnis->text(), Settings.Download + QStringLiteral("/"));
-    EXPECT_FALSE(reopened->txtParLoeschenRAR->isChecked());
-    EXPECT_TRUE(reopened->txtLoeschenPapierkorb->isChecked());
-    EXPECT_TRUE(reopened->txtParRestlicheDatenKopieren->isChecked());
+    EXPECT_EQ(Control<QLineEdit>(*reopened, "txtParEntpackVerzeichnis")->text(), QString());
+    EXPECT_EQ(Control<QLineEdit>(*reopened, "txtParDownloadVerzeichnis")->text(),
+              Settings.Download + QStringLiteral("/"));
+    EXPECT_FALSE(Control<QCheckBox>(*reopened, "txtParLoeschenRAR")->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(*reopened, "txtLoeschenPapierkorb")->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(*reopened, "txtParRestlicheDatenKopieren")->isChecked());
 
     // Switching the tool off removes its slave file on OK.
     testfiles::WriteBytes(Root + QStringLiteral("/Tools/rarslave.ini"), "x");
-    reopened->txtParAktivieren->click();
+    Control<QCheckBox>(*reopened, "txtParAktivieren")->click();
     reopened->cmdOKClick();
     EXPECT_FALSE(QFile::exists(Root + QStringLiteral("/Tools/rarslave.ini")));
 }
@@ -333,26 +343,28 @@ TEST_F(TfrmEinstellungenTest, OkTakesOverEverySetting)
     Settings.Sprache = QStringLiteral("0");
     Settings.Automatic = QStringLiteral("abc");
     auto dialog = Open();
-    EXPECT_TRUE(dialog->rdb443->isChecked());
-    EXPECT_TRUE(dialog->lblAutomatic->text().isEmpty());
-    dialog->txtUserEMail->setText(QStringLiteral("neu@example.invalid"));
-    dialog->txtUserPassword->setText(QStringLiteral("neu"));
-    dialog->txtLeitungen->setValue(7);
-    dialog->rdb563->setChecked(true);
-    dialog->rdbPolnisch->setChecked(true);
-    dialog->cboPrioritaet->setCurrentIndex(
-        dialog->cboPrioritaet->findText(QStringLiteral("niedrig")));
-    dialog->chkBeginner->setChecked(true);
-    dialog->chkLogsAn->setChecked(true);
-    dialog->chkDebugModus->setChecked(true);
-    dialog->chkSchnellhilfeAn->setChecked(false);
-    dialog->chkMaximieren->setChecked(true);
-    dialog->chkSilentDownloadAktivieren->setChecked(true);
-    dialog->txtSilentDownloadVerzeichnis->setText(Root + QStringLiteral("/Watch"));
+    EXPECT_TRUE(Control<QRadioButton>(*dialog, "rdb443")->isChecked());
+    EXPECT_TRUE(Control<QLabel>(*dialog, "lblAutomatic")->text().isEmpty());
+    Control<QLineEdit>(*dialog, "txtUserEMail")->setText(QStringLiteral("neu@example.invalid"));
+    Control<QLineEdit>(*dialog, "txtUserPassword")->setText(QStringLiteral("neu"));
+    Control<QSpinBox>(*dialog, "txtLeitungen")->setValue(7);
+    Control<QRadioButton>(*dialog, "rdb563")->setChecked(true);
+    Control<QRadioButton>(*dialog, "rdbPolnisch")->setChecked(true);
+    Control<QComboBox>(*dialog, "cboPrioritaet")
+        ->setCurrentIndex(
+            Control<QComboBox>(*dialog, "cboPrioritaet")->findText(QStringLiteral("niedrig")));
+    Control<QCheckBox>(*dialog, "chkBeginner")->setChecked(true);
+    Control<QCheckBox>(*dialog, "chkLogsAn")->setChecked(true);
+    Control<QCheckBox>(*dialog, "chkDebugModus")->setChecked(true);
+    Control<QCheckBox>(*dialog, "chkSchnellhilfeAn")->setChecked(false);
+    Control<QCheckBox>(*dialog, "chkMaximieren")->setChecked(true);
+    Control<QCheckBox>(*dialog, "chkSilentDownloadAktivieren")->setChecked(true);
+    Control<QLineEdit>(*dialog, "txtSilentDownloadVerzeichnis")
+        ->setText(Root + QStringLiteral("/Watch"));
     QDir(Root).mkpath(QStringLiteral("Watch"));
-    dialog->scbSilentDownloadZeit->setValue(120);
-    dialog->tmpSilentDownloadZeitAngabeVon->setTime(QTime(8, 0, 0));
-    dialog->tmpSilentDownloadZeitAngabeBis->setTime(QTime(22, 30, 0));
+    Control<QScrollBar>(*dialog, "scbSilentDownloadZeit")->setValue(120);
+    Control<QTimeEdit>(*dialog, "tmpSilentDownloadZeitAngabeVon")->setTime(QTime(8, 0, 0));
+    Control<QTimeEdit>(*dialog, "tmpSilentDownloadZeitAngabeBis")->setTime(QTime(22, 30, 0));
     dialog->cmdOKClick();
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
 
@@ -377,10 +389,11 @@ TEST_F(TfrmEinstellungenTest, OkTakesOverEverySetting)
 
     // Switched off again: the watch values return to their defaults.
     auto again = Open();
-    EXPECT_TRUE(again->chkSilentDownloadAktivieren->isChecked());
-    EXPECT_EQ(again->lblSilentDownloadZeit->text(), QStringLiteral("120 Sekunden"));
-    again->chkSilentDownloadAktivieren->setChecked(false);
-    EXPECT_FALSE(again->txtSilentDownloadVerzeichnis->isEnabled());
+    EXPECT_TRUE(Control<QCheckBox>(*again, "chkSilentDownloadAktivieren")->isChecked());
+    EXPECT_EQ(Control<QLabel>(*again, "lblSilentDownloadZeit")->text(),
+              QStringLiteral("120 Sekunden"));
+    Control<QCheckBox>(*again, "chkSilentDownloadAktivieren")->setChecked(false);
+    EXPECT_FALSE(Control<QLineEdit>(*again, "txtSilentDownloadVerzeichnis")->isEnabled());
     again->cmdOKClick();
     EXPECT_EQ(Settings.Aktiviert, QStringLiteral("0"));
     EXPECT_EQ(Settings.Verzeichnis, QString());
@@ -425,8 +438,8 @@ TEST_F(TfrmEinstellungenTest, ASettingsFileThatCannotBeWrittenKeepsTheDialogOpen
         TSettingsDialogHooks hooks = Hooks();
         hooks.StoreSettings = &TrySaveSettings;
         TfrmEinstellungen dialog(nullptr, hooks);
-        dialog.rdb563->setChecked(true);
-        dialog.txtUserEMail->setText(QStringLiteral("neu@example.invalid"));
+        Control<QRadioButton>(dialog, "rdb563")->setChecked(true);
+        Control<QLineEdit>(dialog, "txtUserEMail")->setText(QStringLiteral("neu@example.invalid"));
         dialog.cmdOKClick();
         EXPECT_NE(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(MessageTexts(), QStringList{refused});
@@ -457,7 +470,7 @@ TEST_F(TfrmEinstellungenTest, RefusedLineCountStillTakesTheNewUserAndRefreshesTh
     Settings.HostName = OwnTariffHost;
     Settings.TarifAuswahl = QStringLiteral("30 MBit Flat");
     auto dialog = Open();
-    dialog->txtUserName->setText(QStringLiteral("Neukunde"));
+    Control<QLineEdit>(*dialog, "txtUserName")->setText(QStringLiteral("Neukunde"));
     Answer("16 Mbit Flat"); // the tariff, asked because the user changed
     Answer("10");           // the line count the rule asks for
     dialog->cmdOKClick();
@@ -481,14 +494,14 @@ TEST_F(TfrmEinstellungenTest, PickingATariffRunsTheConnectionCountRule)
     AccountStatusText = QStringLiteral("16 Mbit Flat");
     auto dialog = Open();
     Answer("10");
-    dialog->txtTarifAuswahl->setCurrentIndex(4);
-    emit dialog->txtTarifAuswahl->activated(4);
-    EXPECT_EQ(dialog->txtLeitungen->value(), 10);
-    EXPECT_FALSE(dialog->txtLeitungen->isEnabled());
+    Control<QComboBox>(*dialog, "txtTarifAuswahl")->setCurrentIndex(4);
+    emit Control<QComboBox>(*dialog, "txtTarifAuswahl")->activated(4);
+    EXPECT_EQ(Control<QSpinBox>(*dialog, "txtLeitungen")->value(), 10);
+    EXPECT_FALSE(Control<QSpinBox>(*dialog, "txtLeitungen")->isEnabled());
     Answer("10");
-    dialog->txtTarifAuswahl->setCurrentIndex(7);
-    emit dialog->txtTarifAuswahl->activated(7);
-    EXPECT_TRUE(dialog->txtLeitungen->isEnabled());
+    Control<QComboBox>(*dialog, "txtTarifAuswahl")->setCurrentIndex(7);
+    emit Control<QComboBox>(*dialog, "txtTarifAuswahl")->activated(7);
+    EXPECT_TRUE(Control<QSpinBox>(*dialog, "txtLeitungen")->isEnabled());
     EXPECT_TRUE(Messages.isEmpty());
 }
 
@@ -496,7 +509,8 @@ TEST_F(TfrmEinstellungenTest, StartPageAndPriority)
 {
     SettingsStartPage = 2;
     auto dialog = Open();
-    EXPECT_EQ(dialog->pgcEinstellungen->currentWidget(), dialog->tbsParNewsreader);
+    EXPECT_EQ(Control<QTabWidget>(*dialog, "pgcEinstellungen")->currentWidget(),
+              Control<QWidget>(*dialog, "tbsParNewsreader"));
     // Lowering the priority is always allowed.
     EXPECT_TRUE(SetMainThreadPriority(QStringLiteral("unter Normal")));
     EXPECT_FALSE(SetMainThreadPriority(QStringLiteral("schneller")));

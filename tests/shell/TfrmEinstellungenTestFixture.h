@@ -4,6 +4,7 @@
 #include "shell/NewsServerList.h"
 #include "shell/TfrmEinstellungen.h"
 #include "tests/features/AccountTestFixture.h"
+#include "tests/shell/TfrmEinstellungenControls.h"
 
 #include <QDir>
 #include <QList>

@@ -28,7 +28,7 @@ TEST_F(TfrmEinstellungenScreenshot, EachPage)
     const QString names[] = {QStringLiteral("programm"), QStringLiteral("par-newsreader"),
                              QStringLiteral("silent-download")};
     for (int page = 0; page < 3; ++page) {
-        dialog->pgcEinstellungen->setCurrentIndex(page);
+        Control<QTabWidget>(*dialog, "pgcEinstellungen")->setCurrentIndex(page);
         for (int i = 0; i < 10; ++i)
             QApplication::processEvents();
         const QString file =
