@@ -436,8 +436,9 @@ TEST_F(IndexSearch, ARefusedQueryThreadFailsTheOperationAndTheNextOneRuns)
         EXPECT_LT(clock.elapsed(), 5000) << c.Name;
         EXPECT_EQ(refused, 1) << c.Name;
         EXPECT_EQ(Host.Warnings, c.Warnings) << c.Name;
-        if (!c.Status.isEmpty())
+        if (!c.Status.isEmpty()) {
             EXPECT_TRUE(Log.StatusTexts.contains(c.Status)) << c.Name;
+        }
         EXPECT_EQ(Host.WaitFormsShown, 0) << c.Name;
         EXPECT_EQ(List.Count(), 0) << c.Name;
         EXPECT_FALSE(Search.IsBusy()) << c.Name;
