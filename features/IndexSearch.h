@@ -58,7 +58,8 @@ public:
 
     // Connection values; tests put their own in place.
     std::function<TIndexDatabaseSettings()> DatabaseSettings = &IndexDatabaseSettings;
-    // Poll steps of the waits for the query thread.
+    // The pauses between two runs of the event loop while the query thread works; its end
+    // ends a pause at once.
     int PollMs = 30;
     int ListPollMs = 10;
     // Starts the query thread; tests put one in place that refuses it, as the system may.
