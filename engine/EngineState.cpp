@@ -39,7 +39,6 @@ std::atomic<int> ShutdownAfterDownload{0};
 std::atomic<int> CheckMissingTotal{0};
 QString CheckTotalPartsText;
 QString CheckStatisticsText;
-std::atomic<int> SearchQueryState{0};
 std::atomic<std::int64_t> TotalDownloadedBytes{0};
 std::atomic<int> EnginePort{443};
 std::atomic<int> RunningArticleWorkers{0};

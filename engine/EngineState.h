@@ -63,9 +63,8 @@ extern std::atomic<int> DiskFullFlag;
 extern std::atomic<int> ForcedDisconnectRequest;
 extern std::atomic<int> ShutdownAfterDownload;
 extern std::atomic<int> CheckMissingTotal;
-extern QString CheckTotalPartsText;       // main thread
-extern QString CheckStatisticsText;       // main thread
-extern std::atomic<int> SearchQueryState; // 0 pending, 1 query open, 2 query failed
+extern QString CheckTotalPartsText; // main thread
+extern QString CheckStatisticsText; // main thread
 // Bytes fetched since the program started; the close sets it back to 0.
 extern std::atomic<std::int64_t> TotalDownloadedBytes;
 

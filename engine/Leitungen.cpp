@@ -57,10 +57,6 @@ TLoginValues CurrentLoginValues()
 // A job whose thread could not be created ends the way the job ends when it fails.
 void JobNotStarted(const QString& mode, uint64_t generation)
 {
-    if (mode == ModeSQLSuche) {
-        SearchQueryState = 2;
-        return;
-    }
     if (!IsCurrentRun(generation))
         return;
     if (mode == ModeStartLeitungen) {
@@ -97,12 +93,6 @@ void TNNTPThread::Execute()
             if (IsCurrentRun(Generation))
                 RestartFinished = true;
         }
-    } else if (Mode == ModeSQLSuche) {
-        try {
-            SQLSuche();
-        } catch (...) {
-            SearchQueryState = 2;
-        }
     }
 }
 
@@ -134,17 +124,13 @@ void TNNTPThread::Log(const QString& text)
     });
 }
 
-TLeitungen::TLeitungen(const QString& mode, const QString& line,
-                       std::shared_ptr<ISearchQuery> query)
-    : TNNTPThread(mode, line), Query(std::move(query))
-{
-}
+TLeitungen::TLeitungen(const QString& mode, const QString& line) : TNNTPThread(mode, line) {}
 
-std::shared_ptr<const std::atomic<bool>>
-TLeitungen::Create(const QString& mode, const QString& line, std::shared_ptr<ISearchQuery> query)
+std::shared_ptr<const std::atomic<bool>> TLeitungen::Create(const QString& mode,
+                                                            const QString& line)
 {
     auto done = std::make_shared<std::atomic<bool>>(false);
-    std::unique_ptr<TLeitungen> self(new TLeitungen(mode, line, std::move(query)));
+    std::unique_ptr<TLeitungen> self(new TLeitungen(mode, line));
     if (mode == ModeStartLeitungen)
         WatchdogRunning = true; // at once, so that a run polling right after the start sees it
     const uint64_t generation = self->Generation;
@@ -193,14 +179,6 @@ int TLeitungen::RingPort(int startPort, int retry, int currentPort)
         return currentPort == r.First ? r.Second : currentPort;
     }
     return currentPort;
-}
-
-void TLeitungen::SQLSuche()
-{
-    if (!Query)
-        throw std::runtime_error("no query");
-    Query->Open();
-    SearchQueryState = 1;
 }
 
 bool TLeitungen::WatchdogMustEnd() const

@@ -1,8 +1,7 @@
 #pragma once
-// The line-connection threads: the reconnect watchdog of a run ("StartLeitungen"), the
-// reconnection and login of one line ("RestartLeitungen") and the search engine's database
-// query ("SQLSuche"). Each job runs once in a thread of its own that ends by itself; its log
-// lines reach the main thread through the two routers.
+// The line-connection threads: the reconnect watchdog of a run ("StartLeitungen") and the
+// reconnection and login of one line ("RestartLeitungen"). Each job runs once in a thread of its
+// own that ends by itself; its log lines reach the main thread through the two routers.
 #include "engine/EngineState.h"
 
 #include <QString>
@@ -14,14 +13,6 @@
 #include <functional>
 #include <memory>
 
-// The search engine's query, opened in the "SQLSuche" thread; Open throws on failure.
-class ISearchQuery
-{
-public:
-    virtual ~ISearchQuery() = default;
-    virtual void Open() = 0;
-};
-
 // For the run's wait after an item: the dispatch has ended and the watchdog is outside its
 // reconnect pass (so no line's reconnect runs), or it has reported its round, or the run stops,
 // or the watchdog has ended (then nobody would report the round any more).
@@ -29,7 +20,6 @@ bool WatchdogRoundEnded();
 
 inline const QString ModeStartLeitungen = QStringLiteral("StartLeitungen");
 inline const QString ModeRestartLeitungen = QStringLiteral("RestartLeitungen");
-inline const QString ModeSQLSuche = QStringLiteral("SQLSuche");
 
 class TNNTPThread
 {
@@ -52,7 +42,6 @@ protected:
     // Message := text, then both routers.
     void Log(const QString& text);
 
-    virtual void SQLSuche() = 0;
     virtual void RestartLeitungen(const QString& line) = 0;
     virtual void StartLeitungen() = 0;
 
@@ -64,21 +53,20 @@ class TLeitungen : public TNNTPThread
 {
 public:
     // Starts the job in its own thread; the returned flag turns true when the thread's job has
-    // ended (callers may drop it). query is used by "SQLSuche" only.
-    static std::shared_ptr<const std::atomic<bool>>
-    Create(const QString& mode, const QString& line = {}, std::shared_ptr<ISearchQuery> query = {});
+    // ended (callers may drop it).
+    static std::shared_ptr<const std::atomic<bool>> Create(const QString& mode,
+                                                           const QString& line = {});
 
     // The port of the next attempt after a failed one (the port ring): retry 1 or 2 from the
     // starting port, the current port being current.
     static int RingPort(int startPort, int retry, int currentPort);
 
 protected:
-    void SQLSuche() override;
     void RestartLeitungen(const QString& line) override;
     void StartLeitungen() override;
 
 private:
-    TLeitungen(const QString& mode, const QString& line, std::shared_ptr<ISearchQuery> query);
+    TLeitungen(const QString& mode, const QString& line);
     static void Run(std::shared_ptr<TLeitungen> self, std::shared_ptr<std::atomic<bool>> done);
     using TClock = std::chrono::steady_clock;
     // The watchdog's pause: up to ms, over as soon as work() holds; false when the run stops, the
@@ -107,7 +95,6 @@ private:
     void LineFailed(int line);
     void LineConnected(int line);
 
-    std::shared_ptr<ISearchQuery> Query;
     // Watchdog: per line, the earliest time of its next reconnect. A server that fails or drops
     // a line is asked for it no more than once a pass pause, however soon the line is flagged.
     std::array<TClock::time_point, MaxLines + 1> NextAttempt{};

@@ -10,8 +10,6 @@
 #include "core/TTransferListe.h"
 #include "core/TransferWindowHost.h"
 #include "core/Windows1252.h"
-#include "engine/EngineState.h"
-#include "engine/Leitungen.h"
 #include "features/SearchResults.h"
 
 #include <QDir>
@@ -22,6 +20,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace {
@@ -57,7 +56,16 @@ TIndexSearch::TIndexSearch(IIndexSearchHost& host, IControlSetHost& controls,
 {
 }
 
-TIndexSearch::~TIndexSearch() = default;
+TIndexSearch::~TIndexSearch()
+{
+    // The window closes while a query waits: it is given up, and its thread ends before the
+    // search goes.
+    if (QueryThread) {
+        if (Db)
+            Db->Cancel();
+        QueryThread->wait();
+    }
+}
 
 bool TIndexSearch::Connect(QString& error)
 {
@@ -105,16 +113,37 @@ void TIndexSearch::ShowConnectFailure(const QString& error)
 int TIndexSearch::RunQuery(const std::shared_ptr<TIndexQuery>& query, int pollMs)
 {
     PumpEventsOnce();
-    SearchQueryState = 0;
-    TLeitungen::Create(ModeSQLSuche, {}, query);
+    // Written by the query thread after the query, read here only after its end call: this
+    // hands the result and the connection over to the main thread.
+    auto outcome = std::make_shared<std::atomic<int>>(QueryFailed);
+    QueryOutcome = QueryRunning;
+    QueryThread.reset(QThread::create([query, outcome] {
+        try {
+            query->Open();
+            outcome->store(QueryOpened, std::memory_order_release);
+        } catch (...) {
+            outcome->store(QueryFailed, std::memory_order_release);
+        }
+    }));
+    QThread* thread = QueryThread.get();
+    QObject::connect(
+        thread, &QThread::finished, thread,
+        [this, outcome] { QueryOutcome = outcome->load(std::memory_order_acquire); },
+        Qt::QueuedConnection);
+    StartQueryThread(*thread);
+    // A thread the system refused never ran and never calls: the query failed.
+    if (!thread->isRunning() && !thread->isFinished())
+        QueryOutcome = QueryFailed;
     // The query thread ends within the query time-out, so this wait ends too.
-    while (SearchQueryState.load() == 0) {
-        QThread::msleep(static_cast<unsigned long>(pollMs));
+    while (QueryOutcome == QueryRunning) {
+        thread->wait(QDeadlineTimer(pollMs));
         PumpEventsOnce();
     }
-    const int state = SearchQueryState.load();
+    thread->wait();
+    QueryThread.reset();
+    const int state = QueryOutcome;
     // A connection that timed out or broke is given up, never used for the next query.
-    if (state != 1 && Db && !Db->IsConnected())
+    if (state != QueryOpened && Db && !Db->IsConnected())
         Db->Close();
     return state;
 }
@@ -161,7 +190,7 @@ void TIndexSearch::RunIndexSearch(const QString& mode)
     if (!ClearResultsAndConnect())
         return;
     auto query = std::make_shared<TIndexQuery>(Db, std::move(text), Current.QueryTimeoutMs);
-    if (RunQuery(query, PollMs) != 1) {
+    if (RunQuery(query, PollMs) != QueryOpened) {
         Host.HideSearchWaitForm();
         if (!Cancelled)
             Host.ShowWarning(
@@ -216,7 +245,7 @@ void TIndexSearch::LoadIndexNewsgroups()
     if (!ClearResultsAndConnect())
         return;
     auto query = std::make_shared<TIndexQuery>(Db, NewsgroupListQuery(), Current.QueryTimeoutMs);
-    if (RunQuery(query, ListPollMs) != 1) {
+    if (RunQuery(query, ListPollMs) != QueryOpened) {
         if (!Cancelled)
             Host.ShowWarning(
                 tr("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet !"));
@@ -298,7 +327,7 @@ bool TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs
     if (!text || fileName.isEmpty() || Settings.Cache.isEmpty())
         return false;
     auto query = std::make_shared<TIndexQuery>(Db, *text, Current.QueryTimeoutMs);
-    if (RunQuery(query, PollMs) != 1 || query->Result.Rows() == 0)
+    if (RunQuery(query, PollMs) != QueryOpened || query->Result.Rows() == 0)
         return false;
     const TPgResult& r = query->Result;
     const int rows = r.Rows();

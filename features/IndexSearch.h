@@ -1,15 +1,17 @@
 #pragma once
 // The index search of the "Morvantigrade Suchmaschine" page: searches and newsgroup lists into the
 // result rows, the sort by column, the search favourites, the web search by subject, and NZB files
-// built from chosen hits for the transfer list. Main thread; the query itself runs in the
-// "SQLSuche" line thread. Only one of these operations runs at a time: while one waits for the
-// database (the event loop running), a further one is ignored.
+// built from chosen hits for the transfer list. Main thread; the query itself runs on a thread
+// of the search's own, which tells the search through a queued call when it has ended. Only one
+// of these operations runs at a time: while one waits for the database (the event loop running),
+// a further one is ignored.
 #include "core/TSuchenZeile.h"
 #include "features/IndexSearchHost.h"
 #include "features/NzbFromIndex.h"
 #include "features/TIndexQuery.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <array>
 #include <functional>
@@ -56,13 +58,20 @@ public:
 
     // Connection values; tests put their own in place.
     std::function<TIndexDatabaseSettings()> DatabaseSettings = &IndexDatabaseSettings;
-    // Poll steps of the waits for the query thread.
+    // The pauses between two runs of the event loop while the query thread works; its end
+    // ends a pause at once.
     int PollMs = 30;
     int ListPollMs = 10;
+    // Starts the query thread; tests put one in place that refuses it, as the system may.
+    std::function<void(QThread&)> StartQueryThread = [](QThread& thread) { thread.start(); };
 
 private:
+    // What became of a query on the query thread.
+    enum : int { QueryRunning = 0, QueryOpened = 1, QueryFailed = 2 };
+
     bool Connect(QString& error);
-    // Runs the query in the line thread and waits; returns SearchQueryState (1 or 2).
+    // Opens the query on the query thread and waits, the event loop running, until that thread
+    // has said it ended: QueryOpened or QueryFailed.
     int RunQuery(const std::shared_ptr<TIndexQuery>& query, int pollMs);
     void ShowConnectFailure(const QString& error);
     bool ClearResultsAndConnect();
@@ -87,4 +96,7 @@ private:
     std::array<int, 7> ColumnTags{};
     bool Busy = false;
     bool Cancelled = false;
+    // The thread of the query in work; its queued end call sets QueryOutcome (main thread).
+    std::unique_ptr<QThread> QueryThread;
+    int QueryOutcome = QueryRunning;
 };

@@ -1,9 +1,8 @@
 #pragma once
 // The search index's connection (DBMain) and query (qrMain). The connection is opened on the main
-// thread while the event loop runs; the query is opened by the "SQLSuche" line thread, which
-// waits for the whole result within the query time-out, and is read on the main thread once
-// SearchQueryState has changed.
-#include "engine/Leitungen.h"
+// thread while the event loop runs; the query is opened by the search's query thread, which
+// waits for the whole result within the query time-out, and is read on the main thread once that
+// thread has told the search that it ended.
 #include "features/PgConnection.h"
 
 #include <memory>
@@ -19,13 +18,13 @@ struct TIndexDatabaseSettings {
 // SQL_ASCII and ends a statement on the server after the query time-out too.
 TIndexDatabaseSettings IndexDatabaseSettings();
 
-class TIndexQuery : public ISearchQuery
+class TIndexQuery
 {
 public:
     TIndexQuery(std::shared_ptr<TPgConnection> connection, TPgQuery query, int timeoutMs);
 
     // Throws std::runtime_error when the query fails or times out.
-    void Open() override;
+    void Open();
 
     const TPgQuery& Query() const { return Text; }
     TPgResult Result;

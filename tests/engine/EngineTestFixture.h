@@ -89,12 +89,11 @@ protected:
     }
 
     // What a run starts from, plus what the tests start jobs from without a run: a watchdog
-    // that is allowed to run and no search query.
+    // that is allowed to run.
     static void ResetEngine()
     {
         ResetEngineState();
         StopLineWatchdog = false;
-        SearchQueryState = 0;
     }
 
     // Lets the event loop run until the condition holds or the time is up; true when it holds.

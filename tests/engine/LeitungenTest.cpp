@@ -1,5 +1,5 @@
 // The reconnect watchdog and the reconnection of one line: login, port ring, the wait when the
-// server reports too many connections, stop handling and run generations; the "SQLSuche" job.
+// server reports too many connections, stop handling and run generations.
 #include "engine/Leitungen.h"
 #include "tests/engine/EngineTestFixture.h"
 
@@ -422,32 +422,6 @@ TEST_F(LeitungenTest, WithoutDebugModeNothingIsLogged)
     Restart(1);
     EXPECT_EQ(LineReconnectFlags[1].load(), 0);
     EXPECT_TRUE(Surface.Memos.isEmpty());
-}
-
-class TFakeQuery : public ISearchQuery
-{
-public:
-    explicit TFakeQuery(bool fail) : Fail(fail) {}
-    void Open() override
-    {
-        if (Fail)
-            throw std::runtime_error("database unreachable");
-    }
-    bool Fail;
-};
-
-TEST_F(LeitungenTest, SearchJobReportsTheQueryOutcome)
-{
-    const std::pair<std::shared_ptr<ISearchQuery>, int> cases[] = {
-        {std::make_shared<TFakeQuery>(false), 1},
-        {std::make_shared<TFakeQuery>(true), 2},
-        {nullptr, 2}};
-    for (const auto& [query, state] : cases) {
-        SearchQueryState = 0;
-        auto done = TLeitungen::Create(ModeSQLSuche, {}, query);
-        ASSERT_TRUE(WaitFor([&] { return done->load(); }));
-        EXPECT_EQ(SearchQueryState.load(), state);
-    }
 }
 
 } // namespace

@@ -135,35 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-class TOpenedQuery : public ISearchQuery
-{
-public:
-    void Open() override { Opened = true; }
-    std::atomic<bool> Opened{false};
-};
-
-TEST_F(EngineTest, RefusedSearchJobReportsTheQueryFailedAndCountsNothing)
-{
-    TRefusingFactory factory(ModeSQLSuche, 1);
-    auto query = std::make_shared<TOpenedQuery>();
-    SearchQueryState = 0;
-    auto done = TLeitungen::Create(ModeSQLSuche, {}, query);
-    EXPECT_TRUE(done->load()) << "nothing is left to wait for";
-    EXPECT_EQ(SearchQueryState.load(), 2);
-    EXPECT_EQ(RunningLineJobs.load(), 0);
-    EXPECT_FALSE(query->Opened.load());
-
-    SearchQueryState = 0; // the next search runs
-    done = TLeitungen::Create(ModeSQLSuche, {}, query);
-    ASSERT_TRUE(WaitFor([&] { return done->load(); }));
-    EXPECT_EQ(SearchQueryState.load(), 1);
-    EXPECT_TRUE(query->Opened.load());
-}
-
-} // namespace
-
-namespace {
-
 // The line watchdog gets through a whole round before the run has made its lines (the main
 // thread is held back right after starting it, as a loaded machine may do): with no item being
 // dispatched yet it must not judge the lines, which are all still flagged or not made at all.

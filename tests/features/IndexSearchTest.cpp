@@ -392,6 +392,82 @@ TEST_F(IndexSearch, AHeldTableEndsAfterTheTimeOutAndNothingRunsMeanwhile)
     EXPECT_EQ(SearchResults.size(), 1u);
 }
 
+// The system refuses the query thread: each operation ends the way a failed query ends it, with
+// its text and without its wait form, nothing waits for a thread that never ran, and the next
+// operation runs.
+TEST_F(IndexSearch, ARefusedQueryThreadFailsTheOperationAndTheNextOneRuns)
+{
+    Words("^Seed.Post.7.-");
+    ASSERT_EQ(SearchResults.size(), 1u);
+    const TSuchenZeile hit = SearchResults[0];
+    const QString hitFailed =
+        QStringLiteral("Die NZB-Datei für \"%1\" konnte nicht erstellt werden !").arg(hit.Subject);
+    struct TCase {
+        const char* Name;
+        std::function<void()> Run;
+        QStringList Warnings;
+        QString Status; // among the status texts
+    };
+    const TCase cases[] = {
+        {"word search", [&] { Words("Seed"); }, {DbError}, {}},
+        {"newsgroup",
+         [&] {
+             Page.In.NewsgroupText = "alt.binaries.test";
+             Search.RunIndexSearch(ModeNewsgroupAnzeigen);
+         },
+         {DbError},
+         {}},
+        {"newsgroup list", [&] { Search.LoadIndexNewsgroups(); }, {DbError}, {}},
+        {"double-clicked hit",
+         [&] {
+             SearchResults = {hit};
+             Page.Current = 0;
+             Search.TransferSearchResult();
+         },
+         {},
+         hitFailed},
+    };
+    for (const TCase& c : cases) {
+        Host.Warnings.clear();
+        Log.StatusTexts.clear();
+        int refused = 0;
+        Search.StartQueryThread = [&refused](QThread&) { ++refused; };
+        QElapsedTimer clock;
+        clock.start();
+        c.Run();
+        EXPECT_LT(clock.elapsed(), 5000) << c.Name;
+        EXPECT_EQ(refused, 1) << c.Name;
+        EXPECT_EQ(Host.Warnings, c.Warnings) << c.Name;
+        if (!c.Status.isEmpty()) {
+            EXPECT_TRUE(Log.StatusTexts.contains(c.Status)) << c.Name;
+        }
+        EXPECT_EQ(Host.WaitFormsShown, 0) << c.Name;
+        EXPECT_EQ(List.Count(), 0) << c.Name;
+        EXPECT_FALSE(Search.IsBusy()) << c.Name;
+
+        Search.StartQueryThread = [](QThread& thread) { thread.start(); };
+        Host.Warnings.clear();
+        Words("Triple");
+        EXPECT_TRUE(Host.Warnings.isEmpty()) << c.Name;
+        EXPECT_EQ(SearchResults.size(), 1u) << c.Name;
+    }
+}
+
+// The query thread's end call ends the wait at once: a poll step far longer than the query
+// costs the search nothing.
+TEST_F(IndexSearch, TheQueryThreadsEndEndsTheWaitBeforeThePollStep)
+{
+    Search.PollMs = 20000;
+    Search.ListPollMs = 20000;
+    QElapsedTimer clock;
+    clock.start();
+    Words("Triple");
+    Search.LoadIndexNewsgroups();
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(SearchResults.size(), 5u);
+    EXPECT_TRUE(Host.Warnings.isEmpty());
+}
+
 TEST_F(IndexSearch, NewsgroupListAndSortRestoresTheSelection)
 {
     Search.LoadIndexNewsgroups();

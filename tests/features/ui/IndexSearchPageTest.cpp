@@ -84,7 +84,8 @@ protected:
 
     TPgTestCluster& Cluster = TPgTestCluster::Shared();
     QTemporaryDir Program;
-    TInstalledLogSurface Log;
+    // The window's surface lets the event loop run; the search pumps through it.
+    TInstalledLogSurface Log{TRecordingLogSurface::PumpsEvents};
     TFakeWindow Window;
     TFakeDialogs Dialogs;
     TTransferListe List;

@@ -1,9 +1,11 @@
 // The index search page on a database: a throwaway cluster with the test rows (and an SQL file
 // of one's own on top), or the database that a given provider.ini names. Shows the main window on
 // the page; with --screenshot it runs a search, sorts, saves the window's picture and ends. The
-// window closes as the program's does (the close question, a waiting search given up).
+// window closes as the program's does (the close question, a waiting search given up). With
+// --start-up the program's own start-up runs over the stored profile (XDG_CONFIG_HOME) with the
+// NZB file on its command line, so that in simple mode its download runs beside the search.
 //   mv_search_demo [--sql FILE | --provider-ini FILE] [--search WORDS] [--sort COLUMN]...
-//                  [--language N] [--extended] [--screenshot FILE.png]
+//                  [--language N] [--extended] [--screenshot FILE.png] [--start-up NZB]
 #include "core/DeploymentSettings.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
@@ -12,8 +14,10 @@
 #include "features/ui/TSearchResultModel.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
+#include "shell/EngineRunStateAdapter.h"
 #include "shell/MainWindowWiring.h"
 #include "shell/ShutDown.h"
+#include "shell/StartUp.h"
 #include "shell/TLocalRunState.h"
 #include "shell/TfrmMain.h"
 #include "tests/support/PgTestCluster.h"
@@ -32,6 +36,7 @@
 #include <QTreeView>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -48,7 +53,7 @@ void Settle(int ms)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QString sqlFile, providerIni, words, shot;
+    QString sqlFile, providerIni, words, shot, startUpNzb;
     QList<int> sorts;
     int language = 0;
     const QStringList args = app.arguments();
@@ -72,6 +77,8 @@ int main(int argc, char** argv)
             language = value.toInt();
         else if (key == QLatin1String("--screenshot"))
             shot = value;
+        else if (key == QLatin1String("--start-up"))
+            startUpNzb = value;
     }
     QTemporaryDir program;
     SetProgramFolder(program.path());
@@ -99,10 +106,27 @@ int main(int argc, char** argv)
     Settings.Disclaimer = QStringLiteral("yes");
 
     TTransferListe list;
-    TLocalRunState runState;
-    TfrmMain window(list, runState);
+    std::unique_ptr<IRunState> runState;
+    if (startUpNzb.isEmpty())
+        runState = std::make_unique<TLocalRunState>();
+    else
+        runState = std::make_unique<TEngineRunStateAdapter>();
+    TfrmMain window(list, *runState);
     TMainWindowWiring wiring(window);
     TShutDown shutDown(window);
+    std::unique_ptr<TStartUp> startUp;
+    if (!startUpNzb.isEmpty()) {
+        TStartUpHooks hooks = DefaultStartUpHooks();
+        wiring.FillStartUpHooks(hooks);
+        // No account, no licence question, and the desktop's file types stay as they are.
+        hooks.ShowDisclaimer = [] {};
+        hooks.RefreshAccountInfo = [] {};
+        hooks.RegisterFileType = [](const QString&, const QString&, const QString&) {
+            return true;
+        };
+        startUp = std::make_unique<TStartUp>(window, wiring, QStringList{startUpNzb}, hooks);
+        startUp->FormCreate();
+    }
     ApplySkin();
     ApplyLanguage();
     TSearchTab* tab = window.TabSheet6;
