@@ -25,7 +25,7 @@ public:
 // For the run's wait after an item: the dispatch has ended and the watchdog is outside its
 // reconnect pass (so no line's reconnect runs), or it has reported its round, or the run stops,
 // or the watchdog has ended (then nobody would report the round any more).
-bool WatchdogRoundEnded();
+bool WatchdogRoundEnded(const TEngineRun& run);
 
 inline const QString ModeStartLeitungen = QStringLiteral("StartLeitungen");
 inline const QString ModeRestartLeitungen = QStringLiteral("RestartLeitungen");
@@ -43,7 +43,7 @@ public:
     QString Message;
 
 protected:
-    TNNTPThread(const QString& mode, const QString& line);
+    TNNTPThread(TEngineRunPtr run, const QString& mode, const QString& line);
     // Runs the job of the mode; every exception is caught and recorded as the mode says.
     void Execute();
     // Routers; run on the main thread while this thread waits. Only with DebugModus "1".
@@ -56,15 +56,21 @@ protected:
     virtual void RestartLeitungen(const QString& line) = 0;
     virtual void StartLeitungen() = 0;
 
-    // The run this thread belongs to.
-    uint64_t Generation = 0;
+public:
+    // The run this thread belongs to (none for "SQLSuche"); kept alive until the thread ends.
+    const TEngineRunPtr Run;
+    // True while no newer run has begun.
+    bool Current() const;
 };
 
 class TLeitungen : public TNNTPThread
 {
 public:
-    // Starts the job in its own thread; the returned flag turns true when the thread's job has
-    // ended (callers may drop it). query is used by "SQLSuche" only.
+    // Starts the job of the run in its own thread; the returned flag turns true when the
+    // thread's job has ended (callers may drop it).
+    static std::shared_ptr<const std::atomic<bool>>
+    Create(const TEngineRunPtr& run, const QString& mode, const QString& line = {});
+    // The search's "SQLSuche" job, which belongs to no run.
     static std::shared_ptr<const std::atomic<bool>>
     Create(const QString& mode, const QString& line = {}, std::shared_ptr<ISearchQuery> query = {});
 
@@ -78,8 +84,13 @@ protected:
     void StartLeitungen() override;
 
 private:
-    TLeitungen(const QString& mode, const QString& line, std::shared_ptr<ISearchQuery> query);
-    static void Run(std::shared_ptr<TLeitungen> self, std::shared_ptr<std::atomic<bool>> done);
+    TLeitungen(TEngineRunPtr run, const QString& mode, const QString& line,
+               std::shared_ptr<ISearchQuery> query);
+    static std::shared_ptr<const std::atomic<bool>> Start(const TEngineRunPtr& run,
+                                                          const QString& mode, const QString& line,
+                                                          std::shared_ptr<ISearchQuery> query);
+    static void RunJob(const TEngineRunPtr& run, std::shared_ptr<TLeitungen> self,
+                       std::shared_ptr<std::atomic<bool>> done);
     using TClock = std::chrono::steady_clock;
     // The watchdog's pause: up to ms, over as soon as work() holds; false when the run stops, the
     // watchdog is told to stop or a newer run began.

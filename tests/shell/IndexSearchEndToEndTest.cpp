@@ -127,11 +127,11 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
         EXPECT_TRUE(PumpUntil(
             [&] {
                 return !questions.isEmpty() ||
-                       (!wiring.Runs.IsRunning() && !TRunController::EngineThreadsAlive() &&
+                       (!wiring.Runs.IsRunning() && !wiring.Runs.EngineThreadsAlive() &&
                         !list.HasWaiting());
             },
             60000));
-        EXPECT_TRUE(PumpUntil([] { return !TRunController::EngineThreadsAlive(); }, 10000));
+        EXPECT_TRUE(PumpUntil([&] { return !wiring.Runs.EngineThreadsAlive(); }, 10000));
         for (const auto& [name, data] : files)
             EXPECT_EQ(testfiles::ReadBytes(root + QStringLiteral("/Download/alt.binaries.e2e/") +
                                            QString::fromStdString(name)),
@@ -144,7 +144,6 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
     WriteStoredProfile({});
     SetProgramFolder(QString());
     SetEngineTiming(savedTiming);
-    ResetEngineState();
     server.Stop();
 }
 
@@ -223,5 +222,4 @@ TEST(IndexSearchEndToEnd, ClosingDuringAHeldSearchEndsAtOnce)
     WarningBoxHandler() = savedWarning;
     WriteStoredProfile({});
     SetProgramFolder(QString());
-    ResetEngineState();
 }

@@ -37,7 +37,7 @@ protected:
         Settings = TSettings();
         InstanceArguments = TInstanceArguments();
         QuitRequest = QStringLiteral("no");
-        ShutdownAfterDownload = 0;
+        RunState.SetShutdownAfterDownload(false);
         Program = Dir.path() + QStringLiteral("/program/");
         QDir().mkpath(Program + QStringLiteral("Daten"));
         SetProgramFolder(Program);
@@ -80,8 +80,7 @@ protected:
         InstanceArguments = TInstanceArguments();
         SetProgramFolder(QString());
         QuitRequest = QStringLiteral("no");
-        ShutdownAfterDownload = 0;
-        ResetEngineState();
+        RunState.SetShutdownAfterDownload(false);
     }
 
     void MakeStartUp(const QStringList& params = {})
