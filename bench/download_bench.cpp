@@ -11,7 +11,7 @@
 // Goals on the development machine: at least 600 MB/s over the whole run, the first line up
 // within 0.1 s, at most 20 ms idle between two files, peak memory under 300 MB.
 #include "engine/DiskSpace.h"
-#include "engine/EngineState.h"
+#include "engine/EngineRun.h"
 #include "engine/IRunHost.h"
 #include "engine/RunController.h"
 #include "engine/Timing.h"
@@ -40,7 +40,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <sys/resource.h>
 #include <thread>
@@ -105,17 +107,22 @@ public:
     const QString StoredText = QStringLiteral("Ihr Download wurde abgeschlossen !");
 };
 
-// Watches the lines' reconnect flags from a thread of its own: when the first line and when
-// all lines of the run were first usable.
+// Watches the lines' reconnect flags of the run handed to Watch from a thread of its own: when
+// the first line and when all lines of the run were first usable.
 class TLineWatch
 {
 public:
     TLineWatch(const QElapsedTimer& clock, int lines)
         : Thread([this, &clock, lines] {
               while (!Done.load()) {
+                  TEngineRunPtr run;
+                  {
+                      std::lock_guard<std::mutex> guard(RunMutex);
+                      run = Run;
+                  }
                   int up = 0;
-                  for (int n = 1; n <= lines; ++n)
-                      up += LineReconnectFlags[n].load() == 0 ? 1 : 0;
+                  for (int n = 1; run && n <= lines; ++n)
+                      up += run->LineReconnectFlags[n].load() ? 0 : 1;
                   if (up > 0 && FirstUpNs < 0)
                       FirstUpNs = clock.nsecsElapsed();
                   if (up == lines && AllUpNs < 0)
@@ -126,6 +133,11 @@ public:
     {
     }
     ~TLineWatch() { Stop(); }
+    void Watch(TEngineRunPtr run)
+    {
+        std::lock_guard<std::mutex> guard(RunMutex);
+        Run = std::move(run);
+    }
     void Stop()
     {
         Done = true;
@@ -137,7 +149,22 @@ public:
 
 private:
     std::atomic<bool> Done{false};
+    std::mutex RunMutex;
+    TEngineRunPtr Run; // guarded by RunMutex
     std::thread Thread;
+};
+
+// The fake main window, telling the bench when the run has set up its lines.
+class TBenchRunHost : public TFakeRunHost
+{
+public:
+    void DisableTransferControls() override
+    {
+        TFakeRunHost::DisableTransferControls();
+        if (LinesSetUp)
+            LinesSetUp();
+    }
+    std::function<void()> LinesSetUp;
 };
 
 // The test server as a process of its own, serving a folder of random files.
@@ -254,7 +281,7 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
         SetEngineTiming(t);
     }
     for (auto _ : state) {
-        TFakeRunHost host;
+        TBenchRunHost host;
         TFirstHeadSurface surface;
         SetLogSurface(&surface);
         TTransferListe list;
@@ -262,14 +289,13 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
         import.ImportNZBFiles(world.Nzb);
         TRunController runs(list, host);
         const double cpuBefore = CpuSeconds();
-        // The run flags every line at its start; flags left from an earlier run must not count.
-        for (int n = 1; n <= MaxLines; ++n)
-            LineReconnectFlags[n] = 1;
         // The files of the world and of an earlier run go to disk first: their write-back would
         // otherwise land in this run and stall its removal of cache files.
         ::sync();
         surface.Clock.start();
         TLineWatch lines(surface.Clock, Settings.TarifLeitungen);
+        // The run's state exists from the line setup on, before any line is connected.
+        host.LinesSetUp = [&] { lines.Watch(runs.RunState().shared_from_this()); };
         runs.StartDownload(0);
         const qint64 endNs = surface.Clock.nsecsElapsed();
         lines.Stop();
@@ -315,7 +341,7 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
             double(TotalBytes) / 1e6 / (fromFirstHead - double(surface.WaitBeforeDecodeNs) / 1e9);
         state.counters["cpu_s_per_GB"] = cpu / gb;
         state.counters["peak_rss_MB"] = double(u.ru_maxrss) / 1024.0;
-        while (TRunController::EngineThreadsAlive())
+        while (runs.EngineThreadsAlive())
             QCoreApplication::processEvents();
         QDir(run).removeRecursively();
     }

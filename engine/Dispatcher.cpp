@@ -2,7 +2,7 @@
 
 #include "engine/DownloadCache.h"
 #include "engine/DownloadThread.h"
-#include "engine/EngineState.h"
+#include "engine/EngineRun.h"
 #include "engine/EngineThreads.h"
 #include "engine/EngineWake.h"
 #include "engine/IRunHost.h"
@@ -27,9 +27,9 @@ const QString DispatcherFailedText =
 
 } // namespace
 
-TDispatcherThread::TDispatcherThread(int mode, TTransferListe& list, IRunHost& host)
-    : Mode(mode), Generation(CurrentRunGeneration()), Item(CurrentTransferItem.load()), List(list),
-      Host(host), RunValues(RunSettings())
+TDispatcherThread::TDispatcherThread(TEngineRunPtr run, int mode, TTransferListe& list,
+                                     IRunHost& host)
+    : Mode(mode), Run(std::move(run)), Item(Run->CurrentTransferItem.load()), List(list), Host(host)
 {
 }
 
@@ -37,40 +37,42 @@ TDispatcherThread::~TDispatcherThread() = default;
 
 bool TDispatcherThread::Current() const
 {
-    return IsCurrentRun(Generation);
+    return !Run->Superseded.load();
 }
 
 void TDispatcherThread::Start(std::unique_ptr<TDispatcherThread> self)
 {
-    const uint64_t generation = self->Generation;
+    // The run outlives the thread object: the count goes down after the dispatcher is freed.
+    const TEngineRunPtr run = self->Run;
     IRunHost& host = self->Host;
-    ++RunningDispatchers;
+    ++run->RunningDispatchers;
     try {
-        StartEngineThread(QStringLiteral("TDispatcherDownload"),
-                          [thread = std::shared_ptr<TDispatcherThread>(std::move(self))]() mutable {
-                              thread->Execute();
-                              thread.reset();
-                              --RunningDispatchers;
-                              WakeEngineWaits();
-                          });
+        StartEngineThread(
+            QStringLiteral("TDispatcherDownload"),
+            [run, thread = std::shared_ptr<TDispatcherThread>(std::move(self))]() mutable {
+                thread->Execute();
+                thread.reset();
+                --run->RunningDispatchers;
+                WakeEngineWaits();
+            });
     } catch (const std::exception& e) {
-        --RunningDispatchers;
-        AbortNotStarted(generation, host, DispatcherFailedText + QString::fromLocal8Bit(e.what()));
+        --run->RunningDispatchers;
+        AbortNotStarted(*run, host, DispatcherFailedText + QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        --RunningDispatchers;
-        AbortNotStarted(generation, host, DispatcherFailedText);
+        --run->RunningDispatchers;
+        AbortNotStarted(*run, host, DispatcherFailedText);
     }
 }
 
-void TDispatcherThread::AbortNotStarted(uint64_t generation, IRunHost& host, const QString& message)
+void TDispatcherThread::AbortNotStarted(TEngineRun& run, IRunHost& host, const QString& message)
 {
     // The refused thread took the dispatcher with it; its failure is recorded from here the way
     // Execute records one, so the run recreates the lines and starts the item again.
-    if (!IsCurrentRun(generation))
+    if (run.Superseded.load())
         return;
-    SegmentsDoneFlag = true;
-    DispatchAborted = 1;
-    DispatcherFinished = 1;
+    run.SegmentsDoneFlag = true;
+    run.DispatchAborted = true;
+    run.DispatcherFinished = true;
     RunOnMainThread([&host, &message] {
         const QString text = message.mid(2);
         if (!text.isEmpty())
@@ -84,21 +86,21 @@ void TDispatcherThread::Execute()
     try {
         DispatchSegments(Mode);
         if (Current())
-            ActiveLineCount = 0;
+            Run->ActiveLineCount = 0;
     } catch (const std::exception& e) {
         if (!Current())
             return;
-        SegmentsDoneFlag = true;
-        DispatchAborted = 1;
-        DispatcherFinished = 1;
+        Run->SegmentsDoneFlag = true;
+        Run->DispatchAborted = true;
+        Run->DispatcherFinished = true;
         Message = DispatcherFailedText + QString::fromLocal8Bit(e.what());
         RunOnMainThread([this] { SyncErrorLog(); });
     } catch (...) {
         if (!Current())
             return;
-        SegmentsDoneFlag = true;
-        DispatchAborted = 1;
-        DispatcherFinished = 1;
+        Run->SegmentsDoneFlag = true;
+        Run->DispatchAborted = true;
+        Run->DispatcherFinished = true;
         Message = DispatcherFailedText;
         RunOnMainThread([this] { SyncErrorLog(); });
     }
@@ -116,7 +118,7 @@ void TDispatcherThread::UpdateItemProgress()
     // The item may have left the list meanwhile; then it is not touched.
     if (!Current() || Item == nullptr || List.IndexOf(Item) < 0)
         return;
-    const int done = DoneSegmentCount.load();
+    const int done = Run->DoneSegmentCount.load();
     if (Item->GetProgress() != done) {
         Item->SetProgress(done);
         RepaintItemRow();
@@ -141,9 +143,10 @@ void TDispatcherThread::SyncErrorLog()
     Host.ProcessEventsOnce();
 }
 
-void TDispatcherDownload::Create(int mode, TTransferListe& list, IRunHost& host)
+void TDispatcherDownload::Create(TEngineRunPtr run, int mode, TTransferListe& list, IRunHost& host)
 {
-    Start(std::unique_ptr<TDispatcherThread>(new TDispatcherDownload(mode, list, host)));
+    Start(std::unique_ptr<TDispatcherThread>(
+        new TDispatcherDownload(std::move(run), mode, list, host)));
 }
 
 bool TDispatcherDownload::PassPause(int ms, const TLinesAtPassEnd& atEnd) const
@@ -154,7 +157,7 @@ bool TDispatcherDownload::PassPause(int ms, const TLinesAtPassEnd& atEnd) const
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     const auto lineFreed = [&] {
         for (int n = 1; n <= MaxLines; ++n) {
-            if (atEnd.Busy[size_t(n)] && !LineBusyFlags[n].load())
+            if (atEnd.Busy[size_t(n)] && !Run->LineBusyFlags[n].load())
                 return true;
             if (!atEnd.Free[size_t(n)] && LineFree(n))
                 return true;
@@ -174,21 +177,22 @@ bool TDispatcherDownload::PassPause(int ms, const TLinesAtPassEnd& atEnd) const
     }
 }
 
-bool TDispatcherDownload::LineFree(int n)
+bool TDispatcherDownload::LineFree(int n) const
 {
-    return !LineBusyFlags[n].load() && LineReconnectFlags[n].load() == 0 &&
-           LineConnection(n) != nullptr;
+    return !Run->LineBusyFlags[n].load() && !Run->LineReconnectFlags[n].load() &&
+           Run->LineConnection(n) != nullptr;
 }
 
 void TDispatcherDownload::WaitForWorkers()
 {
     const TEngineTiming timing = CurrentEngineTiming();
     // Each worker's end wakes the wait; the step is the longest time between two counts.
-    while (ActiveLineCount.load() != 0) {
-        WaitForEngineChange([] { return SumLineThreadCounts() == 0; }, timing.DispatchStopWaitMs);
+    while (Run->ActiveLineCount.load() != 0) {
+        WaitForEngineChange([this] { return Run->SumLineThreadCounts() == 0; },
+                            timing.DispatchStopWaitMs);
         if (!Current())
             return;
-        ActiveLineCount = SumLineThreadCounts();
+        Run->ActiveLineCount = Run->SumLineThreadCounts();
     }
 }
 
@@ -198,34 +202,34 @@ void TDispatcherDownload::ScanLines(int mode)
     for (int n = 1; n <= MaxLines; ++n) {
         if (!LineFree(n))
             continue;
-        LineBusyFlags[n] = true;
+        Run->LineBusyFlags[n] = true;
         const QString messageId = item.NextPendingSegment();
         if (messageId.isEmpty()) {
             // The lines after this one wait for the next pass.
-            LineSpeeds[n] = 0.0;
-            LineBusyFlags[n] = false;
+            Run->LineSpeeds[n] = 0.0;
+            Run->LineBusyFlags[n] = false;
             return;
         }
-        ++LineThreadCounts[n];
+        ++Run->LineThreadCounts[n];
         item.ReplaceSegmentWork(messageId, WorkActive);
         const QString cacheName = StripInvalidFileChars(messageId);
-        if (CacheFileExists(RunValues->Cache, cacheName)) {
+        if (CacheFileExists(Run->RunSettings.Cache, cacheName)) {
             // Already downloaded: no server is asked, and the pass ends here.
             item.ReplaceSegmentWork(WorkActive, WorkDone);
-            LineSpeeds[n] = 0.0;
-            DecrementLineThreadCount(n);
-            LineBusyFlags[n] = false;
+            Run->LineSpeeds[n] = 0.0;
+            Run->DecrementLineThreadCount(n);
+            Run->LineBusyFlags[n] = false;
             return;
         }
         try {
-            TDownloadThread::Create(messageId, item.Group1, item.Group2, item.Group3, cacheName, n,
-                                    mode, Item);
+            TDownloadThread::Create(Run, messageId, item.Group1, item.Group2, item.Group3,
+                                    cacheName, n, mode, Item);
         } catch (...) {
             // No worker took the segment: it is pending again and the line free, then the
             // dispatch is aborted.
             item.ReplaceSegmentWork(WorkActive, messageId);
-            DecrementLineThreadCount(n);
-            LineBusyFlags[n] = false;
+            Run->DecrementLineThreadCount(n);
+            Run->LineBusyFlags[n] = false;
             throw;
         }
     }
@@ -238,7 +242,7 @@ void TDispatcherDownload::DispatchSegments(int mode)
     if (Item == nullptr)
         throw std::runtime_error("Kein Downloadauftrag.");
     const TEngineTiming timing = CurrentEngineTiming();
-    SegmentsDoneFlag = false;
+    Run->SegmentsDoneFlag = false;
     Item->BuildSegmentWork();
     // The loop ends on the item's own state rather than on SegmentsDoneFlag alone, which a stop
     // also sets: a stop always takes the path that waits for the workers and resets the item.
@@ -247,7 +251,7 @@ void TDispatcherDownload::DispatchSegments(int mode)
     while (!done) {
         if (!PassPause(timing.DispatchPassMs, atEnd))
             return;
-        if (IsStopState(DownloadState.load())) {
+        if (IsStopState(Run->DownloadState.load())) {
             WaitForWorkers();
             if (!Current())
                 return;
@@ -256,22 +260,22 @@ void TDispatcherDownload::DispatchSegments(int mode)
         }
         ScanLines(mode);
         for (int n = 1; n <= MaxLines; ++n) {
-            atEnd.Busy[size_t(n)] = LineBusyFlags[n].load();
+            atEnd.Busy[size_t(n)] = Run->LineBusyFlags[n].load();
             atEnd.Free[size_t(n)] = LineFree(n);
         }
-        ActiveLineCount = SumLineThreadCounts();
+        Run->ActiveLineCount = Run->SumLineThreadCounts();
         done = Item->AllSegmentsFinished();
-        SegmentsDoneFlag = done;
-        DoneSegmentCount = Item->FinishedSegmentCount();
+        Run->SegmentsDoneFlag = done;
+        Run->DoneSegmentCount = Item->FinishedSegmentCount();
         RunOnMainThread([this] { UpdateItemProgress(); });
-        if (ConnectionLostFlag.load() == 1) {
-            ConnectionLostFlag = 0;
-            DispatchAborted = 1;
+        if (Run->ConnectionLostFlag.load()) {
+            Run->ConnectionLostFlag = false;
+            Run->DispatchAborted = true;
             break;
         }
     }
     if (!Current())
         return;
-    SegmentsDoneFlag = true;
-    DispatcherFinished = 1;
+    Run->SegmentsDoneFlag = true;
+    Run->DispatcherFinished = true;
 }

@@ -3,18 +3,19 @@
 // and starts their article workers, counts segments found in the cache as done, and publishes
 // the item's progress after each pass. One thread per item of a run; it ends and frees itself.
 //
-// The thread belongs to the run and the item it was started for: once a newer run has begun it
-// leaves the engine state alone and ends.
+// The thread belongs to the run and the item it was started for and keeps the run's state alive;
+// once a newer run has begun it leaves that state alone and ends.
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
+#include "engine/EngineRun.h"
+
 class IRunHost;
 class TTransferListe;
 class TTransferListeItem;
-struct TEngineRunSettings;
 
 class TDispatcherThread
 {
@@ -29,7 +30,7 @@ public:
     QString Message;
 
 protected:
-    TDispatcherThread(int mode, TTransferListe& list, IRunHost& host);
+    TDispatcherThread(TEngineRunPtr run, int mode, TTransferListe& list, IRunHost& host);
     void Execute();
     virtual void DispatchSegments(int mode) = 0;
 
@@ -42,13 +43,12 @@ protected:
     bool Current() const;
     static void Start(std::unique_ptr<TDispatcherThread> self);
     // A dispatcher whose thread could not be created: the dispatch counts as aborted.
-    static void AbortNotStarted(uint64_t generation, IRunHost& host, const QString& message);
+    static void AbortNotStarted(TEngineRun& run, IRunHost& host, const QString& message);
 
-    uint64_t Generation = 0;
+    const TEngineRunPtr Run;
     TTransferListeItem* Item = nullptr;
     TTransferListe& List;
     IRunHost& Host;
-    std::shared_ptr<const TEngineRunSettings> RunValues;
 
 private:
     void RepaintItemRow();
@@ -57,9 +57,9 @@ private:
 class TDispatcherDownload : public TDispatcherThread
 {
 public:
-    // Starts the dispatcher of CurrentTransferItem at once; the caller keeps no reference.
-    // The run has set DispatcherFinished and DispatchAborted to 0 before.
-    static void Create(int mode, TTransferListe& list, IRunHost& host);
+    // Starts the dispatcher of the run's CurrentTransferItem at once; the caller keeps no
+    // reference. The run has cleared DispatcherFinished and DispatchAborted before.
+    static void Create(TEngineRunPtr run, int mode, TTransferListe& list, IRunHost& host);
 
 protected:
     void DispatchSegments(int mode) override;
@@ -71,7 +71,7 @@ private:
     // Waits for the running workers of a stopped item.
     void WaitForWorkers();
     // A line with a client, connected and without work.
-    static bool LineFree(int line);
+    bool LineFree(int line) const;
     // The lines at the end of a pass: with a segment in work, and free.
     struct TLinesAtPassEnd {
         std::array<bool, 21> Busy{};

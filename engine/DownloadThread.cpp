@@ -1,7 +1,7 @@
 #include "engine/DownloadThread.h"
 
 #include "engine/DownloadCache.h"
-#include "engine/EngineState.h"
+#include "engine/EngineRun.h"
 #include "engine/EngineThreads.h"
 #include "engine/EngineWake.h"
 #include "engine/ReplyClass.h"
@@ -34,9 +34,10 @@ const QString ErrorChannel = LogChannelPrefix(0);
 
 TDownloadThread::~TDownloadThread() = default;
 
-void TDownloadThread::Create(const QString& msgId, const QString& group1, const QString& group2,
-                             const QString& group3, const QString& cacheFileName, int line,
-                             int mode, TTransferListeItem* item)
+void TDownloadThread::Create(const TEngineRunPtr& run, const QString& msgId, const QString& group1,
+                             const QString& group2, const QString& group3,
+                             const QString& cacheFileName, int line, int mode,
+                             TTransferListeItem* item)
 {
     std::unique_ptr<TDownloadThread> self(new TDownloadThread);
     self->MsgId = msgId;
@@ -46,29 +47,29 @@ void TDownloadThread::Create(const QString& msgId, const QString& group1, const 
     self->CacheFileName = cacheFileName;
     self->Line = line;
     self->Mode = mode;
-    self->Item = item != nullptr ? item : CurrentTransferItem.load();
-    self->Generation = CurrentRunGeneration();
-    self->RunValues = RunSettings();
-    ++RunningArticleWorkers;
+    self->Item = item != nullptr ? item : run->CurrentTransferItem.load();
+    self->Run = run;
+    ++run->RunningArticleWorkers;
     try {
-        StartEngineThread(QStringLiteral("TDownloadThread"),
-                          [worker = std::shared_ptr<TDownloadThread>(std::move(self))]() mutable {
-                              worker->Execute();
-                              worker.reset();
-                              --RunningArticleWorkers;
-                              // Its line is free, and whoever waits for the workers looks again.
-                              WakeEngineWaits();
-                          });
+        StartEngineThread(
+            QStringLiteral("TDownloadThread"),
+            [run, worker = std::shared_ptr<TDownloadThread>(std::move(self))]() mutable {
+                worker->Execute();
+                worker.reset();
+                --run->RunningArticleWorkers;
+                // Its line is free, and whoever waits for the workers looks again.
+                WakeEngineWaits();
+            });
     } catch (...) {
         // No worker runs: the dispatcher gives the segment back and its dispatch is aborted.
-        --RunningArticleWorkers;
+        --run->RunningArticleWorkers;
         throw;
     }
 }
 
 bool TDownloadThread::Current() const
 {
-    return IsCurrentRun(Generation) && Line >= 1 && Line <= MaxLines;
+    return !Run->Superseded.load() && Line >= 1 && Line <= MaxLines;
 }
 
 QString TDownloadThread::LinePrefix() const
@@ -102,7 +103,7 @@ void TDownloadThread::Back()
     if (!Current() || Item == nullptr)
         return;
     // A segment that keeps failing must not hold its item for ever.
-    if (CountSegmentGiveBack(Generation, Item, MsgId) >= MaxSegmentGiveBacks) {
+    if (Run->CountSegmentGiveBack(Item, MsgId) >= MaxSegmentGiveBacks) {
         Log(ErrorChannel + QStringLiteral("Der Artikel ") + MsgId +
             QStringLiteral(" wurde auf Leitung ") + QString::number(Line) +
             QStringLiteral(" %1-mal zurückgegeben und gilt als fehlend.").arg(MaxSegmentGiveBacks));
@@ -117,8 +118,8 @@ void TDownloadThread::LineFault()
     Log(LinePrefix() + QStringLiteral("Eine Leitungsstörung ist aufgetreten. Verbinde die Leitung "
                                       "neu und starte Download wieder ..."));
     if (Current()) {
-        LineReconnectFlags[Line] = 1;
-        LineBusyFlags[Line] = false;
+        Run->LineReconnectFlags[Line] = true;
+        Run->LineBusyFlags[Line] = false;
     }
     Back();
 }
@@ -132,27 +133,27 @@ void TDownloadThread::Execute()
             QString::number(Line) + QStringLiteral(" abgebrochen wegen folgendem Fehler : ") +
             QString::fromLocal8Bit(e.what()));
         if (Current()) {
-            LineReconnectFlags[Line] = 1;
-            LineBusyFlags[Line] = false;
+            Run->LineReconnectFlags[Line] = true;
+            Run->LineBusyFlags[Line] = false;
         }
         Back();
     } catch (...) {
         Log(ErrorChannel + QStringLiteral("Downloadinstanz wurde auf Leitung ") +
             QString::number(Line) + QStringLiteral(" abgebrochen wegen folgendem Fehler : "));
         if (Current()) {
-            LineReconnectFlags[Line] = 1;
-            LineBusyFlags[Line] = false;
+            Run->LineReconnectFlags[Line] = true;
+            Run->LineBusyFlags[Line] = false;
         }
         Back();
     }
     if (Current())
-        DecrementLineThreadCount(Line);
+        Run->DecrementLineThreadCount(Line);
 }
 
 void TDownloadThread::DownloadArticle()
 {
-    Client = LineConnection(Line);
-    Article = LineMessage(Line);
+    Client = Run->LineConnection(Line);
+    Article = Run->LineMessage(Line);
     if (!Client || !Article)
         throw std::runtime_error("Die Leitung hat keine Verbindung.");
     // Held for the whole article: anyone else who wants the line now aborts it instead.
@@ -172,7 +173,7 @@ void TDownloadThread::DownloadArticle()
     StoreBody(body.Code, seconds);
     if (EndsArticle(body, "221", QStringLiteral("Download von ")))
         return;
-    if (DownloadState.load() != DownloadStopRequested)
+    if (Run->DownloadState.load() != DownloadStopRequested)
         SetBusyFree();
     Done();
 }
@@ -205,7 +206,7 @@ bool TDownloadThread::CheckHead(bool check)
         Done();
         return false;
     }
-    if (DownloadState.load() == DownloadStopRequested) {
+    if (Run->DownloadState.load() == DownloadStopRequested) {
         Done();
         return false;
     }
@@ -224,7 +225,7 @@ void TDownloadThread::LogHeadOutcome(const TReply& head, bool check)
         Log(ch + QStringLiteral("Artikelprüfung nicht erfolgreich. Status : ") + head.Code +
             QStringLiteral("."));
         if (Current())
-            ++LineMissingCounts[Line];
+            ++Run->LineMissingCounts[Line];
     }
 }
 
@@ -256,7 +257,7 @@ bool TDownloadThread::FetchFails(bool body)
 
 bool TDownloadThread::EndedByStop()
 {
-    if (!IsStopState(DownloadState.load()))
+    if (!IsStopState(Run->DownloadState.load()))
         return false;
     Log(LinePrefix() + QStringLiteral("Der Download wurde abgebrochen auf Leitung ") +
         QString::number(Line) + QStringLiteral("..."));
@@ -277,9 +278,9 @@ void TDownloadThread::StoreBody(const QString& code, double seconds)
     qint64 bytes = 0;
     if (!IsWhitespaceOnly(Article->Body)) {
         try {
-            if (!WriteCacheFile(RunValues->Cache, CacheFileName, Article->Body))
+            if (!WriteCacheFile(Run->RunSettings.Cache, CacheFileName, Article->Body))
                 throw std::runtime_error("write");
-            bytes = FileSizeOf(CacheFilePath(RunValues->Cache, CacheFileName));
+            bytes = FileSizeOf(CacheFilePath(Run->RunSettings.Cache, CacheFileName));
         } catch (...) {
             Log(ch + QStringLiteral("Datei konnte aufgrund eines Fehlers im Dateinamen "
                                     "(ungültiges Zeichen) nicht "
@@ -289,12 +290,12 @@ void TDownloadThread::StoreBody(const QString& code, double seconds)
     }
     Article->Clear(); // the body is in the cache now; the line keeps no copy
     if (seconds > 0 && Current())
-        LineSpeeds[Line] = static_cast<double>(bytes) / 1024.0 / seconds;
+        Run->LineSpeeds[Line] = static_cast<double>(bytes) / 1024.0 / seconds;
 }
 
 bool TDownloadThread::EndsArticle(const TReply& reply, const char* wrongCode, const QString& what)
 {
-    int cls = ClassifyReply(reply.Code, RunValues->HostName, RunValues->LimitHosts);
+    int cls = ClassifyReply(reply.Code, Run->RunSettings.HostName, Run->RunSettings.LimitHosts);
     if (reply.Code == QLatin1String(wrongCode) || reply.Fault)
         cls = ReplyClassLineFault;
     switch (cls) {
@@ -327,7 +328,7 @@ void TDownloadThread::LogReplyFailed(const QString& what)
 void TDownloadThread::SetBusyFree()
 {
     if (Current())
-        LineBusyFlags[Line] = false;
+        Run->LineBusyFlags[Line] = false;
 }
 
 void TDownloadThread::EndRun(int cls)
@@ -338,7 +339,7 @@ void TDownloadThread::EndRun(int cls)
              : QStringLiteral("Dieser Status ist unbekannt. Bitte dringend der Administration den "
                               "Status mitteilen. Beende den Download !")));
     if (Current())
-        DownloadState = DownloadStopRequested;
+        Run->DownloadState = DownloadStopRequested;
     Done();
 }
 
@@ -348,7 +349,7 @@ void TDownloadThread::ReconnectLater()
         QStringLiteral(" wird getrennt und in 5 Sekunden wieder hergestellt, da ein "
                        "undefinierter Error aufgetreten ist ..."));
     if (Current())
-        LineReconnectFlags[Line] = 1;
+        Run->LineReconnectFlags[Line] = true;
     SetBusyFree();
     Back();
 }

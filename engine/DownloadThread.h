@@ -3,6 +3,8 @@
 // in a download run), stores the raw body as the article's cache file and reports back through
 // the item's work list, the line's values, DownloadState and log messages. One thread per
 // article; at most one per line; it ends and frees itself.
+#include "engine/EngineRun.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -11,7 +13,6 @@
 class TNntpClient;
 struct TNntpMessage;
 class TTransferListeItem;
-struct TEngineRunSettings;
 
 // Mode of a worker.
 constexpr int DownloadModeDownload = 0;
@@ -20,13 +21,13 @@ constexpr int DownloadModeCheck = 1;
 class TDownloadThread
 {
 public:
-    // Starts the worker. The dispatcher has set LineBusyFlags[line], added 1 to
+    // Starts the worker of the run. The dispatcher has set LineBusyFlags[line], added 1 to
     // LineThreadCounts[line], made the segment's work entry "Aktiv" and found no cache file.
-    // item is the item being worked on (CurrentTransferItem when null); it must outlive the
-    // worker.
-    static void Create(const QString& msgId, const QString& group1, const QString& group2,
-                       const QString& group3, const QString& cacheFileName, int line, int mode,
-                       TTransferListeItem* item = nullptr);
+    // item is the item being worked on (the run's CurrentTransferItem when null); it must
+    // outlive the worker.
+    static void Create(const TEngineRunPtr& run, const QString& msgId, const QString& group1,
+                       const QString& group2, const QString& group3, const QString& cacheFileName,
+                       int line, int mode, TTransferListeItem* item = nullptr);
 
     ~TDownloadThread();
     TDownloadThread(const TDownloadThread&) = delete;
@@ -78,9 +79,8 @@ private:
     void LineFault();
     QString LinePrefix() const;
 
-    uint64_t Generation = 0;
+    TEngineRunPtr Run;
     TTransferListeItem* Item = nullptr;
-    std::shared_ptr<const TEngineRunSettings> RunValues;
     // The line's client and message buffer while the article runs.
     std::shared_ptr<TNntpClient> Client;
     std::shared_ptr<TNntpMessage> Article;

@@ -1,6 +1,6 @@
 #include "engine/Leitungen.h"
 
-#include "engine/EngineState.h"
+#include "engine/EngineRun.h"
 #include "engine/EngineThreads.h"
 #include "engine/EngineWake.h"
 #include "engine/LineConnections.h"
@@ -55,43 +55,50 @@ TLoginValues CurrentLoginValues()
 }
 
 // A job whose thread could not be created ends the way the job ends when it fails.
-void JobNotStarted(const QString& mode, uint64_t generation)
+void JobNotStarted(const QString& mode, TEngineRun* run)
 {
-    if (!IsCurrentRun(generation))
+    if (run == nullptr || run->Superseded.load())
         return;
     if (mode == ModeStartLeitungen) {
-        ItemDispatchEnded = false;
-        StopLineWatchdog = true;
-        WatchdogRunning = false;
+        run->ItemDispatchEnded = false;
+        run->StopLineWatchdog = true;
+        run->WatchdogRunning = false;
     } else if (mode == ModeRestartLeitungen) {
-        RestartFinished = true; // the line keeps its flag and is tried again in the next pass
+        run->RestartFinished = true; // the line keeps its flag and is tried again in the next pass
     }
 }
 
 } // namespace
 
-TNNTPThread::TNNTPThread(const QString& mode, const QString& line)
-    : Line(line), Mode(mode), Generation(CurrentRunGeneration())
+TNNTPThread::TNNTPThread(TEngineRunPtr run, const QString& mode, const QString& line)
+    : Line(line), Mode(mode), Run(std::move(run))
 {
+}
+
+bool TNNTPThread::Current() const
+{
+    return Run && !Run->Superseded.load();
 }
 
 void TNNTPThread::Execute()
 {
+    if (!Run)
+        return;
     if (Mode == ModeStartLeitungen) {
         try {
             StartLeitungen();
         } catch (...) {
-            if (IsCurrentRun(Generation)) {
-                ItemDispatchEnded = false;
-                StopLineWatchdog = true;
+            if (Current()) {
+                Run->ItemDispatchEnded = false;
+                Run->StopLineWatchdog = true;
             }
         }
     } else if (Mode == ModeRestartLeitungen) {
         try {
             RestartLeitungen(Line);
         } catch (...) {
-            if (IsCurrentRun(Generation))
-                RestartFinished = true;
+            if (Current())
+                Run->RestartFinished = true;
         }
     }
 }
@@ -124,42 +131,49 @@ void TNNTPThread::Log(const QString& text)
     });
 }
 
-TLeitungen::TLeitungen(const QString& mode, const QString& line) : TNNTPThread(mode, line) {}
+TLeitungen::TLeitungen(TEngineRunPtr run, const QString& mode, const QString& line)
+    : TNNTPThread(std::move(run), mode, line)
+{
+}
 
-std::shared_ptr<const std::atomic<bool>> TLeitungen::Create(const QString& mode,
-                                                            const QString& line)
+std::shared_ptr<const std::atomic<bool>>
+TLeitungen::Create(const TEngineRunPtr& run, const QString& mode, const QString& line)
 {
     auto done = std::make_shared<std::atomic<bool>>(false);
-    std::unique_ptr<TLeitungen> self(new TLeitungen(mode, line));
-    if (mode == ModeStartLeitungen)
-        WatchdogRunning = true; // at once, so that a run polling right after the start sees it
-    const uint64_t generation = self->Generation;
-    ++RunningLineJobs;
+    std::unique_ptr<TLeitungen> self(new TLeitungen(run, mode, line));
+    if (run && mode == ModeStartLeitungen)
+        run->WatchdogRunning = true; // at once, so that a run polling right after the start sees it
+    if (run)
+        ++run->RunningLineJobs;
     try {
-        StartEngineThread(mode, [job = std::shared_ptr<TLeitungen>(std::move(self)),
-                                 done]() mutable { Run(std::move(job), done); });
+        StartEngineThread(mode, [run, job = std::shared_ptr<TLeitungen>(std::move(self)),
+                                 done]() mutable { RunJob(run, std::move(job), done); });
     } catch (...) {
-        --RunningLineJobs;
-        JobNotStarted(mode, generation);
+        if (run)
+            --run->RunningLineJobs;
+        JobNotStarted(mode, run.get());
         *done = true;
     }
     return done;
 }
 
-void TLeitungen::Run(std::shared_ptr<TLeitungen> self, std::shared_ptr<std::atomic<bool>> done)
+void TLeitungen::RunJob(const TEngineRunPtr& run, std::shared_ptr<TLeitungen> self,
+                        std::shared_ptr<std::atomic<bool>> done)
 {
     self->Execute();
     self.reset();
     *done = true;
-    --RunningLineJobs;
+    if (run)
+        --run->RunningLineJobs;
     WakeEngineWaits();
 }
 
-bool WatchdogRoundEnded()
+bool WatchdogRoundEnded(const TEngineRun& run)
 {
     // ItemDispatchEnded first: the watchdog sets WatchdogInPass before it looks at it.
-    return (ItemDispatchEnded.load() && !WatchdogInPass.load()) || WatchdogRoundDone.load() == 1 ||
-           IsStopState(DownloadState.load()) || StopLineWatchdog.load() || !WatchdogRunning.load();
+    return (run.ItemDispatchEnded.load() && !run.WatchdogInPass.load()) ||
+           run.WatchdogRoundDone.load() || IsStopState(run.DownloadState.load()) ||
+           run.StopLineWatchdog.load() || !run.WatchdogRunning.load();
 }
 
 int TLeitungen::RingPort(int startPort, int retry, int currentPort)
@@ -183,14 +197,13 @@ int TLeitungen::RingPort(int startPort, int retry, int currentPort)
 
 bool TLeitungen::WatchdogMustEnd() const
 {
-    return IsStopState(DownloadState.load()) || StopLineWatchdog.load() ||
-           !IsCurrentRun(Generation);
+    return IsStopState(Run->DownloadState.load()) || Run->StopLineWatchdog.load() || !Current();
 }
 
 bool TLeitungen::LineDue(int line, TClock::time_point now) const
 {
-    return LineReconnectFlags[line].load() == 1 && now >= NextAttempt[size_t(line)] &&
-           LineConnection(line) != nullptr;
+    return Run->LineReconnectFlags[line].load() && now >= NextAttempt[size_t(line)] &&
+           Run->LineConnection(line) != nullptr;
 }
 
 bool TLeitungen::AnyLineDue() const
@@ -208,7 +221,7 @@ TLeitungen::TClock::time_point TLeitungen::NextLineDue(TClock::time_point now,
 {
     for (int n = 1; n <= MaxLines; ++n) {
         const auto due = NextAttempt[size_t(n)];
-        if (due > now && due < until && LineReconnectFlags[n].load() == 1)
+        if (due > now && due < until && Run->LineReconnectFlags[n].load())
             until = due;
     }
     return until;
@@ -245,7 +258,7 @@ void TLeitungen::WaitForRestart(int line,
     while (!done->load()) {
         // A stop must not wait for a connect or read time-out of the job.
         if (WatchdogMustEnd()) {
-            if (TNntpClientPtr client = LineConnection(line))
+            if (TNntpClientPtr client = Run->LineConnection(line))
                 client->Abort();
         }
         WaitForEngineChange([&] { return done->load() || WatchdogMustEnd(); },
@@ -257,28 +270,29 @@ void TLeitungen::StartLeitungen()
 {
     const TEngineTiming timing = CurrentEngineTiming();
     struct TRunning {
-        uint64_t Generation;
+        const TNNTPThread& Job;
         ~TRunning()
         {
-            if (IsCurrentRun(Generation))
-                WatchdogRunning = false;
+            if (Job.Current())
+                Job.Run->WatchdogRunning = false;
         }
-    } running{Generation};
-    if (!IsCurrentRun(Generation))
+    } running{*this};
+    if (!Current())
         return;
-    StopLineWatchdog = false;
+    Run->StopLineWatchdog = false;
     for (;;) {
         // Between two items the pause ends when the run waits for the round; during a dispatch
         // when a line is to be connected.
         if (!WatchdogPause(timing.WatchdogRoundDelayMs, [this] {
-                return ItemDispatchEnded.load() ? WatchdogRoundDone.load() == 0 : AnyLineDue();
+                return Run->ItemDispatchEnded.load() ? !Run->WatchdogRoundDone.load()
+                                                     : AnyLineDue();
             }))
             return;
         if (!MakePasses())
             return;
-        WatchdogRoundDone = 1;
+        Run->WatchdogRoundDone = true;
         WakeEngineWaits();
-        if (StopLineWatchdog.load())
+        if (Run->StopLineWatchdog.load())
             return;
     }
 }
@@ -287,47 +301,48 @@ bool TLeitungen::MakePasses()
 {
     const TEngineTiming timing = CurrentEngineTiming();
     struct TInPass {
-        uint64_t Generation;
-        explicit TInPass(uint64_t generation) : Generation(generation)
+        const TNNTPThread& Job;
+        explicit TInPass(const TNNTPThread& job) : Job(job)
         {
-            if (IsCurrentRun(Generation))
-                WatchdogInPass = true;
+            if (Job.Current())
+                Job.Run->WatchdogInPass = true;
         }
         ~TInPass()
         {
-            if (IsCurrentRun(Generation)) {
-                WatchdogInPass = false;
+            if (Job.Current()) {
+                Job.Run->WatchdogInPass = false;
                 WakeEngineWaits();
             }
         }
-    } inPass{Generation};
-    while (!ItemDispatchEnded.load()) {
+    } inPass{*this};
+    while (!Run->ItemDispatchEnded.load()) {
         if (!WatchdogPause(timing.WatchdogPassDelayMs,
-                           [this] { return ItemDispatchEnded.load() || AnyLineDue(); }))
+                           [this] { return Run->ItemDispatchEnded.load() || AnyLineDue(); }))
             return false;
         // A dispatch that ended during the pause needs no line any more.
-        if (ItemDispatchEnded.load())
+        if (Run->ItemDispatchEnded.load())
             break;
         bool passEnded = false;
         for (int n = 1; n <= MaxLines && !passEnded; ++n) {
             if (LineDue(n, TClock::now())) {
-                RestartFinished = false;
-                WaitForRestart(n, TLeitungen::Create(ModeRestartLeitungen, QString::number(n)));
+                Run->RestartFinished = false;
+                WaitForRestart(n,
+                               TLeitungen::Create(Run, ModeRestartLeitungen, QString::number(n)));
                 NextAttempt[size_t(n)] =
                     TClock::now() + std::chrono::milliseconds(timing.WatchdogPassDelayMs);
             }
-            if (!IsCurrentRun(Generation))
+            if (!Current())
                 return false;
             if (n < MaxLines) {
-                if (IsStopState(DownloadState.load()) || StopLineWatchdog.load())
+                if (IsStopState(Run->DownloadState.load()) || Run->StopLineWatchdog.load())
                     return false;
-                passEnded = ItemDispatchEnded.load();
+                passEnded = Run->ItemDispatchEnded.load();
             } else {
                 bool allFlagged = true;
                 for (int m = 1; m <= MaxLines; ++m)
-                    allFlagged = allFlagged && LineReconnectFlags[m].load() == 1;
+                    allFlagged = allFlagged && Run->LineReconnectFlags[m].load();
                 if (allFlagged) {
-                    DownloadState = DownloadNoLineConnected;
+                    Run->DownloadState = DownloadNoLineConnected;
                     return false;
                 }
             }
@@ -343,17 +358,18 @@ QString TLeitungen::ConnectionText(int line) const
     return QCoreApplication::translate("TLeitungen",
                                        "Verbindung %1 zum Usenet System fehlgeschlagen. ")
                .arg(line) +
-           QCoreApplication::translate("TLeitungen", "Port: ") + QString::number(EnginePort.load());
+           QCoreApplication::translate("TLeitungen", "Port: ") +
+           QString::number(Run->EnginePort.load());
 }
 
 bool TLeitungen::TryConnect(int line)
 {
     LastCode.clear();
     LastText.clear();
-    if (!IsCurrentRun(Generation))
+    if (!Current())
         return false;
     const TLoginValues login = CurrentLoginValues();
-    TNntpClientPtr client = CreateLineConnection(line);
+    TNntpClientPtr client = CreateLineConnection(*Run, line);
     std::lock_guard<std::mutex> session(client->SessionLock());
     client->Username = login.Username;
     client->Password = login.Password;
@@ -373,19 +389,19 @@ void TLeitungen::RestartLeitungen(const QString& lineText)
 {
     bool ok = false;
     const int n = lineText.toInt(&ok, 10);
-    if (ok && n >= 1 && n <= MaxLines && IsCurrentRun(Generation))
+    if (ok && n >= 1 && n <= MaxLines && Current())
         ReconnectLine(n);
     Message.clear();
     RunOnMainThread([this] { SyncStatus(); });
-    if (IsCurrentRun(Generation))
-        RestartFinished = true;
+    if (Current())
+        Run->RestartFinished = true;
 }
 
 void TLeitungen::ReconnectLine(int n)
 {
     Log(LogChannelPrefix(n) +
         QCoreApplication::translate("TLeitungen", "Verbinden zum Usenet Server %1...").arg(n));
-    const int startPort = EnginePort.load();
+    const int startPort = Run->EnginePort.load();
     if (TryConnect(n)) {
         LineConnected(n);
         return;
@@ -398,7 +414,7 @@ void TLeitungen::ReconnectLine(int n)
 
 bool TLeitungen::RestartStopped() const
 {
-    return IsStopState(DownloadState.load()) || !IsCurrentRun(Generation);
+    return IsStopState(Run->DownloadState.load()) || !Current();
 }
 
 bool TLeitungen::WaitOutRefusal(int n)
@@ -414,7 +430,7 @@ bool TLeitungen::WaitOutRefusal(int n)
     const TEngineTiming timing = CurrentEngineTiming();
     for (int i = 0; i < timing.BusyWaitSteps; ++i) {
         if (RestartStopped()) {
-            LineReconnectFlags[n] = 1;
+            Run->LineReconnectFlags[n] = true;
             return false;
         }
         SleepMs(timing.BusyWaitStepMs);
@@ -427,14 +443,14 @@ void TLeitungen::RetryOnPortRing(int n, int startPort)
     bool connected = false;
     for (int k = 1; k <= 2 && !connected; ++k) {
         if (RestartStopped()) {
-            LineReconnectFlags[n] = 1;
+            Run->LineReconnectFlags[n] = true;
             return;
         }
         const int port = CurrentLoginValues().PortSSL == QLatin1String("0")
-                             ? RingPort(startPort, k, EnginePort.load())
+                             ? RingPort(startPort, k, Run->EnginePort.load())
                              : startPort;
-        if (port != EnginePort.load()) {
-            EnginePort = port;
+        if (port != Run->EnginePort.load()) {
+            Run->EnginePort = port;
             // The next save of the settings stores the rotated port.
             PostToMainThread([port] { Settings.Port = port; });
         }
@@ -457,7 +473,7 @@ void TLeitungen::LogRetry(int n)
 
 void TLeitungen::LineFailed(int n)
 {
-    LineReconnectFlags[n] = 1;
+    Run->LineReconnectFlags[n] = true;
     Log(LogChannelPrefix(n) + ConnectionText(n) +
         QCoreApplication::translate("TLeitungen",
                                     ", Verbindung kann nicht hergestellt werden ! (") +
@@ -469,7 +485,8 @@ void TLeitungen::LineConnected(int n)
     Log(LogChannelPrefix(n) +
         QCoreApplication::translate("TLeitungen", "Verbindung %1 zum Usenet System hergestellt. ")
             .arg(n) +
-        QCoreApplication::translate("TLeitungen", "Port: ") + QString::number(EnginePort.load()) +
-        QStringLiteral(", (") + LastCode + QStringLiteral(") ") + LastText);
-    LineReconnectFlags[n] = 0;
+        QCoreApplication::translate("TLeitungen", "Port: ") +
+        QString::number(Run->EnginePort.load()) + QStringLiteral(", (") + LastCode +
+        QStringLiteral(") ") + LastText);
+    Run->LineReconnectFlags[n] = false;
 }

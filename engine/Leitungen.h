@@ -2,7 +2,7 @@
 // The line-connection threads: the reconnect watchdog of a run ("StartLeitungen") and the
 // reconnection and login of one line ("RestartLeitungen"). Each job runs once in a thread of its
 // own that ends by itself; its log lines reach the main thread through the two routers.
-#include "engine/EngineState.h"
+#include "engine/EngineRun.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@
 // For the run's wait after an item: the dispatch has ended and the watchdog is outside its
 // reconnect pass (so no line's reconnect runs), or it has reported its round, or the run stops,
 // or the watchdog has ended (then nobody would report the round any more).
-bool WatchdogRoundEnded();
+bool WatchdogRoundEnded(const TEngineRun& run);
 
 inline const QString ModeStartLeitungen = QStringLiteral("StartLeitungen");
 inline const QString ModeRestartLeitungen = QStringLiteral("RestartLeitungen");
@@ -33,7 +33,7 @@ public:
     QString Message;
 
 protected:
-    TNNTPThread(const QString& mode, const QString& line);
+    TNNTPThread(TEngineRunPtr run, const QString& mode, const QString& line);
     // Runs the job of the mode; every exception is caught and recorded as the mode says.
     void Execute();
     // Routers; run on the main thread while this thread waits. Only with DebugModus "1".
@@ -45,17 +45,20 @@ protected:
     virtual void RestartLeitungen(const QString& line) = 0;
     virtual void StartLeitungen() = 0;
 
-    // The run this thread belongs to.
-    uint64_t Generation = 0;
+public:
+    // The run this thread belongs to; kept alive until the thread ends.
+    const TEngineRunPtr Run;
+    // True while no newer run has begun.
+    bool Current() const;
 };
 
 class TLeitungen : public TNNTPThread
 {
 public:
-    // Starts the job in its own thread; the returned flag turns true when the thread's job has
-    // ended (callers may drop it).
-    static std::shared_ptr<const std::atomic<bool>> Create(const QString& mode,
-                                                           const QString& line = {});
+    // Starts the job of the run in its own thread; the returned flag turns true when the
+    // thread's job has ended (callers may drop it).
+    static std::shared_ptr<const std::atomic<bool>>
+    Create(const TEngineRunPtr& run, const QString& mode, const QString& line = {});
 
     // The port of the next attempt after a failed one (the port ring): retry 1 or 2 from the
     // starting port, the current port being current.
@@ -66,8 +69,9 @@ protected:
     void StartLeitungen() override;
 
 private:
-    TLeitungen(const QString& mode, const QString& line);
-    static void Run(std::shared_ptr<TLeitungen> self, std::shared_ptr<std::atomic<bool>> done);
+    TLeitungen(TEngineRunPtr run, const QString& mode, const QString& line);
+    static void RunJob(const TEngineRunPtr& run, std::shared_ptr<TLeitungen> self,
+                       std::shared_ptr<std::atomic<bool>> done);
     using TClock = std::chrono::steady_clock;
     // The watchdog's pause: up to ms, over as soon as work() holds; false when the run stops, the
     // watchdog is told to stop or a newer run began.

@@ -1,6 +1,6 @@
 #include "engine/LineConnections.h"
 
-#include "engine/EngineState.h"
+#include "engine/EngineRun.h"
 #include "engine/Timing.h"
 
 #include "core/MainThread.h"
@@ -25,13 +25,13 @@ void CloseQuietly(const TNntpClientPtr& client, bool notify)
     }
 }
 
-// The client's work events keep the line's running byte count; a client of an earlier run
-// leaves the count of the current one alone.
-void BindWorkEvents(TNntpClient& client, int line, uint64_t generation)
+// The client's work events keep the line's running byte count in its run, as long as that run
+// is the current one; the client never keeps its run alive.
+void BindWorkEvents(TNntpClient& client, int line, std::weak_ptr<TEngineRun> owner)
 {
-    auto store = [line, generation](int value) {
-        if (IsCurrentRun(generation))
-            LineWorkCounts[line] = value;
+    auto store = [line, owner = std::move(owner)](int value) {
+        if (const TEngineRunPtr run = owner.lock(); run && !run->Superseded.load())
+            run->LineWorkCounts[line] = value;
     };
     client.OnWorkBegin = [store](int64_t) { store(0); };
     client.OnWork = [store](int64_t bytes) {
@@ -42,41 +42,41 @@ void BindWorkEvents(TNntpClient& client, int line, uint64_t generation)
 
 } // namespace
 
-void FreeAllLineConnections()
+void FreeAllLineConnections(TEngineRun& run)
 {
     for (int n = 1; n <= MaxLines; ++n)
-        CloseQuietly(ReplaceLineConnection(n, nullptr, LineMessage(n)), false);
+        CloseQuietly(run.ReplaceLineConnection(n, nullptr, run.LineMessage(n)), false);
 }
 
-TNntpClientPtr CreateLineConnection(int line)
+TNntpClientPtr CreateLineConnection(TEngineRun& run, int line)
 {
     if (!ValidLine(line))
         return {};
-    CloseQuietly(ReplaceLineConnection(line, nullptr, nullptr), true);
+    CloseQuietly(run.ReplaceLineConnection(line, nullptr, nullptr), true);
     if (IsMainThread() && QCoreApplication::instance() != nullptr)
         QCoreApplication::processEvents();
 
     const TEngineTiming timing = CurrentEngineTiming();
     auto client = std::make_shared<TNntpClient>();
     client->ForceAuth = true;
-    client->Port = static_cast<uint16_t>(EnginePort.load());
-    BindWorkEvents(*client, line, CurrentRunGeneration());
+    client->Port = static_cast<uint16_t>(run.EnginePort.load());
+    BindWorkEvents(*client, line, run.weak_from_this());
     client->ConnectTimeout = timing.ConnectTimeoutMs;
     client->ReadTimeout = timing.ReadTimeoutMs;
-    client->CAFile = RunSettings()->CAFile;
+    client->CAFile = run.RunSettings.CAFile;
     if (client->Port == 563 || client->Port == 443)
         client->SetUseTLS(TUseTLS::utUseImplicitTLS);
-    ReplaceLineConnection(line, client, std::make_shared<TNntpMessage>());
-    LineSpeeds[line] = 0.0;
+    run.ReplaceLineConnection(line, client, std::make_shared<TNntpMessage>());
+    run.LineSpeeds[line] = 0.0;
     return client;
 }
 
-void DisconnectAllLines()
+void DisconnectAllLines(TEngineRun& run)
 {
     for (int n = 1; n <= MaxLines; ++n) {
-        if (TNntpClientPtr client = LineConnection(n)) {
+        if (TNntpClientPtr client = run.LineConnection(n)) {
             CloseQuietly(client, true);
-            LineReconnectFlags[n] = 1;
+            run.LineReconnectFlags[n] = true;
         }
     }
 }

@@ -3,7 +3,7 @@
 #include "engine/DecodeStep.h"
 #include "engine/DiskSpace.h"
 #include "engine/Dispatcher.h"
-#include "engine/EngineState.h"
+#include "engine/EngineRun.h"
 #include "engine/EngineWake.h"
 #include "engine/IRunHost.h"
 #include "engine/Leitungen.h"
@@ -32,16 +32,16 @@ struct TRunningGuard {
 
 // The watchdog reconnects lines only while an item is dispatched; it is woken, so that it
 // starts the lines at once or leaves its pass at once.
-void SetItemDispatchEnded(bool ended)
+void SetItemDispatchEnded(TEngineRun& run, bool ended)
 {
-    ItemDispatchEnded = ended;
+    run.ItemDispatchEnded = ended;
     WakeEngineWaits();
 }
 
-bool AllLinesFlagged()
+bool AllLinesFlagged(const TEngineRun& run)
 {
     for (int n = 1; n <= MaxLines; ++n) {
-        if (LineReconnectFlags[n].load() != 1)
+        if (!run.LineReconnectFlags[n].load())
             return false;
     }
     return true;
@@ -50,17 +50,12 @@ bool AllLinesFlagged()
 } // namespace
 
 TRunController::TRunController(TTransferListe& list, IRunHost& host)
-    : List(list), Host(host), Display(list, host), Ending(list, host, Display)
+    : List(list), Host(host), Display(list, host, CurrentRun),
+      Ending(list, host, Display, CurrentRun)
 {
 }
 
 TRunController::~TRunController() = default;
-
-bool TRunController::EngineThreadsAlive()
-{
-    return RunningDispatchers.load() > 0 || RunningMonitors.load() > 0 ||
-           RunningLineJobs.load() > 0 || RunningArticleWorkers.load() > 0;
-}
 
 // ---- run start --------------------------------------------------------------------------------
 
@@ -107,42 +102,48 @@ bool TRunController::CheckPreconditions(bool check)
 
 void TRunController::StartEngineThreads()
 {
-    TPDownThread::Create<TDownloadPruef>(Host);
-    TZeitThread::Create<TBeginZeitRechnung>(List, Host);
-    TLeitungen::Create(ModeStartLeitungen);
+    TPDownThread::Create<TDownloadPruef>(CurrentRun, Host);
+    TZeitThread::Create<TBeginZeitRechnung>(CurrentRun, List, Host);
+    TLeitungen::Create(CurrentRun, ModeStartLeitungen);
 }
 
 void TRunController::AbortLinesAndWaitForWorkers()
 {
     // No worker of the aborted dispatch may still use a client when it is freed, nor take 1
     // off a count that the line setup has reset.
+    TEngineRun& run = *CurrentRun;
     for (int n = 1; n <= MaxLines; ++n) {
-        if (TNntpClientPtr client = LineConnection(n))
+        if (TNntpClientPtr client = run.LineConnection(n))
             client->Abort();
     }
     const int poll = CurrentEngineTiming().RunPollMs;
-    const auto ended = [] {
-        return RunningArticleWorkers.load() == 0 && RunningDispatchers.load() == 0 &&
-               RunningLineDrops.load() == 0;
+    const auto ended = [&run] {
+        return run.RunningArticleWorkers.load() == 0 && run.RunningDispatchers.load() == 0 &&
+               run.RunningLineDrops.load() == 0;
     };
     while (!WaitWithEngineEvents(poll, ended)) {
     }
     // Segments that the run's own drop took from the lines were not the articles' fault: they
     // must not count towards giving an article up as missing.
-    ResetSegmentGiveBacks();
+    run.ResetSegmentGiveBacks();
 }
 
 void TRunController::SetUpLines(bool check)
 {
-    FreeAllLineConnections();
+    TEngineRun& run = *CurrentRun;
+    if (PreviousRun) {
+        FreeAllLineConnections(*PreviousRun);
+        PreviousRun.reset();
+    }
+    FreeAllLineConnections(run);
     // A transfer cut off with its client leaves its byte count behind; standing still, it
     // would look like a new connection loss to the monitor.
     for (int n = 1; n <= MaxLines; ++n)
-        LineWorkCounts[n] = 0;
-    const int lines = qBound(1, RunSettings()->TarifLeitungen, MaxLines);
+        run.LineWorkCounts[n] = 0;
+    const int lines = qBound(1, run.RunSettings.TarifLeitungen, MaxLines);
     for (int n = 1; n <= lines; ++n) {
         try {
-            CreateLineConnection(n);
+            CreateLineConnection(run, n);
         } catch (...) {
             // The line stays flagged and is not used in this run.
         }
@@ -162,11 +163,11 @@ void TRunController::SetUpLines(bool check)
     if (!check) {
         if (Settings.ParNRar == QLatin1String("1"))
             Host.SetParRarButtonEnabled(true);
-        CheckRunFlag = 0;
+        run.CheckRunFlag = false;
     } else {
-        CheckTotalPartsText = Display.PendingPartsText();
-        CheckRunFlag = 1;
-        CheckStatisticsText.clear();
+        run.CheckTotalPartsText = Display.PendingPartsText();
+        run.CheckRunFlag = true;
+        run.CheckStatisticsText.clear();
     }
 }
 
@@ -183,23 +184,23 @@ void TRunController::Run(int mode, bool check)
     while (EngineThreadsAlive()) {
         // No run is on: whatever still runs belongs to an ended run and is told again to end
         // (a watchdog that started only after the stop cleared its flag itself).
-        TRunEnd::StopEngineThreads();
-        WaitWithEngineEvents(poll, [] { return !EngineThreadsAlive(); });
+        TRunEnd::StopEngineThreads(*CurrentRun);
+        WaitWithEngineEvents(poll, [this] { return !EngineThreadsAlive(); });
     }
 
     if (!CheckPreconditions(check))
         return;
 
     Host.SetAbortButtonEnabled(true);
-    ResetEngineState();
-    // No item is being dispatched until the lines are set up: a watchdog pass before that
-    // would find every line flagged or none made yet and end the run for want of a line.
-    ItemDispatchEnded = true;
     List.DoneCount = 0;
 
     TEngineRunSettings runSettings = RunSettingsFromProgram();
     runSettings.LimitHosts = Host.ProviderLimitHosts();
-    BeginEngineRun(runSettings, Settings.Port);
+    PreviousRun = CurrentRun;
+    CurrentRun = TEngineRun::Next(PreviousRun.get(), runSettings, Settings.Port);
+    // No item is being dispatched until the lines are set up: a watchdog pass before that
+    // would find every line flagged or none made yet and end the run for want of a line.
+    CurrentRun->ItemDispatchEnded = true;
     StartEngineThreads();
     SetUpLines(check);
 
@@ -207,7 +208,7 @@ void TRunController::Run(int mode, bool check)
         Display.UpdateDownloadStatusText();
         const int index = List.NextToDownload();
         TTransferListeItem* item = List.Count() > 0 ? List.Item(index) : nullptr;
-        CurrentTransferItem = item;
+        CurrentRun->CurrentTransferItem = item;
         if (item != nullptr && (item->Status == StatusWaiting || item->Status == StatusStarting)) {
             TItemEnd end = DispatchItem(*item, mode, check);
             if (end == TItemEnd::Done)
@@ -219,7 +220,7 @@ void TRunController::Run(int mode, bool check)
                 SetUpLines(check);
                 continue;
             }
-            if (AllLinesFlagged()) {
+            if (AllLinesFlagged(*CurrentRun)) {
                 Ending.StopDownload(StopReasonNoConnection);
                 return;
             }
@@ -244,51 +245,52 @@ void TRunController::Run(int mode, bool check)
 TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, int mode,
                                                       bool check)
 {
+    TEngineRun& run = *CurrentRun;
     item.Status = StatusStarting;
     Display.RepaintRow(&item);
-    ItemInProgress = true;
+    run.ItemInProgress = true;
     try {
         item.InitProgressMax();
     } catch (const std::exception&) {
         item.SetProgressMax(item.SegmentCount());
     }
     Display.ResetLineMissingCounters();
-    DispatchAborted = 0;
+    run.DispatchAborted = false;
     Host.ProcessEventsOnce();
-    SetItemDispatchEnded(false);
-    DispatcherFinished = 0;
+    SetItemDispatchEnded(run, false);
+    run.DispatcherFinished = false;
 
-    TDispatcherDownload::Create(mode, List, Host);
+    TDispatcherDownload::Create(CurrentRun, mode, List, Host);
     TRunDisplay::Report((check ? tr("Beginne mit dem Prüfen der Datei ")
                                : tr("Beginne mit dem Download der Datei ")) +
                         item.Name + QStringLiteral("..."));
 
     const int poll = CurrentEngineTiming().RunPollMs;
-    while (DispatcherFinished.load() == 0) {
-        WaitWithEngineEvents(poll, [] {
-            return DispatcherFinished.load() != 0 || DispatchAborted.load() == 1 ||
-                   IsStopState(DownloadState.load());
+    while (!run.DispatcherFinished.load()) {
+        WaitWithEngineEvents(poll, [&run] {
+            return run.DispatcherFinished.load() || run.DispatchAborted.load() ||
+                   IsStopState(run.DownloadState.load());
         });
-        const int state = DownloadState.load();
+        const int state = run.DownloadState.load();
         if (IsStopState(state)) {
-            SetItemDispatchEnded(true);
+            SetItemDispatchEnded(run, true);
             EndEarly(state, check);
             return TItemEnd::Ended;
         }
-        if (DispatchAborted.load() == 1) {
-            SetItemDispatchEnded(true);
+        if (run.DispatchAborted.load()) {
+            SetItemDispatchEnded(run, true);
             return TItemEnd::Restart;
         }
     }
-    SetItemDispatchEnded(true);
+    SetItemDispatchEnded(run, true);
     // A stop wins over an abort, as in the wait: a dispatch that keeps failing at once must not
     // keep the run restarting the item past the user's stop.
-    const int state = DownloadState.load();
+    const int state = run.DownloadState.load();
     if (IsStopState(state)) {
         EndEarly(state, check);
         return TItemEnd::Ended;
     }
-    if (DispatchAborted.load() == 1)
+    if (run.DispatchAborted.load())
         return TItemEnd::Restart;
     return TItemEnd::Done;
 }
@@ -299,11 +301,12 @@ TRunController::TItemEnd TRunController::WaitForWatchdog(bool check)
     // outside it, also when its round report came just before the clear below. When it has
     // ended instead (a failure of its own, or no line left), nobody would answer: the wait also
     // ends on a stop state or when the watchdog is gone.
+    TEngineRun& run = *CurrentRun;
     const int poll = CurrentEngineTiming().RunWatchdogPollMs;
-    WatchdogRoundDone = 0;
-    while (!WaitWithEngineEvents(poll, WatchdogRoundEnded)) {
+    run.WatchdogRoundDone = false;
+    while (!WaitWithEngineEvents(poll, [&run] { return WatchdogRoundEnded(run); })) {
     }
-    const int state = DownloadState.load();
+    const int state = run.DownloadState.load();
     if (IsStopState(state)) {
         EndEarly(state, check);
         return TItemEnd::Ended;
@@ -337,16 +340,17 @@ void TRunController::DecodeItem(TTransferListeItem& item)
         Display.RepaintRow(&item);
         Host.ProcessEventsOnce();
     }
-    ItemInProgress = false;
+    CurrentRun->ItemInProgress = false;
     Display.UpdateGaugeAfterItems();
     Host.ProcessEventsOnce();
 }
 
 void TRunController::JudgeItem(TTransferListeItem& item)
 {
+    TEngineRun& run = *CurrentRun;
     int missing = 0;
     for (int n = 1; n <= MaxLines; ++n)
-        missing += LineMissingCounts[n].load();
+        missing += run.LineMissingCounts[n].load();
     if (missing > 0) {
         TRunDisplay::Report(tr("Datei ") + item.Name + tr(" ist nicht vollständig vorhanden..."));
         item.Status = StatusCheckFailed;
@@ -355,17 +359,18 @@ void TRunController::JudgeItem(TTransferListeItem& item)
         item.Status = StatusCheckSucceeded;
     }
     Display.RepaintRow(&item);
-    ItemInProgress = false;
+    run.ItemInProgress = false;
     Host.SetGaugePosition(List.FinishedCount());
-    CheckMissingTotal += missing;
+    run.CheckMissingTotal += missing;
 }
 
 void TRunController::ForcedReconnect()
 {
-    if (ForcedDisconnectRequest.load() != 1)
+    TEngineRun& run = *CurrentRun;
+    if (!run.ForcedDisconnectRequest.load())
         return;
-    ForcedDisconnectRequest = 0;
-    DisconnectAllLines();
+    run.ForcedDisconnectRequest = false;
+    DisconnectAllLines(run);
     Host.QueryAccountStatus();
     Host.ProcessEventsOnce();
     Host.SetForcedDisconnectTimerActive(true);

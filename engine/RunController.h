@@ -5,6 +5,10 @@
 // clients), drives the main window's display through IRunHost (TRunDisplay), handles the forced
 // reconnect between items, and ends the run (TRunEnd). Main thread only; the run lets the event
 // loop run while it polls, so handlers run inside it.
+//
+// Each run has a TEngineRun of its own that the controller hands to every thread it starts; the
+// last run's object stays the controller's state (RunState) until the next run begins.
+#include "engine/EngineRun.h"
 #include "engine/RunDisplay.h"
 #include "engine/RunEnd.h"
 
@@ -36,8 +40,12 @@ public:
     void UpdateDownloadStatusText() { Display.UpdateDownloadStatusText(); }
 
     bool IsRunning() const { return Running; }
-    // True while a dispatcher, monitor, line job or article worker of any run still runs.
-    static bool EngineThreadsAlive();
+    // True while a dispatcher, monitor, line job or article worker of the last run still runs
+    // (a run begins only when every thread of the one before has ended).
+    bool EngineThreadsAlive() const { return CurrentRun->ThreadsAlive(); }
+    // The state of the run in progress, or of the last one; before the first run, the values a
+    // run starts from. Main thread.
+    TEngineRun& RunState() const { return *CurrentRun; }
 
 private:
     enum class TItemEnd { Done, Restart, Ended };
@@ -56,6 +64,10 @@ private:
 
     TTransferListe& List;
     IRunHost& Host;
+    TEngineRunPtr CurrentRun = std::make_shared<TEngineRun>();
+    // The run before the current one, until the current one's lines are set up: its clients are
+    // freed then.
+    TEngineRunPtr PreviousRun;
     TRunDisplay Display;
     TRunEnd Ending;
     bool Running = false;

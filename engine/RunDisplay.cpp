@@ -1,7 +1,7 @@
 #include "engine/RunDisplay.h"
 
 #include "engine/DiskSpace.h"
-#include "engine/EngineState.h"
+#include "engine/EngineRun.h"
 #include "engine/IRunHost.h"
 #include "engine/RunMonitors.h"
 
@@ -22,7 +22,10 @@ const QString TrayHintIdle = QStringLiteral("Morvantigrade");
 
 } // namespace
 
-TRunDisplay::TRunDisplay(TTransferListe& list, IRunHost& host) : List(list), Host(host) {}
+TRunDisplay::TRunDisplay(TTransferListe& list, IRunHost& host, const TEngineRunPtr& run)
+    : List(list), Host(host), CurrentRun(run)
+{
+}
 
 QString TRunDisplay::FolderSetting(QString folder)
 {
@@ -64,11 +67,11 @@ void TRunDisplay::UpdateDownloadStatusText()
 {
     List.UpdatePendingSizeSnapshot();
     Host.SetStatusPanelText(2, FormatMegabytes(List.PendingSize()));
-    if (CheckRunFlag.load() == 1) {
-        CheckStatisticsText = tr("Prüfen: ") + PendingPartsText() + tr(" / Fehler: ") +
-                              QString::number(CheckMissingTotal.load()) + tr(" / Gesamt: ") +
-                              CheckTotalPartsText;
-        Host.SetTrayHint(tr("Anzahl Prüfung Gesamt :") + CheckStatisticsText);
+    if (Run().CheckRunFlag.load()) {
+        Run().CheckStatisticsText = tr("Prüfen: ") + PendingPartsText() + tr(" / Fehler: ") +
+                                    QString::number(Run().CheckMissingTotal.load()) +
+                                    tr(" / Gesamt: ") + Run().CheckTotalPartsText;
+        Host.SetTrayHint(tr("Anzahl Prüfung Gesamt :") + Run().CheckStatisticsText);
     }
     Host.ProcessEventsOnce();
 }
@@ -76,7 +79,7 @@ void TRunDisplay::UpdateDownloadStatusText()
 void TRunDisplay::ResetDownloadDisplay()
 {
     Host.SetGaugePosition(0);
-    CheckMissingTotal = 0;
+    Run().CheckMissingTotal = 0;
     Host.SetStatusPanelText(2, QStringLiteral("0 MB"));
     Host.SetStatusPanelText(3, ClearedSpeedPanelText());
     Host.SetStatusPanelText(5, ClearedTimePanelText());
@@ -85,14 +88,14 @@ void TRunDisplay::ResetDownloadDisplay()
 
 void TRunDisplay::ResetLineCounters()
 {
-    ResetLineValues();
+    Run().ResetLineValues();
     Host.ProcessEventsOnce();
 }
 
 void TRunDisplay::ResetLineMissingCounters()
 {
     for (int n = 1; n <= MaxLines; ++n)
-        LineMissingCounts[n] = 0;
+        Run().LineMissingCounts[n] = 0;
 }
 
 void TRunDisplay::StartTrayAnimation()
@@ -111,7 +114,7 @@ void TRunDisplay::StopTrayAnimation()
 void TRunDisplay::RemoveDownloadedItems()
 {
     // The current item is freed when it leaves the list; nobody may reach it afterwards.
-    TTransferListeItem* current = CurrentTransferItem.load();
+    TTransferListeItem* current = Run().CurrentTransferItem.load();
     const bool currentLeaves =
         current != nullptr && List.IndexOf(current) >= 0 && current->Status == StatusSucceeded;
     Host.BeginTransferViewUpdate();
@@ -119,7 +122,7 @@ void TRunDisplay::RemoveDownloadedItems()
     Host.SetTransferViewRowCount(List.Count());
     Host.EndTransferViewUpdate();
     if (currentLeaves)
-        CurrentTransferItem = nullptr;
+        Run().CurrentTransferItem = nullptr;
 }
 
 void TRunDisplay::UpdateGaugeAfterItems()
@@ -161,20 +164,20 @@ void TRunDisplay::CheckDiskSpace(bool runInProgress)
 
     const qint64 downloadFree = FreeDiskBytes(download) / 1024 / 1024;
     const qint64 cacheFree = FreeDiskBytes(cache) / 1024 / 1024;
-    const bool runOn = CurrentTransferItem.load() != nullptr || runInProgress;
+    const bool runOn = Run().CurrentTransferItem.load() != nullptr || runInProgress;
     const qint64 freeMegabytes[] = {downloadFree, cacheFree};
     for (int i = 0; i < 2; ++i) {
         if (freeMegabytes[i] > MinimumFreeMegabytes || !runOn)
             continue;
-        DownloadState = DownloadStopRequested;
+        Run().DownloadState = DownloadStopRequested;
         Host.SetAbortButtonEnabled(false);
-        if (DiskFullFlag.load() == 0) {
+        if (!Run().DiskFullFlag.load()) {
             ShowStatus(folders[i].FullText);
-            DiskFullFlag = 1;
+            Run().DiskFullFlag = true;
         }
     }
     if (downloadFree > MinimumFreeMegabytes && cacheFree > MinimumFreeMegabytes)
-        DiskFullFlag = 0;
+        Run().DiskFullFlag = false;
 
     Host.SetStatusPanelText(4, tr("Aufträge : ") + QString::number(List.PendingCount()));
     Host.SetGaugeMaximum(List.EnabledCount() + List.DoneCount.load());

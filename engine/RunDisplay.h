@@ -2,6 +2,8 @@
 // What a run shows while it goes and after it ends: the pending size and the check statistics,
 // the gauge, the tray animation, the cleared panels, and the folder and free-space test of the
 // status bar. Main thread only.
+#include "engine/EngineRun.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -14,7 +16,8 @@ class TRunDisplay
     Q_DECLARE_TR_FUNCTIONS(TRunDisplay)
 
 public:
-    TRunDisplay(TTransferListe& list, IRunHost& host);
+    // run is the controller's current run, followed from run to run.
+    TRunDisplay(TTransferListe& list, IRunHost& host, const TEngineRunPtr& run);
 
     void UpdateDownloadStatusText();
     void ResetDownloadDisplay();
@@ -40,7 +43,9 @@ public:
 
 private:
     void RemoveDownloadedItems();
+    TEngineRun& Run() const { return *CurrentRun; }
 
     TTransferListe& List;
     IRunHost& Host;
+    const TEngineRunPtr& CurrentRun;
 };

@@ -1,6 +1,6 @@
 #include "engine/RunEnd.h"
 
-#include "engine/EngineState.h"
+#include "engine/EngineRun.h"
 #include "engine/EngineWake.h"
 #include "engine/IRunHost.h"
 #include "engine/RunDisplay.h"
@@ -11,16 +11,17 @@
 #include "core/TTransferListeItem.h"
 #include "core/TransferStatus.h"
 
-TRunEnd::TRunEnd(TTransferListe& list, IRunHost& host, TRunDisplay& display)
-    : List(list), Host(host), Display(display)
+TRunEnd::TRunEnd(TTransferListe& list, IRunHost& host, TRunDisplay& display,
+                 const TEngineRunPtr& run)
+    : List(list), Host(host), Display(display), CurrentRun(run)
 {
 }
 
-void TRunEnd::StopEngineThreads()
+void TRunEnd::StopEngineThreads(TEngineRun& run)
 {
-    StopLineWatchdog = true;
-    StopConnectionCheck = true;
-    StopTimeCalculation = true;
+    run.StopLineWatchdog = true;
+    run.StopConnectionCheck = true;
+    run.StopTimeCalculation = true;
     WakeEngineWaits();
 }
 
@@ -30,9 +31,9 @@ void TRunEnd::FinishDownloadRun()
     Host.SetForcedDisconnectTimerActive(false);
     Host.SetLoginFieldsEnabled(true);
     Host.SetAbortButtonEnabled(false);
-    StopEngineThreads();
+    StopEngineThreads(Run());
     Host.SetGaugePosition(0);
-    TTransferListeItem* current = CurrentTransferItem.load();
+    TTransferListeItem* current = Run().CurrentTransferItem.load();
     if (current != nullptr && List.IndexOf(current) >= 0) {
         current->SetProgress(0);
         Display.RepaintRow(current);
@@ -47,7 +48,7 @@ void TRunEnd::FinishDownloadRun()
         Host.SetTransferViewRowCount(0);
         Host.EndTransferViewUpdate();
     }
-    if (ShutdownAfterDownload.load() == 0) {
+    if (!Run().ShutdownAfterDownload.load()) {
         const QString question = tr("Fertig mit dem Download der Dateien. Möchten Sie nun das "
                                     "Downloadverzeichnis direkt öffnen ?");
         TRunDisplay::Report(question);
@@ -57,7 +58,7 @@ void TRunEnd::FinishDownloadRun()
         Host.ShutdownComputer();
         ShowStatus(QString());
     }
-    CurrentTransferItem = nullptr;
+    Run().CurrentTransferItem = nullptr;
 }
 
 void TRunEnd::FinishCheckRun()
@@ -65,48 +66,49 @@ void TRunEnd::FinishCheckRun()
     Host.SetForcedDisconnectTimerActive(false);
     Host.SetLoginFieldsEnabled(true);
     Host.SetAbortButtonEnabled(false);
-    StopEngineThreads();
+    StopEngineThreads(Run());
     Host.SetGaugePosition(0);
-    if (TTransferListeItem* current = CurrentTransferItem.load())
+    if (TTransferListeItem* current = Run().CurrentTransferItem.load())
         current->SetProgress(0);
     Display.StopTrayAnimation();
     Display.ResetLineMissingCounters();
-    const int missingTotal = CheckMissingTotal.load();
+    const int missingTotal = Run().CheckMissingTotal.load();
     Display.ResetDownloadDisplay();
     ShowStatus(tr("Fertig mit dem Prüfen der Dateien..."));
-    CheckStatisticsText = tr("Prüfen: ") + Display.PendingPartsText() + tr(" / Fehler: ") +
-                          QString::number(missingTotal) + tr(" / Gesamt: ") + CheckTotalPartsText;
-    TRunDisplay::Report(CheckStatisticsText);
-    Host.ShowInformation(CheckStatisticsText);
+    Run().CheckStatisticsText = tr("Prüfen: ") + Display.PendingPartsText() + tr(" / Fehler: ") +
+                                QString::number(missingTotal) + tr(" / Gesamt: ") +
+                                Run().CheckTotalPartsText;
+    TRunDisplay::Report(Run().CheckStatisticsText);
+    Host.ShowInformation(Run().CheckStatisticsText);
     Host.BeginTransferViewUpdate();
     List.ResetChecked();
     Host.SetTransferViewRowCount(List.Count());
     Host.EndTransferViewUpdate();
     List.UpdatePendingSizeSnapshot();
     Host.SetStatusPanelText(2, Display.FormatMegabytes(List.PendingSize()));
-    CurrentTransferItem = nullptr;
+    Run().CurrentTransferItem = nullptr;
     Host.EnableTransferControls();
 }
 
 void TRunEnd::StopDownload(int reason)
 {
-    DownloadState = DownloadStopRequested;
-    StopEngineThreads();
-    SegmentsDoneFlag = true;
+    Run().DownloadState = DownloadStopRequested;
+    StopEngineThreads(Run());
+    Run().SegmentsDoneFlag = true;
     Host.SetForcedDisconnectTimerActive(false);
     Display.StopTrayAnimation();
     Display.ResetDownloadDisplay();
     Host.SetAbortButtonEnabled(false);
     Host.SetLoginFieldsEnabled(true);
     if (reason == StopReasonDownload) {
-        TTransferListeItem* current = CurrentTransferItem.load();
+        TTransferListeItem* current = Run().CurrentTransferItem.load();
         if (current != nullptr && List.IndexOf(current) >= 0) {
             current->Status = StatusWaiting;
             current->SetProgress(0);
             List.UpdatePendingSizeSnapshot();
             Display.RepaintRow(current);
         }
-        if (DiskFullFlag.load() == 1) {
+        if (Run().DiskFullFlag.load()) {
             const QString text =
                 tr("Der Download wurde abgebrochen da der Festplattenplatz erschöpft ist !");
             ShowStatus(text);
@@ -118,7 +120,7 @@ void TRunEnd::StopDownload(int reason)
             Host.ShowInformation(text);
         }
     } else if (reason == StopReasonCheck) {
-        CheckRunFlag = 0;
+        Run().CheckRunFlag = false;
         Display.UpdateDownloadStatusText();
         const QString text =
             tr("Die Dateiprüfung wurde unterbrochen. Sie kann aber jederzeit fortgesetzt werden.");
@@ -139,10 +141,10 @@ void TRunEnd::SuspendForStandby()
 {
     Display.StopTrayAnimation();
     Host.SetAbortButtonEnabled(false);
-    StopEngineThreads();
-    SegmentsDoneFlag = true;
+    StopEngineThreads(Run());
+    Run().SegmentsDoneFlag = true;
     Host.SetGaugePosition(0);
-    TTransferListeItem* current = CurrentTransferItem.load();
+    TTransferListeItem* current = Run().CurrentTransferItem.load();
     if (current != nullptr && List.IndexOf(current) >= 0)
         current->SetProgress(0);
     Display.ResetDownloadDisplay();

@@ -3,6 +3,8 @@
 // run's statistics), stopped by the user, a full disk or the loss of every line, and before
 // standby. Each tells the engine threads to end and gives the window back its idle state.
 // Main thread only.
+#include "engine/EngineRun.h"
+
 #include <QCoreApplication>
 
 class IRunHost;
@@ -19,7 +21,8 @@ class TRunEnd
     Q_DECLARE_TR_FUNCTIONS(TRunEnd)
 
 public:
-    TRunEnd(TTransferListe& list, IRunHost& host, TRunDisplay& display);
+    // run is the controller's current run, followed from run to run.
+    TRunEnd(TTransferListe& list, IRunHost& host, TRunDisplay& display, const TEngineRunPtr& run);
 
     void FinishDownloadRun();
     void FinishCheckRun();
@@ -28,11 +31,14 @@ public:
     void StopDownload(int reason);
     // Ends a run before the computer goes to standby (DownloadState 3).
     void SuspendForStandby();
-    // Sets the stop flags of the reconnect watchdog and the two monitors.
-    static void StopEngineThreads();
+    // Sets the stop flags of the run's reconnect watchdog and two monitors.
+    static void StopEngineThreads(TEngineRun& run);
 
 private:
+    TEngineRun& Run() const { return *CurrentRun; }
+
     TTransferListe& List;
     IRunHost& Host;
     TRunDisplay& Display;
+    const TEngineRunPtr& CurrentRun;
 };

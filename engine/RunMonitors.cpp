@@ -1,6 +1,6 @@
 #include "engine/RunMonitors.h"
 
-#include "engine/EngineState.h"
+#include "engine/EngineRun.h"
 #include "engine/EngineThreads.h"
 #include "engine/EngineWake.h"
 #include "engine/IRunHost.h"
@@ -52,32 +52,32 @@ const QString CrLf = QStringLiteral("\r\n");
 
 // Both monitors: the stop flag cleared before the thread runs (a stop asked for before it has
 // started still ends it), the thread counted while it lives.
-void StartMonitorThread(const QString& kind, std::function<void()> body,
+void StartMonitorThread(const QString& kind, const TEngineRunPtr& run, std::function<void()> body,
                         std::atomic<bool>& stopFlag)
 {
     stopFlag = false;
-    ++RunningMonitors;
+    ++run->RunningMonitors;
     try {
-        StartEngineThread(kind, [body = std::move(body)]() mutable {
+        StartEngineThread(kind, [run, body = std::move(body)]() mutable {
             body();
             body = nullptr;
-            --RunningMonitors;
+            --run->RunningMonitors;
         });
     } catch (...) {
         // A monitor that cannot start ends as one whose work failed: the run goes on without it.
-        --RunningMonitors;
+        --run->RunningMonitors;
         stopFlag = true;
     }
 }
 
 // Any failure of a monitor's work ends the thread with its stop flag set.
 void RunMonitorWork(const std::function<void()>& work, std::atomic<bool>& stopFlag,
-                    uint64_t generation)
+                    const TEngineRun& run)
 {
     try {
         work();
     } catch (...) {
-        if (IsCurrentRun(generation))
+        if (!run.Superseded.load())
             stopFlag = true;
     }
 }
@@ -96,23 +96,25 @@ QString ClearedTimePanelText()
 
 // ---- connection-loss check -------------------------------------------------------------------
 
-TPDownThread::TPDownThread(IRunHost& host) : Host(host), Generation(CurrentRunGeneration()) {}
+TPDownThread::TPDownThread(TEngineRunPtr run, IRunHost& host) : Host(host), Run(std::move(run)) {}
 
 bool TPDownThread::Current() const
 {
-    return IsCurrentRun(Generation);
+    return !Run->Superseded.load();
 }
 
 void TPDownThread::Start(std::unique_ptr<TPDownThread> self)
 {
     std::shared_ptr<TPDownThread> thread(std::move(self));
+    const TEngineRunPtr run = thread->Run;
     StartMonitorThread(
-        QStringLiteral("TDownloadPruef"), [thread] { thread->Execute(); }, StopConnectionCheck);
+        QStringLiteral("TDownloadPruef"), run, [thread] { thread->Execute(); },
+        run->StopConnectionCheck);
 }
 
 void TPDownThread::Execute()
 {
-    RunMonitorWork([this] { Work(); }, StopConnectionCheck, Generation);
+    RunMonitorWork([this] { Work(); }, Run->StopConnectionCheck, *Run);
 }
 
 void TPDownThread::SyncMainLog()
@@ -124,7 +126,7 @@ void TPDownThread::SyncMainLog()
 void TPDownThread::DropAllLines()
 {
     for (int n = 1; n <= MaxLines; ++n) {
-        if (TNntpClientPtr client = LineConnection(n)) {
+        if (TNntpClientPtr client = Run->LineConnection(n)) {
             // A client that a worker is using is aborted instead, so two threads never talk
             // over one client; the worker's command then fails as a line fault.
             try {
@@ -132,14 +134,14 @@ void TPDownThread::DropAllLines()
             } catch (...) {
             }
         }
-        LineThreadCounts[n] = 0;
+        Run->LineThreadCounts[n] = 0;
     }
-    ActiveLineCount = 0;
+    Run->ActiveLineCount = 0;
 }
 
 bool TDownloadPruef::MustEnd() const
 {
-    return StopConnectionCheck.load() || !Current();
+    return Run->StopConnectionCheck.load() || !Current();
 }
 
 bool TDownloadPruef::Wait(int ms) const
@@ -156,12 +158,12 @@ void TDownloadPruef::CheckConnections()
                 break;
         }
         for (int n = 1; n <= MaxLines && !MustEnd(); ++n) {
-            if (!LineConnection(n) || LineWorkCounts[n].load() == 0)
+            if (!Run->LineConnection(n) || Run->LineWorkCounts[n].load() == 0)
                 continue;
-            const int before = LineWorkCounts[n].load();
+            const int before = Run->LineWorkCounts[n].load();
             if (!Wait(timing.ConnectionCheckWindowMs))
                 break;
-            if (LineWorkCounts[n].load() != before)
+            if (Run->LineWorkCounts[n].load() != before)
                 continue;
             Message = Tr(QT_TRANSLATE_NOOP(
                 "RunMonitors",
@@ -173,40 +175,42 @@ void TDownloadPruef::CheckConnections()
             // The dispatcher hears of the drop before any line goes: a segment that the drop
             // gives back on line after line would otherwise reach its give-back limit and
             // finish the item as missing before the dispatcher knows that the run caused it.
-            ++RunningLineDrops;
-            ConnectionLostFlag = 1;
+            ++Run->RunningLineDrops;
+            Run->ConnectionLostFlag = true;
             DropAllLines();
-            --RunningLineDrops;
+            --Run->RunningLineDrops;
             WakeEngineWaits();
             break;
         }
     }
     if (Current())
-        StopConnectionCheck = true;
+        Run->StopConnectionCheck = true;
 }
 
 // ---- speed and remaining-time display --------------------------------------------------------
 
-TZeitThread::TZeitThread(TTransferListe& list, IRunHost& host)
-    : List(list), Host(host), Generation(CurrentRunGeneration())
+TZeitThread::TZeitThread(TEngineRunPtr run, TTransferListe& list, IRunHost& host)
+    : List(list), Host(host), Run(std::move(run))
 {
 }
 
 bool TZeitThread::Current() const
 {
-    return IsCurrentRun(Generation);
+    return !Run->Superseded.load();
 }
 
 void TZeitThread::Start(std::unique_ptr<TZeitThread> self)
 {
     std::shared_ptr<TZeitThread> thread(std::move(self));
+    const TEngineRunPtr run = thread->Run;
     StartMonitorThread(
-        QStringLiteral("TBeginZeitRechnung"), [thread] { thread->Execute(); }, StopTimeCalculation);
+        QStringLiteral("TBeginZeitRechnung"), run, [thread] { thread->Execute(); },
+        run->StopTimeCalculation);
 }
 
 void TZeitThread::Execute()
 {
-    RunMonitorWork([this] { Work(); }, StopTimeCalculation, Generation);
+    RunMonitorWork([this] { Work(); }, Run->StopTimeCalculation, *Run);
 }
 
 QString TZeitThread::FormatSpeedText(double kbPerSecond)
@@ -234,8 +238,8 @@ void TZeitThread::ShowTimes()
     if (!Current())
         return;
     const QString lines =
-        QStringLiteral("(") + QString::number(ActiveLineCount.load()) + QStringLiteral(" L) ");
-    if (CheckRunFlag.load() == 0) {
+        QStringLiteral("(") + QString::number(Run->ActiveLineCount.load()) + QStringLiteral(" L) ");
+    if (!Run->CheckRunFlag.load()) {
         Host.SetStatusPanelText(5, TimeText);
         Host.SetStatusPanelText(3, lines + SpeedText);
     } else {
@@ -268,7 +272,7 @@ void TZeitThread::ClearTimes()
 
 bool TBeginZeitRechnung::Wait(int ms) const
 {
-    return SlicedWait(ms, [this] { return StopTimeCalculation.load() || !Current(); });
+    return SlicedWait(ms, [this] { return Run->StopTimeCalculation.load() || !Current(); });
 }
 
 void TBeginZeitRechnung::CalculateTimes()
@@ -277,11 +281,11 @@ void TBeginZeitRechnung::CalculateTimes()
     while (Wait(timing.TimeCalculationCycleMs)) {
         double speed = 0.0;
         for (int n = 1; n <= MaxLines; ++n)
-            speed += LineSpeeds[n].load();
+            speed += Run->LineSpeeds[n].load();
         SpeedText = FormatSpeedText(speed);
         // Published by the main thread; the list itself is not read from here.
         const double pending = List.PendingSizeSnapshot();
-        if (CheckRunFlag.load() != 0) {
+        if (Run->CheckRunFlag.load()) {
             RunOnMainThread([this] { ShowTimes(); });
         } else if (speed > 0) {
             TimeText = FormatTimeText(pending, speed);

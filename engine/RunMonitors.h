@@ -3,6 +3,8 @@
 // (TDownloadPruef), which drops all lines when a running transfer stops moving, and the speed
 // and remaining-time display (TBeginZeitRechnung). The run starts one of each; they end when
 // their stop flag is set or a newer run has begun, and free themselves.
+#include "engine/EngineRun.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -20,15 +22,15 @@ public:
 
     QString Message;
 
-    // Starts the monitor of class T; StopConnectionCheck is cleared here, before the thread
-    // runs, so a stop asked for before the thread has started still ends it.
-    template <typename T> static void Create(IRunHost& host)
+    // Starts the run's monitor of class T; StopConnectionCheck is cleared here, before the
+    // thread runs, so a stop asked for before the thread has started still ends it.
+    template <typename T> static void Create(TEngineRunPtr run, IRunHost& host)
     {
-        Start(std::unique_ptr<TPDownThread>(new T(host)));
+        Start(std::unique_ptr<TPDownThread>(new T(std::move(run), host)));
     }
 
 protected:
-    explicit TPDownThread(IRunHost& host);
+    TPDownThread(TEngineRunPtr run, IRunHost& host);
     void Execute();
     virtual void Work() = 0;
     // Main thread: the message, with date and time, into the main log.
@@ -38,7 +40,7 @@ protected:
     bool Current() const;
 
     IRunHost& Host;
-    uint64_t Generation = 0;
+    const TEngineRunPtr Run;
 
 private:
     static void Start(std::unique_ptr<TPDownThread> self);
@@ -47,7 +49,7 @@ private:
 class TDownloadPruef : public TPDownThread
 {
 public:
-    explicit TDownloadPruef(IRunHost& host) : TPDownThread(host) {}
+    TDownloadPruef(TEngineRunPtr run, IRunHost& host) : TPDownThread(std::move(run), host) {}
 
 protected:
     void Work() override { CheckConnections(); }
@@ -70,9 +72,10 @@ public:
     QString TimeText;
 
     // Starts the display of class T; StopTimeCalculation is cleared here (see TPDownThread).
-    template <typename T> static void Create(TTransferListe& list, IRunHost& host)
+    template <typename T>
+    static void Create(TEngineRunPtr run, TTransferListe& list, IRunHost& host)
     {
-        Start(std::unique_ptr<TZeitThread>(new T(list, host)));
+        Start(std::unique_ptr<TZeitThread>(new T(std::move(run), list, host)));
     }
 
     // "ca." and the speed in KB/s with one decimal and the locale's decimal separator.
@@ -81,7 +84,7 @@ public:
     static QString FormatTimeText(double pendingBytes, double kbPerSecond);
 
 protected:
-    TZeitThread(TTransferListe& list, IRunHost& host);
+    TZeitThread(TEngineRunPtr run, TTransferListe& list, IRunHost& host);
     void Execute();
     virtual void Work() = 0;
     // Main thread: the panels 3 and 5 and the tray hint.
@@ -91,7 +94,7 @@ protected:
 
     TTransferListe& List;
     IRunHost& Host;
-    uint64_t Generation = 0;
+    const TEngineRunPtr Run;
 
 private:
     static void Start(std::unique_ptr<TZeitThread> self);
@@ -100,7 +103,10 @@ private:
 class TBeginZeitRechnung : public TZeitThread
 {
 public:
-    TBeginZeitRechnung(TTransferListe& list, IRunHost& host) : TZeitThread(list, host) {}
+    TBeginZeitRechnung(TEngineRunPtr run, TTransferListe& list, IRunHost& host)
+        : TZeitThread(std::move(run), list, host)
+    {
+    }
 
 protected:
     void Work() override { CalculateTimes(); }

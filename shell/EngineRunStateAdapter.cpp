@@ -1,58 +1,104 @@
 #include "shell/EngineRunStateAdapter.h"
 
-#include "engine/EngineState.h"
+#include "engine/LineConnections.h"
+#include "engine/RunController.h"
+
+TEngineRun& TEngineRunStateAdapter::Run() const
+{
+    return Runs != nullptr ? Runs->RunState() : *Unattached;
+}
 
 TDownloadState TEngineRunStateAdapter::DownloadState() const
 {
-    // The engine stores nothing but these values.
-    return TDownloadState(::DownloadState.load());
+    return Run().DownloadState.load();
 }
 
 void TEngineRunStateAdapter::SetDownloadState(TDownloadState state)
 {
-    ::DownloadState = state;
+    Run().DownloadState = state;
 }
 
 TTransferListeItem* TEngineRunStateAdapter::CurrentTransferItem() const
 {
-    return ::CurrentTransferItem.load();
+    return Run().CurrentTransferItem.load();
 }
 
 bool TEngineRunStateAdapter::ItemInProgress() const
 {
-    return ::ItemInProgress.load();
+    return Run().ItemInProgress.load();
 }
 
 void TEngineRunStateAdapter::SetItemInProgress(bool value)
 {
-    ::ItemInProgress = value;
+    Run().ItemInProgress = value;
 }
 
 int TEngineRunStateAdapter::RecountActiveLines()
 {
-    const int sum = SumLineThreadCounts();
-    ActiveLineCount = sum;
+    TEngineRun& run = Run();
+    const int sum = run.SumLineThreadCounts();
+    run.ActiveLineCount = sum;
     return sum;
 }
 
 void TEngineRunStateAdapter::StopMonitors()
 {
-    StopConnectionCheck = true;
-    StopTimeCalculation = true;
+    TEngineRun& run = Run();
+    run.StopConnectionCheck = true;
+    run.StopTimeCalculation = true;
 }
 
-void TEngineRunStateAdapter::SetForcedDisconnectRequest(int value)
+void TEngineRunStateAdapter::SetForcedDisconnectRequest(bool value)
 {
-    ForcedDisconnectRequest = value;
+    Run().ForcedDisconnectRequest = value;
+}
+
+bool TEngineRunStateAdapter::ShutdownAfterDownload() const
+{
+    return Run().ShutdownAfterDownload.load();
 }
 
 void TEngineRunStateAdapter::SetShutdownAfterDownload(bool value)
 {
-    ShutdownAfterDownload = value ? 1 : 0;
+    Run().ShutdownAfterDownload = value;
+}
+
+void TEngineRunStateAdapter::SetDiskFull(bool value)
+{
+    Run().DiskFullFlag = value;
+}
+
+std::int64_t TEngineRunStateAdapter::TotalDownloadedBytes() const
+{
+    return Run().TotalDownloadedBytes.load();
+}
+
+void TEngineRunStateAdapter::SetTotalDownloadedBytes(std::int64_t value)
+{
+    Run().TotalDownloadedBytes = value;
+}
+
+void TEngineRunStateAdapter::StopEngineThreads()
+{
+    TEngineRun& run = Run();
+    run.DownloadState = DownloadStopRequested;
+    run.StopConnectionCheck = true;
+    run.StopTimeCalculation = true;
+    run.StopLineWatchdog = true;
+}
+
+bool TEngineRunStateAdapter::EngineThreadsAlive() const
+{
+    return Run().ThreadsAlive();
+}
+
+void TEngineRunStateAdapter::FreeLineConnections()
+{
+    FreeAllLineConnections(Run());
 }
 
 void TEngineRunStateAdapter::SetLineWorkCount(int line, std::uint32_t count)
 {
     if (line >= 1 && line <= MaxLines)
-        LineWorkCounts[size_t(line)] = int(count);
+        Run().LineWorkCounts[size_t(line)] = int(count);
 }

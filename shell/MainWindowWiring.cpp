@@ -15,6 +15,7 @@
 #include "features/ui/TSearchTab.h"
 #include "features/ui/TWebTabs.h"
 #include "shell/ControlStates.h"
+#include "shell/EngineRunStateAdapter.h"
 #include "shell/FindListViewItem.h"
 #include "shell/MessageBoxes.h"
 #include "shell/StartUp.h"
@@ -50,6 +51,9 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
       IndexSearch(Adapter, Adapter, Adapter, Import, window.TransferListe),
       SearchResultFiles(SearchResults, *window.TabSheet6->IndexPage, Adapter, Adapter, Adapter)
 {
+    // The window's run state is that of these runs from now on.
+    if (auto* runState = dynamic_cast<TEngineRunStateAdapter*>(&Window.RunState))
+        runState->Attach(&Runs);
     TMainWindowHooks& h = Window.Hooks;
     h.LoadSettings = [] { ::LoadSettings(); };
     h.SaveSettings = [] { ::SaveSettings(); };
@@ -135,6 +139,8 @@ void TMainWindowWiring::FillStartUpHooks(TStartUpHooks& hooks)
 
 TMainWindowWiring::~TMainWindowWiring()
 {
+    if (auto* runState = dynamic_cast<TEngineRunStateAdapter*>(&Window.RunState))
+        runState->Attach(nullptr);
     SetAccountPanel(nullptr);
     Window.TabSheet6->IndexPage->Attach(nullptr, nullptr);
     InstanceArguments.SetHandlers({});

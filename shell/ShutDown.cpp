@@ -4,9 +4,6 @@
 #include "core/LogService.h"
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
-#include "engine/EngineState.h"
-#include "engine/LineConnections.h"
-#include "engine/RunController.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
 #include "shell/MainWindowAdapter.h"
@@ -76,10 +73,10 @@ bool TShutDown::FormCloseQuery()
     CallHook(Window.Hooks.SaveSettings);
 
     // Without the questions the engine is still stopped: no thread may outlive the window.
-    if (ShutdownAfterDownload.load() == 1 || Settings.Disclaimer != QLatin1String("yes")) {
+    if (Window.RunState.ShutdownAfterDownload() || Settings.Disclaimer != QLatin1String("yes")) {
         CallHook(Window.Hooks.CancelIndexSearch);
         Window.Timers->tmrFestplatte->stop();
-        StopEngineThreads(Timing.EngineWaitMs);
+        StopEngineThreads(Window.RunState, Timing.EngineWaitMs);
         return true;
     }
 
@@ -103,8 +100,8 @@ bool TShutDown::FormCloseQuery()
         CallHook(Window.Hooks.SaveTransferListAs);
 
     Window.Timers->tmrFestplatte->stop();
-    StopEngineThreads(Timing.EngineWaitMs);
-    TotalDownloadedBytes = 0;
+    StopEngineThreads(Window.RunState, Timing.EngineWaitMs);
+    Window.RunState.SetTotalDownloadedBytes(0);
 
     // Only the regular files directly in the cache folder, and never when the folder is the
     // download folder, holds it or lies in it, or is the home folder or the root.
@@ -113,17 +110,14 @@ bool TShutDown::FormCloseQuery()
     return true;
 }
 
-bool TShutDown::StopEngineThreads(int waitMs)
+bool TShutDown::StopEngineThreads(IRunState& runState, int waitMs)
 {
-    DownloadState = DownloadStopRequested;
-    StopConnectionCheck = true;
-    StopTimeCalculation = true;
-    StopLineWatchdog = true;
-    return WaitPumping([] { return !TRunController::EngineThreadsAlive(); }, waitMs);
+    runState.StopEngineThreads();
+    return WaitPumping([&runState] { return !runState.EngineThreadsAlive(); }, waitMs);
 }
 
 void TShutDown::Finalize()
 {
-    if (StopEngineThreads(Timing.EngineWaitMs))
-        FreeAllLineConnections();
+    if (StopEngineThreads(Window.RunState, Timing.EngineWaitMs))
+        Window.RunState.FreeLineConnections();
 }

@@ -21,6 +21,8 @@ struct TShutDownTiming {
     int EngineWaitMs = 30000;
 };
 
+class IRunState;
+
 class TShutDown : public QObject
 {
     Q_OBJECT
@@ -34,9 +36,9 @@ public:
     // freed, the hand-over socket released.
     void Finalize();
 
-    // Sets every stop flag of the engine and lets the event loop run until all of its threads
-    // have ended or waitMs have passed; true when none is left.
-    static bool StopEngineThreads(int waitMs);
+    // Sets every stop flag of the engine's run through runState and lets the event loop run
+    // until all of its threads have ended or waitMs have passed; true when none is left.
+    static bool StopEngineThreads(IRunState& runState, int waitMs);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

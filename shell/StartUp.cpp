@@ -8,7 +8,6 @@
 #include "core/TextUtil.h"
 #include "core/TransferListFileCommands.h"
 #include "core/UpdateVersions.h"
-#include "engine/EngineState.h"
 #include "engine/ParRarSettingsFile.h"
 #include "engine/ParRarThread.h"
 #include "features/AccountInfo.h"
@@ -21,6 +20,7 @@
 #include "platform/ProcessTable.h"
 #include "platform/TrayArea.h"
 #include "shell/ControlStates.h"
+#include "shell/IRunState.h"
 #include "shell/MainWindowState.h"
 #include "shell/MainWindowWiring.h"
 #include "shell/ProgramTextFile.h"
@@ -166,8 +166,8 @@ void TStartUp::SetRunTimeValues()
     WebSearchPageLoaded = 0;
     LinkListLoaded = 0;
     PoolProgressFlag = 0;
-    ShutdownAfterDownload = 0;
-    DiskFullFlag = 0;
+    Window.RunState.SetShutdownAfterDownload(false);
+    Window.RunState.SetDiskFull(false);
     VolumeAccountFlag = 0;
     TransferClickDescending = false;
 }

@@ -17,16 +17,29 @@ public:
     void SetItemInProgress(bool value) override { InProgress = value; }
     int RecountActiveLines() override;
     void StopMonitors() override { MonitorsStopped = true; }
-    void SetForcedDisconnectRequest(int value) override { ForcedDisconnect = value; }
+    void SetForcedDisconnectRequest(bool value) override { ForcedDisconnect = value; }
+    bool ShutdownAfterDownload() const override { return Shutdown.load(); }
     void SetShutdownAfterDownload(bool value) override { Shutdown = value; }
+    void SetDiskFull(bool value) override { DiskFull = value; }
+    std::int64_t TotalDownloadedBytes() const override { return TotalBytes.load(); }
+    void SetTotalDownloadedBytes(std::int64_t value) override { TotalBytes = value; }
+    void StopEngineThreads() override
+    {
+        State = DownloadStopRequested;
+        MonitorsStopped = true;
+    }
+    bool EngineThreadsAlive() const override { return false; }
+    void FreeLineConnections() override {}
     void SetLineWorkCount(int line, std::uint32_t count) override;
 
     std::atomic<TDownloadState> State{DownloadRunning};
     std::atomic<TTransferListeItem*> Current{nullptr};
     std::atomic<bool> InProgress{false};
     std::atomic<bool> MonitorsStopped{false};
-    std::atomic<int> ForcedDisconnect{0};
+    std::atomic<bool> ForcedDisconnect{false};
     std::atomic<bool> Shutdown{false};
+    std::atomic<bool> DiskFull{false};
+    std::atomic<std::int64_t> TotalBytes{0};
     std::array<std::atomic<int>, 21> LineThreadCounts{};
     std::array<std::atomic<std::uint32_t>, 21> LineWorkCounts{};
 };

@@ -2,7 +2,6 @@
 
 #include "core/TTransferListe.h"
 #include "core/TransferStatus.h"
-#include "engine/EngineState.h"
 #include "shell/IRunState.h"
 #include "shell/TSkin.h"
 #include "shell/TTransferListModel.h"

@@ -4,7 +4,6 @@
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
 #include "core/TransferStatus.h"
-#include "engine/EngineState.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
 #include "shell/MainWindowState.h"

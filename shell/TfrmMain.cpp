@@ -689,7 +689,7 @@ void TfrmMain::Updateprfung1Click()
     if (UpdateCloseRequest == 1) {
         // The Updater replaces the program's files: a running download is stopped and its list
         // kept in "automatic.mrv" first, then the program ends without the close questions.
-        TShutDown::StopEngineThreads(30000);
+        TShutDown::StopEngineThreads(RunState, 30000);
         CallHook(Hooks.SaveAutomaticTransferList);
         QCoreApplication::exit(0);
         return;

@@ -16,9 +16,9 @@ protected:
         RunTest::SetUp();
         QDir().mkpath(Settings.Cache);
         StartRun(119);
-        DispatcherFinished = 0;
-        DispatchAborted = 0;
-        ConnectionLostFlag = 0;
+        Run->DispatcherFinished = false;
+        Run->DispatchAborted = false;
+        Run->ConnectionLostFlag = false;
     }
 
     TTransferListeItem& MakeItem(const std::vector<std::string>& ids)
@@ -32,23 +32,23 @@ protected:
             item->AddSegment(QString::fromStdString(id));
         TTransferListeItem* raw = item.get();
         List.Add(std::move(item));
-        CurrentTransferItem = raw;
+        Run->CurrentTransferItem = raw;
         return *raw;
     }
     bool Finished()
     {
-        return WaitFor([] { return DispatcherFinished.load() == 1; }, 20000);
+        return WaitFor([this] { return Run->DispatcherFinished.load() == 1; }, 20000);
     }
 };
 
 TEST_F(DispatcherTest, EmptyItemEndsAtOnce)
 {
     TTransferListeItem& item = MakeItem({});
-    TDispatcherDownload::Create(0, List, Host);
+    TDispatcherDownload::Create(Run, 0, List, Host);
     ASSERT_TRUE(Finished());
-    EXPECT_EQ(DispatchAborted.load(), 0);
+    EXPECT_EQ(Run->DispatchAborted.load(), 0);
     EXPECT_EQ(item.Status, StatusStarting) << "the run decodes or judges it";
-    EXPECT_EQ(RunningArticleWorkers.load(), 0);
+    EXPECT_EQ(Run->RunningArticleWorkers.load(), 0);
 }
 
 TEST_F(DispatcherTest, CachedSegmentsNeedNoServer)
@@ -61,16 +61,16 @@ TEST_F(DispatcherTest, CachedSegmentsNeedNoServer)
     }
     TTransferListeItem& item = MakeItem(ids);
     for (int n = 1; n <= 3; ++n) {
-        CreateLineConnection(n); // created, never connected: a cache hit starts no worker
-        LineReconnectFlags[n] = 0;
+        CreateLineConnection(*Run, n); // created, never connected: a cache hit starts no worker
+        Run->LineReconnectFlags[n] = false;
     }
-    TDispatcherDownload::Create(0, List, Host);
+    TDispatcherDownload::Create(Run, 0, List, Host);
     ASSERT_TRUE(Finished());
     EXPECT_TRUE(item.AllSegmentsFinished());
     EXPECT_EQ(item.GetProgress(), 6);
     EXPECT_EQ(Server.ConnectionsAccepted(), 0);
-    EXPECT_EQ(LineThreadCounts[1].load(), 0);
-    EXPECT_FALSE(LineBusyFlags[1].load());
+    EXPECT_EQ(Run->LineThreadCounts[1].load(), 0);
+    EXPECT_FALSE(Run->LineBusyFlags[1].load());
 }
 
 TEST_F(DispatcherTest, LowerFreeLineGetsTheOnlySegment)
@@ -79,7 +79,7 @@ TEST_F(DispatcherTest, LowerFreeLineGetsTheOnlySegment)
     TTransferListeItem& item = MakeItem({"only@run.test"});
     ConnectLine(5);
     ConnectLine(2);
-    TDispatcherDownload::Create(0, List, Host);
+    TDispatcherDownload::Create(Run, 0, List, Host);
     ASSERT_TRUE(Finished());
     EXPECT_TRUE(item.AllSegmentsFinished());
     EXPECT_EQ(Surface.Texts(2).value(0),
@@ -102,38 +102,38 @@ TEST_F(DispatcherTest, StopPutsTheItemBackOnlyAfterItsWorkersEnded)
     int workersAtReset = -1;
     Host.OnRepaint = [&] {
         if (item.Status == StatusWaiting && workersAtReset < 0)
-            workersAtReset = RunningArticleWorkers.load();
+            workersAtReset = Run->RunningArticleWorkers.load();
     };
-    TDispatcherDownload::Create(0, List, Host);
+    TDispatcherDownload::Create(Run, 0, List, Host);
     ASSERT_TRUE(WaitFor([this] { return CommandCount("BODY") >= 3; }));
-    DownloadState = DownloadStopRequested;
+    Run->DownloadState = DownloadStopRequested;
     ASSERT_TRUE(Finished());
     EXPECT_EQ(item.Status, StatusWaiting);
     EXPECT_EQ(item.GetProgress(), 0);
     EXPECT_EQ(workersAtReset, 0);
     EXPECT_EQ(CommandCount("BODY"), 3) << "no BODY after the stop";
-    EXPECT_EQ(DispatchAborted.load(), 0);
+    EXPECT_EQ(Run->DispatchAborted.load(), 0);
 }
 
 TEST_F(DispatcherTest, LostConnectionAbortsTheDispatch)
 {
     TTransferListeItem& item = MakeItem({"never@run.test"});
-    ConnectionLostFlag = 1;
-    TDispatcherDownload::Create(0, List, Host);
+    Run->ConnectionLostFlag = true;
+    TDispatcherDownload::Create(Run, 0, List, Host);
     ASSERT_TRUE(Finished());
-    EXPECT_EQ(DispatchAborted.load(), 1);
-    EXPECT_EQ(ConnectionLostFlag.load(), 0) << "taken over";
+    EXPECT_EQ(Run->DispatchAborted.load(), 1);
+    EXPECT_EQ(Run->ConnectionLostFlag.load(), 0) << "taken over";
     EXPECT_EQ(item.Status, StatusStarting);
 }
 
 TEST_F(DispatcherTest, FailureIsLoggedAndAbortsTheDispatch)
 {
-    CurrentTransferItem = nullptr;
-    TDispatcherDownload::Create(0, List, Host);
+    Run->CurrentTransferItem = nullptr;
+    TDispatcherDownload::Create(Run, 0, List, Host);
     ASSERT_TRUE(Finished());
     // The error log is written after the flags, before the thread ends.
-    ASSERT_TRUE(WaitFor([] { return RunningDispatchers.load() == 0; }));
-    EXPECT_EQ(DispatchAborted.load(), 1);
+    ASSERT_TRUE(WaitFor([this] { return Run->RunningDispatchers.load() == 0; }));
+    EXPECT_EQ(Run->DispatchAborted.load(), 1);
     EXPECT_EQ(Surface.Texts(ErrorLogChannel),
               QStringList{QStringLiteral(
                   "DownloadDispatcherInstanz wurde abgebrochen wegen folgendem Fehler : "
@@ -149,11 +149,12 @@ TEST_F(DispatcherTest, DispatcherOfAnEarlierRunTouchesNothing)
     SetEngineTiming(timing);
     Server.AddArticle("<late@run.test>", "x\r\n");
     TTransferListeItem& item = MakeItem({"late@run.test"});
-    TDispatcherDownload::Create(0, List, Host);
+    TDispatcherDownload::Create(Run, 0, List, Host);
+    const TEngineRunPtr earlier = Run;
     StartRun(119);
     ConnectLine(1);
-    ASSERT_TRUE(WaitFor([] { return RunningDispatchers.load() == 0; }));
-    EXPECT_EQ(DispatcherFinished.load(), 0);
+    ASSERT_TRUE(WaitFor([&] { return earlier->RunningDispatchers.load() == 0; }));
+    EXPECT_EQ(Run->DispatcherFinished.load(), 0);
     EXPECT_EQ(item.GetProgress(), 0);
     EXPECT_EQ(Server.Attempts("<late@run.test>", "HEAD"), 0);
 }

@@ -34,12 +34,12 @@ protected:
             Item.BuildSegmentWork();
         }
         Item.ReplaceSegmentWork(msgId, WorkActive);
-        LineBusyFlags[line] = true;
-        ++LineThreadCounts[line];
-        TDownloadThread::Create(msgId, QStringLiteral("alt.test"), {}, {},
+        Run->LineBusyFlags[line] = true;
+        ++Run->LineThreadCounts[line];
+        TDownloadThread::Create(Run, msgId, QStringLiteral("alt.test"), {}, {},
                                 StripInvalidFileChars(msgId), line, mode, &Item);
         if (wait) {
-            ASSERT_TRUE(WaitFor([] { return RunningArticleWorkers.load() == 0; }));
+            ASSERT_TRUE(WaitFor([this] { return Run->RunningArticleWorkers.load() == 0; }));
         }
     }
 
@@ -64,10 +64,10 @@ TEST_F(DownloadThreadTest, StoredBodyFinishesTheSegmentAndFreesTheLine)
     ConnectLine(1);
     Work(QStringLiteral("<ok@test>"));
     EXPECT_EQ(Entry(), WorkDone);
-    EXPECT_FALSE(LineBusyFlags[1].load());
-    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
-    EXPECT_EQ(LineThreadCounts[1].load(), 0);
-    EXPECT_EQ(DownloadState.load(), DownloadRunning);
+    EXPECT_FALSE(Run->LineBusyFlags[1].load());
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 0);
+    EXPECT_EQ(Run->LineThreadCounts[1].load(), 0);
+    EXPECT_EQ(Run->DownloadState.load(), DownloadRunning);
     EXPECT_EQ(CacheBytes(QStringLiteral("<ok@test>")),
               QByteArray("=ybegin line\r\n..dotted\r\n\xe4\xf6\r\n"));
     EXPECT_EQ(CacheEntries(), QStringList{QStringLiteral("ok@test")})
@@ -92,7 +92,7 @@ TEST_F(DownloadThreadTest, CheckRunAsksHeadOnly)
     ConnectLine(7);
     Work(QStringLiteral("<there@test>"), 7, DownloadModeCheck);
     EXPECT_EQ(Entry(), WorkDone);
-    EXPECT_FALSE(LineBusyFlags[7].load());
+    EXPECT_FALSE(Run->LineBusyFlags[7].load());
     EXPECT_EQ(Server.Attempts("<there@test>", "BODY"), 0);
     EXPECT_TRUE(CacheEntries().isEmpty());
     EXPECT_EQ(Surface.Texts(7).value(0),
@@ -108,8 +108,8 @@ TEST_F(DownloadThreadTest, MissingArticleIsDoneWithoutFile)
     ConnectLine(1);
     Work(QStringLiteral("<gone@test>"));
     EXPECT_EQ(Entry(), WorkDone);
-    EXPECT_FALSE(LineBusyFlags[1].load());
-    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
+    EXPECT_FALSE(Run->LineBusyFlags[1].load());
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 0);
     EXPECT_TRUE(CacheEntries().isEmpty());
     const QStringList texts = Surface.Texts(1);
     EXPECT_TRUE(
@@ -124,7 +124,7 @@ TEST_F(DownloadThreadTest, MissingInACheckRunIsCounted)
     ConnectLine(1);
     Work(QStringLiteral("<gone@test>"), 1, DownloadModeCheck);
     EXPECT_EQ(Entry(), WorkDone);
-    EXPECT_EQ(LineMissingCounts[1].load(), 1);
+    EXPECT_EQ(Run->LineMissingCounts[1].load(), 1);
     EXPECT_TRUE(Surface.Texts(1).contains(
         QStringLiteral("Artikelprüfung nicht erfolgreich. Status : 430.")));
 }
@@ -136,7 +136,7 @@ TEST_F(DownloadThreadTest, BodyMissingAfterHeadIsDone)
     ConnectLine(1);
     Work(QStringLiteral("<half@test>"));
     EXPECT_EQ(Entry(), WorkDone);
-    EXPECT_FALSE(LineBusyFlags[1].load());
+    EXPECT_FALSE(Run->LineBusyFlags[1].load());
     EXPECT_TRUE(Surface.Texts(1).contains(
         QStringLiteral("Download von <half@test> auf Leitung 1 fehlgeschlagen. Rückmeldung: 430 No "
                        "such article\r\n")));
@@ -164,10 +164,10 @@ TEST_P(DownloadLineFaultTest, LineFaultGivesTheSegmentBackAndFlagsTheLine)
     ConnectLine(1);
     Work(QStringLiteral("<bad@test>"), 1, GetParam().Mode);
     EXPECT_EQ(Entry(), QStringLiteral("<bad@test>"));
-    EXPECT_FALSE(LineBusyFlags[1].load());
-    EXPECT_EQ(LineReconnectFlags[1].load(), 1);
-    EXPECT_EQ(LineThreadCounts[1].load(), 0);
-    EXPECT_EQ(LineMissingCounts[1].load(), 0);
+    EXPECT_FALSE(Run->LineBusyFlags[1].load());
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 1);
+    EXPECT_EQ(Run->LineThreadCounts[1].load(), 0);
+    EXPECT_EQ(Run->LineMissingCounts[1].load(), 0);
     EXPECT_TRUE(CacheEntries().isEmpty()) << "a body cut short is never stored";
     EXPECT_EQ(Surface.Texts(ErrorLogChannel).size(), 2);
     EXPECT_TRUE(
@@ -198,9 +198,9 @@ TEST_F(DownloadThreadTest, ALineWithoutClientEndsTheWorkerThroughItsGuard)
 {
     Work(QStringLiteral("<noclient@test>"), 4);
     EXPECT_EQ(Entry(), QStringLiteral("<noclient@test>"));
-    EXPECT_EQ(LineReconnectFlags[4].load(), 1);
-    EXPECT_FALSE(LineBusyFlags[4].load());
-    EXPECT_EQ(LineThreadCounts[4].load(), 0);
+    EXPECT_EQ(Run->LineReconnectFlags[4].load(), 1);
+    EXPECT_FALSE(Run->LineBusyFlags[4].load());
+    EXPECT_EQ(Run->LineThreadCounts[4].load(), 0);
     ASSERT_EQ(Surface.Texts(ErrorLogChannel).size(), 1);
     EXPECT_TRUE(
         Surface.Texts(ErrorLogChannel)
@@ -223,11 +223,11 @@ TEST_P(DownloadStopTest, StopSeenAfterTheCommandKeepsTheLineBusy)
     ConnectLine(1);
     Work(QStringLiteral("<slow@test>"), 1, DownloadModeDownload, false);
     ASSERT_TRUE(WaitFor([&] { return Server.Attempts("<slow@test>", command) == 1; }));
-    DownloadState = DownloadStopRequested;
-    ASSERT_TRUE(WaitFor([] { return RunningArticleWorkers.load() == 0; }));
+    Run->DownloadState = DownloadStopRequested;
+    ASSERT_TRUE(WaitFor([this] { return Run->RunningArticleWorkers.load() == 0; }));
     EXPECT_EQ(Entry(), WorkDone);
-    EXPECT_TRUE(LineBusyFlags[1].load());
-    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
+    EXPECT_TRUE(Run->LineBusyFlags[1].load());
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 0);
     EXPECT_EQ(Server.Attempts("<slow@test>", "BODY"), command == "HEAD" ? 0 : 1);
     EXPECT_TRUE(Surface.Texts(1).contains(
         QStringLiteral("Der Download wurde abgebrochen auf Leitung 1...")));
@@ -242,7 +242,7 @@ TEST_F(DownloadThreadTest, BlankBodyWritesNoFile)
     Work(QStringLiteral("<blank@test>"));
     EXPECT_EQ(Entry(), WorkDone);
     EXPECT_TRUE(CacheEntries().isEmpty());
-    EXPECT_EQ(LineSpeeds[1].load(), 0.0);
+    EXPECT_EQ(Run->LineSpeeds[1].load(), 0.0);
 }
 
 TEST_F(DownloadThreadTest, ExistingCacheFileIsReplaced)
@@ -255,7 +255,7 @@ TEST_F(DownloadThreadTest, ExistingCacheFileIsReplaced)
     ConnectLine(1);
     Work(QStringLiteral("<again@test>"));
     EXPECT_EQ(CacheBytes(QStringLiteral("<again@test>")), QByteArray("new body\r\n"));
-    EXPECT_GT(LineSpeeds[1].load(), 0.0);
+    EXPECT_GT(Run->LineSpeeds[1].load(), 0.0);
 }
 
 TEST_F(DownloadThreadTest, NameThatIsNoFileNameIsLoggedAndDone)
@@ -292,14 +292,15 @@ TEST_F(DownloadThreadTest, WorkerOfAnEarlierRunTouchesNothing)
     ConnectLine(1);
     Work(QStringLiteral("<old@test>"), 1, DownloadModeDownload, false);
     ASSERT_TRUE(WaitFor([&] { return Server.Attempts("<old@test>", "BODY") == 1; }));
-    StartRun(119); // the next run resets the line values
-    LineBusyFlags[1] = true;
-    LineThreadCounts[1] = 1;
-    ASSERT_TRUE(WaitFor([] { return RunningArticleWorkers.load() == 0; }));
+    const TEngineRunPtr earlier = Run;
+    StartRun(119); // the next run starts from fresh line values
+    Run->LineBusyFlags[1] = true;
+    Run->LineThreadCounts[1] = 1;
+    ASSERT_TRUE(WaitFor([&] { return earlier->RunningArticleWorkers.load() == 0; }));
     EXPECT_EQ(Entry(), WorkActive);
-    EXPECT_TRUE(LineBusyFlags[1].load());
-    EXPECT_EQ(LineThreadCounts[1].load(), 1);
-    EXPECT_EQ(LineSpeeds[1].load(), 0.0);
+    EXPECT_TRUE(Run->LineBusyFlags[1].load());
+    EXPECT_EQ(Run->LineThreadCounts[1].load(), 1);
+    EXPECT_EQ(Run->LineSpeeds[1].load(), 0.0);
 }
 
 TEST_F(DownloadThreadTest, ThreadCountNeverGoesBelowZero)
@@ -308,10 +309,10 @@ TEST_F(DownloadThreadTest, ThreadCountNeverGoesBelowZero)
     Item.AddSegment(QStringLiteral("<gone@test>"));
     Item.BuildSegmentWork();
     Item.ReplaceSegmentWork(QStringLiteral("<gone@test>"), WorkActive);
-    TDownloadThread::Create(QStringLiteral("<gone@test>"), {}, {}, {}, QStringLiteral("gone@test"),
-                            1, DownloadModeDownload, &Item);
-    ASSERT_TRUE(WaitFor([] { return RunningArticleWorkers.load() == 0; }));
-    EXPECT_EQ(LineThreadCounts[1].load(), 0);
+    TDownloadThread::Create(Run, QStringLiteral("<gone@test>"), {}, {}, {},
+                            QStringLiteral("gone@test"), 1, DownloadModeDownload, &Item);
+    ASSERT_TRUE(WaitFor([this] { return Run->RunningArticleWorkers.load() == 0; }));
+    EXPECT_EQ(Run->LineThreadCounts[1].load(), 0);
 }
 
 TEST(ReplyClass, TableOfCodes)

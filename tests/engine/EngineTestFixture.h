@@ -1,8 +1,8 @@
 #pragma once
 // The common ground of the engine tests: the NNTP test server behind the program's logical
-// ports, shrunk timing, a fresh run generation, a log surface that keeps every line, and
+// ports, shrunk timing, a fresh run state, a log surface that keeps every line, and
 // bounded waits that let the event loop run (the engine's threads log through the main thread).
-#include "engine/EngineState.h"
+#include "engine/EngineRun.h"
 #include "engine/LineConnections.h"
 #include "engine/Timing.h"
 #include "tests/support/FastEngineTiming.h"
@@ -23,21 +23,23 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 inline const QString TestHost = QStringLiteral("news.test.invalid");
 
 class EngineTest : public ::testing::Test
 {
 public:
-    // Connects and logs in the line's client as the watchdog would, and marks it usable.
-    static void ConnectLine(int line)
+    // Connects and logs in the line's client of the current run as the watchdog would, and
+    // marks it usable.
+    void ConnectLine(int line)
     {
-        TNntpClientPtr c = CreateLineConnection(line);
+        TNntpClientPtr c = CreateLineConnection(*Run, line);
         c->Host = TestHost;
         c->Username = QStringLiteral("testuser");
         c->Password = QStringLiteral("testpass");
         c->Connect();
-        LineReconnectFlags[line] = 0;
+        Run->LineReconnectFlags[line] = false;
     }
 
 protected:
@@ -58,42 +60,42 @@ protected:
         Settings.Port = 119;
         LogDir.clear();
         SetLogSurface(&Surface);
-        ResetEngine();
         StartRun(119);
     }
 
     void TearDown() override
     {
-        StopLineWatchdog = true;
-        DownloadState = DownloadStopRequested;
-        WaitFor([] { return RunningLineJobs.load() == 0 && RunningArticleWorkers.load() == 0; },
-                20000);
-        FreeAllLineConnections();
-        BeginEngineRun(TEngineRunSettings{}, 119);
+        Run->StopLineWatchdog = true;
+        Run->DownloadState = DownloadStopRequested;
+        WaitFor(
+            [this] {
+                for (const TEngineRunPtr& run : AllRuns) {
+                    if (run->RunningLineJobs.load() != 0 || run->RunningArticleWorkers.load() != 0)
+                        return false;
+                }
+                return true;
+            },
+            20000);
+        FreeAllLineConnections(*Run);
+        // Whatever of the test's runs still runs ends at its next look.
+        Run = TEngineRun::Next(Run.get(), TEngineRunSettings{}, 119);
+        AllRuns.clear();
         SetLogSurface(nullptr);
         SetEngineTiming(TEngineTiming{});
         Server.Stop();
     }
 
-    // A new run: generation, the settings copy, all lines flagged, counters cleared.
-    uint64_t StartRun(int port)
+    // A new run state (the settings copy, all lines flagged, counters cleared); the one before
+    // is superseded.
+    void StartRun(int port)
     {
         Settings.Port = port;
         TEngineRunSettings s = RunSettingsFromProgram();
         s.CAFile = QString::fromStdString(TestPki().CaFilePath);
         s.Cache = CacheFolder;
         s.LimitHosts = LimitHosts;
-        const uint64_t generation = BeginEngineRun(s, port);
-        ResetEngine();
-        return generation;
-    }
-
-    // What a run starts from, plus what the tests start jobs from without a run: a watchdog
-    // that is allowed to run.
-    static void ResetEngine()
-    {
-        ResetEngineState();
-        StopLineWatchdog = false;
+        Run = TEngineRun::Next(Run.get(), s, port);
+        AllRuns.push_back(Run);
     }
 
     // Lets the event loop run until the condition holds or the time is up; true when it holds.
@@ -102,6 +104,9 @@ protected:
         return PumpUntil(done, maxMs);
     }
 
+    // The state of the test's current run, and every run the test has made.
+    TEngineRunPtr Run;
+    std::vector<TEngineRunPtr> AllRuns;
     TNntpTestServer Server;
     TLoopbackPorts Ports;
     TRecordingLogSurface Surface{TRecordingLogSurface::PumpsEvents};

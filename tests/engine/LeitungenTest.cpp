@@ -22,7 +22,7 @@ protected:
     // Runs one line's reconnect job to its end.
     void Restart(int line)
     {
-        auto done = TLeitungen::Create(ModeRestartLeitungen, QString::number(line));
+        auto done = TLeitungen::Create(Run, ModeRestartLeitungen, QString::number(line));
         ASSERT_TRUE(WaitFor([&] { return done->load(); }));
     }
     void RefuseAllPorts()
@@ -51,11 +51,11 @@ TEST(LeitungenPortRing, RetriesFollowTheRingAndTlsStaysTls)
 
 TEST_F(LeitungenTest, SuccessfulLoginClearsTheFlagAndLogs)
 {
-    CreateLineConnection(1);
+    CreateLineConnection(*Run, 1);
     Restart(1);
-    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
-    ASSERT_TRUE(LineConnection(1));
-    EXPECT_TRUE(LineConnection(1)->Connected());
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 0);
+    ASSERT_TRUE(Run->LineConnection(1));
+    EXPECT_TRUE(Run->LineConnection(1)->Connected());
     EXPECT_EQ(
         Surface.Texts(1),
         (QStringList{QStringLiteral("Verbinden zum Usenet Server 1..."),
@@ -69,9 +69,9 @@ TEST_F(LeitungenTest, SuccessfulLoginClearsTheFlagAndLogs)
 TEST_F(LeitungenTest, LoginFirstServerConnectsWithOneLogin)
 {
     Server.SetSession(TNntpTestServer::RealServerSession());
-    CreateLineConnection(1);
+    CreateLineConnection(*Run, 1);
     Restart(1);
-    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 0);
     ASSERT_FALSE(Surface.Texts(1).isEmpty());
     EXPECT_EQ(Surface.Texts(1).last(),
               QStringLiteral("Verbindung 1 zum Usenet System hergestellt. Port: 119, (281) "
@@ -84,7 +84,7 @@ TEST_F(LeitungenTest, LoginFirstServerConnectsWithOneLogin)
 TEST_F(LeitungenTest, LineTwelveUsesItsOwnChannelAndNumber)
 {
     Restart(12);
-    EXPECT_EQ(LineReconnectFlags[12].load(), 0);
+    EXPECT_EQ(Run->LineReconnectFlags[12].load(), 0);
     ASSERT_FALSE(Surface.Texts(12).isEmpty());
     EXPECT_EQ(Surface.Texts(12).first(), QStringLiteral("Verbinden zum Usenet Server 12..."));
     EXPECT_TRUE(Surface.Texts(1).isEmpty());
@@ -109,12 +109,12 @@ TEST_P(LeitungenRingTest, EveryAttemptFailsOnTheNextPortOfTheRing)
     Ports.ClearRequested();
     Restart(1);
     EXPECT_EQ(Ports.Requested(), GetParam().Attempts);
-    EXPECT_EQ(LineReconnectFlags[1].load(), 1);
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 1);
     const QStringList texts = Surface.Texts(1);
     EXPECT_EQ(texts.filter(QStringLiteral("Versuche erneute Verbindung ! ()")).size(), 3);
     ASSERT_EQ(texts.filter(QStringLiteral("Verbindung kann nicht hergestellt werden ! ()")).size(),
               1);
-    EXPECT_EQ(EnginePort.load(), GetParam().Attempts.back());
+    EXPECT_EQ(Run->EnginePort.load(), GetParam().Attempts.back());
     // The rotation reaches the settings, so the next save stores it.
     WaitFor([&] { return Settings.Port == GetParam().Attempts.back(); }, 2000);
     EXPECT_EQ(Settings.Port, GetParam().Attempts.back());
@@ -133,8 +133,8 @@ TEST_F(LeitungenTest, RetryOnTheNextPortSucceeds)
 {
     Ports.Set(119, ClosedPort());
     Restart(1);
-    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
-    EXPECT_EQ(EnginePort.load(), 80);
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 0);
+    EXPECT_EQ(Run->EnginePort.load(), 80);
     const QStringList texts = Surface.Texts(1);
     EXPECT_TRUE(texts.last().startsWith(
         QStringLiteral("Verbindung 1 zum Usenet System hergestellt. Port: 80, (281)")));
@@ -157,7 +157,7 @@ TEST_P(LeitungenBusyTest, BusyServerIsWaitedForThenRetriedOnTheRing)
               QStringLiteral("Warte 60 Sekunden auf den Verbindungsabbau der Gegenstelle !"));
     EXPECT_TRUE(texts[3].startsWith(
         QStringLiteral("Verbindung 1 zum Usenet System hergestellt. Port: 80")));
-    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LeitungenBusyTest,
@@ -169,7 +169,7 @@ TEST_F(LeitungenTest, Other502GivesUpAtOnce)
     Server.QueuePassReply("502 Access denied");
     Restart(1);
     EXPECT_EQ(Server.ConnectionsAccepted(), 1);
-    EXPECT_EQ(LineReconnectFlags[1].load(), 1);
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 1);
     const QStringList texts = Surface.Texts(1);
     ASSERT_EQ(texts.size(), 3);
     EXPECT_TRUE(texts[2].contains(
@@ -183,25 +183,25 @@ TEST_F(LeitungenTest, StopDuringTheBusyWaitEndsTheJobWithoutAnotherAttempt)
     t.BusyWaitSteps = 100000; // far longer than the test may take
     SetEngineTiming(t);
     Server.QueuePassReply("502 Too many connections");
-    auto done = TLeitungen::Create(ModeRestartLeitungen, QStringLiteral("1"));
+    auto done = TLeitungen::Create(Run, ModeRestartLeitungen, QStringLiteral("1"));
     ASSERT_TRUE(WaitFor([&] { return Surface.Texts(1).size() >= 3; }));
-    DownloadState = DownloadStopRequested;
+    Run->DownloadState = DownloadStopRequested;
     ASSERT_TRUE(WaitFor([&] { return done->load(); }, 5000));
-    EXPECT_EQ(LineReconnectFlags[1].load(), 1);
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 1);
     EXPECT_EQ(Server.ConnectionsAccepted(), 1);
 }
 
 TEST_F(LeitungenTest, WatchdogConnectsTheUsedLinesOneAtATime)
 {
     for (int n = 1; n <= 3; ++n)
-        CreateLineConnection(n);
-    TLeitungen::Create(ModeStartLeitungen);
-    ASSERT_TRUE(WaitFor([] {
-        return LineReconnectFlags[1] == 0 && LineReconnectFlags[2] == 0 &&
-               LineReconnectFlags[3] == 0;
+        CreateLineConnection(*Run, n);
+    TLeitungen::Create(Run, ModeStartLeitungen);
+    ASSERT_TRUE(WaitFor([&] {
+        return Run->LineReconnectFlags[1] == 0 && Run->LineReconnectFlags[2] == 0 &&
+               Run->LineReconnectFlags[3] == 0;
     }));
     for (int n = 4; n <= MaxLines; ++n)
-        EXPECT_EQ(LineReconnectFlags[n].load(), 1) << n;
+        EXPECT_EQ(Run->LineReconnectFlags[n].load(), 1) << n;
     // Each session's login is over before the next connection begins.
     const std::vector<std::string> log = Server.Commands();
     std::vector<std::string> order;
@@ -211,25 +211,27 @@ TEST_F(LeitungenTest, WatchdogConnectsTheUsedLinesOneAtATime)
             order.push_back(id);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_EQ(WatchdogRoundDone.load(), 0);
-    EXPECT_FALSE(WatchdogRoundEnded());
-    ItemDispatchEnded = true;
-    EXPECT_TRUE(WaitFor([] { return WatchdogRoundDone.load() == 1; }));
-    EXPECT_TRUE(WatchdogRoundEnded());
-    StopLineWatchdog = true;
-    EXPECT_TRUE(WaitFor([] { return !WatchdogRunning.load() && RunningLineJobs.load() == 0; }));
+    EXPECT_EQ(Run->WatchdogRoundDone.load(), 0);
+    EXPECT_FALSE(WatchdogRoundEnded(*Run));
+    Run->ItemDispatchEnded = true;
+    EXPECT_TRUE(WaitFor([this] { return Run->WatchdogRoundDone.load() == 1; }));
+    EXPECT_TRUE(WatchdogRoundEnded(*Run));
+    Run->StopLineWatchdog = true;
+    EXPECT_TRUE(WaitFor(
+        [this] { return !Run->WatchdogRunning.load() && Run->RunningLineJobs.load() == 0; }));
 }
 
 TEST_F(LeitungenTest, WatchdogGivesUpWhenNoUsedLineConnects)
 {
     RefuseAllPorts();
     for (int n = 1; n <= 3; ++n)
-        CreateLineConnection(n);
-    TLeitungen::Create(ModeStartLeitungen);
-    ASSERT_TRUE(WaitFor([] { return DownloadState.load() == DownloadNoLineConnected; }));
-    EXPECT_TRUE(WaitFor([] { return !WatchdogRunning.load() && RunningLineJobs.load() == 0; }));
-    EXPECT_EQ(WatchdogRoundDone.load(), 0);
-    EXPECT_TRUE(WatchdogRoundEnded()) << "a run waiting for the round must not wait for ever";
+        CreateLineConnection(*Run, n);
+    TLeitungen::Create(Run, ModeStartLeitungen);
+    ASSERT_TRUE(WaitFor([this] { return Run->DownloadState.load() == DownloadNoLineConnected; }));
+    EXPECT_TRUE(WaitFor(
+        [this] { return !Run->WatchdogRunning.load() && Run->RunningLineJobs.load() == 0; }));
+    EXPECT_EQ(Run->WatchdogRoundDone.load(), 0);
+    EXPECT_TRUE(WatchdogRoundEnded(*Run)) << "a run waiting for the round must not wait for ever";
 }
 
 // Pauses far longer than any wait below: only the wake of what the watchdog waits for can end
@@ -241,9 +243,9 @@ void UseLongWatchdogPauses()
     SetEngineTiming(t);
 }
 
-void StopWatchdog()
+void StopWatchdog(TEngineRun& run)
 {
-    StopLineWatchdog = true;
+    run.StopLineWatchdog = true;
     WakeEngineWaits();
 }
 
@@ -251,32 +253,33 @@ TEST_F(LeitungenTest, WatchdogPausesEndWhenTheirWorkIsThere)
 {
     UseLongWatchdogPauses();
     for (int n = 1; n <= 2; ++n)
-        CreateLineConnection(n);
+        CreateLineConnection(*Run, n);
     // No item is dispatched yet: the watchdog reports its round and connects nothing.
-    ItemDispatchEnded = true;
-    TLeitungen::Create(ModeStartLeitungen);
-    ASSERT_TRUE(WaitFor([] { return WatchdogRoundDone.load() == 1; }));
+    Run->ItemDispatchEnded = true;
+    TLeitungen::Create(Run, ModeStartLeitungen);
+    ASSERT_TRUE(WaitFor([this] { return Run->WatchdogRoundDone.load() == 1; }));
     EXPECT_EQ(Server.ConnectionsAccepted(), 0);
 
     // A dispatch starts: the lines are connected one after the other.
-    WatchdogRoundDone = 0;
-    ItemDispatchEnded = false;
+    Run->WatchdogRoundDone = false;
+    Run->ItemDispatchEnded = false;
     WakeEngineWaits();
-    ASSERT_TRUE(WaitFor([] { return LineReconnectFlags[1] == 0 && LineReconnectFlags[2] == 0; }));
-    EXPECT_FALSE(WatchdogRoundEnded());
+    ASSERT_TRUE(WaitFor(
+        [this] { return Run->LineReconnectFlags[1] == 0 && Run->LineReconnectFlags[2] == 0; }));
+    EXPECT_FALSE(WatchdogRoundEnded(*Run));
 
     // The dispatch ends and the run clears the round report, maybe just after the watchdog set
     // it: the run's wait is over all the same, as no reconnect runs any more.
-    ItemDispatchEnded = true;
-    WatchdogRoundDone = 0;
+    Run->ItemDispatchEnded = true;
+    Run->WatchdogRoundDone = false;
     WakeEngineWaits();
-    EXPECT_TRUE(WaitFor(WatchdogRoundEnded));
-    EXPECT_TRUE(WaitFor([] { return WatchdogRoundDone.load() == 1; }));
-    WatchdogRoundDone = 0;
-    EXPECT_TRUE(WatchdogRoundEnded()) << "a report cleared after it came loses no wake";
+    EXPECT_TRUE(WaitFor([this] { return WatchdogRoundEnded(*Run); }));
+    EXPECT_TRUE(WaitFor([this] { return Run->WatchdogRoundDone.load() == 1; }));
+    Run->WatchdogRoundDone = false;
+    EXPECT_TRUE(WatchdogRoundEnded(*Run)) << "a report cleared after it came loses no wake";
 
     // Between two items a flagged line is left alone, however often the watchdog is woken.
-    LineReconnectFlags[2] = 1;
+    Run->LineReconnectFlags[2] = true;
     const int accepted = Server.ConnectionsAccepted();
     for (int i = 0; i < 20; ++i) {
         WakeEngineWaits();
@@ -284,11 +287,12 @@ TEST_F(LeitungenTest, WatchdogPausesEndWhenTheirWorkIsThere)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(Server.ConnectionsAccepted(), accepted);
-    EXPECT_TRUE(WatchdogRoundEnded());
+    EXPECT_TRUE(WatchdogRoundEnded(*Run));
 
-    StopWatchdog();
-    EXPECT_TRUE(WaitFor([] { return !WatchdogRunning.load() && RunningLineJobs.load() == 0; }));
-    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
+    StopWatchdog(*Run);
+    EXPECT_TRUE(WaitFor(
+        [this] { return !Run->WatchdogRunning.load() && Run->RunningLineJobs.load() == 0; }));
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 0);
 }
 
 // However often the watchdog is woken and the line flagged, a line is reconnected no more
@@ -318,16 +322,16 @@ TEST_F(LeitungenTest, FailingLineIsReconnectedAtMostOncePerPassPause)
         t.WatchdogPassDelayMs = PassMs;
         SetEngineTiming(t);
         for (int n = 1; n <= 2; ++n)
-            CreateLineConnection(n);
-        TLeitungen::Create(ModeStartLeitungen);
-        ASSERT_TRUE(WaitFor([] { return LineReconnectFlags[1] == 0; }));
+            CreateLineConnection(*Run, n);
+        TLeitungen::Create(Run, ModeStartLeitungen);
+        ASSERT_TRUE(WaitFor([this] { return Run->LineReconnectFlags[1] == 0; }));
 
         const int before = server.ConnectionsAccepted();
         const auto start = std::chrono::steady_clock::now();
         const auto until = start + std::chrono::milliseconds(WindowMs);
         for (int i = 0; i < 100000 && std::chrono::steady_clock::now() < until; ++i) {
-            if (!c.Refused && LineReconnectFlags[2].load() == 0)
-                LineReconnectFlags[2] = 1; // as a worker's line fault does
+            if (!c.Refused && Run->LineReconnectFlags[2].load() == 0)
+                Run->LineReconnectFlags[2] = true; // as a worker's line fault does
             WakeEngineWaits();
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -338,12 +342,13 @@ TEST_F(LeitungenTest, FailingLineIsReconnectedAtMostOncePerPassPause)
                                  .count();
         EXPECT_LE(attempts, elapsed / PassMs + 1) << attempts << " in " << elapsed << " ms";
         EXPECT_GE(attempts, 2) << "the line is still tried again";
-        EXPECT_EQ(LineReconnectFlags[1].load(), 0) << "line 1 is left alone";
-        EXPECT_EQ(DownloadState.load(), DownloadRunning);
+        EXPECT_EQ(Run->LineReconnectFlags[1].load(), 0) << "line 1 is left alone";
+        EXPECT_EQ(Run->DownloadState.load(), DownloadRunning);
 
-        StopWatchdog();
-        ASSERT_TRUE(WaitFor([] { return !WatchdogRunning.load() && RunningLineJobs.load() == 0; }));
-        FreeAllLineConnections();
+        StopWatchdog(*Run);
+        ASSERT_TRUE(WaitFor(
+            [this] { return !Run->WatchdogRunning.load() && Run->RunningLineJobs.load() == 0; }));
+        FreeAllLineConnections(*Run);
     }
 }
 
@@ -357,7 +362,7 @@ TEST_F(LeitungenTest, UntrustedTlsServerNeverSeesTheLoginAndTheRingStaysOnTls)
     Ports.ClearRequested();
     Restart(1);
     EXPECT_EQ(Ports.Requested(), (std::vector<uint16_t>{443, 563, 443}));
-    EXPECT_EQ(LineReconnectFlags[1].load(), 1);
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 1);
     EXPECT_EQ(untrusted.ConnectionsAccepted(), 3);
     EXPECT_TRUE(untrusted.CommandLines().empty())
         << "no command before the certificate check passed";
@@ -370,16 +375,18 @@ TEST_F(LeitungenTest, ConnectionLimitMakesTheExtraLineWait)
     s.MaxConnections = 2;
     Server.SetSession(s);
     for (int n = 1; n <= 3; ++n)
-        CreateLineConnection(n);
-    TLeitungen::Create(ModeStartLeitungen);
-    ASSERT_TRUE(WaitFor([] { return LineReconnectFlags[1] == 0 && LineReconnectFlags[2] == 0; }));
+        CreateLineConnection(*Run, n);
+    TLeitungen::Create(Run, ModeStartLeitungen);
+    ASSERT_TRUE(WaitFor(
+        [this] { return Run->LineReconnectFlags[1] == 0 && Run->LineReconnectFlags[2] == 0; }));
     ASSERT_TRUE(WaitFor([&] {
         return Surface.Texts(3).contains(
             QStringLiteral("Warte 60 Sekunden auf den Verbindungsabbau der Gegenstelle !"));
     }));
-    StopLineWatchdog = true;
-    ASSERT_TRUE(WaitFor([] { return !WatchdogRunning.load() && RunningLineJobs.load() == 0; }));
-    EXPECT_EQ(LineReconnectFlags[3].load(), 1);
+    Run->StopLineWatchdog = true;
+    ASSERT_TRUE(WaitFor(
+        [this] { return !Run->WatchdogRunning.load() && Run->RunningLineJobs.load() == 0; }));
+    EXPECT_EQ(Run->LineReconnectFlags[3].load(), 1);
     EXPECT_TRUE(Surface.Texts(3)[1].contains(QStringLiteral("(502) Too many connections")));
 }
 
@@ -395,32 +402,33 @@ TEST_F(LeitungenTest, StopWhileALineConnectsAbortsTheAttempt)
     mute.SetSession(s);
     mute.Start();
     Ports.Set(119, mute.PlainPort());
-    CreateLineConnection(1);
-    TLeitungen::Create(ModeStartLeitungen);
+    CreateLineConnection(*Run, 1);
+    TLeitungen::Create(Run, ModeStartLeitungen);
     ASSERT_TRUE(WaitFor([&] { return mute.CommandLines().size() >= 1; }));
-    DownloadState = DownloadStopRequested;
-    EXPECT_TRUE(
-        WaitFor([] { return !WatchdogRunning.load() && RunningLineJobs.load() == 0; }, 5000));
-    EXPECT_EQ(LineReconnectFlags[1].load(), 1);
+    Run->DownloadState = DownloadStopRequested;
+    EXPECT_TRUE(WaitFor(
+        [this] { return !Run->WatchdogRunning.load() && Run->RunningLineJobs.load() == 0; }, 5000));
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 1);
 }
 
 TEST_F(LeitungenTest, WatchdogOfAnEarlierRunTouchesNothing)
 {
-    CreateLineConnection(1);
-    TLeitungen::Create(ModeStartLeitungen);
-    ASSERT_TRUE(WaitFor([] { return WatchdogRunning.load(); }));
+    CreateLineConnection(*Run, 1);
+    TLeitungen::Create(Run, ModeStartLeitungen);
+    ASSERT_TRUE(WaitFor([this] { return Run->WatchdogRunning.load(); }));
+    const TEngineRunPtr earlier = Run;
     StartRun(119); // a new run begins; the old watchdog must end on its own
-    ItemDispatchEnded = true;
-    EXPECT_TRUE(WaitFor([] { return RunningLineJobs.load() == 0; }));
-    EXPECT_EQ(WatchdogRoundDone.load(), 0);
-    EXPECT_EQ(DownloadState.load(), DownloadRunning);
+    Run->ItemDispatchEnded = true;
+    EXPECT_TRUE(WaitFor([&] { return earlier->RunningLineJobs.load() == 0; }));
+    EXPECT_EQ(Run->WatchdogRoundDone.load(), 0);
+    EXPECT_EQ(Run->DownloadState.load(), DownloadRunning);
 }
 
 TEST_F(LeitungenTest, WithoutDebugModeNothingIsLogged)
 {
     Settings.DebugModus = QStringLiteral("0");
     Restart(1);
-    EXPECT_EQ(LineReconnectFlags[1].load(), 0);
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 0);
     EXPECT_TRUE(Surface.Memos.isEmpty());
 }
 
@@ -461,7 +469,7 @@ TEST_P(LeitungenLoginChangeTest, EachAttemptUsesTheSettingsOfThatMoment)
     StartRun(119);
     c.Now(Settings);
     Restart(1);
-    EXPECT_EQ(LineReconnectFlags[1].load(), 0) << Surface.Texts(1).join('\n').toStdString();
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 0) << Surface.Texts(1).join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

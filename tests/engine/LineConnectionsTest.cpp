@@ -27,51 +27,51 @@ TEST_F(LineConnectionsTest, PortDecidesAboutTls)
                                              {119, TUseTLS::utNoTLSSupport},
                                              {80, TUseTLS::utNoTLSSupport}};
     for (const auto& [port, tls] : cases) {
-        EnginePort = port;
-        TNntpClientPtr c = CreateLineConnection(3);
+        Run->EnginePort = port;
+        TNntpClientPtr c = CreateLineConnection(*Run, 3);
         ASSERT_TRUE(c);
         EXPECT_EQ(c->Port, port);
         EXPECT_EQ(c->UseTLS(), tls) << port;
         EXPECT_TRUE(c->ForceAuth);
-        EXPECT_EQ(LineConnection(3), c);
-        EXPECT_TRUE(LineMessage(3));
+        EXPECT_EQ(Run->LineConnection(3), c);
+        EXPECT_TRUE(Run->LineMessage(3));
     }
 }
 
 TEST_F(LineConnectionsTest, LinesOutsideTheRangeChangeNothing)
 {
     for (int n : {0, 21}) {
-        EXPECT_FALSE(CreateLineConnection(n));
-        EXPECT_FALSE(LineConnection(n));
+        EXPECT_FALSE(CreateLineConnection(*Run, n));
+        EXPECT_FALSE(Run->LineConnection(n));
     }
 }
 
 TEST_F(LineConnectionsTest, DisconnectAllFlagsOnlyLinesWithAClient)
 {
     for (int n = 1; n <= MaxLines; ++n)
-        LineReconnectFlags[n] = 0;
+        Run->LineReconnectFlags[n] = false;
     for (int n = 1; n <= 4; ++n)
-        CreateLineConnection(n);
-    DisconnectAllLines();
+        CreateLineConnection(*Run, n);
+    DisconnectAllLines(*Run);
     for (int n = 1; n <= MaxLines; ++n)
-        EXPECT_EQ(LineReconnectFlags[n].load(), n <= 4 ? 1 : 0) << n;
+        EXPECT_EQ(Run->LineReconnectFlags[n].load(), n <= 4 ? 1 : 0) << n;
 }
 
 TEST_P(LineSessionTest, DisconnectSendsQuitAndFreeingTwiceIsHarmless)
 {
-    TNntpClientPtr c = CreateLineConnection(1);
+    TNntpClientPtr c = CreateLineConnection(*Run, 1);
     c->Host = TestHost;
     c->Username = QStringLiteral("testuser");
     c->Password = QStringLiteral("testpass");
     c->Connect();
-    DisconnectAllLines();
+    DisconnectAllLines(*Run);
     const std::vector<std::string> cmds = Server.CommandLines();
     EXPECT_EQ(cmds.back(), "QUIT");
     EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "AUTHINFO USER testuser"), 1);
-    FreeAllLineConnections();
-    FreeAllLineConnections();
+    FreeAllLineConnections(*Run);
+    FreeAllLineConnections(*Run);
     for (int n = 1; n <= MaxLines; ++n)
-        EXPECT_FALSE(LineConnection(n));
+        EXPECT_FALSE(Run->LineConnection(n));
 }
 
 TEST_P(LineSessionTest, ClientInUseIsAbortedNotTalkedOver)
@@ -81,7 +81,7 @@ TEST_P(LineSessionTest, ClientInUseIsAbortedNotTalkedOver)
     TEngineTiming t = CurrentEngineTiming();
     t.ReadTimeoutMs = 60000;
     SetEngineTiming(t);
-    TNntpClientPtr c = CreateLineConnection(1);
+    TNntpClientPtr c = CreateLineConnection(*Run, 1);
     c->Host = TestHost;
     c->Username = QStringLiteral("testuser");
     c->Password = QStringLiteral("testpass");
@@ -97,11 +97,11 @@ TEST_P(LineSessionTest, ClientInUseIsAbortedNotTalkedOver)
         }
     });
     ASSERT_TRUE(WaitFor([&] { return Server.Attempts("<busy@test>", "BODY") == 1; }));
-    CreateLineConnection(1); // the old client is in use: it must be aborted, not sent QUIT
+    CreateLineConnection(*Run, 1); // the old client is in use: it must be aborted, not sent QUIT
     worker.join();
     EXPECT_TRUE(failed.load());
     EXPECT_EQ(Server.CommandLines().back(), "BODY <busy@test>");
-    EXPECT_NE(LineConnection(1), c);
+    EXPECT_NE(Run->LineConnection(1), c);
 }
 
 TEST_P(LineSessionTest, WorkEventsKeepTheLineByteCount)
@@ -110,7 +110,7 @@ TEST_P(LineSessionTest, WorkEventsKeepTheLineByteCount)
     for (int i = 0; i < 2000; ++i)
         body += "some line of the article body " + std::to_string(i) + "\r\n";
     Server.AddArticle("<count@test>", body);
-    TNntpClientPtr c = CreateLineConnection(2);
+    TNntpClientPtr c = CreateLineConnection(*Run, 2);
     c->Host = TestHost;
     c->Username = QStringLiteral("testuser");
     c->Password = QStringLiteral("testpass");
@@ -118,14 +118,14 @@ TEST_P(LineSessionTest, WorkEventsKeepTheLineByteCount)
     auto inner = c->OnWork;
     c->OnWork = [&](int64_t bytes) {
         inner(bytes);
-        seen.push_back(LineWorkCounts[2].load());
+        seen.push_back(Run->LineWorkCounts[2].load());
     };
     c->Connect();
     TNntpMessage m;
     ASSERT_TRUE(c->FetchBodyById(QStringLiteral("<count@test>"), m));
     ASSERT_FALSE(seen.empty());
     EXPECT_GT(seen.back(), 0);
-    EXPECT_EQ(LineWorkCounts[2].load(), 0) << "the end of the transfer sets it back";
+    EXPECT_EQ(Run->LineWorkCounts[2].load(), 0) << "the end of the transfer sets it back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, LineSessionTest, ::testing::Bool(),

@@ -35,7 +35,7 @@ TEST_F(RunTest, CheckRunJudgesItemsAndShowsItsStatistics)
     EXPECT_TRUE(log.contains(QStringLiteral("Fertig mit dem Prüfen der Dateien...")));
     EXPECT_TRUE(Host.Calls.isEmpty()) << "no automatic save in a check run";
     EXPECT_TRUE(QDir(Settings.Cache).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(CurrentTransferItem.load(), nullptr);
+    EXPECT_EQ(Runs.RunState().CurrentTransferItem.load(), nullptr);
 }
 
 TEST_F(RunTest, StoppedCheckRunKeepsItsJudgements)
@@ -46,16 +46,16 @@ TEST_F(RunTest, StoppedCheckRunKeepsItsJudgements)
         Server.AddFault("<" + id + ">", "HEAD", 1, {TNntpFault::Kind::NoReply, "", 0, 0, 300});
     ImportNzb(QStringLiteral("Stopped.nzb"), {a, b});
     WhenDuringRun([this] { return List.Item(0)->Status == StatusCheckSucceeded; },
-                  [] { DownloadState = DownloadStopRequested; });
+                  [this] { Runs.RunState().DownloadState = DownloadStopRequested; });
 
     Runs.StartDownloadCheck(1);
-    ASSERT_TRUE(WaitFor([] { return !TRunController::EngineThreadsAlive(); }, 20000));
+    ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000));
 
     EXPECT_EQ(
         Host.Informations,
         QStringList{QStringLiteral(
             "Die Dateiprüfung wurde unterbrochen. Sie kann aber jederzeit fortgesetzt werden.")});
-    EXPECT_EQ(CheckRunFlag.load(), 0);
+    EXPECT_EQ(Runs.RunState().CheckRunFlag.load(), 0);
     EXPECT_EQ(Statuses(), (QStringList{StatusCheckSucceeded, StatusWaiting}));
 }
 
@@ -108,12 +108,12 @@ TEST_F(RunPreconditionTest, FailedPreconditionsShowTheirBoxAndStartNothing)
         kept.Restore();
         List.Clear();
         Host.Informations.clear();
-        DownloadState = DownloadNoLineConnected;
+        Runs.RunState().DownloadState = DownloadNoLineConnected;
         c.Arrange(*this);
         Runs.StartDownload(0);
         EXPECT_EQ(Host.Informations, QStringList{c.Text});
-        EXPECT_EQ(DownloadState.load(), DownloadNoLineConnected) << "unchanged";
-        EXPECT_FALSE(TRunController::EngineThreadsAlive());
+        EXPECT_EQ(Runs.RunState().DownloadState.load(), DownloadNoLineConnected) << "unchanged";
+        EXPECT_FALSE(Runs.EngineThreadsAlive());
         EXPECT_EQ(Server.ConnectionsAccepted(), 0);
     }
 }
@@ -143,8 +143,8 @@ TEST_F(RunTest, LowSpaceWithoutARunChangesNothing)
     QDir().mkpath(Settings.Download);
     SetFreeSpaceSource([](const QString&) { return qint64(10) * 1024 * 1024; });
     Runs.CheckDiskSpace();
-    EXPECT_EQ(DownloadState.load(), DownloadRunning);
-    EXPECT_EQ(DiskFullFlag.load(), 0);
+    EXPECT_EQ(Runs.RunState().DownloadState.load(), DownloadRunning);
+    EXPECT_EQ(Runs.RunState().DiskFullFlag.load(), 0);
     EXPECT_EQ(Host.Panels.value(6), QStringLiteral("Frei : 10 MB"));
 }
 
@@ -155,10 +155,10 @@ TEST_F(RunTest, StandbyEndsTheRunAndTheDispatcherPutsTheItemBack)
         Server.AddFault("<" + id + ">", "BODY", 1, {TNntpFault::Kind::Trickle, "", 600, 10});
     ImportNzb(QStringLiteral("Standby.nzb"), {a});
     WhenDuringRun([this] { return CommandCount("BODY") >= 1; },
-                  [] { DownloadState = DownloadStandbyRequested; });
+                  [this] { Runs.RunState().DownloadState = DownloadStandbyRequested; });
 
     Runs.StartDownload(0);
-    ASSERT_TRUE(WaitFor([] { return !TRunController::EngineThreadsAlive(); }, 20000));
+    ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000));
 
     EXPECT_TRUE(MainLog().contains(
         QStringLiteral("Der Rechner geht in den Standby Betrieb. Download wird unterbrochen !")));

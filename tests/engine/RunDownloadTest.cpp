@@ -36,7 +36,7 @@ TEST_F(RunTest, ThreeItemsOnFourLinesAreDecodedByteForByte)
                                   "Möchten Sie nun das Downloadverzeichnis direkt öffnen ?")});
     EXPECT_TRUE(Host.Informations.isEmpty())
         << Host.Informations.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(CurrentTransferItem.load(), nullptr);
+    EXPECT_EQ(Runs.RunState().CurrentTransferItem.load(), nullptr);
     EXPECT_EQ(Host.Panels.value(3), QStringLiteral("(0 L) 0.00 KB/s"));
     EXPECT_EQ(Host.Panels.value(5), QStringLiteral("0 Std. 0 min."));
     EXPECT_EQ(Host.TrayHint, QStringLiteral("Morvantigrade"));
@@ -328,7 +328,7 @@ TEST_F(RunTest, StopInTheMiddleThenImmediateRestartSucceeds)
     WhenDuringRun([this] { return CommandCount("BODY") >= 4; },
                   [&] {
                       bodiesAtStop = CommandCount("BODY");
-                      DownloadState = DownloadStopRequested; // the abort command
+                      Runs.RunState().DownloadState = DownloadStopRequested; // the abort command
                   });
 
     Runs.StartDownload(0);
@@ -354,7 +354,8 @@ TEST_F(RunTest, StopAtTheVeryStartThenRestartDoesNotWaitForEver)
     const TTestFile a = AddFile("early.bin", 12000, 6000, "y");
     ImportNzb(QStringLiteral("Early.nzb"), {a});
     // The first event the run lets through stops it, before its watchdog may have run at all.
-    WhenDuringRun([] { return true; }, [] { DownloadState = DownloadStopRequested; });
+    WhenDuringRun([this] { return true; },
+                  [this] { Runs.RunState().DownloadState = DownloadStopRequested; });
     Runs.StartDownload(0);
     EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
 
@@ -372,12 +373,12 @@ TEST_F(RunTest, AllLoginsRefusedStopsTheRunAndTheItemWaitsAgain)
     ImportNzb(QStringLiteral("Refused.nzb"), {a});
 
     Runs.StartDownload(0);
-    ASSERT_TRUE(WaitFor([] { return !TRunController::EngineThreadsAlive(); }, 20000));
+    ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000));
 
     EXPECT_EQ(Host.Informations,
               QStringList{QStringLiteral("Es konnte keine Verbindung zu den Usenetservern "
                                          "hergestellt werden. Der Download wurde abgebrochen !")});
-    EXPECT_EQ(DownloadState.load(), DownloadStopRequested);
+    EXPECT_EQ(Runs.RunState().DownloadState.load(), DownloadStopRequested);
     EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
     EXPECT_EQ(CommandCount("HEAD"), 0);
     EXPECT_LE(Server.MaxConcurrentSessions(), 4);
@@ -399,7 +400,7 @@ TEST_F(RunTest, DownloadCenterRemovesFinishedItems)
     EXPECT_EQ(gaugeAfterFirst, 1) << "maximum 2 minus one pending item";
     ExpectDecoded(QStringLiteral("Center"), a);
     ExpectDecoded(QStringLiteral("Center"), b);
-    EXPECT_EQ(CurrentTransferItem.load(), nullptr);
+    EXPECT_EQ(Runs.RunState().CurrentTransferItem.load(), nullptr);
 }
 
 TEST_F(RunTest, LowDiskSpaceStopsTheRun)
@@ -431,12 +432,12 @@ TEST_F(RunTest, LowDiskSpaceStopsTheRun)
                   "Es steht kein Festplattenplatz im Cacheverzeichnis zur Verfügung !")),
               1);
     EXPECT_TRUE(MainLog().contains(full));
-    EXPECT_EQ(DiskFullFlag.load(), 1);
+    EXPECT_EQ(Runs.RunState().DiskFullFlag.load(), 1);
     EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
 
     cacheShort->store(false);
     Runs.CheckDiskSpace();
-    EXPECT_EQ(DiskFullFlag.load(), 0) << "both folders have room again";
+    EXPECT_EQ(Runs.RunState().DiskFullFlag.load(), 0) << "both folders have room again";
     EXPECT_EQ(Host.Panels.value(6), QStringLiteral("Frei : 51.200 MB"));
 }
 
@@ -445,8 +446,9 @@ TEST_F(RunTest, ForcedReconnectBetweenItems)
     const TTestFile a = AddFile("first.bin", 12000, 6000, "i");
     const TTestFile b = AddFile("second.bin", 12000, 6000, "j");
     ImportNzb(QStringLiteral("Forced.nzb"), {a, b});
-    WhenDuringRun([this] { return CommandCount("BODY") >= 1; },
-                  [] { ForcedDisconnectRequest = 1; }); // the forced-disconnect timer
+    WhenDuringRun(
+        [this] { return CommandCount("BODY") >= 1; },
+        [this] { Runs.RunState().ForcedDisconnectRequest = true; }); // the forced-disconnect timer
 
     Runs.StartDownload(0);
 
@@ -477,11 +479,11 @@ TEST_F(RunTest, ForcedReconnectBetweenItems)
 
 TEST_F(RunTest, ShutdownToggleShutsDownInsteadOfAsking)
 {
-    ShutdownAfterDownload = 1;
+    Runs.RunState().ShutdownAfterDownload = true;
     const TTestFile a = AddFile("off.bin", 6000, 6000, "k");
     ImportNzb(QStringLiteral("Off.nzb"), {a});
     Runs.StartDownload(0);
-    ShutdownAfterDownload = 0;
+    Runs.RunState().ShutdownAfterDownload = false;
     EXPECT_EQ(Host.Shutdowns, 1);
     EXPECT_TRUE(Host.Questions.isEmpty());
 }

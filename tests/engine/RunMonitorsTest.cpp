@@ -44,11 +44,11 @@ TEST_F(RunMonitorsTest, DisplayShowsLinesSpeedAndRemainingTime)
     Host.Panels[2] = QStringLiteral("1.024 MB");
     Host.GaugeMax = 4;
     Host.GaugePos = 1;
-    ActiveLineCount = 3;
-    LineSpeeds[1] = 1000.0;
-    LineSpeeds[7] = 234.56;
-    CheckRunFlag = 0;
-    TZeitThread::Create<TBeginZeitRechnung>(List, Host);
+    Run->ActiveLineCount = 3;
+    Run->LineSpeeds[1] = 1000.0;
+    Run->LineSpeeds[7] = 234.56;
+    Run->CheckRunFlag = false;
+    TZeitThread::Create<TBeginZeitRechnung>(Run, List, Host);
     ASSERT_TRUE(WaitFor([this] { return !Host.Panels.value(3).isEmpty(); }));
     EXPECT_EQ(Host.Panels.value(3), QStringLiteral("(3 L) ca. 1234,6 KB/s"));
     EXPECT_EQ(Host.Panels.value(5), QStringLiteral("ca. 0 Std. 14 min."));
@@ -57,21 +57,21 @@ TEST_F(RunMonitorsTest, DisplayShowsLinesSpeedAndRemainingTime)
                                             "Restzeit : ca. 0 Std. 14 min."));
 
     // Speed 0 in a download run: the panels keep their texts.
-    LineSpeeds[1] = 0.0;
-    LineSpeeds[7] = 0.0;
+    Run->LineSpeeds[1] = 0.0;
+    Run->LineSpeeds[7] = 0.0;
     Host.Panels[5] = QStringLiteral("kept");
-    WaitFor([] { return false; }, 80);
+    WaitFor([&] { return false; }, 80);
     EXPECT_EQ(Host.Panels.value(5), QStringLiteral("kept"));
 
     // A check run shows no remaining time.
-    CheckRunFlag = 1;
+    Run->CheckRunFlag = true;
     ASSERT_TRUE(
         WaitFor([this] { return Host.Panels.value(5) == QStringLiteral("0 Std. 0 min."); }));
     EXPECT_EQ(Host.Panels.value(3), QStringLiteral("(3 L) ca. 0,0 KB/s"));
-    CheckRunFlag = 0;
+    Run->CheckRunFlag = false;
 
-    StopTimeCalculation = true;
-    ASSERT_TRUE(WaitFor([] { return RunningMonitors.load() == 0; }));
+    Run->StopTimeCalculation = true;
+    ASSERT_TRUE(WaitFor([this] { return Run->RunningMonitors.load() == 0; }));
     EXPECT_EQ(Host.Panels.value(3), QStringLiteral("(0 L) 0.00 KB/s"));
     EXPECT_EQ(Host.Panels.value(5), QStringLiteral("0 Std. 0 min."));
 }
@@ -84,59 +84,59 @@ TEST_F(RunMonitorsTest, StandingTransferDropsAllLines)
     // with a hole.
     std::atomic<int> quitsBeforeTheFlag{0};
     TNntpTestServer::TSession session;
-    session.OnQuit = [&quitsBeforeTheFlag] {
-        if (ConnectionLostFlag.load() != 1)
+    session.OnQuit = [this, &quitsBeforeTheFlag] {
+        if (Run->ConnectionLostFlag.load() != 1)
             ++quitsBeforeTheFlag;
     };
     Server.SetSession(session);
     for (int n : {1, 2}) {
         ConnectLine(n);
-        LineThreadCounts[n] = 1;
+        Run->LineThreadCounts[n] = 1;
     }
-    ActiveLineCount = 2;
-    LineWorkCounts[2] = 4711; // a transfer that no longer moves
-    ConnectionLostFlag = 0;
-    TPDownThread::Create<TDownloadPruef>(Host);
-    ASSERT_TRUE(WaitFor([] { return ConnectionLostFlag.load() == 1; }));
+    Run->ActiveLineCount = 2;
+    Run->LineWorkCounts[2] = 4711; // a transfer that no longer moves
+    Run->ConnectionLostFlag = false;
+    TPDownThread::Create<TDownloadPruef>(Run, Host);
+    ASSERT_TRUE(WaitFor([this] { return Run->ConnectionLostFlag.load() == 1; }));
     ASSERT_TRUE(WaitFor([this] { return CommandCount("QUIT") == 2; }))
         << "every line with a client";
     // The restart waits for this before it makes new lines.
-    ASSERT_TRUE(WaitFor([] { return RunningLineDrops.load() == 0; }));
+    ASSERT_TRUE(WaitFor([this] { return Run->RunningLineDrops.load() == 0; }));
     EXPECT_EQ(quitsBeforeTheFlag.load(), 0);
     EXPECT_TRUE(MainLog().contains(QStringLiteral(
         "Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch Zwangstrennung). "
         "Deshalb müssen alle Leitungen neu verbunden werden...")));
-    EXPECT_EQ(LineThreadCounts[1].load(), 0);
-    EXPECT_EQ(LineThreadCounts[2].load(), 0);
-    EXPECT_EQ(ActiveLineCount.load(), 0);
-    LineWorkCounts[2] = 0;
-    StopConnectionCheck = true;
-    ASSERT_TRUE(WaitFor([] { return RunningMonitors.load() == 0; }));
+    EXPECT_EQ(Run->LineThreadCounts[1].load(), 0);
+    EXPECT_EQ(Run->LineThreadCounts[2].load(), 0);
+    EXPECT_EQ(Run->ActiveLineCount.load(), 0);
+    Run->LineWorkCounts[2] = 0;
+    Run->StopConnectionCheck = true;
+    ASSERT_TRUE(WaitFor([this] { return Run->RunningMonitors.load() == 0; }));
 }
 
 TEST_F(RunMonitorsTest, MovingTransferIsFine)
 {
-    CreateLineConnection(3);
-    LineWorkCounts[3] = 1;
-    ConnectionLostFlag = 0;
-    TPDownThread::Create<TDownloadPruef>(Host);
+    CreateLineConnection(*Run, 3);
+    Run->LineWorkCounts[3] = 1;
+    Run->ConnectionLostFlag = false;
+    TPDownThread::Create<TDownloadPruef>(Run, Host);
     for (int i = 0; i < 40; ++i) {
-        ++LineWorkCounts[3];
-        WaitFor([] { return false; }, 20);
+        ++Run->LineWorkCounts[3];
+        WaitFor([&] { return false; }, 20);
     }
-    EXPECT_EQ(ConnectionLostFlag.load(), 0);
-    LineWorkCounts[3] = 0;
-    StopConnectionCheck = true;
-    ASSERT_TRUE(WaitFor([] { return RunningMonitors.load() == 0; }));
+    EXPECT_EQ(Run->ConnectionLostFlag.load(), 0);
+    Run->LineWorkCounts[3] = 0;
+    Run->StopConnectionCheck = true;
+    ASSERT_TRUE(WaitFor([this] { return Run->RunningMonitors.load() == 0; }));
 }
 
 TEST_F(RunMonitorsTest, StopAskedBeforeTheThreadRunsStillEndsIt)
 {
-    TPDownThread::Create<TDownloadPruef>(Host);
-    StopConnectionCheck = true;
-    TZeitThread::Create<TBeginZeitRechnung>(List, Host);
-    StopTimeCalculation = true;
-    EXPECT_TRUE(WaitFor([] { return RunningMonitors.load() == 0; }, 5000));
+    TPDownThread::Create<TDownloadPruef>(Run, Host);
+    Run->StopConnectionCheck = true;
+    TZeitThread::Create<TBeginZeitRechnung>(Run, List, Host);
+    Run->StopTimeCalculation = true;
+    EXPECT_TRUE(WaitFor([this] { return Run->RunningMonitors.load() == 0; }, 5000));
 }
 
 } // namespace

@@ -69,13 +69,13 @@ protected:
     void TearDown() override
     {
         // Every thread of the runs has ended before the next test (or the fixture) goes.
-        StopConnectionCheck = true;
-        StopTimeCalculation = true;
-        EXPECT_TRUE(WaitFor([] { return !TRunController::EngineThreadsAlive(); }, 20000));
+        Runs.RunState().StopConnectionCheck = true;
+        Runs.RunState().StopTimeCalculation = true;
+        EXPECT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000));
         SetFreeSpaceSource({});
         SetProgramFolder(SavedProgramFolder);
         ReloadDeploymentSettings();
-        CurrentTransferItem = nullptr;
+        Runs.RunState().CurrentTransferItem = nullptr;
         EngineTest::TearDown();
     }
 

@@ -96,16 +96,17 @@ TEST_F(StressDownloadTest, TwentyLinesWithRandomFaultsLoseNothing)
     item.BuildSegmentWork();
 
     for (int n = 1; n <= 20; ++n)
-        CreateLineConnection(n);
-    TLeitungen::Create(ModeStartLeitungen);
+        CreateLineConnection(*Run, n);
+    TLeitungen::Create(Run, ModeStartLeitungen);
 
     // The dispatcher's part, kept small: free connected lines get the next pending segment.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-    while (!(item.AllSegmentsFinished() && SumLineThreadCounts() == 0) &&
-           std::chrono::steady_clock::now() < deadline && DownloadState.load() == DownloadRunning) {
+    while (!(item.AllSegmentsFinished() && Run->SumLineThreadCounts() == 0) &&
+           std::chrono::steady_clock::now() < deadline &&
+           Run->DownloadState.load() == DownloadRunning) {
         for (int n = 1; n <= 20; ++n) {
-            if (LineReconnectFlags[n].load() != 0 || LineBusyFlags[n].load() ||
-                LineThreadCounts[n].load() != 0)
+            if (Run->LineReconnectFlags[n].load() != 0 || Run->LineBusyFlags[n].load() ||
+                Run->LineThreadCounts[n].load() != 0)
                 continue;
             const QString id = item.NextPendingSegment();
             if (id.isEmpty())
@@ -116,9 +117,9 @@ TEST_F(StressDownloadTest, TwentyLinesWithRandomFaultsLoseNothing)
                 continue;
             }
             item.ReplaceSegmentWork(id, WorkActive);
-            LineBusyFlags[n] = true;
-            ++LineThreadCounts[n];
-            TDownloadThread::Create(id, QStringLiteral("alt.test"), {}, {}, name, n,
+            Run->LineBusyFlags[n] = true;
+            ++Run->LineThreadCounts[n];
+            TDownloadThread::Create(Run, id, QStringLiteral("alt.test"), {}, {}, name, n,
                                     DownloadModeDownload, &item);
         }
         QCoreApplication::processEvents();
@@ -126,14 +127,18 @@ TEST_F(StressDownloadTest, TwentyLinesWithRandomFaultsLoseNothing)
     }
     EXPECT_TRUE(item.AllSegmentsFinished())
         << "finished " << item.FinishedSegmentCount() << " of " << count;
-    EXPECT_EQ(DownloadState.load(), DownloadRunning);
+    EXPECT_EQ(Run->DownloadState.load(), DownloadRunning);
 
-    StopLineWatchdog = true;
+    Run->StopLineWatchdog = true;
     ASSERT_TRUE(WaitFor(
-        [] { return RunningArticleWorkers.load() == 0 && RunningLineJobs.load() == 0; }, 20000))
-        << "workers " << RunningArticleWorkers.load() << ", line jobs " << RunningLineJobs.load();
+        [this] {
+            return Run->RunningArticleWorkers.load() == 0 && Run->RunningLineJobs.load() == 0;
+        },
+        20000))
+        << "workers " << Run->RunningArticleWorkers.load() << ", line jobs "
+        << Run->RunningLineJobs.load();
     for (int n = 1; n <= 20; ++n)
-        EXPECT_EQ(LineThreadCounts[n].load(), 0) << n;
+        EXPECT_EQ(Run->LineThreadCounts[n].load(), 0) << n;
 
     int wrong = 0;
     for (const auto& [id, body] : stored) {

@@ -85,15 +85,16 @@ TEST_P(ThreadCreationTest, RefusedThreadEndsTheItemAsItsJobFailingWouldAndTheNex
         TRefusingFactory factory(QString::fromLatin1(c.Kind), 1);
         if (c.NeedsStop)
             WhenDuringRun([&] { return factory.Refused() == 1; },
-                          [] { DownloadState = DownloadStopRequested; });
+                          [this] { Runs.RunState().DownloadState = DownloadStopRequested; });
 
         Runs.StartDownload(0);
 
         EXPECT_EQ(factory.Refused(), 1);
-        ASSERT_TRUE(WaitFor([] { return !TRunController::EngineThreadsAlive(); }, 20000))
-            << "dispatchers " << RunningDispatchers.load() << ", workers "
-            << RunningArticleWorkers.load() << ", line jobs " << RunningLineJobs.load()
-            << ", monitors " << RunningMonitors.load();
+        ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000))
+            << "dispatchers " << Runs.RunState().RunningDispatchers.load() << ", workers "
+            << Runs.RunState().RunningArticleWorkers.load() << ", line jobs "
+            << Runs.RunState().RunningLineJobs.load() << ", monitors "
+            << Runs.RunState().RunningMonitors.load();
     }
     const QString startText =
         QStringLiteral("Beginne mit dem Download der Datei \"refusal.bin\" yEnc (1/4)...");
@@ -140,14 +141,16 @@ namespace {
 // dispatched yet it must not judge the lines, which are all still flagged or not made at all.
 TEST_F(RunTest, WatchdogAheadOfTheLineSetupDoesNotEndTheRun)
 {
-    SetEngineThreadFactory([](const QString& kind, std::function<void()> body) {
+    SetEngineThreadFactory([this](const QString& kind, std::function<void()> body) {
         const bool watchdog = kind == ModeStartLeitungen;
         if (watchdog)
-            WatchdogRoundDone = 0;
+            Runs.RunState().WatchdogRoundDone = false;
         std::thread(std::move(body)).detach();
         if (watchdog)
-            WaitFor(
-                [] { return WatchdogRoundDone.load() == 1 || IsStopState(DownloadState.load()); });
+            WaitFor([this] {
+                return Runs.RunState().WatchdogRoundDone.load() == 1 ||
+                       IsStopState(Runs.RunState().DownloadState.load());
+            });
     });
     const TTestFile a = AddFile("early.bin", 12000, 6000, "w");
     ImportNzb(QStringLiteral("Early.nzb"), {a});

@@ -2,7 +2,7 @@
 // trace host check, find-next, wait form, timers, standby and resume, engine events.
 #include "core/LogService.h"
 #include "core/TransferStatus.h"
-#include "engine/EngineState.h"
+#include "engine/EngineRun.h"
 #include "features/ui/FindListViewItem.h"
 #include "features/ui/MessageBoxes.h"
 #include "shell/IPowerMonitor.h"

@@ -8,7 +8,7 @@
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
 #include "core/TransferListFileCommands.h"
-#include "engine/EngineState.h"
+#include "engine/EngineRun.h"
 #include "engine/RunController.h"
 #include "engine/Timing.h"
 #include "shell/EngineRunStateAdapter.h"
@@ -139,7 +139,6 @@ protected:
         SyncSettingsStore(*store);
         SetProgramFolder(QString());
         SetEngineTiming(SavedTiming);
-        ResetEngineState();
         Server.Stop();
     }
 
@@ -173,7 +172,7 @@ protected:
         return PumpUntil(
             [&] {
                 return Questions.contains(DownloadEndQuestionStart, Qt::CaseSensitive) ||
-                       (!run.Wiring.Runs.IsRunning() && !TRunController::EngineThreadsAlive() &&
+                       (!run.Wiring.Runs.IsRunning() && !run.Wiring.Runs.EngineThreadsAlive() &&
                         run.List.Count() > 0 && !run.List.HasWaiting());
             },
             60000);
@@ -211,7 +210,7 @@ TEST_F(EndToEnd, CommandLineNzbIsDownloadedAndDecodedWithoutAClick)
     TProgramRun run({nzbPath}, Hooks);
     ASSERT_EQ(QuitRequest, QStringLiteral("no"));
     EXPECT_TRUE(RunEnded(run)) << run.Logs();
-    EXPECT_TRUE(PumpUntil([] { return !TRunController::EngineThreadsAlive(); }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return !run.Wiring.Runs.EngineThreadsAlive(); }, 10000));
     EXPECT_EQ(Disclaimers, 0);
     ASSERT_EQ(run.List.Count(), int(Files.size()));
     for (const TSampleFile& f : Files)
@@ -219,7 +218,7 @@ TEST_F(EndToEnd, CommandLineNzbIsDownloadedAndDecodedWithoutAClick)
 
     EXPECT_TRUE(run.Window.close());
     run.ShutDown.Finalize();
-    EXPECT_FALSE(TRunController::EngineThreadsAlive());
+    EXPECT_FALSE(run.Wiring.Runs.EngineThreadsAlive());
     EXPECT_TRUE(QFileInfo::exists(Root + QLatin1Char('/') + AutomaticTransferListName));
 }
 
@@ -235,7 +234,7 @@ TEST_F(EndToEnd, CommandLineNzbIsDownloadedFromInnBehindALogin)
     const QString nzbPath = ServeAndWriteProfile(&inn, group);
     TProgramRun run({nzbPath}, Hooks);
     EXPECT_TRUE(RunEnded(run)) << run.Logs();
-    EXPECT_TRUE(PumpUntil([] { return !TRunController::EngineThreadsAlive(); }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return !run.Wiring.Runs.EngineThreadsAlive(); }, 10000));
     ASSERT_EQ(run.List.Count(), int(Files.size()));
     for (const TSampleFile& f : Files)
         ExpectDecoded(f);
@@ -263,17 +262,16 @@ TEST_F(EndToEnd, ClosingDuringADownloadKeepsTheOrderForTheNextStart)
         EXPECT_TRUE(Questions.contains(ReallyQuitQuestion));
         EXPECT_TRUE(PumpUntil([&] { return !run.Wiring.Runs.IsRunning(); }, 20000));
         run.ShutDown.Finalize();
-        EXPECT_FALSE(TRunController::EngineThreadsAlive());
-        EXPECT_EQ(DownloadState.load(), DownloadStopRequested);
+        EXPECT_FALSE(run.Wiring.Runs.EngineThreadsAlive());
+        EXPECT_EQ(run.Wiring.Runs.RunState().DownloadState.load(), DownloadStopRequested);
     }
     ASSERT_TRUE(QFileInfo::exists(Root + QLatin1Char('/') + AutomaticTransferListName));
 
     Questions.clear();
-    DownloadState = DownloadRunning;
     TProgramRun next({}, Hooks);
     EXPECT_EQ(next.List.Count(), int(Files.size())) << "reloaded from automatic.mrv";
     EXPECT_TRUE(RunEnded(next)) << next.Logs();
-    EXPECT_TRUE(PumpUntil([] { return !TRunController::EngineThreadsAlive(); }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return !next.Wiring.Runs.EngineThreadsAlive(); }, 10000));
     for (const TSampleFile& f : Files)
         ExpectDecoded(f);
     EXPECT_TRUE(next.Window.close());

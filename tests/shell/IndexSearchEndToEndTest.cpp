@@ -6,7 +6,7 @@
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
-#include "engine/EngineState.h"
+#include "engine/EngineRun.h"
 #include "engine/RunController.h"
 #include "engine/Timing.h"
 #include "features/SearchResults.h"
@@ -128,11 +128,11 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
         EXPECT_TRUE(PumpUntil(
             [&] {
                 return !questions.isEmpty() ||
-                       (!wiring.Runs.IsRunning() && !TRunController::EngineThreadsAlive() &&
+                       (!wiring.Runs.IsRunning() && !wiring.Runs.EngineThreadsAlive() &&
                         !list.HasWaiting());
             },
             60000));
-        EXPECT_TRUE(PumpUntil([] { return !TRunController::EngineThreadsAlive(); }, 10000));
+        EXPECT_TRUE(PumpUntil([&] { return !wiring.Runs.EngineThreadsAlive(); }, 10000));
         for (const auto& [name, data] : files)
             EXPECT_EQ(testfiles::ReadBytes(root + QStringLiteral("/Download/alt.binaries.e2e/") +
                                            QString::fromStdString(name)),
@@ -145,7 +145,6 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
     WriteStoredProfile({});
     SetProgramFolder(QString());
     SetEngineTiming(savedTiming);
-    ResetEngineState();
     server.Stop();
 }
 
@@ -224,5 +223,4 @@ TEST(IndexSearchEndToEnd, ClosingDuringAHeldSearchEndsAtOnce)
     WarningBoxHandler() = savedWarning;
     WriteStoredProfile({});
     SetProgramFolder(QString());
-    ResetEngineState();
 }

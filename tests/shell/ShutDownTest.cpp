@@ -46,7 +46,7 @@ TEST_F(ShutDownTest, CloseQuestions)
         if (c.Items)
             AddWaitingItem(List);
         Settings.Disclaimer = QString::fromLatin1(c.Disclaimer);
-        ShutdownAfterDownload = c.ShutdownFlag;
+        RunState.SetShutdownAfterDownload(c.ShutdownFlag != 0);
         Questions.clear();
         Answers = c.Answers;
         Saves = 0;
@@ -70,10 +70,10 @@ TEST_F(ShutDownTest, CloseQuestions)
         EXPECT_TRUE(QFileInfo::exists(TTransferListFileCommands::AutomaticTransferListPath()))
             << "automatic.mrv is written before any question";
         if (c.Closes) {
-            EXPECT_EQ(DownloadState.load(), DownloadStopRequested)
+            EXPECT_EQ(RunState.DownloadState(), DownloadStopRequested)
                 << "every close stops the engine, with or without questions";
         }
-        DownloadState = DownloadRunning;
+        RunState.SetDownloadState(DownloadRunning);
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(ShutDownTest, CacheGuard)
         EXPECT_NE(QFileInfo::exists(Dir.path() + QStringLiteral("/Cache/artikel1")), c.Emptied);
         EXPECT_TRUE(QFileInfo::exists(Dir.path() + QStringLiteral("/Cache/unter/bleibt")))
             << "only files directly in the cache folder";
-        DownloadState = DownloadRunning;
+        RunState.SetDownloadState(DownloadRunning);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
-#include "engine/EngineState.h"
+#include "engine/EngineRun.h"
 #include "shell/EngineRunStateAdapter.h"
 #include "shell/MainWindowAdapter.h"
 #include "shell/MainWindowWiring.h"
@@ -37,7 +37,7 @@ protected:
         Settings = TSettings();
         InstanceArguments = TInstanceArguments();
         QuitRequest = QStringLiteral("no");
-        ShutdownAfterDownload = 0;
+        RunState.SetShutdownAfterDownload(false);
         Program = Dir.path() + QStringLiteral("/program/");
         QDir().mkpath(Program + QStringLiteral("Daten"));
         SetProgramFolder(Program);
@@ -80,8 +80,7 @@ protected:
         InstanceArguments = TInstanceArguments();
         SetProgramFolder(QString());
         QuitRequest = QStringLiteral("no");
-        ShutdownAfterDownload = 0;
-        ResetEngineState();
+        RunState.SetShutdownAfterDownload(false);
     }
 
     void MakeStartUp(const QStringList& params = {})

@@ -2,7 +2,7 @@
 // and folder changes, the pop-up menu's rules, keys and drawing classes.
 #include "core/DateTimeFormat.h"
 #include "core/TransferStatus.h"
-#include "engine/EngineState.h"
+#include "engine/EngineRun.h"
 #include "shell/MainWindowState.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TMainTimers.h"

@@ -178,13 +178,13 @@ TEST_F(WindowStateTest, CloseKeepsTheLastNormalBoundsWhateverTheStateAndResetsTh
         SettleBounds();
         c.Act(*Window);
         SettleBounds();
-        TotalDownloadedBytes = 123456;
+        RunState.SetTotalDownloadedBytes(123456);
         Answers = {true};
         EXPECT_TRUE(ShutDown->FormCloseQuery());
         EXPECT_EQ(
             QRect(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight),
             c.Kept);
-        EXPECT_EQ(TotalDownloadedBytes.load(), 0);
+        EXPECT_EQ(RunState.TotalDownloadedBytes(), 0);
         Window->hide();
     }
 

@@ -1,0 +1,139 @@
+#include "engine/EngineRun.h"
+
+#include "core/DeploymentSettings.h"
+#include "core/ProgramPaths.h"
+#include "core/Settings.h"
+#include "engine/EngineWake.h"
+
+#include <QDir>
+
+namespace {
+
+bool ValidLine(int line)
+{
+    return line >= 1 && line <= MaxLines;
+}
+
+} // namespace
+
+TEngineRunSettings RunSettingsFromProgram()
+{
+    TEngineRunSettings s;
+    s.HostName = Settings.HostName;
+    s.Username = Settings.Username;
+    s.Password = Settings.Password;
+    s.PortSSL = Settings.PortSSL;
+    s.Cache = Settings.Cache;
+    while (s.Cache.size() > 1 &&
+           (s.Cache.endsWith(QLatin1Char('/')) || s.Cache.endsWith(QLatin1Char('\\'))))
+        s.Cache.chop(1);
+    s.TarifLeitungen = Settings.TarifLeitungen;
+    const QString ca = DeploymentValue(QStringLiteral("NewsServer/CaFile"));
+    s.CAFile = ca.isEmpty() || QDir::isAbsolutePath(ca) ? ca : QDir(ProgramFolder()).filePath(ca);
+    return s;
+}
+
+TEngineRun::TEngineRun(TEngineRunSettings settings, int port)
+    : RunSettings(std::move(settings)), EnginePort(port)
+{
+    for (auto& flag : LineReconnectFlags)
+        flag = true;
+}
+
+std::shared_ptr<TEngineRun> TEngineRun::Next(TEngineRun* previous,
+                                             const TEngineRunSettings& settings, int port)
+{
+    auto next = std::make_shared<TEngineRun>(settings, port);
+    if (previous != nullptr) {
+        next->DiskFullFlag = previous->DiskFullFlag.load();
+        next->ShutdownAfterDownload = previous->ShutdownAfterDownload.load();
+        next->TotalDownloadedBytes = previous->TotalDownloadedBytes.load();
+        next->CurrentTransferItem = previous->CurrentTransferItem.load();
+        next->ItemInProgress = previous->ItemInProgress.load();
+        next->CheckRunFlag = previous->CheckRunFlag.load();
+        next->CheckTotalPartsText = previous->CheckTotalPartsText;
+        next->CheckStatisticsText = previous->CheckStatisticsText;
+        previous->Superseded = true;
+    }
+    // A wait of the earlier run's threads ends now rather than at its step.
+    WakeEngineWaits();
+    return next;
+}
+
+bool TEngineRun::ThreadsAlive() const
+{
+    return RunningDispatchers.load() > 0 || RunningMonitors.load() > 0 ||
+           RunningLineJobs.load() > 0 || RunningArticleWorkers.load() > 0;
+}
+
+void TEngineRun::DecrementLineThreadCount(int line)
+{
+    if (!ValidLine(line))
+        return;
+    int v = LineThreadCounts[line].load();
+    while (v > 0 && !LineThreadCounts[line].compare_exchange_weak(v, v - 1)) {
+    }
+}
+
+int TEngineRun::SumLineThreadCounts() const
+{
+    int sum = 0;
+    for (int n = 1; n <= MaxLines; ++n)
+        sum += LineThreadCounts[n].load();
+    return sum;
+}
+
+void TEngineRun::ResetLineValues()
+{
+    for (int n = 1; n <= MaxLines; ++n) {
+        LineSpeeds[n] = 0.0;
+        LineReconnectFlags[n] = true;
+        LineBusyFlags[n] = false;
+        LineThreadCounts[n] = 0;
+    }
+    ActiveLineCount = 0;
+}
+
+TNntpClientPtr TEngineRun::LineConnection(int line) const
+{
+    if (!ValidLine(line))
+        return {};
+    std::lock_guard<std::mutex> guard(Slots[line].Mutex);
+    return Slots[line].Client;
+}
+
+std::shared_ptr<TNntpMessage> TEngineRun::LineMessage(int line) const
+{
+    if (!ValidLine(line))
+        return {};
+    std::lock_guard<std::mutex> guard(Slots[line].Mutex);
+    return Slots[line].Message;
+}
+
+TNntpClientPtr TEngineRun::ReplaceLineConnection(int line, TNntpClientPtr client,
+                                                 std::shared_ptr<TNntpMessage> message)
+{
+    if (!ValidLine(line))
+        return {};
+    std::lock_guard<std::mutex> guard(Slots[line].Mutex);
+    std::swap(Slots[line].Client, client);
+    Slots[line].Message = std::move(message);
+    return client;
+}
+
+int TEngineRun::CountSegmentGiveBack(const TTransferListeItem* item, const QString& messageId)
+{
+    std::lock_guard<std::mutex> guard(GiveBackMutex);
+    if (item != GiveBackItem) {
+        GiveBacks.clear();
+        GiveBackItem = item;
+    }
+    return ++GiveBacks[messageId];
+}
+
+void TEngineRun::ResetSegmentGiveBacks()
+{
+    std::lock_guard<std::mutex> guard(GiveBackMutex);
+    GiveBacks.clear();
+    GiveBackItem = nullptr;
+}

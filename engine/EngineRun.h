@@ -1,0 +1,167 @@
+#pragma once
+// The state of one download or check run, shared by the main thread and every engine thread the
+// run starts (dispatcher, article workers, line jobs, watchdog, monitors). TRunController makes
+// one per run; each thread keeps its run's object alive through a shared pointer, so a late
+// thread of an ended run only ever touches its own run's values. Every value is atomic, or
+// guarded by its owner (the per-line client slots by their mutex); texts marked "main thread"
+// are touched by nobody else.
+#include "engine/DownloadStates.h"
+#include "engine/NntpClient.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+class TTransferListeItem;
+
+constexpr int MaxLines = 20;
+
+// A segment given back this often counts as missing.
+constexpr int MaxSegmentGiveBacks = 3;
+
+// Per-line values, index 1..20 (entry 0 unused).
+template <typename T> using TLineArray = std::array<std::atomic<T>, MaxLines + 1>;
+
+// What the threads of a run need of the settings, copied on the main thread at run start.
+struct TEngineRunSettings {
+    QString HostName;
+    QString Username;
+    QString Password;
+    QString PortSSL = QStringLiteral("0");
+    QString Cache; // the cache folder, without a trailing separator
+    int TarifLeitungen = 1;
+    // The provider's own hosts and those of resellers A and B (exact names): a 502 from one of
+    // them is a line error, from any other host the download limit. Filled from the provider
+    // profile by the run.
+    QStringList LimitHosts;
+    // An extra trusted CA file for TLS (deployment setting NewsServer/CaFile).
+    QString CAFile;
+};
+
+// Main thread: the values of Settings and the deployment settings.
+TEngineRunSettings RunSettingsFromProgram();
+
+class TEngineRun : public std::enable_shared_from_this<TEngineRun>
+{
+public:
+    // A run's start: no stop state, every line flagged for a connect and idle, no dispatch, no
+    // watchdog round, no connection loss or forced disconnect, no missing articles counted.
+    explicit TEngineRun(TEngineRunSettings settings = {}, int port = 443);
+    TEngineRun(const TEngineRun&) = delete;
+    TEngineRun& operator=(const TEngineRun&) = delete;
+
+    // Main thread: the run after previous (may be null). The values that outlive a run (the
+    // byte total, the shut-down choice, the disk-full mark, what the window shows of the last
+    // item and check) are taken over; previous is superseded and its waits woken, so its
+    // threads end at their next look.
+    static std::shared_ptr<TEngineRun> Next(TEngineRun* previous,
+                                            const TEngineRunSettings& settings, int port);
+
+    // The settings of the run.
+    const TEngineRunSettings RunSettings;
+
+    // ---- per line ----
+    TLineArray<double> LineSpeeds{};     // KB/s of the line's last article
+    TLineArray<int> LineWorkCounts{};    // bytes of the running transfer, 0 between
+    TLineArray<bool> LineReconnectFlags; // (re)connect before work; false: usable
+    TLineArray<bool> LineBusyFlags{};    // a segment is in work on the line
+    TLineArray<int> LineThreadCounts{};  // running article workers of the line (0 or 1)
+    TLineArray<int> LineMissingCounts{}; // missing articles of the current item (check run)
+
+    // ---- the run ----
+    std::atomic<TDownloadState> DownloadState{DownloadRunning}; // running, or how it is to end
+    std::atomic<int> ActiveLineCount{0}; // lines with a running article worker
+    std::atomic<TTransferListeItem*> CurrentTransferItem{nullptr}; // the item worked on
+    std::atomic<bool> CheckRunFlag{false};   // a check run, not a download run
+    std::atomic<bool> ItemInProgress{false}; // from dispatch until decoded or judged
+    std::atomic<int> CheckMissingTotal{0};   // missing articles of the check run so far
+    QString CheckTotalPartsText;             // main thread: parts at check start
+    QString CheckStatisticsText;             // main thread: the check's statistics line
+    // The news port during the run: Settings.Port at run start, rotated by the reconnect job;
+    // every rotation is also handed to the main thread's Settings.Port.
+    std::atomic<int> EnginePort;
+
+    // ---- hand-shake of the run, its dispatcher and its watchdog ----
+    std::atomic<bool> ItemDispatchEnded{false};  // no item is dispatched (the watchdog idles)
+    std::atomic<bool> DispatcherFinished{false}; // the item's dispatcher has ended
+    std::atomic<bool> SegmentsDoneFlag{false};   // every segment of the item is finished
+    std::atomic<int> DoneSegmentCount{0};        // finished segments of the item
+    std::atomic<bool> ConnectionLostFlag{false}; // the connection check dropped every line
+    std::atomic<bool> DispatchAborted{false};    // the dispatch failed: lines anew, item again
+    std::atomic<bool> WatchdogRoundDone{false};  // the watchdog reported its round
+    std::atomic<bool> RestartFinished{false};    // the line's reconnect job has ended
+    // True while the watchdog runs.
+    std::atomic<bool> WatchdogRunning{false};
+    // True while the watchdog is inside a reconnect pass (its pause included): only then may it
+    // start a line's reconnect. It is set before the watchdog looks at ItemDispatchEnded, so a
+    // run that has set ItemDispatchEnded and then finds it false knows that no reconnect runs
+    // and none will start before the next dispatch.
+    std::atomic<bool> WatchdogInPass{false};
+
+    // ---- stop requests ----
+    std::atomic<bool> StopConnectionCheck{false};     // the connection-loss monitor is to end
+    std::atomic<bool> StopTimeCalculation{false};     // the speed and time monitor is to end
+    std::atomic<bool> StopLineWatchdog{false};        // the reconnect watchdog is to end
+    std::atomic<bool> ForcedDisconnectRequest{false}; // reconnect every line after the item
+    // A newer run has begun: this run's threads leave their waits and end.
+    std::atomic<bool> Superseded{false};
+
+    // ---- taken over from run to run ----
+    std::atomic<bool> DiskFullFlag{false};          // a folder's free space ran out
+    std::atomic<bool> ShutdownAfterDownload{false}; // power off after the download run
+    // Bytes fetched since the program started; the close sets it back to 0.
+    std::atomic<std::int64_t> TotalDownloadedBytes{0};
+
+    // ---- the run's threads that still run; only they change these ----
+    std::atomic<int> RunningArticleWorkers{0};
+    std::atomic<int> RunningLineJobs{0};
+    std::atomic<int> RunningDispatchers{0};
+    std::atomic<int> RunningMonitors{0};
+    // The connection check is dropping every line: the restart that follows waits for it, so
+    // that the drop never reaches the clients the restart has made.
+    std::atomic<int> RunningLineDrops{0};
+
+    // True while a dispatcher, monitor, line job or article worker of the run still runs.
+    bool ThreadsAlive() const;
+
+    // LineThreadCounts[line] - 1, never below 0.
+    void DecrementLineThreadCount(int line);
+    int SumLineThreadCounts() const;
+    // The per-line values of lines about to be (re)connected: no speed, flagged, idle, no
+    // worker; ActiveLineCount 0.
+    void ResetLineValues();
+
+    // The line's NNTP client and the message object its worker reads into. A slot's mutex is
+    // held only to swap or copy the pointers; a thread that talks over the client keeps its copy
+    // (so the client is never freed under it) and holds the client's session lock.
+    TNntpClientPtr LineConnection(int line) const;
+    std::shared_ptr<TNntpMessage> LineMessage(int line) const;
+    // Puts new objects into the slot and returns the old client (empty pointers clear the slot).
+    TNntpClientPtr ReplaceLineConnection(int line, TNntpClientPtr client,
+                                         std::shared_ptr<TNntpMessage> message);
+
+    // Counts how often a segment went back to pending; the count starts again for a new item
+    // and after ResetSegmentGiveBacks.
+    int CountSegmentGiveBack(const TTransferListeItem* item, const QString& messageId);
+    void ResetSegmentGiveBacks();
+
+private:
+    struct TLineSlot {
+        mutable std::mutex Mutex;
+        TNntpClientPtr Client;
+        std::shared_ptr<TNntpMessage> Message;
+    };
+    std::array<TLineSlot, MaxLines + 1> Slots;
+
+    std::mutex GiveBackMutex;
+    const TTransferListeItem* GiveBackItem = nullptr; // guarded by GiveBackMutex
+    QHash<QString, int> GiveBacks;                    // guarded by GiveBackMutex
+};
+
+using TEngineRunPtr = std::shared_ptr<TEngineRun>;
