@@ -3,6 +3,8 @@
 #include "core/Settings.h"
 #include "features/ProviderProfile.h"
 #include "features/ui/MessageBoxes.h"
+#include "features/ui/TIndexSearchPage.h"
+#include "features/ui/TSearchTab.h"
 #include "platform/SessionControl.h"
 #include "shell/ControlStates.h"
 #include "shell/MainWindowState.h"
@@ -191,12 +193,12 @@ void TMainWindowAdapter::SetLoginFieldsEnabled(bool enabled)
 
 void TMainWindowAdapter::DisableTransferControls()
 {
-    ::DisableTransferControls();
+    Window.TabSheet5->SetTransferControlsEnabled(false);
 }
 
 void TMainWindowAdapter::EnableTransferControls()
 {
-    ::EnableTransferControls();
+    Window.TabSheet5->SetTransferControlsEnabled(true);
 }
 
 void TMainWindowAdapter::QueryAccountStatus()
@@ -276,12 +278,12 @@ QString TMainWindowAdapter::ExecuteSaveDialog(const TFileDialogRequest& request)
 
 void TMainWindowAdapter::DisableIndexSearchControls()
 {
-    ::DisableIndexSearchControls();
+    Window.TabSheet6->IndexPage->SetIndexSearchControlsEnabled(false);
 }
 
 void TMainWindowAdapter::EnableIndexSearchControls()
 {
-    ::EnableIndexSearchControls();
+    Window.TabSheet6->IndexPage->SetIndexSearchControlsEnabled(true);
 }
 
 bool TMainWindowAdapter::IsDownloadStartEnabled() const

@@ -5,6 +5,7 @@
 #include "core/TTransferListe.h"
 #include "core/TransferStatus.h"
 #include "engine/EngineState.h"
+#include "features/ui/ControlList.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
 #include "shell/MainWindowState.h"
@@ -345,11 +346,11 @@ QList<TTransferListeItem*> TTransferTab::SelectedItemsInOrder() const
 
 void TTransferTab::ClearTransferList()
 {
-    DisableTransferControls();
+    SetTransferControlsEnabled(false);
     TransferListe.Clear();
     ListCountChanged();
     Main.stbStatus->SetPanelText(2, QStringLiteral("0 MB"));
-    EnableTransferControls();
+    SetTransferControlsEnabled(true);
 }
 
 void TTransferTab::DeleteSelectedTransfers()
@@ -584,4 +585,35 @@ void TTransferTab::cmdXMLDownloadShutClick()
 void TTransferTab::cmdXMLAbortClick()
 {
     AbortDownload();
+}
+
+void TTransferTab::SetTransferControlsEnabled(bool enabled)
+{
+    if (enabled) {
+        SetControlsEnabled({cmdNZBImport, cmdNZBClear, cmdQeueLaden, cmdQeueSpeichern,
+                            cmdQeuePruefen, cmdXMLDownload, txtXMLAusgabe, cmdXMLDownloadShut,
+                            VirtualExplorerTreeview1, VirtualExplorerListview1},
+                           true);
+        if (Settings.ParNRar == QLatin1String("1"))
+            cmdRarandRar->setEnabled(true);
+    } else {
+        SetControlsEnabled({cmdNZBClear, cmdQeueLaden, cmdQeueSpeichern, cmdQeuePruefen,
+                            cmdXMLDownload, cmdRarandRar},
+                           false);
+    }
+    Main.SetSettingsButtonEnabled(enabled);
+    PumpEventsOnce();
+}
+
+void TTransferTab::DisableAllControls()
+{
+    SetControlsEnabled({cmdNZBImport, cmdNZBClear, cmdQeueLaden, cmdQeueSpeichern, cmdQeuePruefen,
+                        cmdXMLDownload, txtXMLAusgabe, cmdXMLDownloadShut, VirtualExplorerTreeview1,
+                        VirtualExplorerListview1, cmdRarandRar, cmdXMLAbort},
+                       false);
+}
+
+void TTransferTab::SetModeControlsVisible(bool visible)
+{
+    SetControlsShown({cmdQeuePruefen, ToolButton8}, visible);
 }

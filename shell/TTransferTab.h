@@ -62,6 +62,14 @@ public:
     void RepaintItemRow(const class TTransferListeItem* item);
     // Points the explorer panes at a folder (the download folder).
     void SetExplorerFolder(const QString& folder);
+    // The transfer controls that file operations and runs switch off while they go on; the
+    // window's settings button goes with them. Enabling turns the par/rar button on only when
+    // Settings.ParNRar is "1".
+    void SetTransferControlsEnabled(bool enabled);
+    // The start-up state: every transfer control off, the abort button too.
+    void DisableAllControls();
+    // The check-run button and its divider, hidden in the simple mode.
+    void SetModeControlsVisible(bool visible);
 
     // Asks the question before deleting; a test sets its own answer.
     std::function<bool(const QString& question)> Confirm;

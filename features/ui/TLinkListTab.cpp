@@ -5,6 +5,7 @@
 #include "features/FeatureFlags.h"
 #include "features/HttpRequest.h"
 #include "features/WebAddresses.h"
+#include "features/ui/ControlList.h"
 #include "features/ui/IWebTabHost.h"
 #include "features/ui/TBrowserHost.h"
 #include "features/ui/TLinkSideBar.h"
@@ -405,4 +406,19 @@ void TLinkListTab::SetLinkListBusy(bool busy)
     dxWinXPSpeichern->setEnabled(!busy);
     if (Host != nullptr)
         Host->SetLinkListControlsEnabled(!busy);
+}
+
+void TLinkListTab::SetLinkListControlsEnabled(bool enabled)
+{
+    cmdLinkFavEinAus->setEnabled(enabled);
+    tbrLink->SetNavigationEnabled(enabled);
+    SetControlsEnabled({sbxWinXPBar, txtLinkListeIEAusgabe}, enabled);
+    PumpEventsOnce();
+}
+
+void TLinkListTab::DisableAllControls()
+{
+    cmdLinkFavEinAus->setEnabled(false);
+    tbrLink->SetNavigationEnabled(false);
+    sbxWinXPBar->setEnabled(false);
 }

@@ -48,6 +48,11 @@ public:
     // link: the item's whole link (its caption may be cut).
     void JvXPBar1ItemClick(TLinkSideBar* bar, const QString& link);
     void cmdLinkFavEinAusClick(bool pressed);
+    // The tab's control set, switched while the list loads or grows: the favourites toggle, the
+    // browser's buttons, the side bar and the browser.
+    void SetLinkListControlsEnabled(bool enabled);
+    // The start-up state: the control set off but the browser.
+    void DisableAllControls();
     void dxWinXPLadenClick();
     void dxWinXPHinzufuegenClick(bool pressed);
     void dxWinXPSpeichernClick();

@@ -41,6 +41,8 @@ public:
     void txtNewsPostClick();
     void cmdNewsreaderNeuesPostClick();
     void cmdNewsreaderPostAntwortenClick();
+    // The start-up state: the control set off (the keyboard focus is not kept for it).
+    void DisableAllControls();
 
     // The window closes: a running server call ends at once.
     void AbortNewsreader();

@@ -64,7 +64,7 @@ void PrepareWindow(TShellFixture& f)
     f.Window->txtHauptLeisteUserdatenUserpasswort->setText(QStringLiteral("geheim"));
     f.Window->txtHauptLeisteUserdatenHost->setEditText(Settings.HostName);
     f.Window->txtHauptLeisteUserdatenHost->lineEdit()->setCursorPosition(0);
-    EnableTransferControls();
+    f.Window->TabSheet5->SetTransferControlsEnabled(true);
     f.Window->TabSheet5->cmdXMLAbort->setEnabled(false);
     f.AddItems(300);
     // A run in progress: the first item with its bar, the ones before it done.
