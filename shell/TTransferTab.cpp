@@ -368,8 +368,7 @@ void TTransferTab::DeleteSelectedTransfers()
         }
     }
     ListCountChanged();
-    Main.stbStatus->prbGesamtDownload->setMaximum(TransferListe.EnabledCount() +
-                                                  TransferListe.DoneCount.load());
+    Main.stbStatus->SetGaugeMaximum(TransferListe.EnabledCount() + TransferListe.DoneCount.load());
 }
 
 void TTransferTab::MoveSelectedToTop()
@@ -616,4 +615,20 @@ void TTransferTab::DisableAllControls()
 void TTransferTab::SetModeControlsVisible(bool visible)
 {
     SetControlsShown({cmdQeuePruefen, ToolButton8}, visible);
+}
+
+void TTransferTab::RepaintTransferRow(int index)
+{
+    Model->RefreshRow(index);
+}
+
+void TTransferTab::SetTransferViewUpdatesEnabled(bool enabled)
+{
+    txtXMLAusgabe->setUpdatesEnabled(enabled);
+}
+
+void TTransferTab::TransferViewRowCountChanged()
+{
+    Model->SetRowCount();
+    ListCountChanged();
 }

@@ -60,6 +60,11 @@ public:
     void ListCountChanged();
     // The row of an item is drawn again.
     void RepaintItemRow(const class TTransferListeItem* item);
+    // The run's view calls: one row drawn again, drawing held while rows change, and the row
+    // count read anew from the list (the model reads the list itself).
+    void RepaintTransferRow(int index);
+    void SetTransferViewUpdatesEnabled(bool enabled);
+    void TransferViewRowCountChanged();
     // Points the explorer panes at a folder (the download folder).
     void SetExplorerFolder(const QString& folder);
     // The transfer controls that file operations and runs switch off while they go on; the
