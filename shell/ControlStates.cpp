@@ -3,7 +3,6 @@
 #include "core/LogService.h"
 #include "core/Settings.h"
 #include "features/ui/TLinkListTab.h"
-#include "features/ui/TLinkSideBar.h"
 #include "shell/TSkin.h"
 #include "shell/TTransferListView.h"
 #include "shell/TTransferTab.h"
@@ -158,17 +157,8 @@ void ApplySkin()
         return;
     const QColor b = skin.Colors.Background;
     const QColor f = skin.Colors.Font;
-    TLinkListTab* links = frmMain->TabSheet7;
-    for (QWidget* w : {static_cast<QWidget*>(links->sbxWinXPToolBar), links->JvXPContainer1,
-                       links->JvXPContainer2}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, b);
-        w->setPalette(p);
-    }
-    for (TLinkSideBar* bar :
-         {links->JvXPBar1, links->JvXPBar2, links->JvXPBar3, links->JvXPBar4, links->JvXPBar5})
-        bar->SetColours(b, f);
-    frmMain->TabSheet5->txtXMLAusgabe->viewport()->update();
+    frmMain->TabSheet7->SetSkinColours(b, f);
+    frmMain->TabSheet5->RepaintTransferView();
 }
 
 QString LanguageCode(const QString& sprache)

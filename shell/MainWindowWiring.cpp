@@ -207,8 +207,8 @@ void RefillNewsServerBox(TfrmMain& window)
 {
     if (window.TabSheet8 == nullptr)
         return;
-    QComboBox* box = window.TabSheet8->cboNewsServerAuswahl;
-    box->clear();
+    QStringList names;
     for (int row = 0; row < NewsServerTable.RowCount(); ++row)
-        box->addItem(NewsServerTable.GetCell(row, 0));
+        names << NewsServerTable.GetCell(row, 0);
+    window.TabSheet8->FillNewsServerBox(names);
 }

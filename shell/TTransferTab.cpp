@@ -632,3 +632,8 @@ void TTransferTab::TransferViewRowCountChanged()
     Model->SetRowCount();
     ListCountChanged();
 }
+
+void TTransferTab::RepaintTransferView()
+{
+    txtXMLAusgabe->viewport()->update();
+}

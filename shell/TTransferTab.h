@@ -65,6 +65,8 @@ public:
     void RepaintTransferRow(int index);
     void SetTransferViewUpdatesEnabled(bool enabled);
     void TransferViewRowCountChanged();
+    // The list view drawn anew in the skin's colours.
+    void RepaintTransferView();
     // Points the explorer panes at a folder (the download folder).
     void SetExplorerFolder(const QString& folder);
     // The transfer controls that file operations and runs switch off while they go on; the

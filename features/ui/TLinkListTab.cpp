@@ -12,6 +12,7 @@
 #include "features/ui/TWebBrowser.h"
 #include "features/ui/TWebToolbar.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -421,4 +423,15 @@ void TLinkListTab::DisableAllControls()
     cmdLinkFavEinAus->setEnabled(false);
     tbrLink->SetNavigationEnabled(false);
     sbxWinXPBar->setEnabled(false);
+}
+
+void TLinkListTab::SetSkinColours(const QColor& background, const QColor& font)
+{
+    for (QWidget* w : {static_cast<QWidget*>(sbxWinXPToolBar), JvXPContainer1, JvXPContainer2}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, background);
+        w->setPalette(p);
+    }
+    for (TLinkSideBar* bar : {JvXPBar1, JvXPBar2, JvXPBar3, JvXPBar4, JvXPBar5})
+        bar->SetColours(background, font);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class IWebTabHost;
+class QColor;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -53,6 +54,9 @@ public:
     void SetLinkListControlsEnabled(bool enabled);
     // The start-up state: the control set off but the browser.
     void DisableAllControls();
+    // The skin's background (the side bar's toolbar, its containers and its bars) and font colour
+    // (the bars' headers and items).
+    void SetSkinColours(const QColor& background, const QColor& font);
     void dxWinXPLadenClick();
     void dxWinXPHinzufuegenClick(bool pressed);
     void dxWinXPSpeichernClick();
