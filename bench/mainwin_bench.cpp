@@ -115,7 +115,7 @@ void BM_StartupToShownWindow(benchmark::State& state)
         ApplySkin();
         ApplyLanguage();
         ApplyPageTabs();
-        EnableTransferControls();
+        window->TabSheet5->SetTransferControlsEnabled(true);
         window->resize(1157, 770);
         window->show();
         QCoreApplication::processEvents();

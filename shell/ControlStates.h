@@ -1,8 +1,8 @@
 #pragma once
 // The states of many main-window controls at once: the visibility and order of the main tabs
-// and their storage in Settings.Page, the user mode, the skin, the language, the explorer list's
-// kept column widths, and the named sets of controls that an operation disables while it runs.
-// All work on frmMain and run on the main thread.
+// and their storage in Settings.Page, the user mode, the skin, the language and the explorer
+// list's kept column widths. The sets of controls that an operation switches off while it runs
+// are methods of the tabs that hold them. All work on frmMain and run on the main thread.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,28 +23,3 @@ QString LanguageCode(const QString& sprache);
 extern QList<std::uint16_t> ExplorerColumnWidths;
 void SaveExplorerColumnWidths();
 void RestoreExplorerColumnWidths();
-
-// The controls of each set, by object name, in the order they are switched.
-QStringList ControlSet(const char* setName);
-
-void DisableAllControls();
-void DisableTransferControls();
-void EnableTransferControls();
-void DisablePoolIndexInputs();
-void EnablePoolIndexInputs();
-void DisablePoolListButton();
-void EnablePoolListButton();
-void DisablePoolSearchControls();
-void EnablePoolSearchControls();
-void EnableWebSearchControls();
-void EnableIndexSearchControls();
-void DisableIndexSearchControls();
-void ShowIndexSearchOptions();
-void HideIndexSearchOptions();
-void EnableLinkListControls();
-void DisableLinkListControls();
-void EnableSupportControls();
-void EnableCommunityControls();
-void EnableNewsreaderControls();
-void DisableNewsreaderControls();
-void EnableLogControls();

@@ -3,6 +3,8 @@
 #include "core/Settings.h"
 #include "features/ProviderProfile.h"
 #include "features/ui/MessageBoxes.h"
+#include "features/ui/TIndexSearchPage.h"
+#include "features/ui/TSearchTab.h"
 #include "platform/SessionControl.h"
 #include "shell/ControlStates.h"
 #include "shell/MainWindowState.h"
@@ -70,53 +72,52 @@ void TMainWindowAdapter::RepaintStatusBar()
 
 void TMainWindowAdapter::SetGaugeMinimum(int value)
 {
-    Window.stbStatus->prbGesamtDownload->setMinimum(value);
+    Window.stbStatus->SetGaugeMinimum(value);
 }
 
 void TMainWindowAdapter::SetGaugeMaximum(int value)
 {
-    Window.stbStatus->prbGesamtDownload->setMaximum(value);
+    Window.stbStatus->SetGaugeMaximum(value);
 }
 
 void TMainWindowAdapter::SetGaugePosition(int value)
 {
-    Window.stbStatus->prbGesamtDownload->setValue(value);
+    Window.stbStatus->SetGaugePosition(value);
 }
 
 int TMainWindowAdapter::GaugeMinimum() const
 {
-    return Window.stbStatus->prbGesamtDownload->minimum();
+    return Window.stbStatus->GaugeMinimum();
 }
 
 int TMainWindowAdapter::GaugeMaximum() const
 {
-    return Window.stbStatus->prbGesamtDownload->maximum();
+    return Window.stbStatus->GaugeMaximum();
 }
 
 int TMainWindowAdapter::GaugePosition() const
 {
-    return Window.stbStatus->prbGesamtDownload->value();
+    return Window.stbStatus->GaugePosition();
 }
 
 void TMainWindowAdapter::RepaintTransferRow(int index)
 {
-    Window.TabSheet5->Model->RefreshRow(index);
+    Window.TabSheet5->RepaintTransferRow(index);
 }
 
 void TMainWindowAdapter::BeginTransferViewUpdate()
 {
-    Window.TabSheet5->txtXMLAusgabe->setUpdatesEnabled(false);
+    Window.TabSheet5->SetTransferViewUpdatesEnabled(false);
 }
 
 void TMainWindowAdapter::EndTransferViewUpdate()
 {
-    Window.TabSheet5->txtXMLAusgabe->setUpdatesEnabled(true);
+    Window.TabSheet5->SetTransferViewUpdatesEnabled(true);
 }
 
 void TMainWindowAdapter::SetTransferViewRowCount(int /*count: the model reads the list*/)
 {
-    Window.TabSheet5->Model->SetRowCount();
-    Window.TabSheet5->ListCountChanged();
+    Window.TabSheet5->TransferViewRowCountChanged();
 }
 
 void TMainWindowAdapter::ShowInformation(const QString& text)
@@ -139,7 +140,7 @@ bool TMainWindowAdapter::AskOpenDownloadFolder(const QString& caption, const QSt
 
 void TMainWindowAdapter::SetTrayHint(const QString& text)
 {
-    Window.Tray->CoolTrayIcon1->setToolTip(text);
+    Window.Tray->SetTrayHint(text);
 }
 
 void TMainWindowAdapter::HideTrayHint()
@@ -154,10 +155,7 @@ void TMainWindowAdapter::SetTrayIconCycling(bool on)
 
 void TMainWindowAdapter::SetAppIconTimerActive(bool active)
 {
-    if (active)
-        Window.Tray->tmrAppIcon->start();
-    else
-        Window.Tray->tmrAppIcon->stop();
+    Window.Tray->SetAppIconTimerActive(active);
 }
 
 void TMainWindowAdapter::SetApplicationIconImage(int index)
@@ -191,12 +189,12 @@ void TMainWindowAdapter::SetLoginFieldsEnabled(bool enabled)
 
 void TMainWindowAdapter::DisableTransferControls()
 {
-    ::DisableTransferControls();
+    Window.TabSheet5->SetTransferControlsEnabled(false);
 }
 
 void TMainWindowAdapter::EnableTransferControls()
 {
-    ::EnableTransferControls();
+    Window.TabSheet5->SetTransferControlsEnabled(true);
 }
 
 void TMainWindowAdapter::QueryAccountStatus()
@@ -276,12 +274,12 @@ QString TMainWindowAdapter::ExecuteSaveDialog(const TFileDialogRequest& request)
 
 void TMainWindowAdapter::DisableIndexSearchControls()
 {
-    ::DisableIndexSearchControls();
+    Window.TabSheet6->IndexPage->SetIndexSearchControlsEnabled(false);
 }
 
 void TMainWindowAdapter::EnableIndexSearchControls()
 {
-    ::EnableIndexSearchControls();
+    Window.TabSheet6->IndexPage->SetIndexSearchControlsEnabled(true);
 }
 
 bool TMainWindowAdapter::IsDownloadStartEnabled() const

@@ -1,8 +1,8 @@
 // The main window's services for the web tabs: the wait form, the quick-help balloon of the
 // search tab, information boxes, the settings reload and the link list's control set.
 #include "core/LogService.h"
+#include "features/ui/TLinkListTab.h"
 #include "features/ui/TSearchTab.h"
-#include "shell/ControlStates.h"
 #include "shell/MainWindowAdapter.h"
 #include "shell/MessageBoxes.h"
 #include "shell/TMainHelp.h"
@@ -51,8 +51,5 @@ void TMainWindowAdapter::ReloadSettings()
 
 void TMainWindowAdapter::SetLinkListControlsEnabled(bool enabled)
 {
-    if (enabled)
-        ::EnableLinkListControls();
-    else
-        ::DisableLinkListControls();
+    Window.TabSheet7->SetLinkListControlsEnabled(enabled);
 }

@@ -108,12 +108,6 @@ void TMainWindowWiring::WirePoolPage()
     if (Window.TabSheet6 == nullptr || Window.TabSheet6->PoolPage == nullptr)
         return;
     TPoolPageHooks& p = Window.TabSheet6->PoolPage->Hooks;
-    auto set = [](void (*on)(), void (*off)()) {
-        return [on, off](bool enabled) { enabled ? on() : off(); };
-    };
-    p.PoolListButton = set(&EnablePoolListButton, &DisablePoolListButton);
-    p.PoolSearchControls = set(&EnablePoolSearchControls, &DisablePoolSearchControls);
-    p.PoolIndexInputs = set(&EnablePoolIndexInputs, &DisablePoolIndexInputs);
     p.WebSearchPage = [this](bool enabled) { Window.TabSheet6->sTabSheet4->setEnabled(enabled); };
     p.ShowWaitForm = [this](const QString& text) {
         LastStatusText = text;
@@ -219,8 +213,8 @@ void RefillNewsServerBox(TfrmMain& window)
 {
     if (window.TabSheet8 == nullptr)
         return;
-    QComboBox* box = window.TabSheet8->cboNewsServerAuswahl;
-    box->clear();
+    QStringList names;
     for (int row = 0; row < NewsServerTable.RowCount(); ++row)
-        box->addItem(NewsServerTable.GetCell(row, 0));
+        names << NewsServerTable.GetCell(row, 0);
+    window.TabSheet8->FillNewsServerBox(names);
 }

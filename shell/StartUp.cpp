@@ -357,18 +357,7 @@ void TStartUp::ApplyModeAndPages()
                        ? QStringLiteral("Verbunden zur Suchmaschine...")
                        : QStringLiteral("Verbindung zur Suchmaschine fehlgeschlagen !"));
     }
-    DisableAllControls();
-    HideIndexSearchOptions();
-    EnableCommunityControls();
-    EnableWebSearchControls();
-    EnableSupportControls();
-    EnablePoolListButton();
-    EnableTransferControls();
-    EnableLinkListControls();
-    EnableLogControls();
-    EnableIndexSearchControls();
-    EnableNewsreaderControls();
-    Window.TabSheet5->cmdXMLAbort->setEnabled(false);
+    Window.SetStartUpControlStates();
 }
 
 void TStartUp::FormShow()

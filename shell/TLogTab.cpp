@@ -210,3 +210,24 @@ void TLogTab::dcdTracertTerminated()
         QCoreApplication::processEvents();
     }
 }
+
+void TLogTab::DisableAllControls()
+{
+    cmdLogSpeichern->setEnabled(false);
+    cmdLogTracert->setEnabled(false);
+    for (int line = 1; line <= 20; ++line)
+        txtAusgabeLeitung[line]->setEnabled(false);
+    txtLog->setEnabled(false);
+    txtAusgabeFehler->setEnabled(false);
+}
+
+void TLogTab::SetLogControlsEnabled(bool enabled)
+{
+    cmdLogSpeichern->setEnabled(enabled);
+    cmdLogTracert->setEnabled(enabled);
+    for (int line = 1; line <= 20; ++line)
+        txtAusgabeLeitung[line]->setEnabled(enabled);
+    txtLog->setEnabled(enabled);
+    txtAusgabeFehler->setEnabled(enabled);
+    PumpEventsOnce();
+}

@@ -24,6 +24,10 @@ public:
 
     void cmdLogSpeichernClick();
     void cmdLogTracertClick();
+    // The tab's control set: both buttons and every memo.
+    void SetLogControlsEnabled(bool enabled);
+    // The start-up state: the same controls off.
+    void DisableAllControls();
     // Writes every non-empty line the trace printed into the main log.
     void dcdTracertTerminated();
     bool TraceRunning() const;

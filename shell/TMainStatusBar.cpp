@@ -95,3 +95,33 @@ void TMainStatusBar::changeEvent(QEvent* event)
         RetranslateUi();
     QStatusBar::changeEvent(event);
 }
+
+void TMainStatusBar::SetGaugeMinimum(int value)
+{
+    prbGesamtDownload->setMinimum(value);
+}
+
+void TMainStatusBar::SetGaugeMaximum(int value)
+{
+    prbGesamtDownload->setMaximum(value);
+}
+
+void TMainStatusBar::SetGaugePosition(int value)
+{
+    prbGesamtDownload->setValue(value);
+}
+
+int TMainStatusBar::GaugeMinimum() const
+{
+    return prbGesamtDownload->minimum();
+}
+
+int TMainStatusBar::GaugeMaximum() const
+{
+    return prbGesamtDownload->maximum();
+}
+
+int TMainStatusBar::GaugePosition() const
+{
+    return prbGesamtDownload->value();
+}

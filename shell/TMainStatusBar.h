@@ -20,12 +20,19 @@ public:
     QLabel* Panel(int panel) const { return Panels[panel]; }
     void RetranslateUi();
 
-    QProgressBar* prbGesamtDownload;
+    // The overall progress gauge prbGesamtDownload.
+    void SetGaugeMinimum(int value);
+    void SetGaugeMaximum(int value);
+    void SetGaugePosition(int value);
+    int GaugeMinimum() const;
+    int GaugeMaximum() const;
+    int GaugePosition() const;
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QProgressBar* prbGesamtDownload;
     QLabel* Panels[PanelCount];
     // The idle remaining-time text in the language it was last shown in.
     QString IdleTimeText;

@@ -65,3 +65,16 @@ void TMainTray::tmrAppIconTimer()
         tmrAppIcon->start();
     }
 }
+
+void TMainTray::SetTrayHint(const QString& text)
+{
+    CoolTrayIcon1->setToolTip(text);
+}
+
+void TMainTray::SetAppIconTimerActive(bool active)
+{
+    if (active)
+        tmrAppIcon->start();
+    else
+        tmrAppIcon->stop();
+}

@@ -26,6 +26,9 @@ public:
     // Tray cycling and the application icon (image index of ImageIcon64).
     void SetTrayCycling(bool on);
     void SetApplicationIcon(int index);
+    // CoolTrayIcon1's hint, and the application-icon animation on tmrAppIcon.
+    void SetTrayHint(const QString& text);
+    void SetAppIconTimerActive(bool active);
     void tmrAppIconTimer();
 
 private:

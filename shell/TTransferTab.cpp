@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
 #include "core/TransferStatus.h"
+#include "features/ui/ControlList.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
 #include "shell/MainWindowState.h"
@@ -344,11 +345,11 @@ QList<TTransferListeItem*> TTransferTab::SelectedItemsInOrder() const
 
 void TTransferTab::ClearTransferList()
 {
-    DisableTransferControls();
+    SetTransferControlsEnabled(false);
     TransferListe.Clear();
     ListCountChanged();
     Main.stbStatus->SetPanelText(2, QStringLiteral("0 MB"));
-    EnableTransferControls();
+    SetTransferControlsEnabled(true);
 }
 
 void TTransferTab::DeleteSelectedTransfers()
@@ -366,8 +367,7 @@ void TTransferTab::DeleteSelectedTransfers()
         }
     }
     ListCountChanged();
-    Main.stbStatus->prbGesamtDownload->setMaximum(TransferListe.EnabledCount() +
-                                                  TransferListe.DoneCount.load());
+    Main.stbStatus->SetGaugeMaximum(TransferListe.EnabledCount() + TransferListe.DoneCount.load());
 }
 
 void TTransferTab::MoveSelectedToTop()
@@ -583,4 +583,56 @@ void TTransferTab::cmdXMLDownloadShutClick()
 void TTransferTab::cmdXMLAbortClick()
 {
     AbortDownload();
+}
+
+void TTransferTab::SetTransferControlsEnabled(bool enabled)
+{
+    if (enabled) {
+        SetControlsEnabled({cmdNZBImport, cmdNZBClear, cmdQeueLaden, cmdQeueSpeichern,
+                            cmdQeuePruefen, cmdXMLDownload, txtXMLAusgabe, cmdXMLDownloadShut,
+                            VirtualExplorerTreeview1, VirtualExplorerListview1},
+                           true);
+        if (Settings.ParNRar == QLatin1String("1"))
+            cmdRarandRar->setEnabled(true);
+    } else {
+        SetControlsEnabled({cmdNZBClear, cmdQeueLaden, cmdQeueSpeichern, cmdQeuePruefen,
+                            cmdXMLDownload, cmdRarandRar},
+                           false);
+    }
+    Main.SetSettingsButtonEnabled(enabled);
+    PumpEventsOnce();
+}
+
+void TTransferTab::DisableAllControls()
+{
+    SetControlsEnabled({cmdNZBImport, cmdNZBClear, cmdQeueLaden, cmdQeueSpeichern, cmdQeuePruefen,
+                        cmdXMLDownload, txtXMLAusgabe, cmdXMLDownloadShut, VirtualExplorerTreeview1,
+                        VirtualExplorerListview1, cmdRarandRar, cmdXMLAbort},
+                       false);
+}
+
+void TTransferTab::SetModeControlsVisible(bool visible)
+{
+    SetControlsShown({cmdQeuePruefen, ToolButton8}, visible);
+}
+
+void TTransferTab::RepaintTransferRow(int index)
+{
+    Model->RefreshRow(index);
+}
+
+void TTransferTab::SetTransferViewUpdatesEnabled(bool enabled)
+{
+    txtXMLAusgabe->setUpdatesEnabled(enabled);
+}
+
+void TTransferTab::TransferViewRowCountChanged()
+{
+    Model->SetRowCount();
+    ListCountChanged();
+}
+
+void TTransferTab::RepaintTransferView()
+{
+    txtXMLAusgabe->viewport()->update();
 }

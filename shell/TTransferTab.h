@@ -60,8 +60,23 @@ public:
     void ListCountChanged();
     // The row of an item is drawn again.
     void RepaintItemRow(const class TTransferListeItem* item);
+    // The run's view calls: one row drawn again, drawing held while rows change, and the row
+    // count read anew from the list (the model reads the list itself).
+    void RepaintTransferRow(int index);
+    void SetTransferViewUpdatesEnabled(bool enabled);
+    void TransferViewRowCountChanged();
+    // The list view drawn anew in the skin's colours.
+    void RepaintTransferView();
     // Points the explorer panes at a folder (the download folder).
     void SetExplorerFolder(const QString& folder);
+    // The transfer controls that file operations and runs switch off while they go on; the
+    // window's settings button goes with them. Enabling turns the par/rar button on only when
+    // Settings.ParNRar is "1".
+    void SetTransferControlsEnabled(bool enabled);
+    // The start-up state: every transfer control off, the abort button too.
+    void DisableAllControls();
+    // The check-run button and its divider, hidden in the simple mode.
+    void SetModeControlsVisible(bool visible);
 
     // Asks the question before deleting; a test sets its own answer.
     std::function<bool(const QString& question)> Confirm;

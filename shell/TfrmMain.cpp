@@ -3,8 +3,10 @@
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
 #include "features/ui/TCommunityTab.h"
+#include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TLinkListTab.h"
 #include "features/ui/TNewsreaderTab.h"
+#include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
@@ -696,4 +698,43 @@ void TfrmMain::Updateprfung1Click()
     }
     if (!resultText.isEmpty())
         ShowInformationBox(this, resultText);
+}
+
+void TfrmMain::SetSettingsButtonEnabled(bool enabled)
+{
+    cmdHauptLeisteEinstellungen->setEnabled(enabled);
+}
+
+void TfrmMain::DisableAllControls()
+{
+    TabSheet1->DisableAllControls();
+    TabSheet2->DisableAllControls();
+    TabSheet6->DisableAllControls();
+    TabSheet5->DisableAllControls();
+    TabSheet7->DisableAllControls();
+    TabSheet3->DisableAllControls();
+    TabSheet8->DisableAllControls();
+    PumpEventsOnce();
+}
+
+void TfrmMain::SetStartUpControlStates()
+{
+    DisableAllControls();
+    TabSheet6->IndexPage->SetIndexSearchOptionsVisible(false);
+    TabSheet1->SetCommunityControlsEnabled(true);
+    TabSheet6->SetWebSearchControlsEnabled(true);
+    TabSheet2->SetSupportControlsEnabled(true);
+    TabSheet6->PoolPage->SetPoolListButtonEnabled(true);
+    TabSheet5->SetTransferControlsEnabled(true);
+    TabSheet7->SetLinkListControlsEnabled(true);
+    TabSheet3->SetLogControlsEnabled(true);
+    TabSheet6->IndexPage->SetIndexSearchControlsEnabled(true);
+    TabSheet8->SetNewsreaderControlsEnabled(true);
+    TabSheet5->cmdXMLAbort->setEnabled(false);
+}
+
+void TfrmMain::SetModeControlsVisible(bool visible)
+{
+    TabSheet6->PoolPage->SetModeControlsVisible(visible);
+    TabSheet5->SetModeControlsVisible(visible);
 }

@@ -114,6 +114,17 @@ public:
     void yDecoderDLDoneDecode();
     void QuvelUUEProgress(int percent);
 
+    // The settings button of the top bar goes with the transfer controls.
+    void SetSettingsButtonEnabled(bool enabled);
+    // Every tab's controls off but the browsers, the pool's own search, the index search's age
+    // box and the settings button; the message loop runs once after.
+    void DisableAllControls();
+    // The start-up order of the control sets: everything the tabs offer on, but the pool search
+    // (until the pool index is loaded) and the abort button (until a run starts).
+    void SetStartUpControlStates();
+    // The buttons that only the normal mode shows.
+    void SetModeControlsVisible(bool visible);
+
     // Top bar.
     QToolBar* tbrHauptLeiste;
     QToolButton* cmdHauptLeisteSuche;

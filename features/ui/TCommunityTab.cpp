@@ -3,6 +3,7 @@
 #include "core/LogService.h"
 #include "core/Settings.h"
 #include "features/WebAddresses.h"
+#include "features/ui/ControlList.h"
 #include "features/ui/IWebTabHost.h"
 #include "features/ui/TBrowserHost.h"
 #include "features/ui/TWebBrowser.h"
@@ -193,4 +194,32 @@ void TSupportTab::cmdConnectHomepageClick()
         ShowStatus(SupportConnected);
     }
     ShowStatus(QString());
+}
+
+void TCommunityTab::SetCommunityControlsEnabled(bool enabled)
+{
+    cmdConnectCommunity->setEnabled(enabled);
+    tbrCommunity->SetNavigationEnabled(enabled);
+    txtCommunityChromeAusgabe->setEnabled(enabled);
+    PumpEventsOnce();
+}
+
+void TCommunityTab::DisableAllControls()
+{
+    cmdConnectCommunity->setEnabled(false);
+    tbrCommunity->SetNavigationEnabled(false);
+}
+
+void TSupportTab::SetSupportControlsEnabled(bool enabled)
+{
+    cmdConnectTicketSystem->setEnabled(enabled);
+    tbrTicket->SetNavigationEnabled(enabled);
+    txtTicketAusgabe->setEnabled(enabled);
+    PumpEventsOnce();
+}
+
+void TSupportTab::DisableAllControls()
+{
+    cmdConnectTicketSystem->setEnabled(false);
+    tbrTicket->SetNavigationEnabled(false);
 }

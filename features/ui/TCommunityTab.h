@@ -26,6 +26,10 @@ public:
     // The same with the status texts of the web pages.
     void OpenCommunityPage();
     void cmdConnectCommunityClick();
+    // The tab's control set: the connect button, the browser's buttons and the browser.
+    void SetCommunityControlsEnabled(bool enabled);
+    // The start-up state: the buttons off, the browser kept.
+    void DisableAllControls();
 
     TWebToolbar* tbrCommunity;
     QToolButton* cmdConnectCommunity;
@@ -53,6 +57,10 @@ public:
     void LoadSupportPage();
     void cmdConnectTicketSystemClick();
     void cmdConnectHomepageClick();
+    // The tab's control set: the ticket-system button, the browser's buttons and the browser.
+    void SetSupportControlsEnabled(bool enabled);
+    // The start-up state: the buttons off, the browser kept.
+    void DisableAllControls();
 
     TWebToolbar* tbrTicket;
     QToolButton* cmdConnectTicketSystem;

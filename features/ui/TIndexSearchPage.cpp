@@ -1,9 +1,11 @@
 #include "features/ui/TIndexSearchPage.h"
 
 #include "core/ControlSetHost.h"
+#include "core/LogService.h"
 #include "core/SearchResultFile.h"
 #include "features/IndexSearch.h"
 #include "features/SearchResults.h"
+#include "features/ui/ControlList.h"
 #include "features/ui/FindListViewItem.h"
 #include "features/ui/TSearchResultModel.h"
 
@@ -706,4 +708,34 @@ void TIndexSearchPage::ScrollToSearchResultRow(int row)
     const QModelIndex index = Model->index(row, 0);
     if (index.isValid())
         lstPostgreDatenausgabe->scrollTo(index);
+}
+
+void TIndexSearchPage::SetIndexSearchControlsEnabled(bool enabled)
+{
+    SetControlsEnabled({txtIntSuchmaschineSuchbegriff, txtIntSuchmaschineNewsgroup, cmdSucheStart,
+                        cmdSucheNewsgroup, rdbPostgreDateien, rdbPostgreDateigruppen,
+                        rdbPostgreDateienAlle, rdbPostgreDateienFavoriten, rdbPostgreDateienFavorit,
+                        cmdSucheGoogle, lstPostgreDatenausgabe, txtIntSuchmaschineGroesse,
+                        txtIntSuchmaschineGroesseVon, txtIntSuchmaschineGroesseBis,
+                        cmdSucheFavoritLoeschen, cmdErweiterteEinstellungen,
+                        txtIntSuchmaschineAlter},
+                       enabled);
+    PumpEventsOnce();
+}
+
+void TIndexSearchPage::SetIndexSearchOptionsVisible(bool visible)
+{
+    SetOptionsVisible(visible);
+    PumpEventsOnce();
+}
+
+void TIndexSearchPage::DisableAllControls()
+{
+    SetControlsEnabled({txtIntSuchmaschineSuchbegriff, txtIntSuchmaschineNewsgroup, cmdSucheStart,
+                        cmdSucheNewsgroup, rdbPostgreDateien, rdbPostgreDateigruppen,
+                        rdbPostgreDateienAlle, rdbPostgreDateienFavoriten, rdbPostgreDateienFavorit,
+                        cmdSucheGoogle, lstPostgreDatenausgabe, txtIntSuchmaschineGroesse,
+                        txtIntSuchmaschineGroesseVon, txtIntSuchmaschineGroesseBis,
+                        cmdSucheFavoritLoeschen, cmdErweiterteEinstellungen},
+                       false);
 }

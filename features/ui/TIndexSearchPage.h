@@ -96,6 +96,13 @@ public:
     // Sets the menu's items for this page (before it opens).
     void pmNZBPopup();
 
+    // The page's control set, switched around a search and its result files.
+    void SetIndexSearchControlsEnabled(bool enabled);
+    // The options of "Erweiterte Suche".
+    void SetIndexSearchOptionsVisible(bool visible);
+    // The start-up state: the control set off but the age box.
+    void DisableAllControls();
+
     // IIndexSearchPage
     TIndexSearchInputs IndexSearchInputs() const override;
     int AgeIndex() const override;

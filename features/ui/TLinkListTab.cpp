@@ -5,12 +5,14 @@
 #include "features/FeatureFlags.h"
 #include "features/HttpRequest.h"
 #include "features/WebAddresses.h"
+#include "features/ui/ControlList.h"
 #include "features/ui/IWebTabHost.h"
 #include "features/ui/TBrowserHost.h"
 #include "features/ui/TLinkSideBar.h"
 #include "features/ui/TWebBrowser.h"
 #include "features/ui/TWebToolbar.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -18,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -405,4 +408,30 @@ void TLinkListTab::SetLinkListBusy(bool busy)
     dxWinXPSpeichern->setEnabled(!busy);
     if (Host != nullptr)
         Host->SetLinkListControlsEnabled(!busy);
+}
+
+void TLinkListTab::SetLinkListControlsEnabled(bool enabled)
+{
+    cmdLinkFavEinAus->setEnabled(enabled);
+    tbrLink->SetNavigationEnabled(enabled);
+    SetControlsEnabled({sbxWinXPBar, txtLinkListeIEAusgabe}, enabled);
+    PumpEventsOnce();
+}
+
+void TLinkListTab::DisableAllControls()
+{
+    cmdLinkFavEinAus->setEnabled(false);
+    tbrLink->SetNavigationEnabled(false);
+    sbxWinXPBar->setEnabled(false);
+}
+
+void TLinkListTab::SetSkinColours(const QColor& background, const QColor& font)
+{
+    for (QWidget* w : {static_cast<QWidget*>(sbxWinXPToolBar), JvXPContainer1, JvXPContainer2}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, background);
+        w->setPalette(p);
+    }
+    for (TLinkSideBar* bar : {JvXPBar1, JvXPBar2, JvXPBar3, JvXPBar4, JvXPBar5})
+        bar->SetColours(background, font);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class IWebTabHost;
+class QColor;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -48,6 +49,14 @@ public:
     // link: the item's whole link (its caption may be cut).
     void JvXPBar1ItemClick(TLinkSideBar* bar, const QString& link);
     void cmdLinkFavEinAusClick(bool pressed);
+    // The tab's control set, switched while the list loads or grows: the favourites toggle, the
+    // browser's buttons, the side bar and the browser.
+    void SetLinkListControlsEnabled(bool enabled);
+    // The start-up state: the control set off but the browser.
+    void DisableAllControls();
+    // The skin's background (the side bar's toolbar, its containers and its bars) and font colour
+    // (the bars' headers and items).
+    void SetSkinColours(const QColor& background, const QColor& font);
     void dxWinXPLadenClick();
     void dxWinXPHinzufuegenClick(bool pressed);
     void dxWinXPSpeichernClick();

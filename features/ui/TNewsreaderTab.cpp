@@ -1,5 +1,6 @@
 #include "features/ui/TNewsreaderTab.h"
 
+#include "features/ui/ControlList.h"
 #include "features/ui/TNewsServerGroupProxy.h"
 #include "features/ui/TPcxReader.h"
 #include "features/ui/TfrmNewsGroupPost.h"
@@ -454,4 +455,19 @@ QString TNewsreaderTab::MessageIdHost() const
 void TNewsreaderTab::ProcessEventsOnce()
 {
     QCoreApplication::processEvents();
+}
+
+void TNewsreaderTab::DisableAllControls()
+{
+    SetControlsEnabled({cboNewsServerAuswahl, lstNewsServerGroup, txtNewsPost, txtNewsPostText,
+                        cboNewsServerAuswahlFilter, cmdNewsServerAuswahlFilter,
+                        cmdNewsreaderNeuesPost, cmdNewsreaderPostAntworten},
+                       false);
+}
+
+void TNewsreaderTab::FillNewsServerBox(const QStringList& names)
+{
+    cboNewsServerAuswahl->clear();
+    for (const QString& name : names)
+        cboNewsServerAuswahl->addItem(name);
 }

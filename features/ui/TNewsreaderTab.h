@@ -30,6 +30,8 @@ public:
 
     // The server list the box shows and the newsreader reads.
     void SetNewsServers(INewsServerList* servers);
+    // The server box := the names, in their order.
+    void FillNewsServerBox(const QStringList& names);
     // The box again from the list (after the settings dialog, OK or "Abbruch").
     void RefillNewsServerBox();
 
@@ -41,6 +43,8 @@ public:
     void txtNewsPostClick();
     void cmdNewsreaderNeuesPostClick();
     void cmdNewsreaderPostAntwortenClick();
+    // The start-up state: the control set off (the keyboard focus is not kept for it).
+    void DisableAllControls();
 
     // The window closes: a running server call ends at once.
     void AbortNewsreader();

@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "features/FeatureFlags.h"
 #include "features/PoolIndex.h"
+#include "features/ui/ControlList.h"
 #include "features/ui/TfrmDatenSenden.h"
 
 #include <QApplication>
@@ -672,32 +673,45 @@ void TPoolSearchPage::ProcessEvents()
 
 void TPoolSearchPage::SetPoolListButtonEnabled(bool enabled)
 {
-    if (Hooks.PoolListButton)
-        Hooks.PoolListButton(enabled);
-    else
-        cmdPoolSuchenNZB->setEnabled(enabled);
+    cmdPoolSuchenNZB->setEnabled(enabled);
+    PumpEventsOnce();
 }
 
 void TPoolSearchPage::SetPoolSearchControlsEnabled(bool enabled)
 {
-    if (Hooks.PoolSearchControls) {
-        Hooks.PoolSearchControls(enabled);
-        return;
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             cmdClearNZB, cmdNZBUpload, cmdPoolhinzufuegenNZB, cmdZumDownloadNZB,
-             txtSuchmaschineNZB, cmdEinsTagNZB, cmdEinsGesamtNZB, cboTageauswahl,
-             cmdBewertungLesenNZB, cmdBewertungSchreibenNZB, txtBewertungNZB, txtNZBAusgabe,
-             txtNZBDatum, lstPoolServerAuswahl, txtNZBPoolSuche, cmdNZBPoolSuche})
-        w->setEnabled(enabled);
+    SetControlsEnabled({cmdClearNZB, cmdNZBUpload, cmdPoolhinzufuegenNZB, cmdZumDownloadNZB,
+                        txtSuchmaschineNZB, cmdEinsTagNZB, cmdEinsGesamtNZB, cboTageauswahl,
+                        cmdBewertungLesenNZB, cmdBewertungSchreibenNZB, txtBewertungNZB,
+                        txtNZBAusgabe, txtNZBDatum, lstPoolServerAuswahl, txtNZBPoolSuche,
+                        cmdNZBPoolSuche},
+                       enabled);
+    PumpEventsOnce();
 }
 
 void TPoolSearchPage::SetPoolIndexInputsEnabled(bool enabled)
 {
-    if (Hooks.PoolIndexInputs)
-        Hooks.PoolIndexInputs(enabled);
-    else
-        pnlNZBPoolIndex->setEnabled(enabled);
+    SetControlsEnabled({txtNZBPoolIndexName, txtNZBPoolIndexBeschreibung, txtNZBPoolIndexHost,
+                        txtNZBPoolIndexPort, txtNZBPoolIndexVerz, txtNZBPoolIndexUsername,
+                        txtNZBPoolIndexPasswort},
+                       enabled);
+}
+
+void TPoolSearchPage::DisableAllControls()
+{
+    // The pool's own search field and its button stay usable.
+    cmdPoolSuchenNZB->setEnabled(false);
+    SetControlsEnabled({cmdClearNZB, cmdNZBUpload, cmdPoolhinzufuegenNZB, cmdZumDownloadNZB,
+                        txtSuchmaschineNZB, cmdEinsTagNZB, cmdEinsGesamtNZB, cboTageauswahl,
+                        cmdBewertungLesenNZB, cmdBewertungSchreibenNZB, txtBewertungNZB,
+                        txtNZBAusgabe, txtNZBDatum, lstPoolServerAuswahl},
+                       false);
+}
+
+void TPoolSearchPage::SetModeControlsVisible(bool visible)
+{
+    SetControlsShown({cmdPoolhinzufuegenNZB, cmdNZBUpload, ToolButton14, cmdBewertungSchreibenNZB,
+                      cmdBewertungLesenNZB},
+                     visible);
 }
 
 void TPoolSearchPage::SetWebSearchPageEnabled(bool enabled)

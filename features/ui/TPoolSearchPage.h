@@ -28,9 +28,6 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 struct TPoolPageHooks {
-    std::function<void(bool enabled)> PoolListButton;
-    std::function<void(bool enabled)> PoolSearchControls;
-    std::function<void(bool enabled)> PoolIndexInputs;
     // Page 0 of sPageControl2, "Suchmaschine".
     std::function<void(bool enabled)> WebSearchPage;
     std::function<void(const QString& text)> ShowWaitForm;
@@ -124,6 +121,10 @@ public:
     void SetPoolSearchControlsEnabled(bool enabled) override;
     void SetPoolIndexInputsEnabled(bool enabled) override;
     void SetWebSearchPageEnabled(bool enabled) override;
+    // The page's share of the start-up state: everything off but the pool's own search.
+    void DisableAllControls();
+    // The pool administration and rating buttons, hidden in the simple mode.
+    void SetModeControlsVisible(bool visible);
     void ShowWaitForm(const QString& text) override;
     void HideWaitForm() override;
     QStringList ExecuteOpenDialog(const TFileDialogRequest& request) override;

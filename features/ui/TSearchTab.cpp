@@ -1,5 +1,6 @@
 #include "features/ui/TSearchTab.h"
 
+#include "core/LogService.h"
 #include "features/ui/TBrowserHost.h"
 #include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TPoolSearchPage.h"
@@ -99,4 +100,20 @@ void TSearchTab::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
     QWidget::changeEvent(event);
+}
+
+void TSearchTab::SetWebSearchControlsEnabled(bool enabled)
+{
+    cmdConnectbinsearch->setEnabled(enabled);
+    tbrSuch->SetNavigationEnabled(enabled);
+    txtSuchmaschineChromeAusgabe->setEnabled(enabled);
+    PumpEventsOnce();
+}
+
+void TSearchTab::DisableAllControls()
+{
+    cmdConnectbinsearch->setEnabled(false);
+    tbrSuch->SetNavigationEnabled(false);
+    PoolPage->DisableAllControls();
+    IndexPage->DisableAllControls();
 }

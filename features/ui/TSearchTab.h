@@ -49,6 +49,12 @@ public:
     // The inner page changed: the quick-help balloon, the pool page's day box, and the search
     // site's start page the first time its page shows.
     void sPageControl2Change();
+    // The web-search page's control set: its connect button, the browser's buttons and the
+    // browser.
+    void SetWebSearchControlsEnabled(bool enabled);
+    // The start-up state of the three pages: everything off but the web-search browser, the
+    // pool's own search and the index search's age box.
+    void DisableAllControls();
 
     // NZB-pool search: a page of its own; these point into it.
     class TPoolSearchPage* PoolPage;

@@ -1,5 +1,7 @@
 #include "features/ui/TWebToolbar.h"
 
+#include "features/ui/ControlList.h"
+
 #include <QEvent>
 #include <QStyle>
 #include <QToolButton>
@@ -43,4 +45,9 @@ void TWebToolbar::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
     QToolBar::changeEvent(event);
+}
+
+void TWebToolbar::SetNavigationEnabled(bool enabled)
+{
+    SetControlsEnabled({cmdZurueck, cmdVor, cmdAbb, cmdAkt}, enabled);
 }

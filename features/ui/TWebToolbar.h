@@ -12,6 +12,8 @@ public:
     TWebToolbar(const QString& prefix, QWidget* parent = nullptr);
     QToolButton* AddButton(const QString& name, const QIcon& icon);
     void RetranslateUi();
+    // Back, forward, stop and refresh, in this order.
+    void SetNavigationEnabled(bool enabled);
 
     QToolButton* cmdZurueck;
     QToolButton* cmdVor;

@@ -173,14 +173,14 @@ TEST(Mode, SimpleModeHidesTheCheckAndPoolAdministrationButtons)
 TEST(ControlSets, StartUpOrderLeavesAbortOffAndPoolListOn)
 {
     TShellFixture f;
-    DisableAllControls();
+    f.Window->DisableAllControls();
     EXPECT_FALSE(f.Window->TabSheet5->cmdXMLDownload->isEnabled());
     EXPECT_FALSE(f.Window->TabSheet3->txtLog->isEnabled());
     EXPECT_TRUE(f.Window->cmdHauptLeisteEinstellungen->isEnabled());
     EXPECT_TRUE(f.Window->TabSheet6->PoolPage->txtNZBPoolSuche->isEnabled());
-    EnableTransferControls();
-    EnableLogControls();
-    EnablePoolListButton();
+    f.Window->TabSheet5->SetTransferControlsEnabled(true);
+    f.Window->TabSheet3->SetLogControlsEnabled(true);
+    f.Window->TabSheet6->PoolPage->SetPoolListButtonEnabled(true);
     EXPECT_FALSE(f.Window->TabSheet5->cmdXMLAbort->isEnabled());
     EXPECT_TRUE(f.Window->TabSheet6->cmdPoolSuchenNZB->isEnabled());
     EXPECT_FALSE(f.Window->TabSheet6->PoolPage->cmdClearNZB->isEnabled());
@@ -191,15 +191,15 @@ TEST(ControlSets, StartUpOrderLeavesAbortOffAndPoolListOn)
 TEST(ControlSets, ParRarButtonFollowsTheSetting)
 {
     TShellFixture f;
-    DisableTransferControls();
+    f.Window->TabSheet5->SetTransferControlsEnabled(false);
     EXPECT_FALSE(f.Window->TabSheet5->cmdRarandRar->isEnabled());
     EXPECT_FALSE(f.Window->cmdHauptLeisteEinstellungen->isEnabled());
     Settings.ParNRar = QStringLiteral("0");
-    EnableTransferControls();
+    f.Window->TabSheet5->SetTransferControlsEnabled(true);
     EXPECT_FALSE(f.Window->TabSheet5->cmdRarandRar->isEnabled());
     EXPECT_TRUE(f.Window->cmdHauptLeisteEinstellungen->isEnabled());
     Settings.ParNRar = QStringLiteral("1");
-    EnableTransferControls();
+    f.Window->TabSheet5->SetTransferControlsEnabled(true);
     EXPECT_TRUE(f.Window->TabSheet5->cmdRarandRar->isEnabled());
 }
 

@@ -180,7 +180,7 @@ TEST(TransferDelete, TheRunningItemIsNeverDeleted)
     EXPECT_EQ(asked, QStringLiteral("Möchten Sie die Auswahl wirklich löschen ?"));
     EXPECT_EQ(Order(f), QStringLiteral("01356789"));
     EXPECT_EQ(f.Window->TabSheet5->Model->rowCount(), 8);
-    EXPECT_EQ(f.Window->stbStatus->prbGesamtDownload->maximum(), 8);
+    EXPECT_EQ(f.Window->stbStatus->GaugeMaximum(), 8);
 }
 
 TEST(TransferDelete, NoAnswerNoDeleteAndTheDeleteKeyAsks)

@@ -226,7 +226,7 @@ TEST(OverallGauge, AnEmptyOrderShowsZeroPercentAndStaysStill)
 {
     TShellFixture f;
     f.Window->show();
-    QProgressBar* gauge = f.Window->stbStatus->prbGesamtDownload;
+    auto* gauge = f.Window->findChild<QProgressBar*>(QStringLiteral("prbGesamtDownload"));
     ASSERT_NE(qobject_cast<TOverallGauge*>(gauge), nullptr);
     gauge->setRange(0, 0);
     EXPECT_EQ(gauge->text(), QStringLiteral("0%"));

@@ -128,7 +128,7 @@ TEST(Screenshots, NewsreaderWithPictureAndCompose)
     tab->Reader.CacheFolder = [&cache] { return cache.path(); };
     tab->MessageIdHostHook = [] { return QStringLiteral("news.example.invalid"); };
     tab->SetNewsServers(&servers);
-    EnableNewsreaderControls();
+    tab->SetNewsreaderControlsEnabled(true);
     tab->cboNewsServerAuswahl->setCurrentIndex(0);
     tab->cboNewsServerAuswahlChange(0);
     tab->lstNewsServerGroupHeaderClick(0);

@@ -64,7 +64,7 @@ void PrepareWindow(TShellFixture& f)
     f.Window->txtHauptLeisteUserdatenUserpasswort->setText(QStringLiteral("geheim"));
     f.Window->txtHauptLeisteUserdatenHost->setEditText(Settings.HostName);
     f.Window->txtHauptLeisteUserdatenHost->lineEdit()->setCursorPosition(0);
-    EnableTransferControls();
+    f.Window->TabSheet5->SetTransferControlsEnabled(true);
     f.Window->TabSheet5->cmdXMLAbort->setEnabled(false);
     f.AddItems(300);
     // A run in progress: the first item with its bar, the ones before it done.
@@ -82,8 +82,8 @@ void PrepareWindow(TShellFixture& f)
     f.Window->stbStatus->SetPanelText(2, QStringLiteral("24.512 MB"));
     f.Window->stbStatus->SetPanelText(4, QStringLiteral("Aufträge : 283"));
     f.Window->stbStatus->SetPanelText(6, QStringLiteral("Frei : 187.420 MB"));
-    f.Window->stbStatus->prbGesamtDownload->setMaximum(283);
-    f.Window->stbStatus->prbGesamtDownload->setValue(41);
+    f.Window->stbStatus->SetGaugeMaximum(283);
+    f.Window->stbStatus->SetGaugePosition(41);
     f.Window->stbStatus->SetPanelText(3, QStringLiteral("(8 L) ca. 812,4 KB/s"));
     f.Window->stbStatus->SetPanelText(5, QStringLiteral("ca. 1 Std. 27 min."));
     f.Window->stbStatus->SetPanelText(7, QStringLiteral("Beginne mit dem Download der Datei ..."));

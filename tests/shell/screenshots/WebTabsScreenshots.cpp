@@ -119,10 +119,10 @@ TEST(Screenshots, WebTabsAndLinkList)
     Settings.HostName = QStringLiteral("news.b.test");
     ApplySkin();
     ApplyPageTabs();
-    EnableLinkListControls();
-    EnableCommunityControls();
-    EnableSupportControls();
-    EnableWebSearchControls();
+    f.Window->TabSheet7->SetLinkListControlsEnabled(true);
+    f.Window->TabSheet1->SetCommunityControlsEnabled(true);
+    f.Window->TabSheet2->SetSupportControlsEnabled(true);
+    f.Window->TabSheet6->SetWebSearchControlsEnabled(true);
     TMainWindowAdapter adapter(*f.Window);
     TWebTabs tabs(
         adapter,
