@@ -6,8 +6,8 @@
 #include "core/TTransferListe.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
-#include "shell/MainWindowAdapter.h"
 #include "shell/MainWindowState.h"
+#include "shell/MessageBoxes.h"
 #include "shell/TMainTimers.h"
 #include "shell/TfrmMain.h"
 

@@ -129,7 +129,7 @@ void TStartUp::FormCreate()
     }
     HideIndexSearchPage();
     Wiring.AccountBar.FillFromSettings();
-    ApplyProviderProfile(Wiring.Adapter);
+    ApplyProviderProfile(Window);
     CallHook(Hooks.RefreshAccountInfo);
     ShowStatus(QStringLiteral("Version : ") + Window.windowTitle());
     ShowStatus(QString());

@@ -621,15 +621,35 @@ void TTransferTab::RepaintTransferRow(int index)
     Model->RefreshRow(index);
 }
 
-void TTransferTab::SetTransferViewUpdatesEnabled(bool enabled)
+void TTransferTab::BeginTransferViewUpdate()
 {
-    txtXMLAusgabe->setUpdatesEnabled(enabled);
+    txtXMLAusgabe->setUpdatesEnabled(false);
 }
 
-void TTransferTab::TransferViewRowCountChanged()
+void TTransferTab::EndTransferViewUpdate()
+{
+    txtXMLAusgabe->setUpdatesEnabled(true);
+}
+
+void TTransferTab::SetTransferViewRowCount(int /*count: the model reads the list*/)
 {
     Model->SetRowCount();
     ListCountChanged();
+}
+
+void TTransferTab::SetAbortButtonEnabled(bool enabled)
+{
+    cmdXMLAbort->setEnabled(enabled);
+}
+
+void TTransferTab::SetParRarButtonEnabled(bool enabled)
+{
+    cmdRarandRar->setEnabled(enabled);
+}
+
+bool TTransferTab::IsDownloadStartEnabled() const
+{
+    return cmdXMLDownload->isEnabled();
 }
 
 void TTransferTab::RepaintTransferView()

@@ -3,7 +3,12 @@
 // Each tab is its own widget, and so are the tray icons, the timers and the standby handling; the
 // window holds what belongs to no single tab and shows the logs and the status line for the log
 // service.
+#include "core/ControlSetHost.h"
+#include "core/FileDialogHost.h"
 #include "core/LogService.h"
+#include "core/TransferWindowHost.h"
+#include "engine/IRunHost.h"
+#include "features/ProviderVisibility.h"
 #include "shell/TMainWindowHooks.h"
 
 #include <QList>
@@ -35,7 +40,31 @@ class TTransferListe;
 class TTransferTab;
 class TVersionsinfoTab;
 
-class TfrmMain : public QMainWindow, public ILogSurface
+// The window's parts as the wiring hands them to those that work with them.
+struct TMainWindowParts {
+    TMainStatusBar& StatusBar;
+    TCommunityTab& Community;
+    TSupportTab& Support;
+    TLogTab& Log;
+    TTransferTab& Transfer;
+    TSearchTab& Search;
+    TLinkListTab& LinkList;
+    TNewsreaderTab& Newsreader;
+    TMainTray& Tray;
+    TMainTimers& Timers;
+    // The account fields of the top bar.
+    QLineEdit& User;
+    QLineEdit& Password;
+    QComboBox& Host;
+};
+
+class TfrmMain : public QMainWindow,
+                 public ILogSurface,
+                 public IRunWindow,
+                 public IFileDialogHost,
+                 public ITransferWindowHost,
+                 public IControlSetHost,
+                 public IProviderProfileView
 {
     Q_OBJECT
 public:
@@ -54,13 +83,64 @@ public:
     TMainPowerHandling* Power;
     TMainHelp* Help;
 
+    TMainWindowParts Parts();
+
     // ILogSurface: status panel 7 and the log memos.
     void SetStatusPanelText(const QString& text) override;
     int MemoLineCount(int channel) const override;
     void ClearMemo(int channel) override;
     void AppendMemoLine(int channel, const QString& line) override;
     QStringList MemoLines(int channel) const override;
+    // Also IRunWindow's.
     void ProcessEventsOnce() override;
+
+    // IRunWindow (TfrmMainHosts.cpp): the window's message boxes, its timers and login fields,
+    // and the program-wide services a run asks for.
+    // Also ITransferWindowHost's.
+    void ShowInformation(const QString& text) override;
+    void ShowWarning(const QString& text) override;
+    bool AskOpenDownloadFolder(const QString& caption, const QString& text) override;
+    void SetForcedDisconnectTimerActive(bool active) override;
+    void SetLoginFieldsEnabled(bool enabled) override;
+    void QueryAccountStatus() override;
+    QStringList ProviderLimitHosts() const override;
+    void AutoSaveTransferList() override;
+    void SaveAutomaticTransferList() override;
+    void ShutdownComputer() override;
+    void OpenFolderInFileManager(const QString& folder) override;
+
+    // IFileDialogHost: the open and save dialogs over the window.
+    QStringList ExecuteOpenDialog(const TFileDialogRequest& request) override;
+    QString ExecuteSaveDialog(const TFileDialogRequest& request) override;
+
+    // ITransferWindowHost: the view calls go to the transfer tab.
+    void BeginTransferViewUpdate() override;
+    void EndTransferViewUpdate() override;
+    void SetTransferViewRowCount(int count) override;
+    void SetBusyCursor(bool busy) override;
+    void SetDiskSpaceTimerActive(bool active) override;
+    void StartBeginDownloadTimer() override;
+    void UpdateDownloadStatusText() override;
+    void CheckDiskSpace() override;
+    void SaveSettings() override;
+
+    // IControlSetHost: the transfer tab's and the index search page's control sets.
+    void DisableTransferControls() override;
+    void EnableTransferControls() override;
+    void DisableIndexSearchControls() override;
+    void EnableIndexSearchControls() override;
+    bool IsDownloadStartEnabled() const override;
+
+    // IProviderProfileView: the top bar's buttons and the menu items, the tabs' own controls
+    // through the tabs.
+    void SetProfileGroupVisible(TProfileGroup group, bool visible) override;
+    void HideSupportTab() override;
+
+    // The quick-help balloon of the active search page, shown only while the quick-help tray
+    // icon is visible and "Suche" is the main tab.
+    void ShowSearchQuickHelp();
+    // A main tab by its place in the fixed order: shown, activated, stored.
+    void ShowFixedTab(int fixedIndex);
 
     // The eight main tabs in their fixed order: Community, Support, Protokoll, Transferliste,
     // Suche, Link Liste, Newsreader, Versionsinfo.
@@ -192,6 +272,7 @@ private:
     void KeepNormalBounds();
 
     QList<QLabel*> UserdatenLabels;
+    bool BusyCursor = false;
     QTimer* BoundsSettle = nullptr;
     bool MaximiseWhenShown = false;
 };

@@ -12,7 +12,7 @@
 #include "features/ui/TWebTabs.h"
 #include "features/ui/WebProfile.h"
 #include "shell/ControlStates.h"
-#include "shell/MainWindowAdapter.h"
+#include "shell/MessageBoxes.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/HttpTestServer.h"
@@ -123,10 +123,11 @@ TEST(Screenshots, WebTabsAndLinkList)
     f.Window->TabSheet1->SetCommunityControlsEnabled(true);
     f.Window->TabSheet2->SetSupportControlsEnabled(true);
     f.Window->TabSheet6->SetWebSearchControlsEnabled(true);
-    TMainWindowAdapter adapter(*f.Window);
+    TWebTabHooks hooks;
+    hooks.ShowSearchQuickHelp = [&f] { f.Window->ShowSearchQuickHelp(); };
     TWebTabs tabs(
-        adapter,
-        {f.Window->TabSheet1, f.Window->TabSheet2, f.Window->TabSheet6, f.Window->TabSheet7}, {});
+        {f.Window->TabSheet1, f.Window->TabSheet2, f.Window->TabSheet6, f.Window->TabSheet7},
+        std::move(hooks), {});
     f.Window->resize(1157, 770);
     f.Window->move(0, 0);
     f.Window->show();
