@@ -75,7 +75,7 @@ bool TShutDown::FormCloseQuery()
     // Without the questions the engine is still stopped: no thread may outlive the window.
     if (Window.RunState.ShutdownAfterDownload() || Settings.Disclaimer != QLatin1String("yes")) {
         CallHook(Window.Hooks.CancelIndexSearch);
-        Window.Timers->tmrFestplatte->stop();
+        Window.SetDiskSpaceTimerActive(false);
         StopEngineThreads(Window.RunState, Timing.EngineWaitMs);
         return true;
     }
@@ -99,7 +99,7 @@ bool TShutDown::FormCloseQuery()
         AskQuestion(&Window, ApplicationTitle, SaveOrderQuestion))
         CallHook(Window.Hooks.SaveTransferListAs);
 
-    Window.Timers->tmrFestplatte->stop();
+    Window.SetDiskSpaceTimerActive(false);
     StopEngineThreads(Window.RunState, Timing.EngineWaitMs);
     Window.RunState.SetTotalDownloadedBytes(0);
 

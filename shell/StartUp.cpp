@@ -83,7 +83,8 @@ TStartUpHooks DefaultStartUpHooks()
 
 TStartUp::TStartUp(TfrmMain& window, TMainWindowWiring& wiring, QStringList params,
                    TStartUpHooks hooks)
-    : Window(window), Wiring(wiring), Params(std::move(params)), Hooks(std::move(hooks))
+    : Window(window), Wiring(wiring), Parts(wiring.Parts), Params(std::move(params)),
+      Hooks(std::move(hooks))
 {
     Window.installEventFilter(this);
 }
@@ -105,8 +106,8 @@ void TStartUp::FormCreate()
 {
     CallHook(Window.Hooks.LoadSettings);
     SetRunTimeValues();
-    Window.stbStatus->SetPanelText(3, QStringLiteral("(0 L) 0.00 KB/s"));
-    Window.stbStatus->SetPanelText(5, QStringLiteral("0 Std. 0 min."));
+    Parts.StatusBar.SetPanelText(3, QStringLiteral("(0 L) 0.00 KB/s"));
+    Parts.StatusBar.SetPanelText(5, QStringLiteral("0 Std. 0 min."));
     MainHelpFile = QStringLiteral("Help/MorvantigradeHilfe.pdf");
     UpdaterPath = ProgramFolder() + LocalUpdaterName;
     NewsReaderCacheDir = AppDataFolder() + QStringLiteral("/Morvantigrade/CacheReader");
@@ -122,11 +123,8 @@ void TStartUp::FormCreate()
     ApplyAccountPreset();
     // Only the community tab until the page setting shows the others.
     const QList<QWidget*> tabs = Window.FixedTabOrder();
-    for (int i = 1; i < tabs.size(); ++i) {
-        const int index = Window.PageControl1->indexOf(tabs[i]);
-        if (index >= 0)
-            Window.PageControl1->setTabVisible(index, false);
-    }
+    for (int i = 1; i < tabs.size(); ++i)
+        Window.HideMainTab(tabs[i]);
     HideIndexSearchPage();
     Wiring.AccountBar.FillFromSettings();
     ApplyProviderProfile(Window);
@@ -138,17 +136,15 @@ void TStartUp::FormCreate()
     CreateFolders();
     LoadVersionHistory();
     ApplyLanguage();
-    if (Window.Tray->CoolTrayIcon2 != nullptr && QSystemTrayIcon::isSystemTrayAvailable())
-        Window.Tray->CoolTrayIcon2->setVisible(Settings.Kurzhilfe == QLatin1String("0"));
+    if (Parts.Tray.CoolTrayIcon2 != nullptr && QSystemTrayIcon::isSystemTrayAvailable())
+        Parts.Tray.CoolTrayIcon2->setVisible(Settings.Kurzhilfe == QLatin1String("0"));
     CallHook(Window.Hooks.CheckDiskSpace);
     RestoreAutomaticTransferList();
-    Window.Timers->tmrFestplatte->start();
-    Window.TabSheet5->SetExplorerFolder(Settings.Download);
-    if (Window.TabSheet6 != nullptr) {
-        if (Window.TabSheet6->txtIntSuchmaschineAlter->count() > 17)
-            Window.TabSheet6->txtIntSuchmaschineAlter->setCurrentIndex(17);
-        Window.TabSheet6->txtNZBDatum->setDate(QDate::currentDate());
-    }
+    Parts.Timers.tmrFestplatte->start();
+    Parts.Transfer.SetExplorerFolder(Settings.Download);
+    if (Parts.Search.txtIntSuchmaschineAlter->count() > 17)
+        Parts.Search.txtIntSuchmaschineAlter->setCurrentIndex(17);
+    Parts.Search.txtNZBDatum->setDate(QDate::currentDate());
     StartParRarTool();
     RestoreWindowBounds();
     MarkDisabledLineLogs();
@@ -193,13 +189,10 @@ void TStartUp::LoadTables()
     NewsServerTable.LoadFromFile(NewsReaderCacheDir + QStringLiteral("/NewsServer.lst"));
     SearchFavoritesTable.Separator = ';';
     SearchFavoritesTable.LoadFromFile(ProgramFolder() + QStringLiteral("Daten/SucheFav.txt"));
-    if (Window.TabSheet6 != nullptr) {
-        for (int row = 0; row < SearchFavoritesTable.RowCount(); ++row)
-            Window.TabSheet6->txtIntSuchmaschineNewsgroup->addItem(
-                SearchFavoritesTable.GetCell(row, 0));
-        // Qt chooses the first entry it is given; no favourite is chosen at start.
-        Window.TabSheet6->txtIntSuchmaschineNewsgroup->setCurrentIndex(-1);
-    }
+    for (int row = 0; row < SearchFavoritesTable.RowCount(); ++row)
+        Parts.Search.txtIntSuchmaschineNewsgroup->addItem(SearchFavoritesTable.GetCell(row, 0));
+    // Qt chooses the first entry it is given; no favourite is chosen at start.
+    Parts.Search.txtIntSuchmaschineNewsgroup->setCurrentIndex(-1);
     CallHook(Window.Hooks.RefillNewsServerBox);
 }
 
@@ -207,10 +200,8 @@ void TStartUp::HideIndexSearchPage()
 {
     // The provider's own index search stays out of this program's search tab for good; nothing
     // shows the page again.
-    if (Window.TabSheet6 == nullptr)
-        return;
-    QTabWidget* pages = Window.TabSheet6->sPageControl2;
-    const int index = pages->indexOf(Window.TabSheet6->sTabSheet6);
+    QTabWidget* pages = Parts.Search.sPageControl2;
+    const int index = pages->indexOf(Parts.Search.sTabSheet6);
     if (index >= 0)
         pages->setTabVisible(index, false);
 }
@@ -245,7 +236,7 @@ void TStartUp::LoadVersionHistory()
 {
     QString history;
     if (ReadProgramTextFile(ProgramFolder() + QStringLiteral("Daten/Histrorie.txt"), history))
-        Window.TabSheet9->txtVersionsinfo->setPlainText(history);
+        Parts.Versionsinfo.txtVersionsinfo->setPlainText(history);
 }
 
 void TStartUp::RestoreAutomaticTransferList()
@@ -259,12 +250,12 @@ void TStartUp::RestoreAutomaticTransferList()
     const QString companion =
         QFileInfo(list).absolutePath() + QLatin1Char('/') + AutomaticCompanionName;
     if (IntOrDefault(Settings.Automatic, 0) <= 0) {
-        Window.Timers->timAutomaticSpeichern->stop();
+        Parts.Timers.timAutomaticSpeichern->stop();
         QFile::remove(list);
         QFile::remove(companion);
         return;
     }
-    Window.Timers->ApplyAutomaticSaveTimer();
+    Parts.Timers.ApplyAutomaticSaveTimer();
     if (!QFileInfo::exists(list) || Window.TransferListe.Count() > 0)
         return;
     const QFileInfo companionInfo(companion);
@@ -284,7 +275,7 @@ void TStartUp::StartParRarTool()
 {
     if (Settings.ParNRar != QLatin1String("1"))
         return;
-    QToolButton* button = Window.TabSheet5->cmdRarandRar;
+    QToolButton* button = Parts.Transfer.cmdRarandRar;
     if (Settings.ParNRarPause == QLatin1String("1")) {
         button->setChecked(false);
         return;
@@ -338,7 +329,7 @@ void TStartUp::RegisterFileTypes()
 
 void TStartUp::ApplyModeAndPages()
 {
-    Window.TabSheet5->cmdRarandRar->setEnabled(Settings.ParNRar != QLatin1String("0"));
+    Parts.Transfer.SetParRarButtonEnabled(Settings.ParNRar != QLatin1String("0"));
     if (Settings.Modus == QLatin1String("1")) {
         ApplyMode(Settings.Modus);
         if (Hooks.ConnectCommunityPage) {
@@ -350,7 +341,7 @@ void TStartUp::ApplyModeAndPages()
     } else if (Settings.Modus == QLatin1String("0")) {
         ApplyMode(Settings.Modus);
     }
-    Window.Timers->ApplySilentDownloadTimer();
+    Parts.Timers.ApplySilentDownloadTimer();
     if (Hooks.ConnectWebSearchPage) {
         ShowStatus(WebSearchConnectingText);
         ShowStatus(Hooks.ConnectWebSearchPage()
@@ -372,5 +363,5 @@ void TStartUp::FormShow()
         InstanceArguments.SetMainWindowShown();
     }
     if (Settings.Modus == QLatin1String("0"))
-        Window.Timers->tmrBeginnerConnect->start();
+        Parts.Timers.tmrBeginnerConnect->start();
 }

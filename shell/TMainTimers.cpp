@@ -125,6 +125,6 @@ void TMainTimers::tmrSilentDownloadTimer()
     } restart{tmrSilentDownload};
     CallHook(Window.Hooks.ScanSilentDownloadFolder);
     if (InSilentDownloadWindow(QTime::currentTime(), Settings.Von, Settings.Bis) &&
-        Window.TabSheet5->cmdXMLDownload->isEnabled() && Window.TransferListe.HasWaiting())
+        Window.IsDownloadStartEnabled() && Window.TransferListe.HasWaiting())
         ArmBeginDownload();
 }

@@ -16,6 +16,8 @@ class QToolBar;
 class QToolButton;
 class QTreeView;
 class TfrmMain;
+class TMainStatusBar;
+class TMainTimers;
 class TTransferItemDelegate;
 class TTransferListe;
 class TTransferListModel;
@@ -26,6 +28,8 @@ class TTransferTab : public QWidget, public IRunTransferView
     Q_OBJECT
 public:
     explicit TTransferTab(TfrmMain& mainWindow);
+    // The status bar and the timers are made after the tabs.
+    void AttachWindowParts(TMainStatusBar& statusBar, TMainTimers& timers);
     void RetranslateUi();
 
     // Commands.
@@ -149,5 +153,7 @@ private:
     QList<class TTransferListeItem*> SelectedItemsInOrder() const;
 
     TfrmMain& Main;
+    TMainStatusBar* StatusBar = nullptr;
+    TMainTimers* Timers = nullptr;
     TTransferListe& TransferListe;
 };

@@ -15,7 +15,9 @@
 #include <QMainWindow>
 #include <QRect>
 
+class IPowerMonitor;
 class IRunState;
+class QColor;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -50,6 +52,7 @@ struct TMainWindowParts {
     TSearchTab& Search;
     TLinkListTab& LinkList;
     TNewsreaderTab& Newsreader;
+    TVersionsinfoTab& Versionsinfo;
     TMainTray& Tray;
     TMainTimers& Timers;
     // The account fields of the top bar.
@@ -75,13 +78,6 @@ public:
     TTransferListe& TransferListe;
     IRunState& RunState;
     TMainWindowHooks Hooks;
-
-    // The parts of the window that are classes of their own; the window owns them as its children,
-    // made after the tabs so that they outlive them.
-    TMainTray* Tray;
-    TMainTimers* Timers;
-    TMainPowerHandling* Power;
-    TMainHelp* Help;
 
     TMainWindowParts Parts();
 
@@ -141,6 +137,22 @@ public:
     void ShowSearchQuickHelp();
     // A main tab by its place in the fixed order: shown, activated, stored.
     void ShowFixedTab(int fixedIndex);
+    // Takes a tab off the tab bar (it stays where it is, hidden).
+    void HideMainTab(QWidget* page);
+    QWidget* CurrentMainTab() const;
+    // The tab places of Settings.Page: per tab of the fixed order its place, "-" when hidden, "0"
+    // also makes it the active one.
+    void PlaceMainTabs(const QString& page);
+    QString MainTabPlaces() const;
+    // The language menu's check mark on item number.
+    void CheckLanguageItem(int number);
+    // The skin's colours where a tab paints them itself.
+    void ApplySkinColours(const QColor& background, const QColor& font);
+    // The explorer list's column widths into ExplorerColumnWidths and back.
+    void SaveExplorerColumnWidths();
+    void RestoreExplorerColumnWidths();
+    // Standby and resume from the platform.
+    void SetPowerMonitor(IPowerMonitor& monitor);
 
     // The eight main tabs in their fixed order: Community, Support, Protokoll, Transferliste,
     // Suche, Link Liste, Newsreader, Versionsinfo.
@@ -205,6 +217,13 @@ public:
     // The buttons that only the normal mode shows.
     void SetModeControlsVisible(bool visible);
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
     // Top bar.
     QToolBar* tbrHauptLeiste;
     QToolButton* cmdHauptLeisteSuche;
@@ -256,13 +275,13 @@ public:
     QAction* Updateprogrammstarten1;
     QAction* MenuItem3;
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    // The parts of the window that are classes of their own; the window owns them as its children,
+    // made after the tabs so that they outlive them.
+    TMainTray* Tray;
+    TMainTimers* Timers;
+    TMainPowerHandling* Power;
+    TMainHelp* Help;
 
-private:
     void BuildToolbar();
     void BuildTabs();
     void BuildMenus();

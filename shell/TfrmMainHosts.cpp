@@ -37,6 +37,7 @@ TMainWindowParts TfrmMain::Parts()
             *TabSheet6,
             *TabSheet7,
             *TabSheet8,
+            *TabSheet9,
             *Tray,
             *Timers,
             *txtHauptLeisteUserdatenUsername,
