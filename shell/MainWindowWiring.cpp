@@ -43,7 +43,7 @@ constexpr int AutomaticSaveMinimumMs = 20000;
 } // namespace
 
 TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
-    : Window(window), Parts(window.Parts()),
+    : Window(window), MainHooks(window.Hooks), Parts(window.Parts()),
       RunHost(Parts.StatusBar, Parts.Transfer, Parts.Tray, window),
       TransferFile(window.TransferListe, window),
       TransferFiles(window.TransferListe, TransferFile, window, window, window),
@@ -57,7 +57,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     // The window's run state is that of these runs from now on.
     if (auto* runState = dynamic_cast<TEngineRunStateAdapter*>(&Window.RunState))
         runState->Attach(&Runs);
-    TMainWindowHooks& h = Window.Hooks;
+    TMainWindowHooks& h = MainHooks;
     h.LoadSettings = [] { ::LoadSettings(); };
     h.SaveSettings = [] { ::SaveSettings(); };
     h.StartDownload = [this] { Runs.StartDownload(0); };
@@ -92,7 +92,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
             ::ShowWaitForm(&Window);
         },
         [] { ::HideWaitForm(); }, [this](int fixedIndex) { Window.ShowFixedTab(fixedIndex); },
-        [this](const QString& address) { CallHook(Window.Hooks.NavigateLinkList, address); }};
+        [this](const QString& address) { CallHook(MainHooks.NavigateLinkList, address); }};
     Parts.Search.IndexPage->Attach(&IndexSearch, &SearchResultFiles);
     AccountBar.Attach();
     SetAccountPanel(&Parts.StatusBar);
@@ -105,11 +105,11 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     };
     webHooks.HideWaitForm = [] { ::HideWaitForm(); };
     webHooks.ShowSearchQuickHelp = [this] { Window.ShowSearchQuickHelp(); };
-    webHooks.ReloadSettings = [this] { CallHook(Window.Hooks.LoadSettings); };
+    webHooks.ReloadSettings = [this] { CallHook(MainHooks.LoadSettings); };
     WebTabs = std::make_unique<TWebTabs>(
         TWebTabPages{&Parts.Community, &Parts.Support, &Parts.Search, &Parts.LinkList},
         std::move(webHooks),
-        [this](const QString& path) { CallHook(Window.Hooks.ImportNZBFiles, path); });
+        [this](const QString& path) { CallHook(MainHooks.ImportNZBFiles, path); });
     h.ConnectWebPages = [this] { WebTabs->ConnectWebPages(); };
     h.LoadSupportPage = [this] { Parts.Support.LoadSupportPage(); };
     h.NavigateLinkList = [this](const QString& address) {
@@ -117,8 +117,8 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     };
     // Through the window's slots, so that whatever fills them later also takes the hand-overs.
     InstanceArguments.SetHandlers(
-        {[this](const QString& path) { CallHook(Window.Hooks.ImportNZBFiles, path); },
-         [this](const QString& path) { CallHook(Window.Hooks.OpenTransferListFile, path); }});
+        {[this](const QString& path) { CallHook(MainHooks.ImportNZBFiles, path); },
+         [this](const QString& path) { CallHook(MainHooks.OpenTransferListFile, path); }});
     WirePoolPage();
 }
 
@@ -159,7 +159,7 @@ TMainWindowWiring::~TMainWindowWiring()
     Parts.Search.Hooks = {};
     InstanceArguments.SetHandlers({});
     WebTabs.reset();
-    TMainWindowHooks& h = Window.Hooks;
+    TMainWindowHooks& h = MainHooks;
     if (Parts.Search.PoolPage != nullptr)
         Parts.Search.PoolPage->Hooks = TPoolPageHooks{};
     const auto open = h.OpenPath;
@@ -223,7 +223,7 @@ void TMainWindowWiring::ApplySettingsAfterOk(const QString& previousMode)
 
 void TMainWindowWiring::ApplyAfterDialog()
 {
-    CallHook(Window.Hooks.RefillNewsServerBox);
+    CallHook(MainHooks.RefillNewsServerBox);
     Parts.Timers.ApplySilentDownloadTimer();
 }
 

@@ -39,6 +39,7 @@ public:
     void AttachNewsreader();
 
     TfrmMain& Window;
+    TMainWindowHooks& MainHooks;
     // The window's parts, taken once.
     TMainWindowParts Parts;
     TRunHost RunHost;

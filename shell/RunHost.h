@@ -9,7 +9,7 @@ class TRunHost final : public IRunHost
 public:
     TRunHost(IRunStatusBar& statusBar, IRunTransferView& transferView, IRunTray& tray,
              IRunWindow& window)
-        : StatusBar(statusBar), TransferView(transferView), Tray(tray), Window(window)
+        : StatusBar(statusBar), TransferView(transferView), Tray(tray), WindowPart(window)
     {
     }
 
@@ -50,31 +50,31 @@ public:
     void SetAppIconTimerActive(bool active) override { Tray.SetAppIconTimerActive(active); }
     void SetApplicationIconImage(int index) override { Tray.SetApplicationIconImage(index); }
 
-    void ShowInformation(const QString& text) override { Window.ShowInformation(text); }
-    void ShowWarning(const QString& text) override { Window.ShowWarning(text); }
+    void ShowInformation(const QString& text) override { WindowPart.ShowInformation(text); }
+    void ShowWarning(const QString& text) override { WindowPart.ShowWarning(text); }
     bool AskOpenDownloadFolder(const QString& caption, const QString& text) override
     {
-        return Window.AskOpenDownloadFolder(caption, text);
+        return WindowPart.AskOpenDownloadFolder(caption, text);
     }
     void SetForcedDisconnectTimerActive(bool active) override
     {
-        Window.SetForcedDisconnectTimerActive(active);
+        WindowPart.SetForcedDisconnectTimerActive(active);
     }
-    void SetLoginFieldsEnabled(bool enabled) override { Window.SetLoginFieldsEnabled(enabled); }
-    void QueryAccountStatus() override { Window.QueryAccountStatus(); }
-    QStringList ProviderLimitHosts() const override { return Window.ProviderLimitHosts(); }
-    void AutoSaveTransferList() override { Window.AutoSaveTransferList(); }
-    void SaveAutomaticTransferList() override { Window.SaveAutomaticTransferList(); }
-    void ShutdownComputer() override { Window.ShutdownComputer(); }
+    void SetLoginFieldsEnabled(bool enabled) override { WindowPart.SetLoginFieldsEnabled(enabled); }
+    void QueryAccountStatus() override { WindowPart.QueryAccountStatus(); }
+    QStringList ProviderLimitHosts() const override { return WindowPart.ProviderLimitHosts(); }
+    void AutoSaveTransferList() override { WindowPart.AutoSaveTransferList(); }
+    void SaveAutomaticTransferList() override { WindowPart.SaveAutomaticTransferList(); }
+    void ShutdownComputer() override { WindowPart.ShutdownComputer(); }
     void OpenFolderInFileManager(const QString& folder) override
     {
-        Window.OpenFolderInFileManager(folder);
+        WindowPart.OpenFolderInFileManager(folder);
     }
-    void ProcessEventsOnce() override { Window.ProcessEventsOnce(); }
+    void ProcessEventsOnce() override { WindowPart.ProcessEventsOnce(); }
 
 private:
     IRunStatusBar& StatusBar;
     IRunTransferView& TransferView;
     IRunTray& Tray;
-    IRunWindow& Window;
+    IRunWindow& WindowPart;
 };

@@ -83,8 +83,9 @@ TStartUpHooks DefaultStartUpHooks()
 
 TStartUp::TStartUp(TfrmMain& window, TMainWindowWiring& wiring, QStringList params,
                    TStartUpHooks hooks)
-    : Window(window), Wiring(wiring), Parts(wiring.Parts), Params(std::move(params)),
-      Hooks(std::move(hooks))
+    : Window(window), MainHooks(window.Hooks), RunState(window.RunState),
+      TransferListe(window.TransferListe), Wiring(wiring), Parts(wiring.Parts),
+      Params(std::move(params)), Hooks(std::move(hooks))
 {
     Window.installEventFilter(this);
 }
@@ -104,7 +105,7 @@ bool TStartUp::eventFilter(QObject* watched, QEvent* event)
 
 void TStartUp::FormCreate()
 {
-    CallHook(Window.Hooks.LoadSettings);
+    CallHook(MainHooks.LoadSettings);
     SetRunTimeValues();
     Parts.StatusBar.SetPanelText(3, QStringLiteral("(0 L) 0.00 KB/s"));
     Parts.StatusBar.SetPanelText(5, QStringLiteral("0 Std. 0 min."));
@@ -138,7 +139,7 @@ void TStartUp::FormCreate()
     ApplyLanguage();
     if (Parts.Tray.CoolTrayIcon2 != nullptr && QSystemTrayIcon::isSystemTrayAvailable())
         Parts.Tray.CoolTrayIcon2->setVisible(Settings.Kurzhilfe == QLatin1String("0"));
-    CallHook(Window.Hooks.CheckDiskSpace);
+    CallHook(MainHooks.CheckDiskSpace);
     RestoreAutomaticTransferList();
     Parts.Timers.tmrFestplatte->start();
     Parts.Transfer.SetExplorerFolder(Settings.Download);
@@ -162,8 +163,8 @@ void TStartUp::SetRunTimeValues()
     WebSearchPageLoaded = 0;
     LinkListLoaded = 0;
     PoolProgressFlag = 0;
-    Window.RunState.SetShutdownAfterDownload(false);
-    Window.RunState.SetDiskFull(false);
+    RunState.SetShutdownAfterDownload(false);
+    RunState.SetDiskFull(false);
     VolumeAccountFlag = 0;
     TransferClickDescending = false;
 }
@@ -193,7 +194,7 @@ void TStartUp::LoadTables()
         Parts.Search.txtIntSuchmaschineNewsgroup->addItem(SearchFavoritesTable.GetCell(row, 0));
     // Qt chooses the first entry it is given; no favourite is chosen at start.
     Parts.Search.txtIntSuchmaschineNewsgroup->setCurrentIndex(-1);
-    CallHook(Window.Hooks.RefillNewsServerBox);
+    CallHook(MainHooks.RefillNewsServerBox);
 }
 
 void TStartUp::HideIndexSearchPage()
@@ -244,7 +245,7 @@ void TStartUp::RestoreAutomaticTransferList()
     const int automatic = IntOrDefault(Settings.Automatic, 0);
     if (automatic >= 1 && automatic < AutomaticSaveMinimumMs) {
         Settings.Automatic = QString::number(AutomaticSaveMinimumMs);
-        CallHook(Window.Hooks.SaveSettings);
+        CallHook(MainHooks.SaveSettings);
     }
     const QString list = TTransferListFileCommands::AutomaticTransferListPath();
     const QString companion =
@@ -256,7 +257,7 @@ void TStartUp::RestoreAutomaticTransferList()
         return;
     }
     Parts.Timers.ApplyAutomaticSaveTimer();
-    if (!QFileInfo::exists(list) || Window.TransferListe.Count() > 0)
+    if (!QFileInfo::exists(list) || TransferListe.Count() > 0)
         return;
     const QFileInfo companionInfo(companion);
     if (companionInfo.exists() && companionInfo.size() / 128 < MinimumCompanionBlocks) {
@@ -266,7 +267,7 @@ void TStartUp::RestoreAutomaticTransferList()
     }
     // The loader swallows read errors itself; anything else it throws must not stop the start.
     try {
-        CallHook(Window.Hooks.OpenTransferListFile, list);
+        CallHook(MainHooks.OpenTransferListFile, list);
     } catch (const std::exception&) {
     }
 }

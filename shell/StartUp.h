@@ -87,6 +87,10 @@ private:
     void ApplyModeAndPages();
 
     TfrmMain& Window;
+    // The window's hooks, run state and transfer list, taken when the start-up is made.
+    TMainWindowHooks& MainHooks;
+    IRunState& RunState;
+    TTransferListe& TransferListe;
     TMainWindowWiring& Wiring;
     // The window's parts as the wiring took them.
     TMainWindowParts Parts;
