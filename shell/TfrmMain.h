@@ -79,6 +79,7 @@ public:
     IRunState& RunState;
     TMainWindowHooks Hooks;
 
+    // The parts, for the wiring that hands them to those that work with them; taken once.
     TMainWindowParts Parts();
 
     // ILogSurface: status panel 7 and the log memos.
@@ -91,8 +92,7 @@ public:
     void ProcessEventsOnce() override;
 
     // IRunWindow (TfrmMainHosts.cpp): the window's message boxes, its timers and login fields,
-    // and the program-wide services a run asks for.
-    // Also ITransferWindowHost's.
+    // and the program-wide services a run asks for. ShowInformation is also ITransferWindowHost's.
     void ShowInformation(const QString& text) override;
     void ShowWarning(const QString& text) override;
     bool AskOpenDownloadFolder(const QString& caption, const QString& text) override;
