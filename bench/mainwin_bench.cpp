@@ -11,6 +11,7 @@
 #include "shell/TTransferListView.h"
 #include "shell/TTransferTab.h"
 #include "shell/TfrmMain.h"
+#include "tests/shell/MainWindowControls.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -53,11 +54,12 @@ struct TBenchWindow {
         Window = std::make_unique<TfrmMain>(List, RunState);
         ApplySkin();
         Window->resize(1157, 770);
-        Window->PageControl1->setTabVisible(Window->PageControl1->indexOf(Window->TabSheet5), true);
-        Window->PageControl1->setCurrentWidget(Window->TabSheet5);
+        Ui(*Window).PageControl1()->setTabVisible(
+            Ui(*Window).PageControl1()->indexOf(Ui(*Window).TabSheet5()), true);
+        Ui(*Window).PageControl1()->setCurrentWidget(Ui(*Window).TabSheet5());
         Window->show();
         FillList(List, items);
-        Window->TabSheet5->ListCountChanged();
+        Ui(*Window).TabSheet5()->ListCountChanged();
         QCoreApplication::processEvents();
     }
 };
@@ -76,13 +78,15 @@ void BM_SortByColumn(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        w.Window->TabSheet5->txtXMLAusgabeColumnClick(column);
-        w.Window->TabSheet5->txtXMLAusgabe->viewport()->repaint();
+        Ui(*w.Window).TabSheet5()->txtXMLAusgabeColumnClick(column);
+        Ui(*w.Window).TabSheet5()->txtXMLAusgabe->viewport()->repaint();
         QCoreApplication::processEvents();
         longest = std::max(longest, t.nsecsElapsed() / 1e6);
     }
     state.counters["longest_ms"] = longest;
-    state.SetLabel(w.Window->TabSheet5->Model->headerData(column, Qt::Horizontal, Qt::DisplayRole)
+    state.SetLabel(Ui(*w.Window)
+                       .TabSheet5()
+                       ->Model->headerData(column, Qt::Horizontal, Qt::DisplayRole)
                        .toString()
                        .toStdString());
 }
@@ -94,13 +98,14 @@ void BM_FillViewAfterImport(benchmark::State& state)
     TLocalRunState runState;
     TfrmMain window(list, runState);
     window.resize(1157, 770);
-    window.PageControl1->setTabVisible(window.PageControl1->indexOf(window.TabSheet5), true);
-    window.PageControl1->setCurrentWidget(window.TabSheet5);
+    Ui(window).PageControl1()->setTabVisible(
+        Ui(window).PageControl1()->indexOf(Ui(window).TabSheet5()), true);
+    Ui(window).PageControl1()->setCurrentWidget(Ui(window).TabSheet5());
     window.show();
     FillList(list, 10000);
     for (auto _ : state) {
-        window.TabSheet5->ListCountChanged();
-        window.TabSheet5->txtXMLAusgabe->viewport()->repaint();
+        Ui(window).TabSheet5()->ListCountChanged();
+        Ui(window).TabSheet5()->txtXMLAusgabe->viewport()->repaint();
         QCoreApplication::processEvents();
     }
 }
@@ -115,7 +120,7 @@ void BM_StartupToShownWindow(benchmark::State& state)
         ApplySkin();
         ApplyLanguage();
         ApplyPageTabs();
-        window->TabSheet5->SetTransferControlsEnabled(true);
+        Ui(*window).TabSheet5()->SetTransferControlsEnabled(true);
         window->resize(1157, 770);
         window->show();
         QCoreApplication::processEvents();

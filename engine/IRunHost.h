@@ -2,17 +2,18 @@
 // What the download and check runs, their dispatcher and their monitors need of the main
 // window: the status-bar panels, the overall gauge, the transfer-list view, message boxes, the
 // tray icon, the timers and controls a run switches, the account query, the automatic saves,
-// shutting the computer down and opening the download folder. The main window implements it;
-// tests use a fake. Every call comes on the main thread.
+// shutting the computer down and opening the download folder. Each part of the main window
+// implements its own piece (status bar, transfer tab, tray, the window itself); tests use one
+// fake for all. Every call comes on the main thread.
 //
 // The status line itself (panel 7) is written through ShowStatus of the log service.
 #include <QString>
 #include <QStringList>
 
-class IRunHost
+class IRunStatusBar
 {
 public:
-    virtual ~IRunHost() = default;
+    virtual ~IRunStatusBar() = default;
 
     // Status bar stbStatus; panels counted from 0: 2 size to download, 3 lines and speed,
     // 4 pending items, 5 remaining time, 6 free space, 7 the status line.
@@ -27,6 +28,12 @@ public:
     virtual int GaugeMinimum() const = 0;
     virtual int GaugeMaximum() const = 0;
     virtual int GaugePosition() const = 0;
+};
+
+class IRunTransferView
+{
+public:
+    virtual ~IRunTransferView() = default;
 
     // The transfer-list view txtXMLAusgabe (owner-data rows): one row repainted, and the row
     // count set inside a begin/end update of its items.
@@ -35,12 +42,18 @@ public:
     virtual void EndTransferViewUpdate() = 0;
     virtual void SetTransferViewRowCount(int count) = 0;
 
-    // Message boxes with the button OK: information and warning icon.
-    virtual void ShowInformation(const QString& text) = 0;
-    virtual void ShowWarning(const QString& text) = 0;
-    // The end-of-run question: caption "Download beendet...", Yes and No, information icon,
-    // system-modal, brought to the foreground and kept topmost. True for Yes.
-    virtual bool AskOpenDownloadFolder(const QString& caption, const QString& text) = 0;
+    // The abort button cmdXMLAbort, the par/rar button cmdRarandRar and the transfer controls
+    // of the control states.
+    virtual void SetAbortButtonEnabled(bool enabled) = 0;
+    virtual void SetParRarButtonEnabled(bool enabled) = 0;
+    virtual void DisableTransferControls() = 0;
+    virtual void EnableTransferControls() = 0;
+};
+
+class IRunTray
+{
+public:
+    virtual ~IRunTray() = default;
 
     // Tray icon CoolTrayIcon1: its hint, hiding a hint that is showing, its icon cycling.
     virtual void SetTrayHint(const QString& text) = 0;
@@ -49,17 +62,27 @@ public:
     // tmrAppIcon (the application-icon animation) and the application icon from ImageIcon64.
     virtual void SetAppIconTimerActive(bool active) = 0;
     virtual void SetApplicationIconImage(int index) = 0;
+};
+
+// What belongs to the window itself: its message boxes, its timers, the login fields of its top
+// bar and the program-wide services.
+class IRunWindow
+{
+public:
+    virtual ~IRunWindow() = default;
+
+    // Message boxes with the button OK: information and warning icon.
+    virtual void ShowInformation(const QString& text) = 0;
+    virtual void ShowWarning(const QString& text) = 0;
+    // The end-of-run question: caption "Download beendet...", Yes and No, information icon,
+    // system-modal, brought to the foreground and kept topmost. True for Yes.
+    virtual bool AskOpenDownloadFolder(const QString& caption, const QString& text) = 0;
 
     // tmrZwangsdisconnect; enabling it starts its interval anew.
     virtual void SetForcedDisconnectTimerActive(bool active) = 0;
 
-    // Controls: the abort button cmdXMLAbort, the par/rar button cmdRarandRar, the three login
-    // fields (user name, password, host), and the transfer controls of the control states.
-    virtual void SetAbortButtonEnabled(bool enabled) = 0;
-    virtual void SetParRarButtonEnabled(bool enabled) = 0;
+    // The three login fields (user name, password, host).
     virtual void SetLoginFieldsEnabled(bool enabled) = 0;
-    virtual void DisableTransferControls() = 0;
-    virtual void EnableTransferControls() = 0;
 
     // The account query of a run: QueryRemainingVolume when VolumeAccountFlag is 1, else
     // QueryTariff.
@@ -81,4 +104,9 @@ public:
 
     // Lets the event loop run once.
     virtual void ProcessEventsOnce() = 0;
+};
+
+// The whole of what a run needs; the program puts it together from the parts (shell/RunHost.h).
+class IRunHost : public IRunStatusBar, public IRunTransferView, public IRunTray, public IRunWindow
+{
 };

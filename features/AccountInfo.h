@@ -8,7 +8,7 @@
 
 #include <QString>
 
-// Where status panel 0 lives: the main window implements it, tests use a fake.
+// Where status panel 0 lives: the main window's status bar implements it, tests use a fake.
 class IAccountPanel
 {
 public:

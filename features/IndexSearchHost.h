@@ -1,7 +1,7 @@
 #pragma once
 // What the index search needs of the main window (wait form, message boxes, caption, the tabs and
 // the link-list browser) and of its page (the inputs, the age and newsgroup boxes, the progress
-// bar, the result view). The main window and the index page implement them; tests use fakes.
+// bar, the result view). The search tab and the index page implement them; tests use fakes.
 #include "core/SearchResultViewHost.h"
 #include "features/IndexQueryBuilder.h"
 

@@ -92,39 +92,14 @@ void ApplyPageTabs()
     PumpEventsOnce();
     if (frmMain == nullptr)
         return;
-    QTabWidget* pages = frmMain->PageControl1;
-    const QList<QWidget*> order = frmMain->FixedTabOrder();
-    const QString page = Settings.Page.left(8);
-    auto place = [&](QWidget* tab, int position) {
-        const int index = pages->indexOf(tab);
-        if (index != position && position < pages->count())
-            pages->tabBar()->moveTab(index, position);
-        pages->setTabVisible(pages->indexOf(tab), true);
-    };
-    for (QChar digit = u'7'; digit >= u'1'; digit = QChar(digit.unicode() - 1)) {
-        for (int k = 0; k < page.size(); ++k) {
-            if (page[k] == digit)
-                place(order[k], digit.digitValue());
-        }
-    }
-    for (int k = 0; k < page.size(); ++k) {
-        if (page[k] == QLatin1Char('0')) {
-            place(order[k], 0);
-            pages->setCurrentWidget(order[k]);
-        }
-    }
+    frmMain->PlaceMainTabs(Settings.Page.left(8));
 }
 
 void StorePageTabs()
 {
     if (frmMain == nullptr)
         return;
-    QString page;
-    for (QWidget* tab : frmMain->FixedTabOrder()) {
-        page += frmMain->IsTabVisible(tab) ? QString::number(frmMain->PageControl1->indexOf(tab))
-                                           : QStringLiteral("-");
-    }
-    Settings.Page = page;
+    Settings.Page = frmMain->MainTabPlaces();
     CallHook(frmMain->Hooks.SaveSettings);
 }
 
@@ -157,8 +132,7 @@ void ApplySkin()
         return;
     const QColor b = skin.Colors.Background;
     const QColor f = skin.Colors.Font;
-    frmMain->TabSheet7->SetSkinColours(b, f);
-    frmMain->TabSheet5->RepaintTransferView();
+    frmMain->ApplySkinColours(b, f);
 }
 
 QString LanguageCode(const QString& sprache)
@@ -175,9 +149,7 @@ void ApplyLanguage()
     if (code.isEmpty())
         return;
     if (frmMain != nullptr) {
-        const int n = Settings.Sprache.toInt();
-        for (int i = 0; i < 5; ++i)
-            frmMain->LanguageItems[i]->setChecked(i == n);
+        frmMain->CheckLanguageItem(Settings.Sprache.toInt());
     }
     SwitchLocalizer(code);
     DeliverLanguageChange();
@@ -185,21 +157,12 @@ void ApplyLanguage()
 
 void SaveExplorerColumnWidths()
 {
-    if (frmMain == nullptr || frmMain->TabSheet5 == nullptr)
-        return;
-    QHeaderView* header = frmMain->TabSheet5->VirtualExplorerListview1->header();
-    ExplorerColumnWidths.clear();
-    for (int c = 0; c < header->count(); ++c)
-        ExplorerColumnWidths << std::uint16_t(header->sectionSize(c));
+    if (frmMain != nullptr)
+        frmMain->SaveExplorerColumnWidths();
 }
 
 void RestoreExplorerColumnWidths()
 {
-    if (frmMain == nullptr || frmMain->TabSheet5 == nullptr)
-        return;
-    QHeaderView* header = frmMain->TabSheet5->VirtualExplorerListview1->header();
-    if (ExplorerColumnWidths.isEmpty() || ExplorerColumnWidths.size() != header->count())
-        return;
-    for (int c = 0; c < header->count(); ++c)
-        header->resizeSection(c, ExplorerColumnWidths[c]);
+    if (frmMain != nullptr)
+        frmMain->RestoreExplorerColumnWidths();
 }

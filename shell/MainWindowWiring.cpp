@@ -19,6 +19,7 @@
 #include "shell/FindListViewItem.h"
 #include "shell/MessageBoxes.h"
 #include "shell/StartUp.h"
+#include "shell/TMainStatusBar.h"
 #include "shell/TMainTimers.h"
 #include "shell/TMainTray.h"
 #include "shell/TMvApplication.h"
@@ -29,6 +30,7 @@
 #include "shell/TfrmWarteForm.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSystemTrayIcon>
 #include <QToolButton>
@@ -41,20 +43,21 @@ constexpr int AutomaticSaveMinimumMs = 20000;
 } // namespace
 
 TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
-    : Window(window), Adapter(window), TransferFile(window.TransferListe, Adapter),
-      TransferFiles(window.TransferListe, TransferFile, Adapter, Adapter, Adapter),
-      Import(window.TransferListe, Adapter, Adapter, Adapter), Silent(Import, TransferFiles),
-      Runs(window.TransferListe, Adapter),
-      AccountBar(window.txtHauptLeisteUserdatenUsername, window.txtHauptLeisteUserdatenUserpasswort,
-                 window.txtHauptLeisteUserdatenHost, Adapter),
+    : Window(window), MainHooks(window.Hooks), Parts(window.Parts()),
+      RunHost(Parts.StatusBar, Parts.Transfer, Parts.Tray, window),
+      TransferFile(window.TransferListe, window),
+      TransferFiles(window.TransferListe, TransferFile, window, window, window),
+      Import(window.TransferListe, window, window, window), Silent(Import, TransferFiles),
+      Runs(window.TransferListe, RunHost),
+      AccountBar(&Parts.User, &Parts.Password, &Parts.Host, window),
       NewsServers(NewsServerTable, NewsServerPasswords),
-      IndexSearch(Adapter, Adapter, Adapter, Import, window.TransferListe),
-      SearchResultFiles(SearchResults, *window.TabSheet6->IndexPage, Adapter, Adapter, Adapter)
+      IndexSearch(Parts.Search, window, window, Import, window.TransferListe),
+      SearchResultFiles(SearchResults, *Parts.Search.IndexPage, window, window, window)
 {
     // The window's run state is that of these runs from now on.
     if (auto* runState = dynamic_cast<TEngineRunStateAdapter*>(&Window.RunState))
         runState->Attach(&Runs);
-    TMainWindowHooks& h = Window.Hooks;
+    TMainWindowHooks& h = MainHooks;
     h.LoadSettings = [] { ::LoadSettings(); };
     h.SaveSettings = [] { ::SaveSettings(); };
     h.StartDownload = [this] { Runs.StartDownload(0); };
@@ -71,7 +74,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     h.ScanSilentDownloadFolder = [this] { Silent.ScanSilentDownloadFolder(); };
     h.RarAndRarClicked = [](bool pressed) { ParRarButtonClicked(pressed, &::SaveSettings); };
     h.EinstellungenWaehlen = [this] { EinstellungenWaehlen(); };
-    h.RefillNewsServerBox = [this] { RefillNewsServerBox(Window); };
+    h.RefillNewsServerBox = [this] { RefillNewsServerBox(Parts.Newsreader); };
     // The top bar's fields are taken over by TAccountBar when a field is left or a host is
     // picked, not at every keystroke; the change slots stay unconnected.
     // The start-up's update check shows no result text.
@@ -83,44 +86,60 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     h.CancelIndexSearch = [this] { IndexSearch.CancelQuery(); };
 
     AttachNewsreader();
-    Window.TabSheet6->IndexPage->Attach(&IndexSearch, &SearchResultFiles);
+    Parts.Search.Hooks = {
+        [this](const QString& text) {
+            LastStatusText = text;
+            ::ShowWaitForm(&Window);
+        },
+        [] { ::HideWaitForm(); }, [this](int fixedIndex) { Window.ShowFixedTab(fixedIndex); },
+        [this](const QString& address) { CallHook(MainHooks.NavigateLinkList, address); }};
+    Parts.Search.IndexPage->Attach(&IndexSearch, &SearchResultFiles);
     AccountBar.Attach();
-    SetAccountPanel(&Adapter);
+    SetAccountPanel(&Parts.StatusBar);
 
+    TWebTabHooks webHooks;
+    webHooks.ShowWaitForm = [this](const QString& text) {
+        LastStatusText = text;
+        QCoreApplication::processEvents();
+        ::ShowWaitForm(&Window);
+    };
+    webHooks.HideWaitForm = [] { ::HideWaitForm(); };
+    webHooks.ShowSearchQuickHelp = [this] { Window.ShowSearchQuickHelp(); };
+    webHooks.ReloadSettings = [this] { CallHook(MainHooks.LoadSettings); };
     WebTabs = std::make_unique<TWebTabs>(
-        Adapter,
-        TWebTabPages{Window.TabSheet1, Window.TabSheet2, Window.TabSheet6, Window.TabSheet7},
-        [this](const QString& path) { CallHook(Window.Hooks.ImportNZBFiles, path); });
+        TWebTabPages{&Parts.Community, &Parts.Support, &Parts.Search, &Parts.LinkList},
+        std::move(webHooks),
+        [this](const QString& path) { CallHook(MainHooks.ImportNZBFiles, path); });
     h.ConnectWebPages = [this] { WebTabs->ConnectWebPages(); };
-    h.LoadSupportPage = [this] { Window.TabSheet2->LoadSupportPage(); };
+    h.LoadSupportPage = [this] { Parts.Support.LoadSupportPage(); };
     h.NavigateLinkList = [this](const QString& address) {
-        Window.TabSheet7->NavigateLinkList(address);
+        Parts.LinkList.NavigateLinkList(address);
     };
     // Through the window's slots, so that whatever fills them later also takes the hand-overs.
     InstanceArguments.SetHandlers(
-        {[this](const QString& path) { CallHook(Window.Hooks.ImportNZBFiles, path); },
-         [this](const QString& path) { CallHook(Window.Hooks.OpenTransferListFile, path); }});
+        {[this](const QString& path) { CallHook(MainHooks.ImportNZBFiles, path); },
+         [this](const QString& path) { CallHook(MainHooks.OpenTransferListFile, path); }});
     WirePoolPage();
 }
 
 void TMainWindowWiring::WirePoolPage()
 {
-    if (Window.TabSheet6 == nullptr || Window.TabSheet6->PoolPage == nullptr)
+    if (Parts.Search.PoolPage == nullptr)
         return;
-    TPoolPageHooks& p = Window.TabSheet6->PoolPage->Hooks;
-    p.WebSearchPage = [this](bool enabled) { Window.TabSheet6->sTabSheet4->setEnabled(enabled); };
+    TPoolPageHooks& p = Parts.Search.PoolPage->Hooks;
+    p.WebSearchPage = [this](bool enabled) { Parts.Search.sTabSheet4->setEnabled(enabled); };
     p.ShowWaitForm = [this](const QString& text) {
         LastStatusText = text;
         ::ShowWaitForm(&Window);
     };
     p.HideWaitForm = [] { ::HideWaitForm(); };
-    p.OpenDialog = [this](const TFileDialogRequest& r) { return Adapter.ExecuteOpenDialog(r); };
+    p.OpenDialog = [this](const TFileDialogRequest& r) { return Window.ExecuteOpenDialog(r); };
     p.SaveSettings = [] { ::SaveSettings(); };
     // The transfers give no start signal of their own: a fetched file waits in the list.
     p.ImportNZBFiles = [this](const QString& path) { Import.ImportNZBFiles(path); };
     p.ShowInLinkList = [this](const QString& url) {
-        Adapter.NavigateLinkList(url);
-        Adapter.ShowMainTab(LinkListTabIndex);
+        Parts.Search.NavigateLinkList(url);
+        Parts.Search.ShowMainTab(LinkListTabIndex);
     };
     p.FindListViewItem = &::FindListViewItem;
 }
@@ -136,12 +155,13 @@ TMainWindowWiring::~TMainWindowWiring()
     if (auto* runState = dynamic_cast<TEngineRunStateAdapter*>(&Window.RunState))
         runState->Attach(nullptr);
     SetAccountPanel(nullptr);
-    Window.TabSheet6->IndexPage->Attach(nullptr, nullptr);
+    Parts.Search.IndexPage->Attach(nullptr, nullptr);
+    Parts.Search.Hooks = {};
     InstanceArguments.SetHandlers({});
     WebTabs.reset();
-    TMainWindowHooks& h = Window.Hooks;
-    if (Window.TabSheet6 != nullptr && Window.TabSheet6->PoolPage != nullptr)
-        Window.TabSheet6->PoolPage->Hooks = TPoolPageHooks{};
+    TMainWindowHooks& h = MainHooks;
+    if (Parts.Search.PoolPage != nullptr)
+        Parts.Search.PoolPage->Hooks = TPoolPageHooks{};
     const auto open = h.OpenPath;
     h = TMainWindowHooks{};
     h.OpenPath = open;
@@ -149,14 +169,12 @@ TMainWindowWiring::~TMainWindowWiring()
 
 void TMainWindowWiring::AttachNewsreader()
 {
-    TNewsreaderTab* tab = Window.TabSheet8;
-    if (tab == nullptr)
-        return;
+    TNewsreaderTab* tab = &Parts.Newsreader;
     tab->SetNewsServers(&NewsServers);
     tab->Reader.CacheFolder = [] { return NewsReaderCacheDir; };
     tab->ExceptionHook = [tab](const std::exception& e) { ApplicationEvents1Exception(tab, e); };
     tab->InformationBoxHook = [tab](const QString& text) { ::ShowInformationBox(tab, text); };
-    tab->MessageIdHostHook = [this] { return Window.txtHauptLeisteUserdatenHost->currentText(); };
+    tab->MessageIdHostHook = [this] { return Parts.Host.currentText(); };
 }
 
 void TMainWindowWiring::EinstellungenWaehlen()
@@ -182,39 +200,37 @@ void TMainWindowWiring::ApplySettingsAfterOk(const QString& previousMode)
     // The dialog's OK has stored the settings (it stays open when the file cannot be written):
     // a program that ends from here on keeps them.
     AccountBar.FillFromSettings();
-    ApplyProviderProfile(Adapter);
+    ApplyProviderProfile(Window);
     ApplyLanguage();
     if (Settings.Modus != previousMode)
         ApplyMode(Settings.Modus);
     if (Settings.Kurzhilfe == QLatin1String("1"))
-        Window.Tray->CoolTrayIcon2->hide();
+        Parts.Tray.CoolTrayIcon2->hide();
     else if (Settings.Kurzhilfe == QLatin1String("0") && QSystemTrayIcon::isSystemTrayAvailable())
-        Window.Tray->CoolTrayIcon2->show();
+        Parts.Tray.CoolTrayIcon2->show();
     // Minimising to the tray reads Settings.Tray when it happens; nothing to switch here.
-    Window.TabSheet5->SetExplorerFolder(Settings.Download);
+    Parts.Transfer.SetExplorerFolder(Settings.Download);
     // Raised after the save: the stored value is the one the user chose.
     bool numeric = false;
     const int automatic = Settings.Automatic.trimmed().toInt(&numeric);
     if (numeric && automatic >= 1 && automatic < AutomaticSaveMinimumMs)
         Settings.Automatic = QString::number(AutomaticSaveMinimumMs);
-    Window.Timers->ApplyAutomaticSaveTimer();
-    Window.TabSheet5->cmdRarandRar->setEnabled(Settings.ParNRar != QLatin1String("0"));
+    Parts.Timers.ApplyAutomaticSaveTimer();
+    Parts.Transfer.SetParRarButtonEnabled(Settings.ParNRar != QLatin1String("0"));
     Window.ApplyWindowBounds();
     ApplySkin();
 }
 
 void TMainWindowWiring::ApplyAfterDialog()
 {
-    CallHook(Window.Hooks.RefillNewsServerBox);
-    Window.Timers->ApplySilentDownloadTimer();
+    CallHook(MainHooks.RefillNewsServerBox);
+    Parts.Timers.ApplySilentDownloadTimer();
 }
 
-void RefillNewsServerBox(TfrmMain& window)
+void RefillNewsServerBox(TNewsreaderTab& newsreader)
 {
-    if (window.TabSheet8 == nullptr)
-        return;
     QStringList names;
     for (int row = 0; row < NewsServerTable.RowCount(); ++row)
         names << NewsServerTable.GetCell(row, 0);
-    window.TabSheet8->FillNewsServerBox(names);
+    newsreader.FillNewsServerBox(names);
 }

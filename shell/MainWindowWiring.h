@@ -11,13 +11,14 @@
 #include "engine/RunController.h"
 #include "features/IndexSearch.h"
 #include "shell/AccountBar.h"
-#include "shell/MainWindowAdapter.h"
 #include "shell/NewsServerList.h"
 #include "shell/NewsServerPasswords.h"
+#include "shell/RunHost.h"
+#include "shell/TfrmMain.h"
 
 #include <memory>
 
-class TfrmMain;
+class TNewsreaderTab;
 class TWebTabs;
 struct TStartUpHooks;
 
@@ -38,7 +39,10 @@ public:
     void AttachNewsreader();
 
     TfrmMain& Window;
-    TMainWindowAdapter Adapter;
+    TMainWindowHooks& MainHooks;
+    // The window's parts, taken once.
+    TMainWindowParts Parts;
+    TRunHost RunHost;
     TTransferListFile TransferFile;
     TTransferListFileCommands TransferFiles;
     TNzbImport Import;
@@ -63,4 +67,4 @@ private:
 };
 
 // The newsreader's server box := column 0 of every NewsServerTable row.
-void RefillNewsServerBox(TfrmMain& window);
+void RefillNewsServerBox(TNewsreaderTab& newsreader);

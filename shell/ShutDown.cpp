@@ -6,8 +6,8 @@
 #include "core/TTransferListe.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
-#include "shell/MainWindowAdapter.h"
 #include "shell/MainWindowState.h"
+#include "shell/MessageBoxes.h"
 #include "shell/TMainTimers.h"
 #include "shell/TfrmMain.h"
 
@@ -37,7 +37,9 @@ template <typename F> bool WaitPumping(F done, int waitMs)
 
 } // namespace
 
-TShutDown::TShutDown(TfrmMain& window, TShutDownTiming timing) : Window(window), Timing(timing)
+TShutDown::TShutDown(TfrmMain& window, TShutDownTiming timing)
+    : Window(window), Hooks(window.Hooks), RunState(window.RunState),
+      TransferListe(window.TransferListe), Timing(timing)
 {
     Window.installEventFilter(this);
 }
@@ -69,14 +71,14 @@ bool TShutDown::FormCloseQuery()
         Settings.FormHeight = bounds.height();
     }
     StorePageTabs();
-    CallHook(Window.Hooks.SaveAutomaticTransferList);
-    CallHook(Window.Hooks.SaveSettings);
+    CallHook(Hooks.SaveAutomaticTransferList);
+    CallHook(Hooks.SaveSettings);
 
     // Without the questions the engine is still stopped: no thread may outlive the window.
-    if (Window.RunState.ShutdownAfterDownload() || Settings.Disclaimer != QLatin1String("yes")) {
-        CallHook(Window.Hooks.CancelIndexSearch);
-        Window.Timers->tmrFestplatte->stop();
-        StopEngineThreads(Window.RunState, Timing.EngineWaitMs);
+    if (RunState.ShutdownAfterDownload() || Settings.Disclaimer != QLatin1String("yes")) {
+        CallHook(Hooks.CancelIndexSearch);
+        Window.SetDiskSpaceTimerActive(false);
+        StopEngineThreads(RunState, Timing.EngineWaitMs);
         return true;
     }
 
@@ -84,24 +86,23 @@ bool TShutDown::FormCloseQuery()
         return false;
     // A search that waits for the database (a held table, a dead server) would keep the
     // program up for its whole query time-out.
-    CallHook(Window.Hooks.CancelIndexSearch);
+    CallHook(Hooks.CancelIndexSearch);
 
     ShowStatus(StoppingDownloadsText);
-    Window.RunState.SetDownloadState(DownloadStopRequested);
+    RunState.SetDownloadState(DownloadStopRequested);
     WaitPumping(
         [this] {
-            Window.RunState.SetDownloadState(DownloadStopRequested);
-            return Window.RunState.RecountActiveLines() == 0;
+            RunState.SetDownloadState(DownloadStopRequested);
+            return RunState.RecountActiveLines() == 0;
         },
         Timing.LineWaitMs);
 
-    if (Window.TransferListe.Count() > 0 &&
-        AskQuestion(&Window, ApplicationTitle, SaveOrderQuestion))
-        CallHook(Window.Hooks.SaveTransferListAs);
+    if (TransferListe.Count() > 0 && AskQuestion(&Window, ApplicationTitle, SaveOrderQuestion))
+        CallHook(Hooks.SaveTransferListAs);
 
-    Window.Timers->tmrFestplatte->stop();
-    StopEngineThreads(Window.RunState, Timing.EngineWaitMs);
-    Window.RunState.SetTotalDownloadedBytes(0);
+    Window.SetDiskSpaceTimerActive(false);
+    StopEngineThreads(RunState, Timing.EngineWaitMs);
+    RunState.SetTotalDownloadedBytes(0);
 
     // Only the regular files directly in the cache folder, and never when the folder is the
     // download folder, holds it or lies in it, or is the home folder or the root.
@@ -118,6 +119,6 @@ bool TShutDown::StopEngineThreads(IRunState& runState, int waitMs)
 
 void TShutDown::Finalize()
 {
-    if (StopEngineThreads(Window.RunState, Timing.EngineWaitMs))
-        Window.RunState.FreeLineConnections();
+    if (StopEngineThreads(RunState, Timing.EngineWaitMs))
+        RunState.FreeLineConnections();
 }

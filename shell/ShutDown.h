@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QObject>
 
+class IRunState;
+class TTransferListe;
 class TfrmMain;
+struct TMainWindowHooks;
 
 inline const QString ReallyQuitQuestion =
     QStringLiteral("Möchten Sie den Morvantigrade wirklich verlassen ?");
@@ -20,8 +23,6 @@ struct TShutDownTiming {
     // The close and the finalisation wait this long for every engine thread to end.
     int EngineWaitMs = 30000;
 };
-
-class IRunState;
 
 class TShutDown : public QObject
 {
@@ -45,5 +46,9 @@ protected:
 
 private:
     TfrmMain& Window;
+    // The window's hooks, run state and transfer list, taken when the shut-down is made.
+    TMainWindowHooks& Hooks;
+    IRunState& RunState;
+    TTransferListe& TransferListe;
     TShutDownTiming Timing;
 };

@@ -83,7 +83,9 @@ TStartUpHooks DefaultStartUpHooks()
 
 TStartUp::TStartUp(TfrmMain& window, TMainWindowWiring& wiring, QStringList params,
                    TStartUpHooks hooks)
-    : Window(window), Wiring(wiring), Params(std::move(params)), Hooks(std::move(hooks))
+    : Window(window), MainHooks(window.Hooks), RunState(window.RunState),
+      TransferListe(window.TransferListe), Wiring(wiring), Parts(wiring.Parts),
+      Params(std::move(params)), Hooks(std::move(hooks))
 {
     Window.installEventFilter(this);
 }
@@ -103,10 +105,10 @@ bool TStartUp::eventFilter(QObject* watched, QEvent* event)
 
 void TStartUp::FormCreate()
 {
-    CallHook(Window.Hooks.LoadSettings);
+    CallHook(MainHooks.LoadSettings);
     SetRunTimeValues();
-    Window.stbStatus->SetPanelText(3, QStringLiteral("(0 L) 0.00 KB/s"));
-    Window.stbStatus->SetPanelText(5, QStringLiteral("0 Std. 0 min."));
+    Parts.StatusBar.SetPanelText(3, QStringLiteral("(0 L) 0.00 KB/s"));
+    Parts.StatusBar.SetPanelText(5, QStringLiteral("0 Std. 0 min."));
     MainHelpFile = QStringLiteral("Help/MorvantigradeHilfe.pdf");
     UpdaterPath = ProgramFolder() + LocalUpdaterName;
     NewsReaderCacheDir = AppDataFolder() + QStringLiteral("/Morvantigrade/CacheReader");
@@ -122,14 +124,11 @@ void TStartUp::FormCreate()
     ApplyAccountPreset();
     // Only the community tab until the page setting shows the others.
     const QList<QWidget*> tabs = Window.FixedTabOrder();
-    for (int i = 1; i < tabs.size(); ++i) {
-        const int index = Window.PageControl1->indexOf(tabs[i]);
-        if (index >= 0)
-            Window.PageControl1->setTabVisible(index, false);
-    }
+    for (int i = 1; i < tabs.size(); ++i)
+        Window.HideMainTab(tabs[i]);
     HideIndexSearchPage();
     Wiring.AccountBar.FillFromSettings();
-    ApplyProviderProfile(Wiring.Adapter);
+    ApplyProviderProfile(Window);
     CallHook(Hooks.RefreshAccountInfo);
     ShowStatus(QStringLiteral("Version : ") + Window.windowTitle());
     ShowStatus(QString());
@@ -138,17 +137,15 @@ void TStartUp::FormCreate()
     CreateFolders();
     LoadVersionHistory();
     ApplyLanguage();
-    if (Window.Tray->CoolTrayIcon2 != nullptr && QSystemTrayIcon::isSystemTrayAvailable())
-        Window.Tray->CoolTrayIcon2->setVisible(Settings.Kurzhilfe == QLatin1String("0"));
-    CallHook(Window.Hooks.CheckDiskSpace);
+    if (Parts.Tray.CoolTrayIcon2 != nullptr && QSystemTrayIcon::isSystemTrayAvailable())
+        Parts.Tray.CoolTrayIcon2->setVisible(Settings.Kurzhilfe == QLatin1String("0"));
+    CallHook(MainHooks.CheckDiskSpace);
     RestoreAutomaticTransferList();
-    Window.Timers->tmrFestplatte->start();
-    Window.TabSheet5->SetExplorerFolder(Settings.Download);
-    if (Window.TabSheet6 != nullptr) {
-        if (Window.TabSheet6->txtIntSuchmaschineAlter->count() > 17)
-            Window.TabSheet6->txtIntSuchmaschineAlter->setCurrentIndex(17);
-        Window.TabSheet6->txtNZBDatum->setDate(QDate::currentDate());
-    }
+    Parts.Timers.tmrFestplatte->start();
+    Parts.Transfer.SetExplorerFolder(Settings.Download);
+    if (Parts.Search.txtIntSuchmaschineAlter->count() > 17)
+        Parts.Search.txtIntSuchmaschineAlter->setCurrentIndex(17);
+    Parts.Search.txtNZBDatum->setDate(QDate::currentDate());
     StartParRarTool();
     RestoreWindowBounds();
     MarkDisabledLineLogs();
@@ -166,8 +163,8 @@ void TStartUp::SetRunTimeValues()
     WebSearchPageLoaded = 0;
     LinkListLoaded = 0;
     PoolProgressFlag = 0;
-    Window.RunState.SetShutdownAfterDownload(false);
-    Window.RunState.SetDiskFull(false);
+    RunState.SetShutdownAfterDownload(false);
+    RunState.SetDiskFull(false);
     VolumeAccountFlag = 0;
     TransferClickDescending = false;
 }
@@ -193,24 +190,19 @@ void TStartUp::LoadTables()
     NewsServerTable.LoadFromFile(NewsReaderCacheDir + QStringLiteral("/NewsServer.lst"));
     SearchFavoritesTable.Separator = ';';
     SearchFavoritesTable.LoadFromFile(ProgramFolder() + QStringLiteral("Daten/SucheFav.txt"));
-    if (Window.TabSheet6 != nullptr) {
-        for (int row = 0; row < SearchFavoritesTable.RowCount(); ++row)
-            Window.TabSheet6->txtIntSuchmaschineNewsgroup->addItem(
-                SearchFavoritesTable.GetCell(row, 0));
-        // Qt chooses the first entry it is given; no favourite is chosen at start.
-        Window.TabSheet6->txtIntSuchmaschineNewsgroup->setCurrentIndex(-1);
-    }
-    CallHook(Window.Hooks.RefillNewsServerBox);
+    for (int row = 0; row < SearchFavoritesTable.RowCount(); ++row)
+        Parts.Search.txtIntSuchmaschineNewsgroup->addItem(SearchFavoritesTable.GetCell(row, 0));
+    // Qt chooses the first entry it is given; no favourite is chosen at start.
+    Parts.Search.txtIntSuchmaschineNewsgroup->setCurrentIndex(-1);
+    CallHook(MainHooks.RefillNewsServerBox);
 }
 
 void TStartUp::HideIndexSearchPage()
 {
     // The provider's own index search stays out of this program's search tab for good; nothing
     // shows the page again.
-    if (Window.TabSheet6 == nullptr)
-        return;
-    QTabWidget* pages = Window.TabSheet6->sPageControl2;
-    const int index = pages->indexOf(Window.TabSheet6->sTabSheet6);
+    QTabWidget* pages = Parts.Search.sPageControl2;
+    const int index = pages->indexOf(Parts.Search.sTabSheet6);
     if (index >= 0)
         pages->setTabVisible(index, false);
 }
@@ -245,7 +237,7 @@ void TStartUp::LoadVersionHistory()
 {
     QString history;
     if (ReadProgramTextFile(ProgramFolder() + QStringLiteral("Daten/Histrorie.txt"), history))
-        Window.TabSheet9->txtVersionsinfo->setPlainText(history);
+        Parts.Versionsinfo.txtVersionsinfo->setPlainText(history);
 }
 
 void TStartUp::RestoreAutomaticTransferList()
@@ -253,19 +245,19 @@ void TStartUp::RestoreAutomaticTransferList()
     const int automatic = IntOrDefault(Settings.Automatic, 0);
     if (automatic >= 1 && automatic < AutomaticSaveMinimumMs) {
         Settings.Automatic = QString::number(AutomaticSaveMinimumMs);
-        CallHook(Window.Hooks.SaveSettings);
+        CallHook(MainHooks.SaveSettings);
     }
     const QString list = TTransferListFileCommands::AutomaticTransferListPath();
     const QString companion =
         QFileInfo(list).absolutePath() + QLatin1Char('/') + AutomaticCompanionName;
     if (IntOrDefault(Settings.Automatic, 0) <= 0) {
-        Window.Timers->timAutomaticSpeichern->stop();
+        Parts.Timers.timAutomaticSpeichern->stop();
         QFile::remove(list);
         QFile::remove(companion);
         return;
     }
-    Window.Timers->ApplyAutomaticSaveTimer();
-    if (!QFileInfo::exists(list) || Window.TransferListe.Count() > 0)
+    Parts.Timers.ApplyAutomaticSaveTimer();
+    if (!QFileInfo::exists(list) || TransferListe.Count() > 0)
         return;
     const QFileInfo companionInfo(companion);
     if (companionInfo.exists() && companionInfo.size() / 128 < MinimumCompanionBlocks) {
@@ -275,7 +267,7 @@ void TStartUp::RestoreAutomaticTransferList()
     }
     // The loader swallows read errors itself; anything else it throws must not stop the start.
     try {
-        CallHook(Window.Hooks.OpenTransferListFile, list);
+        CallHook(MainHooks.OpenTransferListFile, list);
     } catch (const std::exception&) {
     }
 }
@@ -284,7 +276,7 @@ void TStartUp::StartParRarTool()
 {
     if (Settings.ParNRar != QLatin1String("1"))
         return;
-    QToolButton* button = Window.TabSheet5->cmdRarandRar;
+    QToolButton* button = Parts.Transfer.cmdRarandRar;
     if (Settings.ParNRarPause == QLatin1String("1")) {
         button->setChecked(false);
         return;
@@ -338,7 +330,7 @@ void TStartUp::RegisterFileTypes()
 
 void TStartUp::ApplyModeAndPages()
 {
-    Window.TabSheet5->cmdRarandRar->setEnabled(Settings.ParNRar != QLatin1String("0"));
+    Parts.Transfer.SetParRarButtonEnabled(Settings.ParNRar != QLatin1String("0"));
     if (Settings.Modus == QLatin1String("1")) {
         ApplyMode(Settings.Modus);
         if (Hooks.ConnectCommunityPage) {
@@ -350,7 +342,7 @@ void TStartUp::ApplyModeAndPages()
     } else if (Settings.Modus == QLatin1String("0")) {
         ApplyMode(Settings.Modus);
     }
-    Window.Timers->ApplySilentDownloadTimer();
+    Parts.Timers.ApplySilentDownloadTimer();
     if (Hooks.ConnectWebSearchPage) {
         ShowStatus(WebSearchConnectingText);
         ShowStatus(Hooks.ConnectWebSearchPage()
@@ -372,5 +364,5 @@ void TStartUp::FormShow()
         InstanceArguments.SetMainWindowShown();
     }
     if (Settings.Modus == QLatin1String("0"))
-        Window.Timers->tmrBeginnerConnect->start();
+        Parts.Timers.tmrBeginnerConnect->start();
 }

@@ -4,6 +4,7 @@
 // list, the par/rar tool, file types, mode, timers and control sets) and its first show
 // (FormShow: the command-line files and the hand-overs that waited for the window). Main thread.
 #include "core/TStruckturdaten.h"
+#include "shell/TfrmMain.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -86,7 +87,13 @@ private:
     void ApplyModeAndPages();
 
     TfrmMain& Window;
+    // The window's hooks, run state and transfer list, taken when the start-up is made.
+    TMainWindowHooks& MainHooks;
+    IRunState& RunState;
+    TTransferListe& TransferListe;
     TMainWindowWiring& Wiring;
+    // The window's parts as the wiring took them.
+    TMainWindowParts Parts;
     QStringList Params;
     TStartUpHooks Hooks;
     bool CommandLineHandled = false;

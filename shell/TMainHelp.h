@@ -4,12 +4,15 @@
 #include <QObject>
 #include <QString>
 
-class TfrmMain;
+#include "shell/TfrmMain.h"
+
+class QTabWidget;
 
 class TMainHelp : public QObject
 {
 public:
-    explicit TMainHelp(TfrmMain& window);
+    // pages is the window's tab control; tabs are its tabs.
+    TMainHelp(TfrmMain& window, QTabWidget& pages, const TMainWindowParts& tabs);
 
     // The help file of the active tab, relative to the program folder; empty when it has none.
     QString ActiveTabHelpFile() const;
@@ -20,4 +23,6 @@ public:
 
 private:
     TfrmMain& Window;
+    QTabWidget& Pages;
+    TMainWindowParts Tabs;
 };

@@ -22,7 +22,10 @@ const QString ResumeText =
 
 } // namespace
 
-TMainPowerHandling::TMainPowerHandling(TfrmMain& window) : QObject(&window), Window(window) {}
+TMainPowerHandling::TMainPowerHandling(TfrmMain& window, TMainTimers& timers)
+    : QObject(&window), Window(window), Timers(timers)
+{
+}
 
 void TMainPowerHandling::SetPowerMonitor(IPowerMonitor& monitor)
 {
@@ -49,8 +52,8 @@ void TMainPowerHandling::PowerSuspendRequested()
 
 void TMainPowerHandling::PowerResumed()
 {
-    if (Window.TabSheet5->cmdXMLDownload->isEnabled() && Window.TransferListe.HasWaiting()) {
-        Window.Timers->tmrBeginDownload->start();
+    if (Window.IsDownloadStartEnabled() && Window.TransferListe.HasWaiting()) {
+        Timers.tmrBeginDownload->start();
         ShowStatusAndClear(ResumeText);
     }
 }

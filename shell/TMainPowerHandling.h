@@ -5,11 +5,12 @@
 
 class IPowerMonitor;
 class TfrmMain;
+class TMainTimers;
 
 class TMainPowerHandling : public QObject
 {
 public:
-    explicit TMainPowerHandling(TfrmMain& window);
+    TMainPowerHandling(TfrmMain& window, TMainTimers& timers);
 
     // Before the request is granted the run gets StandbyWaitSteps times 10 ms to end itself
     // (about five seconds; tests shorten it).
@@ -21,4 +22,5 @@ public:
 
 private:
     TfrmMain& Window;
+    TMainTimers& Timers;
 };

@@ -18,7 +18,9 @@ const QString StartingDownloadText = QStringLiteral("Der Download wird gestartet
 
 } // namespace
 
-TMainTimers::TMainTimers(TfrmMain& window) : QObject(&window), Window(window)
+TMainTimers::TMainTimers(TfrmMain& window)
+    : QObject(&window), Window(window), Hooks(window.Hooks), RunState(window.RunState),
+      TransferListe(window.TransferListe)
 {
     tmrFestplatte = NewTimer("tmrFestplatte", 5000);
     tmrBeginnerConnect = NewTimer("tmrBeginnerConnect", 1000);
@@ -84,31 +86,31 @@ void TMainTimers::tmrBeginDownloadTimer()
 {
     // A one-shot trigger: off before the run starts, so the run begins outside its asker.
     tmrBeginDownload->stop();
-    CallHook(Window.Hooks.StartDownload);
+    CallHook(Hooks.StartDownload);
 }
 
 void TMainTimers::tmrBeginnerConnectTimer()
 {
     tmrBeginnerConnect->stop();
-    CallHook(Window.Hooks.ConnectWebPages);
-    if (Window.TransferListe.Count() > 0 && Window.TransferListe.HasWaiting())
+    CallHook(Hooks.ConnectWebPages);
+    if (TransferListe.Count() > 0 && TransferListe.HasWaiting())
         ArmBeginDownload();
 }
 
 void TMainTimers::tmrZwangsdisconnectTimer()
 {
     tmrZwangsdisconnect->stop();
-    Window.RunState.SetForcedDisconnectRequest(1);
+    RunState.SetForcedDisconnectRequest(1);
 }
 
 void TMainTimers::timAutomaticSpeichernTimer()
 {
-    CallHook(Window.Hooks.AutoSaveTransferList);
+    CallHook(Hooks.AutoSaveTransferList);
 }
 
 void TMainTimers::tmrFestplatteTimer()
 {
-    CallHook(Window.Hooks.CheckDiskSpace);
+    CallHook(Hooks.CheckDiskSpace);
 }
 
 bool TMainTimers::InSilentDownloadWindow(const QTime& now, const QTime& from, const QTime& to)
@@ -123,8 +125,8 @@ void TMainTimers::tmrSilentDownloadTimer()
         QTimer* timer;
         ~Restart() { timer->start(); }
     } restart{tmrSilentDownload};
-    CallHook(Window.Hooks.ScanSilentDownloadFolder);
+    CallHook(Hooks.ScanSilentDownloadFolder);
     if (InSilentDownloadWindow(QTime::currentTime(), Settings.Von, Settings.Bis) &&
-        Window.TabSheet5->cmdXMLDownload->isEnabled() && Window.TransferListe.HasWaiting())
+        Window.IsDownloadStartEnabled() && TransferListe.HasWaiting())
         ArmBeginDownload();
 }

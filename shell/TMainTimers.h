@@ -7,7 +7,10 @@
 
 class QTime;
 class QTimer;
+class IRunState;
+class TTransferListe;
 class TfrmMain;
+struct TMainWindowHooks;
 
 class TMainTimers : public QObject
 {
@@ -44,4 +47,7 @@ private:
     QTimer* NewTimer(const char* name, int interval);
 
     TfrmMain& Window;
+    TMainWindowHooks& Hooks;
+    IRunState& RunState;
+    TTransferListe& TransferListe;
 };

@@ -27,7 +27,7 @@ TMainTray::TMainTray(QWidget& window) : QObject(&window), Window(window)
     connect(tmrAppIcon, &QTimer::timeout, this, &TMainTray::tmrAppIconTimer);
 }
 
-void TMainTray::SetTrayCycling(bool on)
+void TMainTray::SetTrayIconCycling(bool on)
 {
     if (on) {
         TrayCycleTimer->start();
@@ -44,7 +44,7 @@ void TMainTray::TrayCycleStep()
     CoolTrayIcon1->setIcon(ImageIcon[TrayCycleFrame]);
 }
 
-void TMainTray::SetApplicationIcon(int index)
+void TMainTray::SetApplicationIconImage(int index)
 {
     if (index >= 0 && index < ImageIcon64.size()) {
         Window.setWindowIcon(ImageIcon64[index]);
@@ -56,11 +56,11 @@ void TMainTray::tmrAppIconTimer()
 {
     tmrAppIcon->stop();
     if (AppIconStep >= 0 && AppIconStep <= 2) {
-        SetApplicationIcon(AppIconStep + 1);
+        SetApplicationIconImage(AppIconStep + 1);
         ++AppIconStep;
         tmrAppIcon->start();
     } else if (AppIconStep == 3) {
-        SetApplicationIcon(0);
+        SetApplicationIconImage(0);
         AppIconStep = 0;
         tmrAppIcon->start();
     }

@@ -2,6 +2,8 @@
 // The main window's two tray icons (CoolTrayIcon1 takes the minimised window and shows the run's
 // state, CoolTrayIcon2 shows the quick help) and the icon animations: the tray icon's cycling while
 // a run goes on and the application icon's steps on tmrAppIcon.
+#include "engine/IRunHost.h"
+
 #include <QIcon>
 #include <QList>
 #include <QObject>
@@ -10,7 +12,7 @@ class QSystemTrayIcon;
 class QTimer;
 class QWidget;
 
-class TMainTray : public QObject
+class TMainTray : public QObject, public IRunTray
 {
 public:
     explicit TMainTray(QWidget& window);
@@ -23,12 +25,14 @@ public:
     QList<QIcon> ImageIcon;
     QList<QIcon> ImageIcon64;
 
-    // Tray cycling and the application icon (image index of ImageIcon64).
-    void SetTrayCycling(bool on);
-    void SetApplicationIcon(int index);
-    // CoolTrayIcon1's hint, and the application-icon animation on tmrAppIcon.
-    void SetTrayHint(const QString& text);
-    void SetAppIconTimerActive(bool active);
+    // IRunTray: tray cycling, the application icon (image index of ImageIcon64), CoolTrayIcon1's
+    // hint, and the application-icon animation on tmrAppIcon.
+    void SetTrayIconCycling(bool on) override;
+    void SetApplicationIconImage(int index) override;
+    void SetTrayHint(const QString& text) override;
+    // The desktop's tray hides a shown message by itself; nothing is kept open here.
+    void HideTrayHint() override {}
+    void SetAppIconTimerActive(bool active) override;
     void tmrAppIconTimer();
 
 private:

@@ -152,6 +152,12 @@ void TTransferTab::BuildExplorer(QSplitter* split)
     SetExplorerFolder(Settings.Download);
 }
 
+void TTransferTab::AttachWindowParts(TMainStatusBar& statusBar, TMainTimers& timers)
+{
+    StatusBar = &statusBar;
+    Timers = &timers;
+}
+
 void TTransferTab::SetExplorerFolder(const QString& folder)
 {
     const QString root = !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
@@ -348,7 +354,7 @@ void TTransferTab::ClearTransferList()
     SetTransferControlsEnabled(false);
     TransferListe.Clear();
     ListCountChanged();
-    Main.stbStatus->SetPanelText(2, QStringLiteral("0 MB"));
+    StatusBar->SetPanelText(2, QStringLiteral("0 MB"));
     SetTransferControlsEnabled(true);
 }
 
@@ -367,7 +373,7 @@ void TTransferTab::DeleteSelectedTransfers()
         }
     }
     ListCountChanged();
-    Main.stbStatus->SetGaugeMaximum(TransferListe.EnabledCount() + TransferListe.DoneCount.load());
+    StatusBar->SetGaugeMaximum(TransferListe.EnabledCount() + TransferListe.DoneCount.load());
 }
 
 void TTransferTab::MoveSelectedToTop()
@@ -572,7 +578,7 @@ void TTransferTab::cmdQeuePruefenClick()
 
 void TTransferTab::cmdXMLDownloadClick()
 {
-    Main.Timers->tmrBeginDownload->start();
+    Timers->tmrBeginDownload->start();
 }
 
 void TTransferTab::cmdXMLDownloadShutClick()
@@ -621,15 +627,35 @@ void TTransferTab::RepaintTransferRow(int index)
     Model->RefreshRow(index);
 }
 
-void TTransferTab::SetTransferViewUpdatesEnabled(bool enabled)
+void TTransferTab::BeginTransferViewUpdate()
 {
-    txtXMLAusgabe->setUpdatesEnabled(enabled);
+    txtXMLAusgabe->setUpdatesEnabled(false);
 }
 
-void TTransferTab::TransferViewRowCountChanged()
+void TTransferTab::EndTransferViewUpdate()
+{
+    txtXMLAusgabe->setUpdatesEnabled(true);
+}
+
+void TTransferTab::SetTransferViewRowCount(int /*count: the model reads the list*/)
 {
     Model->SetRowCount();
     ListCountChanged();
+}
+
+void TTransferTab::SetAbortButtonEnabled(bool enabled)
+{
+    cmdXMLAbort->setEnabled(enabled);
+}
+
+void TTransferTab::SetParRarButtonEnabled(bool enabled)
+{
+    cmdRarandRar->setEnabled(enabled);
+}
+
+bool TTransferTab::IsDownloadStartEnabled() const
+{
+    return cmdXMLDownload->isEnabled();
 }
 
 void TTransferTab::RepaintTransferView()

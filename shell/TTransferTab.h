@@ -1,6 +1,8 @@
 #pragma once
 // The "Transferliste" tab: its toolbar, the list view over the transfer list with its pop-up
 // menu, keys, sorting and drag-and-drop, and the explorer panes of the download folder.
+#include "engine/IRunHost.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -14,16 +16,20 @@ class QToolBar;
 class QToolButton;
 class QTreeView;
 class TfrmMain;
+class TMainStatusBar;
+class TMainTimers;
 class TTransferItemDelegate;
 class TTransferListe;
 class TTransferListModel;
 class TTransferListView;
 
-class TTransferTab : public QWidget
+class TTransferTab : public QWidget, public IRunTransferView
 {
     Q_OBJECT
 public:
     explicit TTransferTab(TfrmMain& mainWindow);
+    // The status bar and the timers are made after the tabs.
+    void AttachWindowParts(TMainStatusBar& statusBar, TMainTimers& timers);
     void RetranslateUi();
 
     // Commands.
@@ -60,11 +66,18 @@ public:
     void ListCountChanged();
     // The row of an item is drawn again.
     void RepaintItemRow(const class TTransferListeItem* item);
-    // The run's view calls: one row drawn again, drawing held while rows change, and the row
-    // count read anew from the list (the model reads the list itself).
-    void RepaintTransferRow(int index);
-    void SetTransferViewUpdatesEnabled(bool enabled);
-    void TransferViewRowCountChanged();
+    // IRunTransferView: one row drawn again, drawing held while rows change, the row count read
+    // anew from the list (the model reads the list itself), and the buttons a run switches.
+    void RepaintTransferRow(int index) override;
+    void BeginTransferViewUpdate() override;
+    void EndTransferViewUpdate() override;
+    void SetTransferViewRowCount(int count) override;
+    void SetAbortButtonEnabled(bool enabled) override;
+    void SetParRarButtonEnabled(bool enabled) override;
+    void DisableTransferControls() override { SetTransferControlsEnabled(false); }
+    void EnableTransferControls() override { SetTransferControlsEnabled(true); }
+    // cmdXMLDownload is enabled (no run is going).
+    bool IsDownloadStartEnabled() const;
     // The list view drawn anew in the skin's colours.
     void RepaintTransferView();
     // Points the explorer panes at a folder (the download folder).
@@ -140,5 +153,7 @@ private:
     QList<class TTransferListeItem*> SelectedItemsInOrder() const;
 
     TfrmMain& Main;
+    TMainStatusBar* StatusBar = nullptr;
+    TMainTimers* Timers = nullptr;
     TTransferListe& TransferListe;
 };

@@ -31,6 +31,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,6 +44,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QUrl>
 
 TfrmMain* frmMain = nullptr;
@@ -72,8 +74,13 @@ TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks h
     setWindowIcon(Tray->ImageIcon64[4]);
     BuildMenus();
     Timers = new TMainTimers(*this);
-    Power = new TMainPowerHandling(*this);
-    Help = new TMainHelp(*this);
+    TabSheet5->AttachWindowParts(*stbStatus, *Timers);
+    Power = new TMainPowerHandling(*this, *Timers);
+    Help = new TMainHelp(*this, *PageControl1, Parts());
+    Tray->setObjectName(QStringLiteral("Tray"));
+    Timers->setObjectName(QStringLiteral("Timers"));
+    Power->setObjectName(QStringLiteral("Power"));
+    Help->setObjectName(QStringLiteral("Help"));
     ConnectHandlers();
     RetranslateUi();
     SetLogSurface(this);
@@ -271,6 +278,31 @@ void TfrmMain::BuildMenus()
     pmTray->addSeparator();
     MenuItem3 = pmTray->addAction(QIcon(QStringLiteral(":/icons/exit.svg")), QString());
     Tray->CoolTrayIcon1->setContextMenu(pmTray);
+
+    // Named like the other controls, so that they can be found by name.
+    const std::pair<QObject*, const char*> names[] = {
+        {Files1, "Files1"},
+        {Exit1, "Exit1"},
+        {Sprache1, "Sprache1"},
+        {Extras1, "Extras1"},
+        {Protokolleinblenden1, "Protokolleinblenden1"},
+        {Copyrightverletzungenanzeigen1, "Copyrightverletzungenanzeigen1"},
+        {Updateprfung1, "Updateprfung1"},
+        {N1, "N1"},
+        {Hilfe1, "Hilfe1"},
+        {HilfeKilwoCommunity1, "HilfeKilwoCommunity1"},
+        {HilfeDorvSuchmaschine1, "HilfeDorvSuchmaschine1"},
+        {HilfeDorvNZBPoolSuchmaschine1, "HilfeDorvNZBPoolSuchmaschine1"},
+        {HilfeDorvDownloadManager1, "HilfeDorvDownloadManager1"},
+        {HilfeTicketsystem1, "HilfeTicketsystem1"},
+        {ber1, "ber1"},
+        {ShowWindow1, "ShowWindow1"},
+        {Updateprogrammstarten1, "Updateprogrammstarten1"},
+        {MenuItem3, "MenuItem3"}};
+    for (const auto& [object, name] : names)
+        object->setObjectName(QLatin1String(name));
+    for (int i = 0; i < 5; ++i)
+        LanguageItems[i]->setObjectName(QStringLiteral("LanguageItem%1").arg(i));
 }
 
 void TfrmMain::ConnectHandlers()
@@ -737,4 +769,89 @@ void TfrmMain::SetModeControlsVisible(bool visible)
 {
     TabSheet6->PoolPage->SetModeControlsVisible(visible);
     TabSheet5->SetModeControlsVisible(visible);
+}
+
+void TfrmMain::HideMainTab(QWidget* page)
+{
+    const int index = PageControl1->indexOf(page);
+    if (index >= 0)
+        PageControl1->setTabVisible(index, false);
+}
+
+QWidget* TfrmMain::CurrentMainTab() const
+{
+    return PageControl1->currentWidget();
+}
+
+void TfrmMain::PlaceMainTabs(const QString& page)
+{
+    QTabWidget* pages = PageControl1;
+    const QList<QWidget*> order = FixedTabOrder();
+    auto place = [&](QWidget* tab, int position) {
+        const int index = pages->indexOf(tab);
+        if (index != position && position < pages->count())
+            pages->tabBar()->moveTab(index, position);
+        pages->setTabVisible(pages->indexOf(tab), true);
+    };
+    for (QChar digit = u'7'; digit >= u'1'; digit = QChar(digit.unicode() - 1)) {
+        for (int k = 0; k < page.size(); ++k) {
+            if (page[k] == digit)
+                place(order[k], digit.digitValue());
+        }
+    }
+    for (int k = 0; k < page.size(); ++k) {
+        if (page[k] == QLatin1Char('0')) {
+            place(order[k], 0);
+            pages->setCurrentWidget(order[k]);
+        }
+    }
+}
+
+QString TfrmMain::MainTabPlaces() const
+{
+    QString page;
+    for (QWidget* tab : FixedTabOrder()) {
+        page +=
+            IsTabVisible(tab) ? QString::number(PageControl1->indexOf(tab)) : QStringLiteral("-");
+    }
+    return page;
+}
+
+void TfrmMain::CheckLanguageItem(int number)
+{
+    for (int i = 0; i < 5; ++i)
+        LanguageItems[i]->setChecked(i == number);
+}
+
+void TfrmMain::ApplySkinColours(const QColor& background, const QColor& font)
+{
+    TabSheet7->SetSkinColours(background, font);
+    TabSheet5->RepaintTransferView();
+}
+
+void TfrmMain::SetPowerMonitor(IPowerMonitor& monitor)
+{
+    Power->SetPowerMonitor(monitor);
+}
+
+void TfrmMain::SaveExplorerColumnWidths()
+{
+    // Not while the transfer tab is still being made.
+    if (TabSheet5 == nullptr)
+        return;
+    QHeaderView* header = TabSheet5->VirtualExplorerListview1->header();
+    ExplorerColumnWidths.clear();
+    for (int c = 0; c < header->count(); ++c)
+        ExplorerColumnWidths << std::uint16_t(header->sectionSize(c));
+}
+
+void TfrmMain::RestoreExplorerColumnWidths()
+{
+    if (TabSheet5 == nullptr)
+        return;
+    QHeaderView* header = TabSheet5->VirtualExplorerListview1->header();
+    if (ExplorerColumnWidths.isEmpty() || ExplorerColumnWidths.size() != header->count())
+        return;
+    for (int c = 0; c < header->count(); ++c)
+        header->resizeSection(c, ExplorerColumnWidths[c]);
 }

@@ -3,14 +3,21 @@
 // Each tab is its own widget, and so are the tray icons, the timers and the standby handling; the
 // window holds what belongs to no single tab and shows the logs and the status line for the log
 // service.
+#include "core/ControlSetHost.h"
+#include "core/FileDialogHost.h"
 #include "core/LogService.h"
+#include "core/TransferWindowHost.h"
+#include "engine/IRunHost.h"
+#include "features/ProviderVisibility.h"
 #include "shell/TMainWindowHooks.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QRect>
 
+class IPowerMonitor;
 class IRunState;
+class QColor;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -35,7 +42,32 @@ class TTransferListe;
 class TTransferTab;
 class TVersionsinfoTab;
 
-class TfrmMain : public QMainWindow, public ILogSurface
+// The window's parts as the wiring hands them to those that work with them.
+struct TMainWindowParts {
+    TMainStatusBar& StatusBar;
+    TCommunityTab& Community;
+    TSupportTab& Support;
+    TLogTab& Log;
+    TTransferTab& Transfer;
+    TSearchTab& Search;
+    TLinkListTab& LinkList;
+    TNewsreaderTab& Newsreader;
+    TVersionsinfoTab& Versionsinfo;
+    TMainTray& Tray;
+    TMainTimers& Timers;
+    // The account fields of the top bar.
+    QLineEdit& User;
+    QLineEdit& Password;
+    QComboBox& Host;
+};
+
+class TfrmMain : public QMainWindow,
+                 public ILogSurface,
+                 public IRunWindow,
+                 public IFileDialogHost,
+                 public ITransferWindowHost,
+                 public IControlSetHost,
+                 public IProviderProfileView
 {
     Q_OBJECT
 public:
@@ -47,12 +79,8 @@ public:
     IRunState& RunState;
     TMainWindowHooks Hooks;
 
-    // The parts of the window that are classes of their own; the window owns them as its children,
-    // made after the tabs so that they outlive them.
-    TMainTray* Tray;
-    TMainTimers* Timers;
-    TMainPowerHandling* Power;
-    TMainHelp* Help;
+    // The parts, for the wiring that hands them to those that work with them; taken once.
+    TMainWindowParts Parts();
 
     // ILogSurface: status panel 7 and the log memos.
     void SetStatusPanelText(const QString& text) override;
@@ -60,7 +88,71 @@ public:
     void ClearMemo(int channel) override;
     void AppendMemoLine(int channel, const QString& line) override;
     QStringList MemoLines(int channel) const override;
+    // Also IRunWindow's.
     void ProcessEventsOnce() override;
+
+    // IRunWindow (TfrmMainHosts.cpp): the window's message boxes, its timers and login fields,
+    // and the program-wide services a run asks for. ShowInformation is also ITransferWindowHost's.
+    void ShowInformation(const QString& text) override;
+    void ShowWarning(const QString& text) override;
+    bool AskOpenDownloadFolder(const QString& caption, const QString& text) override;
+    void SetForcedDisconnectTimerActive(bool active) override;
+    void SetLoginFieldsEnabled(bool enabled) override;
+    void QueryAccountStatus() override;
+    QStringList ProviderLimitHosts() const override;
+    void AutoSaveTransferList() override;
+    void SaveAutomaticTransferList() override;
+    void ShutdownComputer() override;
+    void OpenFolderInFileManager(const QString& folder) override;
+
+    // IFileDialogHost: the open and save dialogs over the window.
+    QStringList ExecuteOpenDialog(const TFileDialogRequest& request) override;
+    QString ExecuteSaveDialog(const TFileDialogRequest& request) override;
+
+    // ITransferWindowHost: the view calls go to the transfer tab.
+    void BeginTransferViewUpdate() override;
+    void EndTransferViewUpdate() override;
+    void SetTransferViewRowCount(int count) override;
+    void SetBusyCursor(bool busy) override;
+    void SetDiskSpaceTimerActive(bool active) override;
+    void StartBeginDownloadTimer() override;
+    void UpdateDownloadStatusText() override;
+    void CheckDiskSpace() override;
+    void SaveSettings() override;
+
+    // IControlSetHost: the transfer tab's and the index search page's control sets.
+    void DisableTransferControls() override;
+    void EnableTransferControls() override;
+    void DisableIndexSearchControls() override;
+    void EnableIndexSearchControls() override;
+    bool IsDownloadStartEnabled() const override;
+
+    // IProviderProfileView: the top bar's buttons and the menu items, the tabs' own controls
+    // through the tabs.
+    void SetProfileGroupVisible(TProfileGroup group, bool visible) override;
+    void HideSupportTab() override;
+
+    // The quick-help balloon of the active search page, shown only while the quick-help tray
+    // icon is visible and "Suche" is the main tab.
+    void ShowSearchQuickHelp();
+    // A main tab by its place in the fixed order: shown, activated, stored.
+    void ShowFixedTab(int fixedIndex);
+    // Takes a tab off the tab bar (it stays where it is, hidden).
+    void HideMainTab(QWidget* page);
+    QWidget* CurrentMainTab() const;
+    // The tab places of Settings.Page: per tab of the fixed order its place, "-" when hidden, "0"
+    // also makes it the active one.
+    void PlaceMainTabs(const QString& page);
+    QString MainTabPlaces() const;
+    // The language menu's check mark on item number.
+    void CheckLanguageItem(int number);
+    // The skin's colours where a tab paints them itself.
+    void ApplySkinColours(const QColor& background, const QColor& font);
+    // The explorer list's column widths into ExplorerColumnWidths and back.
+    void SaveExplorerColumnWidths();
+    void RestoreExplorerColumnWidths();
+    // Standby and resume from the platform.
+    void SetPowerMonitor(IPowerMonitor& monitor);
 
     // The eight main tabs in their fixed order: Community, Support, Protokoll, Transferliste,
     // Suche, Link Liste, Newsreader, Versionsinfo.
@@ -125,6 +217,13 @@ public:
     // The buttons that only the normal mode shows.
     void SetModeControlsVisible(bool visible);
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
     // Top bar.
     QToolBar* tbrHauptLeiste;
     QToolButton* cmdHauptLeisteSuche;
@@ -176,13 +275,13 @@ public:
     QAction* Updateprogrammstarten1;
     QAction* MenuItem3;
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    // The parts of the window that are classes of their own; the window owns them as its children,
+    // made after the tabs so that they outlive them.
+    TMainTray* Tray;
+    TMainTimers* Timers;
+    TMainPowerHandling* Power;
+    TMainHelp* Help;
 
-private:
     void BuildToolbar();
     void BuildTabs();
     void BuildMenus();
@@ -192,6 +291,7 @@ private:
     void KeepNormalBounds();
 
     QList<QLabel*> UserdatenLabels;
+    bool BusyCursor = false;
     QTimer* BoundsSettle = nullptr;
     bool MaximiseWhenShown = false;
 };

@@ -7,7 +7,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/ProgramStarter.h"
 #include "platform/UpdateSignature.h"
-#include "shell/MainWindowAdapter.h"
 #include "shell/MessageBoxes.h"
 #include "shell/StartUp.h"
 #include "shell/TfrmWarteForm.h"

@@ -58,7 +58,7 @@ int RunProgram(TMvApplication& app)
     TEngineRunStateAdapter runState;
     TfrmMain window(transferList, runState);
     TLogindPowerMonitor powerMonitor;
-    window.Power->SetPowerMonitor(powerMonitor);
+    window.SetPowerMonitor(powerMonitor);
     int result = 0;
     {
         TMainWindowWiring wiring(window);

@@ -1,7 +1,7 @@
 #pragma once
 // What the web tabs need of the main window: the wait form, the quick-help balloon, information
-// boxes, the settings reload and the link list's control set. The main window's adapter
-// implements it; tests give their own.
+// boxes, the settings reload and the link list's control set. TWebTabs implements it for the
+// tabs it holds; tests give their own.
 #include <QString>
 
 class IWebTabHost

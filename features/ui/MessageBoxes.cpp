@@ -33,3 +33,33 @@ void ShowErrorBox(QWidget* parent, const QString& text)
     if (ErrorBoxHandler())
         ErrorBoxHandler()(parent, text);
 }
+
+std::function<bool(QWidget*, const QString&, const QString&)>& QuestionBoxHandler()
+{
+    static std::function<bool(QWidget*, const QString&, const QString&)> handler =
+        [](QWidget* parent, const QString& caption, const QString& text) {
+            return QMessageBox::question(parent, caption, text,
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        };
+    return handler;
+}
+
+std::function<void(QWidget*, const QString&)>& WarningBoxHandler()
+{
+    static std::function<void(QWidget*, const QString&)> handler = [](QWidget* parent,
+                                                                      const QString& text) {
+        QMessageBox::warning(parent, ApplicationTitle, text);
+    };
+    return handler;
+}
+
+bool AskQuestion(QWidget* parent, const QString& caption, const QString& text)
+{
+    return QuestionBoxHandler() && QuestionBoxHandler()(parent, caption, text);
+}
+
+void ShowWarningMessageBox(QWidget* parent, const QString& text)
+{
+    if (WarningBoxHandler())
+        WarningBoxHandler()(parent, text);
+}

@@ -15,3 +15,11 @@ std::function<void(QWidget* parent, const QString& text)>& InformationBoxHandler
 void ShowErrorBox(QWidget* parent, const QString& text);
 // The handler behind ShowErrorBox; the default shows a QMessageBox with the error icon.
 std::function<void(QWidget* parent, const QString& text)>& ErrorBoxHandler();
+
+// A question with Yes and No (true for Yes) and a warning with OK, as the main window asks them.
+// Tests put their own handlers in place to answer and to read the texts.
+std::function<bool(QWidget* parent, const QString& caption, const QString& text)>&
+QuestionBoxHandler();
+std::function<void(QWidget* parent, const QString& text)>& WarningBoxHandler();
+bool AskQuestion(QWidget* parent, const QString& caption, const QString& text);
+void ShowWarningMessageBox(QWidget* parent, const QString& text);

@@ -1,7 +1,11 @@
 #pragma once
 // The "Suche" tab with its three inner pages: the outside search web site, the NZB-pool search and
 // the provider's index search. The pages hold the controls that their features fill and drive.
+#include "features/IndexSearchHost.h"
+
 #include <QWidget>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +25,16 @@ class IWebTabHost;
 class QProgressBar;
 class TWebBrowser;
 
-class TSearchTab : public QWidget
+// What the index search needs beyond this tab: the wait form and the main window's tabs and
+// link-list browser. The wiring fills them once.
+struct TSearchTabHooks {
+    std::function<void(const QString& text)> ShowWaitForm;
+    std::function<void()> HideWaitForm;
+    std::function<void(int fixedIndex)> ShowMainTab;
+    std::function<void(const QString& address)> NavigateLinkList;
+};
+
+class TSearchTab : public QWidget, public IIndexSearchHost
 {
     Q_OBJECT
 public:
@@ -66,6 +79,18 @@ public:
     class TIndexSearchPage* IndexPage;
     QComboBox* txtIntSuchmaschineNewsgroup;
     QComboBox* txtIntSuchmaschineAlter;
+
+    // IIndexSearchHost: message boxes and caption of the window the tab sits in; the rest
+    // through Hooks.
+    TSearchTabHooks Hooks;
+    void ShowSearchWaitForm(const QString& text) override;
+    void HideSearchWaitForm() override;
+    void ShowWarning(const QString& text) override;
+    void ShowInformation(const QString& text) override;
+    bool AskYesNo(const QString& text) override;
+    QString MainWindowCaption() const override;
+    void ShowMainTab(int fixedIndex) override;
+    void NavigateLinkList(const QString& address) override;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,9 +1,11 @@
 // The web-search page of the "Suche" tab: the outside search site in its browser, and what
 // happens when the inner page changes.
+#include "core/ApplicationTitle.h"
 #include "core/LogService.h"
 #include "features/FeatureFlags.h"
 #include "features/WebAddresses.h"
 #include "features/ui/IWebTabHost.h"
+#include "features/ui/MessageBoxes.h"
 #include "features/ui/TBrowserHost.h"
 #include "features/ui/TSearchTab.h"
 #include "features/ui/TWebBrowser.h"
@@ -80,4 +82,48 @@ void TSearchTab::sPageControl2Change()
         OpenWebSearchStartPage();
         ShowStatus(QString());
     }
+}
+
+void TSearchTab::ShowSearchWaitForm(const QString& text)
+{
+    if (Hooks.ShowWaitForm)
+        Hooks.ShowWaitForm(text);
+}
+
+void TSearchTab::HideSearchWaitForm()
+{
+    if (Hooks.HideWaitForm)
+        Hooks.HideWaitForm();
+}
+
+void TSearchTab::ShowWarning(const QString& text)
+{
+    ShowWarningMessageBox(window(), text);
+}
+
+void TSearchTab::ShowInformation(const QString& text)
+{
+    ShowInformationBox(window(), text);
+}
+
+bool TSearchTab::AskYesNo(const QString& text)
+{
+    return AskQuestion(window(), ApplicationTitle, text);
+}
+
+QString TSearchTab::MainWindowCaption() const
+{
+    return window()->windowTitle();
+}
+
+void TSearchTab::ShowMainTab(int fixedIndex)
+{
+    if (Hooks.ShowMainTab)
+        Hooks.ShowMainTab(fixedIndex);
+}
+
+void TSearchTab::NavigateLinkList(const QString& address)
+{
+    if (Hooks.NavigateLinkList)
+        Hooks.NavigateLinkList(address);
 }

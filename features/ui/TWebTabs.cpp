@@ -2,7 +2,7 @@
 
 #include "core/LogService.h"
 #include "features/FeatureFlags.h"
-#include "features/ui/IWebTabHost.h"
+#include "features/ui/MessageBoxes.h"
 #include "features/ui/TCommunityTab.h"
 #include "features/ui/TLinkListTab.h"
 #include "features/ui/TSearchTab.h"
@@ -22,17 +22,17 @@ const QString SupportConnecting =
 
 } // namespace
 
-TWebTabs::TWebTabs(IWebTabHost& host, TWebTabPages pages,
+TWebTabs::TWebTabs(TWebTabPages pages, TWebTabHooks hooks,
                    std::function<void(const QString& path)> importNzb)
-    : Pages(pages), Host(host)
+    : Pages(pages), Hooks(std::move(hooks))
 {
     TWebDownloadHandlers downloads;
     downloads.ImportNZBFile = std::move(importNzb);
     SetWebDownloadHandlers(std::move(downloads));
     Pages.Community->AttachBrowser();
-    Pages.Support->AttachBrowser(Host);
-    Pages.Search->AttachBrowser(Host);
-    Pages.LinkList->AttachBrowser(Host, Pages.Community->mEmpfang);
+    Pages.Support->AttachBrowser(*this);
+    Pages.Search->AttachBrowser(*this);
+    Pages.LinkList->AttachBrowser(*this, Pages.Community->mEmpfang);
 }
 
 TWebTabs::~TWebTabs()
@@ -42,8 +42,8 @@ TWebTabs::~TWebTabs()
 
 void TWebTabs::ConnectWebPages()
 {
-    Host.ShowWebWaitForm(ConnectingSystem);
-    Host.ReloadSettings();
+    ShowWebWaitForm(ConnectingSystem);
+    ReloadSettings();
     ShowStatus(CommunityConnecting);
     Pages.Community->OpenCommunityPage();
     Pages.Search->OpenWebSearchStartPage();
@@ -55,7 +55,7 @@ void TWebTabs::ConnectWebPages()
     ShowStatus(SupportConnecting);
     Pages.Support->OpenSupportPage();
     ShowStatus(QString());
-    Host.HideWebWaitForm();
+    HideWebWaitForm();
 }
 
 bool TWebTabs::ConnectCommunityPage()
@@ -66,4 +66,38 @@ bool TWebTabs::ConnectCommunityPage()
 bool TWebTabs::ConnectWebSearchPage()
 {
     return Pages.Search->OpenWebSearchAddress();
+}
+
+void TWebTabs::ShowWebWaitForm(const QString& text)
+{
+    if (Hooks.ShowWaitForm)
+        Hooks.ShowWaitForm(text);
+}
+
+void TWebTabs::HideWebWaitForm()
+{
+    if (Hooks.HideWaitForm)
+        Hooks.HideWaitForm();
+}
+
+void TWebTabs::ShowSearchQuickHelp()
+{
+    if (Hooks.ShowSearchQuickHelp)
+        Hooks.ShowSearchQuickHelp();
+}
+
+void TWebTabs::ShowWebInformation(const QString& text)
+{
+    ShowInformationBox(Pages.Search->window(), text);
+}
+
+void TWebTabs::ReloadSettings()
+{
+    if (Hooks.ReloadSettings)
+        Hooks.ReloadSettings();
+}
+
+void TWebTabs::SetLinkListControlsEnabled(bool enabled)
+{
+    Pages.LinkList->SetLinkListControlsEnabled(enabled);
 }

@@ -15,6 +15,7 @@
 #include "shell/TTransferTab.h"
 #include "shell/TfrmSaveDlg.h"
 #include "shell/TfrmWarteForm.h"
+#include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <QLabel>
@@ -100,14 +101,14 @@ TEST(ExceptionReport, TextAndItsWayIntoTheLogs)
     Settings.DebugModus = QStringLiteral("0");
     ApplicationEvents1Exception(f.Window.get(), std::runtime_error("leise"));
     EXPECT_EQ(f.Window->MemoLineCount(ErrorLogChannel), 0);
-    EXPECT_EQ(f.Window->stbStatus->PanelText(7), QString());
+    EXPECT_EQ(Ui(*f.Window).stbStatus()->PanelText(7), QString());
     Settings.DebugModus = QStringLiteral("1");
     ApplicationEvents1Exception(f.Window.get(), std::runtime_error("laut"));
     ASSERT_EQ(f.Window->MemoLineCount(ErrorLogChannel), 1);
     EXPECT_TRUE(f.Window->MemoLines(ErrorLogChannel)[0].endsWith(
         QStringLiteral("Fehler Debug LOG : In der Klasse TfrmMain ist der folgende Fehler "
                        "aufgetreten: std::runtime_error -> laut")));
-    EXPECT_EQ(f.Window->stbStatus->PanelText(7), QString());
+    EXPECT_EQ(Ui(*f.Window).stbStatus()->PanelText(7), QString());
 }
 
 TEST(RouteTrace, OnlyOneHostNameIsHandedToTheProgram)
@@ -128,22 +129,22 @@ TEST(RouteTrace, ARefusedHostLogsTheIntroductionOnly)
 {
     TShellFixture f;
     Settings.HostName = QStringLiteral("-f /etc/passwd");
-    f.Window->TabSheet3->cmdLogTracertClick();
+    Ui(*f.Window).TabSheet3()->cmdLogTracertClick();
     const QStringList lines = f.Window->MemoLines(MainLogChannel);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" Beginne mit Tracert...")));
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" Ein Tracert auf -f /etc/passwd wird ausgefüht. "
                                                  "Einen Moment Geduld bitte...")));
     EXPECT_TRUE(lines[2].endsWith(QString(85, QLatin1Char('-'))));
-    EXPECT_FALSE(f.Window->TabSheet3->TraceRunning());
+    EXPECT_FALSE(Ui(*f.Window).TabSheet3()->TraceRunning());
 }
 
 TEST(RouteTrace, OutputLinesGoToTheMainLogOnceEach)
 {
     TShellFixture f;
-    f.Window->TabSheet3->txtLogTracertAusagbe->setPlainText(
+    Ui(*f.Window).TabSheet3()->txtLogTracertAusagbe->setPlainText(
         QStringLiteral("1  router (192.0.2.1)  0.3 ms\r\n\r\n2  news (192.0.2.9)  9.1 ms\n"));
-    f.Window->TabSheet3->dcdTracertTerminated();
+    Ui(*f.Window).TabSheet3()->dcdTracertTerminated();
     const QStringList lines = f.Window->MemoLines(MainLogChannel);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" 1  router (192.0.2.1)  0.3 ms")));
@@ -215,23 +216,23 @@ TEST(Timers, SilentDownloadTickImportsAlwaysAndStartsOnlyInItsWindow)
     f.Window->Hooks.ScanSilentDownloadFolder = [&] { ++scans; };
     // The status line lets events run; on a loaded machine the begin timer's half second could
     // pass there and end it before it is looked at.
-    f.Window->Timers->tmrBeginDownload->setInterval(600000);
+    Ui(*f.Window).Timers()->tmrBeginDownload->setInterval(600000);
     // A window that never matches (Von after Bis): imports, but never starts.
     Settings.Von = QTime(22, 0, 0);
     Settings.Bis = QTime(6, 0, 0);
-    f.Window->Timers->tmrSilentDownloadTimer();
+    Ui(*f.Window).Timers()->tmrSilentDownloadTimer();
     EXPECT_EQ(scans, 1);
-    EXPECT_FALSE(f.Window->Timers->tmrBeginDownload->isActive());
-    EXPECT_TRUE(f.Window->Timers->tmrSilentDownload->isActive());
+    EXPECT_FALSE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
+    EXPECT_TRUE(Ui(*f.Window).Timers()->tmrSilentDownload->isActive());
     // The whole day: starts, but not while a run is going (start button disabled).
     Settings.Von = QTime(0, 0, 0);
     Settings.Bis = QTime(23, 59, 59, 999);
-    f.Window->TabSheet5->cmdXMLDownload->setEnabled(false);
-    f.Window->Timers->tmrSilentDownloadTimer();
-    EXPECT_FALSE(f.Window->Timers->tmrBeginDownload->isActive());
-    f.Window->TabSheet5->cmdXMLDownload->setEnabled(true);
-    f.Window->Timers->tmrSilentDownloadTimer();
-    EXPECT_TRUE(f.Window->Timers->tmrBeginDownload->isActive());
+    Ui(*f.Window).TabSheet5()->cmdXMLDownload->setEnabled(false);
+    Ui(*f.Window).Timers()->tmrSilentDownloadTimer();
+    EXPECT_FALSE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
+    Ui(*f.Window).TabSheet5()->cmdXMLDownload->setEnabled(true);
+    Ui(*f.Window).Timers()->tmrSilentDownloadTimer();
+    EXPECT_TRUE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
     EXPECT_TRUE(f.Window->MemoLines(MainLogChannel)
                     .last()
                     .endsWith(QStringLiteral(" Der Download wird gestartet !")));
@@ -242,55 +243,55 @@ TEST(Timers, SilentDownloadTimerRunsAgainAfterAnError)
 {
     TShellFixture f;
     f.Window->Hooks.ScanSilentDownloadFolder = [] { throw std::runtime_error("Ordner weg"); };
-    EXPECT_THROW(f.Window->Timers->tmrSilentDownloadTimer(), std::runtime_error);
-    EXPECT_TRUE(f.Window->Timers->tmrSilentDownload->isActive());
+    EXPECT_THROW(Ui(*f.Window).Timers()->tmrSilentDownloadTimer(), std::runtime_error);
+    EXPECT_TRUE(Ui(*f.Window).Timers()->tmrSilentDownload->isActive());
 }
 
 TEST(Timers, ForcedDisconnectAppIconAndBeginnerConnect)
 {
     TShellFixture f;
-    f.Window->Timers->tmrZwangsdisconnect->start();
-    f.Window->Timers->tmrZwangsdisconnectTimer();
-    EXPECT_FALSE(f.Window->Timers->tmrZwangsdisconnect->isActive());
+    Ui(*f.Window).Timers()->tmrZwangsdisconnect->start();
+    Ui(*f.Window).Timers()->tmrZwangsdisconnectTimer();
+    EXPECT_FALSE(Ui(*f.Window).Timers()->tmrZwangsdisconnect->isActive());
     EXPECT_EQ(f.RunState.ForcedDisconnect.load(), 1);
 
     AppIconStep = 0;
     for (int expected : {1, 2, 3, 0, 1}) {
-        f.Window->Tray->tmrAppIconTimer();
+        Ui(*f.Window).Tray()->tmrAppIconTimer();
         EXPECT_EQ(AppIconStep, expected);
-        EXPECT_TRUE(f.Window->Tray->tmrAppIcon->isActive());
+        EXPECT_TRUE(Ui(*f.Window).Tray()->tmrAppIcon->isActive());
     }
     AppIconStep = 7;
-    f.Window->Tray->tmrAppIconTimer();
-    EXPECT_FALSE(f.Window->Tray->tmrAppIcon->isActive());
+    Ui(*f.Window).Tray()->tmrAppIconTimer();
+    EXPECT_FALSE(Ui(*f.Window).Tray()->tmrAppIcon->isActive());
     AppIconStep = 0;
 
     int connects = 0;
     f.Window->Hooks.ConnectWebPages = [&] { ++connects; };
-    f.Window->Timers->tmrBeginnerConnect->start();
-    f.Window->Timers->tmrBeginnerConnectTimer();
+    Ui(*f.Window).Timers()->tmrBeginnerConnect->start();
+    Ui(*f.Window).Timers()->tmrBeginnerConnectTimer();
     EXPECT_EQ(connects, 1);
-    EXPECT_FALSE(f.Window->Timers->tmrBeginDownload->isActive());
+    EXPECT_FALSE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
     f.AddItem(QStringLiteral("x"));
-    f.Window->Timers->tmrBeginnerConnectTimer();
-    EXPECT_TRUE(f.Window->Timers->tmrBeginDownload->isActive());
+    Ui(*f.Window).Timers()->tmrBeginnerConnectTimer();
+    EXPECT_TRUE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
 }
 
 TEST(Power, StandbyStopsTheRunAndResumeStartsOnlyWithoutARun)
 {
     TShellFixture f;
     f.AddItem(QStringLiteral("a"));
-    f.Window->Power->StandbyWaitSteps = 2;
-    f.Window->Power->PowerSuspendRequested();
+    Ui(*f.Window).Power()->StandbyWaitSteps = 2;
+    Ui(*f.Window).Power()->PowerSuspendRequested();
     EXPECT_EQ(f.RunState.DownloadState(), DownloadStandbyRequested);
     EXPECT_TRUE(f.RunState.MonitorsStopped.load());
 
-    f.Window->TabSheet5->cmdXMLDownload->setEnabled(false);
-    f.Window->Power->PowerResumed();
-    EXPECT_FALSE(f.Window->Timers->tmrBeginDownload->isActive());
-    f.Window->TabSheet5->cmdXMLDownload->setEnabled(true);
-    f.Window->Power->PowerResumed();
-    EXPECT_TRUE(f.Window->Timers->tmrBeginDownload->isActive());
+    Ui(*f.Window).TabSheet5()->cmdXMLDownload->setEnabled(false);
+    Ui(*f.Window).Power()->PowerResumed();
+    EXPECT_FALSE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
+    Ui(*f.Window).TabSheet5()->cmdXMLDownload->setEnabled(true);
+    Ui(*f.Window).Power()->PowerResumed();
+    EXPECT_TRUE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
     EXPECT_TRUE(
         f.Window->MemoLines(MainLogChannel)
             .last()
@@ -304,26 +305,26 @@ TEST(Timers, IntervalsFromTheSettings)
     Settings.Automatic = QStringLiteral("15000");
     Settings.AutomaticZeit = QStringLiteral("45000");
     Settings.Aktiviert = QStringLiteral("0");
-    f.Window->Timers->ApplyTimerSettings();
-    EXPECT_TRUE(f.Window->Timers->timAutomaticSpeichern->isActive());
-    EXPECT_EQ(f.Window->Timers->timAutomaticSpeichern->interval(), 15000);
-    EXPECT_FALSE(f.Window->Timers->tmrSilentDownload->isActive());
+    Ui(*f.Window).Timers()->ApplyTimerSettings();
+    EXPECT_TRUE(Ui(*f.Window).Timers()->timAutomaticSpeichern->isActive());
+    EXPECT_EQ(Ui(*f.Window).Timers()->timAutomaticSpeichern->interval(), 15000);
+    EXPECT_FALSE(Ui(*f.Window).Timers()->tmrSilentDownload->isActive());
     Settings.Aktiviert = QStringLiteral("1");
     Settings.Automatic = QStringLiteral("0");
-    f.Window->Timers->ApplyTimerSettings();
-    EXPECT_FALSE(f.Window->Timers->timAutomaticSpeichern->isActive());
-    EXPECT_TRUE(f.Window->Timers->tmrSilentDownload->isActive());
-    EXPECT_EQ(f.Window->Timers->tmrSilentDownload->interval(), 45000);
+    Ui(*f.Window).Timers()->ApplyTimerSettings();
+    EXPECT_FALSE(Ui(*f.Window).Timers()->timAutomaticSpeichern->isActive());
+    EXPECT_TRUE(Ui(*f.Window).Timers()->tmrSilentDownload->isActive());
+    EXPECT_EQ(Ui(*f.Window).Timers()->tmrSilentDownload->interval(), 45000);
     // A text that is no number leaves the automatic save as it was, on or off.
     Settings.Automatic = QStringLiteral("kein Wert");
-    f.Window->Timers->ApplyTimerSettings();
-    EXPECT_FALSE(f.Window->Timers->timAutomaticSpeichern->isActive());
+    Ui(*f.Window).Timers()->ApplyTimerSettings();
+    EXPECT_FALSE(Ui(*f.Window).Timers()->timAutomaticSpeichern->isActive());
     Settings.Automatic = QStringLiteral("25000");
-    f.Window->Timers->ApplyTimerSettings();
+    Ui(*f.Window).Timers()->ApplyTimerSettings();
     Settings.Automatic = QStringLiteral("kein Wert");
-    f.Window->Timers->ApplyTimerSettings();
-    EXPECT_TRUE(f.Window->Timers->timAutomaticSpeichern->isActive());
-    EXPECT_EQ(f.Window->Timers->timAutomaticSpeichern->interval(), 25000);
+    Ui(*f.Window).Timers()->ApplyTimerSettings();
+    EXPECT_TRUE(Ui(*f.Window).Timers()->timAutomaticSpeichern->isActive());
+    EXPECT_EQ(Ui(*f.Window).Timers()->timAutomaticSpeichern->interval(), 25000);
 }
 
 TEST(Power, TheMonitorReachesTheHandlers)
@@ -337,13 +338,13 @@ TEST(Power, TheMonitorReachesTheHandlers)
         }
     } power;
     TShellFixture f;
-    f.Window->Power->StandbyWaitSteps = 1;
-    f.Window->Power->SetPowerMonitor(power);
+    Ui(*f.Window).Power()->StandbyWaitSteps = 1;
+    Ui(*f.Window).Power()->SetPowerMonitor(power);
     power.Suspending();
     EXPECT_EQ(f.RunState.DownloadState(), DownloadStandbyRequested);
     f.AddItem(QStringLiteral("a"));
     power.Resumed();
-    EXPECT_TRUE(f.Window->Timers->tmrBeginDownload->isActive());
+    EXPECT_TRUE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
 }
 
 TEST(EngineEvents, LineWorkCountsAndDecoderProgress)

@@ -13,11 +13,12 @@
 #include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/EngineRunStateAdapter.h"
-#include "shell/MainWindowAdapter.h"
 #include "shell/MainWindowWiring.h"
+#include "shell/MessageBoxes.h"
 #include "shell/ShutDown.h"
 #include "shell/StartUp.h"
 #include "shell/TfrmMain.h"
+#include "tests/shell/MainWindowControls.h"
 #include "tests/shell/StoredProfile.h"
 #include "tests/support/FastEngineTiming.h"
 #include "tests/support/NntpTestServer.h"
@@ -117,7 +118,7 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
         window.show();
         wiring.IndexSearch.PollMs = 2;
 
-        TIndexSearchPage* page = window.TabSheet6->IndexPage;
+        TIndexSearchPage* page = Ui(window).TabSheet6()->IndexPage;
         page->txtIntSuchmaschineNewsgroup->setEditText(QStringLiteral("alt.binaries.e2e"));
         page->cmdSucheNewsgroup->click();
         ASSERT_EQ(SearchResults.size(), 1u);
@@ -196,7 +197,7 @@ TEST(IndexSearchEndToEnd, ClosingDuringAHeldSearchEndsAtOnce)
         window.show();
         wiring.IndexSearch.PollMs = 2;
 
-        TIndexSearchPage* page = window.TabSheet6->IndexPage;
+        TIndexSearchPage* page = Ui(window).TabSheet6()->IndexPage;
         page->txtIntSuchmaschineSuchbegriff->setText(QStringLiteral("Seed"));
         QElapsedTimer clock;
         clock.start();

@@ -18,6 +18,7 @@
 #include "shell/TMainStatusBar.h"
 #include "shell/TMainTray.h"
 #include "shell/TTransferTab.h"
+#include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/PumpUntil.h"
 
@@ -41,9 +42,9 @@ namespace {
 QStringList VisibleCaptions(TfrmMain& w)
 {
     QStringList captions;
-    for (int i = 0; i < w.PageControl1->count(); ++i) {
-        if (w.PageControl1->isTabVisible(i))
-            captions << w.PageControl1->widget(i)->objectName();
+    for (int i = 0; i < Ui(w).PageControl1()->count(); ++i) {
+        if (Ui(w).PageControl1()->isTabVisible(i))
+            captions << Ui(w).PageControl1()->widget(i)->objectName();
     }
     return captions;
 }
@@ -84,7 +85,8 @@ TEST(PageTabs, ApplyAndStoreFollowThePageSetting)
         Settings.Page = QString::fromLatin1(c.page);
         ApplyPageTabs();
         EXPECT_EQ(VisibleCaptions(*f.Window), c.visibleInOrder) << c.page;
-        EXPECT_EQ(f.Window->PageControl1->currentWidget()->objectName(), QLatin1String(c.active))
+        EXPECT_EQ(Ui(*f.Window).PageControl1()->currentWidget()->objectName(),
+                  QLatin1String(c.active))
             << c.page;
         StorePageTabs();
         EXPECT_EQ(Settings.Page, QString::fromLatin1(c.stored));
@@ -103,43 +105,44 @@ TEST(PageTabs, AShortPageTextLeavesTheOtherTabsAsTheyAre)
     f.Window->cmdHauptLeisteNewsreaderClick();
     Settings.Page = QStringLiteral("0-");
     ApplyPageTabs();
-    EXPECT_TRUE(f.Window->IsTabVisible(f.Window->TabSheet8));
+    EXPECT_TRUE(f.Window->IsTabVisible(Ui(*f.Window).TabSheet8()));
 }
 
 TEST(PageTabs, ShowingAClosedTabPutsItLastAndStoresTheLayout)
 {
     TShellFixture f;
     f.Window->cmdHauptLeisteDownloadClick();
-    EXPECT_EQ(f.Window->PageControl1->currentWidget(), f.Window->TabSheet5);
-    EXPECT_EQ(f.Window->PageControl1->indexOf(f.Window->TabSheet5), 7);
+    EXPECT_EQ(Ui(*f.Window).PageControl1()->currentWidget(), Ui(*f.Window).TabSheet5());
+    EXPECT_EQ(Ui(*f.Window).PageControl1()->indexOf(Ui(*f.Window).TabSheet5()), 7);
     EXPECT_EQ(Settings.Page, QStringLiteral("0--7----"));
     f.Window->cmdHauptLeisteNewsreaderClick();
     EXPECT_EQ(Settings.Page, QStringLiteral("0--6--7-"));
 
     // Closing hides it and activates Community; the Page text follows at the next store.
-    f.Window->PageControl1CloseBtnClick(f.Window->PageControl1->indexOf(f.Window->TabSheet5));
-    EXPECT_FALSE(f.Window->IsTabVisible(f.Window->TabSheet5));
-    EXPECT_EQ(f.Window->PageControl1->currentWidget(), f.Window->TabSheet1);
+    f.Window->PageControl1CloseBtnClick(
+        Ui(*f.Window).PageControl1()->indexOf(Ui(*f.Window).TabSheet5()));
+    EXPECT_FALSE(f.Window->IsTabVisible(Ui(*f.Window).TabSheet5()));
+    EXPECT_EQ(Ui(*f.Window).PageControl1()->currentWidget(), Ui(*f.Window).TabSheet1());
     EXPECT_EQ(Settings.Page, QStringLiteral("0--6--7-"));
     StorePageTabs();
     EXPECT_EQ(Settings.Page, QStringLiteral("0-----7-"));
 
     // A visible tab is only activated, not moved.
     f.Window->Protokolleinblenden1Click();
-    const int at = f.Window->PageControl1->indexOf(f.Window->TabSheet3);
+    const int at = Ui(*f.Window).PageControl1()->indexOf(Ui(*f.Window).TabSheet3());
     f.Window->cmdHauptLeisteCommunityClick();
     f.Window->Protokolleinblenden1Click();
-    EXPECT_EQ(f.Window->PageControl1->indexOf(f.Window->TabSheet3), at);
+    EXPECT_EQ(Ui(*f.Window).PageControl1()->indexOf(Ui(*f.Window).TabSheet3()), at);
 }
 
 TEST(PageTabs, CommunityHasNoCloseButtonAndCannotBeClosed)
 {
     TShellFixture f;
-    QTabBar* bar = f.Window->PageControl1->tabBar();
+    QTabBar* bar = Ui(*f.Window).PageControl1()->tabBar();
     EXPECT_EQ(bar->tabButton(0, QTabBar::RightSide), nullptr);
     EXPECT_NE(bar->tabButton(1, QTabBar::RightSide), nullptr);
     f.Window->PageControl1CloseBtnClick(0);
-    EXPECT_TRUE(f.Window->IsTabVisible(f.Window->TabSheet1));
+    EXPECT_TRUE(f.Window->IsTabVisible(Ui(*f.Window).TabSheet1()));
 }
 
 TEST(Mode, SimpleModeHidesTheCheckAndPoolAdministrationButtons)
@@ -153,7 +156,7 @@ TEST(Mode, SimpleModeHidesTheCheckAndPoolAdministrationButtons)
         "cmdBewertungLesenNZB",  "cmdQeuePruefen", "ToolButton8"};
     f.Window->cmdHauptLeisteDownloadClick();
     f.Window->cmdHauptLeisteSucheClick();
-    f.Window->TabSheet6->sPageControl2->setCurrentIndex(1);
+    Ui(*f.Window).TabSheet6()->sPageControl2->setCurrentIndex(1);
     ApplyMode(QStringLiteral("0"));
     for (const char* name : names) {
         QWidget* w = f.Window->findChild<QWidget*>(QString::fromLatin1(name));
@@ -166,7 +169,7 @@ TEST(Mode, SimpleModeHidesTheCheckAndPoolAdministrationButtons)
         EXPECT_TRUE(Shown(w)) << name;
     }
     ApplyMode(QStringLiteral("2"));
-    EXPECT_TRUE(Shown(f.Window->TabSheet5->cmdQeuePruefen));
+    EXPECT_TRUE(Shown(Ui(*f.Window).TabSheet5()->cmdQeuePruefen));
     EXPECT_EQ(loads, 2);
 }
 
@@ -174,33 +177,33 @@ TEST(ControlSets, StartUpOrderLeavesAbortOffAndPoolListOn)
 {
     TShellFixture f;
     f.Window->DisableAllControls();
-    EXPECT_FALSE(f.Window->TabSheet5->cmdXMLDownload->isEnabled());
-    EXPECT_FALSE(f.Window->TabSheet3->txtLog->isEnabled());
-    EXPECT_TRUE(f.Window->cmdHauptLeisteEinstellungen->isEnabled());
-    EXPECT_TRUE(f.Window->TabSheet6->PoolPage->txtNZBPoolSuche->isEnabled());
-    f.Window->TabSheet5->SetTransferControlsEnabled(true);
-    f.Window->TabSheet3->SetLogControlsEnabled(true);
-    f.Window->TabSheet6->PoolPage->SetPoolListButtonEnabled(true);
-    EXPECT_FALSE(f.Window->TabSheet5->cmdXMLAbort->isEnabled());
-    EXPECT_TRUE(f.Window->TabSheet6->cmdPoolSuchenNZB->isEnabled());
-    EXPECT_FALSE(f.Window->TabSheet6->PoolPage->cmdClearNZB->isEnabled());
-    EXPECT_TRUE(f.Window->TabSheet5->cmdXMLDownload->isEnabled());
-    EXPECT_TRUE(f.Window->TabSheet3->txtAusgabeLeitung[20]->isEnabled());
+    EXPECT_FALSE(Ui(*f.Window).TabSheet5()->cmdXMLDownload->isEnabled());
+    EXPECT_FALSE(Ui(*f.Window).TabSheet3()->txtLog->isEnabled());
+    EXPECT_TRUE(Ui(*f.Window).cmdHauptLeisteEinstellungen()->isEnabled());
+    EXPECT_TRUE(Ui(*f.Window).TabSheet6()->PoolPage->txtNZBPoolSuche->isEnabled());
+    Ui(*f.Window).TabSheet5()->SetTransferControlsEnabled(true);
+    Ui(*f.Window).TabSheet3()->SetLogControlsEnabled(true);
+    Ui(*f.Window).TabSheet6()->PoolPage->SetPoolListButtonEnabled(true);
+    EXPECT_FALSE(Ui(*f.Window).TabSheet5()->cmdXMLAbort->isEnabled());
+    EXPECT_TRUE(Ui(*f.Window).TabSheet6()->cmdPoolSuchenNZB->isEnabled());
+    EXPECT_FALSE(Ui(*f.Window).TabSheet6()->PoolPage->cmdClearNZB->isEnabled());
+    EXPECT_TRUE(Ui(*f.Window).TabSheet5()->cmdXMLDownload->isEnabled());
+    EXPECT_TRUE(Ui(*f.Window).TabSheet3()->txtAusgabeLeitung[20]->isEnabled());
 }
 
 TEST(ControlSets, ParRarButtonFollowsTheSetting)
 {
     TShellFixture f;
-    f.Window->TabSheet5->SetTransferControlsEnabled(false);
-    EXPECT_FALSE(f.Window->TabSheet5->cmdRarandRar->isEnabled());
-    EXPECT_FALSE(f.Window->cmdHauptLeisteEinstellungen->isEnabled());
+    Ui(*f.Window).TabSheet5()->SetTransferControlsEnabled(false);
+    EXPECT_FALSE(Ui(*f.Window).TabSheet5()->cmdRarandRar->isEnabled());
+    EXPECT_FALSE(Ui(*f.Window).cmdHauptLeisteEinstellungen()->isEnabled());
     Settings.ParNRar = QStringLiteral("0");
-    f.Window->TabSheet5->SetTransferControlsEnabled(true);
-    EXPECT_FALSE(f.Window->TabSheet5->cmdRarandRar->isEnabled());
-    EXPECT_TRUE(f.Window->cmdHauptLeisteEinstellungen->isEnabled());
+    Ui(*f.Window).TabSheet5()->SetTransferControlsEnabled(true);
+    EXPECT_FALSE(Ui(*f.Window).TabSheet5()->cmdRarandRar->isEnabled());
+    EXPECT_TRUE(Ui(*f.Window).cmdHauptLeisteEinstellungen()->isEnabled());
     Settings.ParNRar = QStringLiteral("1");
-    f.Window->TabSheet5->SetTransferControlsEnabled(true);
-    EXPECT_TRUE(f.Window->TabSheet5->cmdRarandRar->isEnabled());
+    Ui(*f.Window).TabSheet5()->SetTransferControlsEnabled(true);
+    EXPECT_TRUE(Ui(*f.Window).TabSheet5()->cmdRarandRar->isEnabled());
 }
 
 TEST(Language, ItemStoresTheNumberAtOnceAndUnknownValuesChangeNothing)
@@ -209,14 +212,14 @@ TEST(Language, ItemStoresTheNumberAtOnceAndUnknownValuesChangeNothing)
     f.Window->LanguageItemClick(1);
     EXPECT_EQ(Settings.Sprache, QStringLiteral("1"));
     EXPECT_EQ(f.SaveCount, 1);
-    EXPECT_TRUE(f.Window->LanguageItems[1]->isChecked());
-    EXPECT_EQ(f.Window->cmdHauptLeisteDownload->text(), QStringLiteral("Transfer list"));
+    EXPECT_TRUE(Ui(*f.Window).LanguageItems()[1]->isChecked());
+    EXPECT_EQ(Ui(*f.Window).cmdHauptLeisteDownload()->text(), QStringLiteral("Transfer list"));
     Settings.Sprache = QStringLiteral("7");
     ApplyLanguage();
-    EXPECT_TRUE(f.Window->LanguageItems[1]->isChecked());
-    EXPECT_EQ(f.Window->cmdHauptLeisteDownload->text(), QStringLiteral("Transfer list"));
+    EXPECT_TRUE(Ui(*f.Window).LanguageItems()[1]->isChecked());
+    EXPECT_EQ(Ui(*f.Window).cmdHauptLeisteDownload()->text(), QStringLiteral("Transfer list"));
     f.Window->LanguageItemClick(0);
-    EXPECT_EQ(f.Window->cmdHauptLeisteDownload->text(), QStringLiteral("Transferliste"));
+    EXPECT_EQ(Ui(*f.Window).cmdHauptLeisteDownload()->text(), QStringLiteral("Transferliste"));
     EXPECT_EQ(LanguageCode(QStringLiteral("4")), QStringLiteral("PLK"));
     EXPECT_EQ(LanguageCode(QStringLiteral("7")), QString());
 }
@@ -240,12 +243,12 @@ TEST(Language, EngineTextsFollowTheChosenLanguage)
 TEST(Language, TextsSetAtRunTimeFollowTheSwitch)
 {
     TShellFixture f;
-    TSearchResultModel* results = f.Window->TabSheet6->IndexPage->Model;
-    QLabel* groups = f.Window->TabSheet8->lblNewsReaderGruppen;
+    TSearchResultModel* results = Ui(*f.Window).TabSheet6()->IndexPage->Model;
+    QLabel* groups = Ui(*f.Window).TabSheet8()->lblNewsReaderGruppen;
     const auto title = [results] { return results->Caption(6); };
     ASSERT_EQ(groups->text(), QStringLiteral("0 Gruppen"));
     f.Window->LanguageItemClick(1);
-    EXPECT_EQ(f.Window->stbStatus->PanelText(5), QStringLiteral("0 hrs. 0 min."));
+    EXPECT_EQ(Ui(*f.Window).stbStatus()->PanelText(5), QStringLiteral("0 hrs. 0 min."));
     EXPECT_EQ(groups->text(), QStringLiteral("0 groups"));
     EXPECT_EQ(title(), QStringLiteral("Title"));
     groups->setText(QStringLiteral("4711") + NewsreaderTr(NewsreaderText::Groups));
@@ -254,10 +257,10 @@ TEST(Language, TextsSetAtRunTimeFollowTheSwitch)
     EXPECT_EQ(title(), QStringLiteral("Tytuł"));
     EXPECT_EQ(CheckLinkInput(QString(), QString(), QString(), QString()),
               QStringLiteral("Wybierz kategorię!"));
-    f.Window->stbStatus->SetPanelText(5, QStringLiteral("ca. 1 Std. 27 min."));
+    Ui(*f.Window).stbStatus()->SetPanelText(5, QStringLiteral("ca. 1 Std. 27 min."));
     results->SetCaption(6, QStringLiteral("12 Titel"));
     f.Window->LanguageItemClick(0);
-    EXPECT_EQ(f.Window->stbStatus->PanelText(5), QStringLiteral("ca. 1 Std. 27 min."));
+    EXPECT_EQ(Ui(*f.Window).stbStatus()->PanelText(5), QStringLiteral("ca. 1 Std. 27 min."));
     EXPECT_EQ(title(), QStringLiteral("12 Titel"));
     EXPECT_EQ(groups->text(), QStringLiteral("4711 Gruppen"));
 }
@@ -267,7 +270,7 @@ TEST(Language, TextsSetAtRunTimeFollowTheSwitch)
 TEST(Language, PoolTextsFollowTheSwitch)
 {
     TShellFixture f;
-    TPoolSearchPage* page = f.Window->TabSheet6->PoolPage;
+    TPoolSearchPage* page = Ui(*f.Window).TabSheet6()->PoolPage;
     page->Hooks.FindListViewItem = &FindListViewItem;
     auto* item = new QTreeWidgetItem(
         QStringList{"01.02.2026/Film_1.nzb", "01.02.2026 10:00", "100 Bytes", "Ja", "Pool9"});
@@ -304,21 +307,21 @@ TEST(Help, TheActiveTabChoosesItsHelpFile)
     };
     TfrmMain& w = *f.Window;
     const Case cases[] = {
-        {w.TabSheet1, -1, "Help/Hilfe Community.pdf"},
-        {w.TabSheet2, -1, "Help/Hilfe Ticketsystem.pdf"},
-        {w.TabSheet3, -1, ""},
-        {w.TabSheet5, -1, "Help/Hilfe Downloadcenter.pdf"},
-        {w.TabSheet6, 0, "Help/Hilfe Suchmaschine.pdf"},
-        {w.TabSheet6, 1, "Help/Hilfe NZB-Pool.pdf"},
-        {w.TabSheet6, 2, ""},
-        {w.TabSheet7, -1, "Help/Hilfe Suchmaschine.pdf"},
-        {w.TabSheet8, -1, ""},
-        {w.TabSheet9, -1, ""},
+        {Ui(w).TabSheet1(), -1, "Help/Hilfe Community.pdf"},
+        {Ui(w).TabSheet2(), -1, "Help/Hilfe Ticketsystem.pdf"},
+        {Ui(w).TabSheet3(), -1, ""},
+        {Ui(w).TabSheet5(), -1, "Help/Hilfe Downloadcenter.pdf"},
+        {Ui(w).TabSheet6(), 0, "Help/Hilfe Suchmaschine.pdf"},
+        {Ui(w).TabSheet6(), 1, "Help/Hilfe NZB-Pool.pdf"},
+        {Ui(w).TabSheet6(), 2, ""},
+        {Ui(w).TabSheet7(), -1, "Help/Hilfe Suchmaschine.pdf"},
+        {Ui(w).TabSheet8(), -1, ""},
+        {Ui(w).TabSheet9(), -1, ""},
     };
     for (const Case& c : cases) {
         w.ShowMainTab(c.tab);
         if (c.inner >= 0)
-            w.TabSheet6->sPageControl2->setCurrentIndex(c.inner);
+            Ui(w).TabSheet6()->sPageControl2->setCurrentIndex(c.inner);
         f.Opened.clear();
         w.cmdHauptLeisteHilfeClick();
         if (c.file.isEmpty())
@@ -366,7 +369,7 @@ TEST(StatusBar, TheStatusLineTakesTheRestAndShowsItsWholeTextAsItsHint)
     f.Window->resize(1043, 842);
     f.Window->show();
     PumpEvents();
-    TMainStatusBar* bar = f.Window->stbStatus;
+    TMainStatusBar* bar = Ui(*f.Window).stbStatus();
     const int widths[] = {190, 100, 100, 120, 120, 120, 120};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(bar->Panel(i)->width(), widths[i]) << i;
@@ -386,13 +389,13 @@ TEST(LogSurface, StatusAndLogsReachThePanelAndTheMemos)
 {
     TShellFixture f;
     ShowStatus(QStringLiteral("Verbinde zum System..."));
-    EXPECT_EQ(f.Window->stbStatus->PanelText(7), QStringLiteral("Verbinde zum System..."));
+    EXPECT_EQ(Ui(*f.Window).stbStatus()->PanelText(7), QStringLiteral("Verbinde zum System..."));
     EXPECT_EQ(f.Window->MemoLineCount(MainLogChannel), 1);
     EXPECT_TRUE(f.Window->MemoLines(MainLogChannel)
                     .first()
                     .endsWith(QStringLiteral(" Verbinde zum System...")));
     ShowStatus(QString());
-    EXPECT_EQ(f.Window->stbStatus->PanelText(7), QString());
+    EXPECT_EQ(Ui(*f.Window).stbStatus()->PanelText(7), QString());
     Settings.Logs = QStringLiteral("0");
     AppendLineLog(7, QStringLiteral("Zeile sieben"));
     EXPECT_EQ(f.Window->MemoLines(7), QStringList{QStringLiteral("Zeile sieben")});
@@ -404,7 +407,7 @@ TEST(LogSurface, StatusAndLogsReachThePanelAndTheMemos)
 TEST(ExplorerColumns, RestoreNeedsTheSameNumberOfColumns)
 {
     TShellFixture f;
-    QHeaderView* header = f.Window->TabSheet5->VirtualExplorerListview1->header();
+    QHeaderView* header = Ui(*f.Window).TabSheet5()->VirtualExplorerListview1->header();
     header->setStretchLastSection(false);
     header->resizeSection(0, 333);
     SaveExplorerColumnWidths();
@@ -430,7 +433,7 @@ TEST(Tray, WithoutATrayMinimisingNeverHidesTheWindow)
     if (QSystemTrayIcon::isSystemTrayAvailable())
         GTEST_SKIP() << "this desktop offers a tray";
     EXPECT_FALSE(f.Window->isHidden());
-    EXPECT_FALSE(f.Window->Tray->CoolTrayIcon1->isVisible());
+    EXPECT_FALSE(Ui(*f.Window).Tray()->CoolTrayIcon1->isVisible());
     // The tray menu's restore brings it back and marks the restore for the next show.
     TrayRestoreFlag = 0;
     f.Window->ShowWindow1Click();

@@ -9,6 +9,7 @@
 #include "shell/TMainTimers.h"
 #include "shell/TTransferTab.h"
 #include "shell/TfrmEinstellungen.h"
+#include "tests/shell/MainWindowControls.h"
 #include "tests/shell/TfrmEinstellungenControls.h"
 
 #include <QAction>
@@ -110,7 +111,7 @@ protected:
             }
         });
         poll.start();
-        Window->cmdHauptLeisteEinstellungen->click();
+        Ui(*Window).cmdHauptLeisteEinstellungen()->click();
         poll.stop();
         EXPECT_TRUE(acted);
     }
@@ -126,8 +127,8 @@ TEST_F(SettingsOkTest, OkTakesEverythingOverAtOnceAndSavesIt)
     Window->cmdHauptLeisteDownloadClick();
     const QString newFolder = Dir.path() + QStringLiteral("/Neue Downloads");
     ASSERT_TRUE(QDir().mkpath(newFolder));
-    ASSERT_EQ(Window->cmdHauptLeisteDownload->text(), QStringLiteral("Transferliste"));
-    ASSERT_TRUE(ShownOnToolbar(Window->TabSheet5->cmdQeuePruefen));
+    ASSERT_EQ(Ui(*Window).cmdHauptLeisteDownload()->text(), QStringLiteral("Transferliste"));
+    ASSERT_TRUE(ShownOnToolbar(Ui(*Window).TabSheet5()->cmdQeuePruefen));
 
     RunDialog([&](TfrmEinstellungen& d) {
         Control<QRadioButton>(d, "rdbEnglisch")->setChecked(true);
@@ -140,18 +141,18 @@ TEST_F(SettingsOkTest, OkTakesEverythingOverAtOnceAndSavesIt)
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(SettingsDialogCancelled, 0);
     // The new language shows at once.
-    EXPECT_EQ(Window->cmdHauptLeisteDownload->text(), QStringLiteral("Transfer list"));
-    EXPECT_TRUE(Window->LanguageItems[1]->isChecked());
+    EXPECT_EQ(Ui(*Window).cmdHauptLeisteDownload()->text(), QStringLiteral("Transfer list"));
+    EXPECT_TRUE(Ui(*Window).LanguageItems()[1]->isChecked());
     // Simple mode: the check-run button goes.
     EXPECT_EQ(Settings.Modus, QStringLiteral("0"));
-    EXPECT_FALSE(ShownOnToolbar(Window->TabSheet5->cmdQeuePruefen));
+    EXPECT_FALSE(ShownOnToolbar(Ui(*Window).TabSheet5()->cmdQeuePruefen));
     // Both explorer panes show the new download folder.
-    EXPECT_EQ(ExplorerRoot(Window->TabSheet5->VirtualExplorerListview1), newFolder);
-    EXPECT_EQ(ExplorerRoot(Window->TabSheet5->VirtualExplorerTreeview1), newFolder);
+    EXPECT_EQ(ExplorerRoot(Ui(*Window).TabSheet5()->VirtualExplorerListview1), newFolder);
+    EXPECT_EQ(ExplorerRoot(Ui(*Window).TabSheet5()->VirtualExplorerTreeview1), newFolder);
     // Five seconds are raised to the shortest interval before the timer takes it.
     EXPECT_EQ(Settings.Automatic, QStringLiteral("20000"));
-    EXPECT_TRUE(Window->Timers->timAutomaticSpeichern->isActive());
-    EXPECT_EQ(Window->Timers->timAutomaticSpeichern->interval(), 20000);
+    EXPECT_TRUE(Ui(*Window).Timers()->timAutomaticSpeichern->isActive());
+    EXPECT_EQ(Ui(*Window).Timers()->timAutomaticSpeichern->interval(), 20000);
 
     // On disk while the program runs, as any other reader of the store sees it; the save came
     // before the raise.
@@ -170,10 +171,10 @@ TEST_F(SettingsOkTest, AbbruchStillRefillsTheServerBoxAndRestartsTheWatchFolder)
     Settings.Aktiviert = QStringLiteral("1");
     Settings.AutomaticZeit = QStringLiteral("45000");
     Settings.Verzeichnis = watch;
-    Window->Timers->tmrSilentDownload->stop();
-    Window->Timers->timAutomaticSpeichern->stop();
+    Ui(*Window).Timers()->tmrSilentDownload->stop();
+    Ui(*Window).Timers()->timAutomaticSpeichern->stop();
     const int savesBefore = Saves;
-    ASSERT_EQ(Window->TabSheet8->cboNewsServerAuswahl->count(), 0);
+    ASSERT_EQ(Ui(*Window).TabSheet8()->cboNewsServerAuswahl->count(), 0);
 
     RunDialog([&](TfrmEinstellungen& d) {
         Control<QRadioButton>(d, "rdbEnglisch")->setChecked(true);
@@ -187,16 +188,16 @@ TEST_F(SettingsOkTest, AbbruchStillRefillsTheServerBoxAndRestartsTheWatchFolder)
     EXPECT_EQ(Boxes, QStringList{QStringLiteral("News Server wurde hinzugefügt.")});
     EXPECT_EQ(SettingsDialogCancelled, 1);
     // The server the editor wrote into NewsServer.lst reaches the newsreader.
-    ASSERT_EQ(Window->TabSheet8->cboNewsServerAuswahl->count(), 1);
-    EXPECT_EQ(Window->TabSheet8->cboNewsServerAuswahl->itemText(0),
+    ASSERT_EQ(Ui(*Window).TabSheet8()->cboNewsServerAuswahl->count(), 1);
+    EXPECT_EQ(Ui(*Window).TabSheet8()->cboNewsServerAuswahl->itemText(0),
               QStringLiteral("news.example.invalid"));
-    EXPECT_TRUE(Window->Timers->tmrSilentDownload->isActive());
-    EXPECT_EQ(Window->Timers->tmrSilentDownload->interval(), 45000);
+    EXPECT_TRUE(Ui(*Window).Timers()->tmrSilentDownload->isActive());
+    EXPECT_EQ(Ui(*Window).Timers()->tmrSilentDownload->interval(), 45000);
     // Nothing of OK: no save, the language and the automatic-save timer stay; the bar's value
     // is kept in memory as it changed at once.
     EXPECT_EQ(Saves, savesBefore);
-    EXPECT_EQ(Window->cmdHauptLeisteDownload->text(), QStringLiteral("Transferliste"));
-    EXPECT_FALSE(Window->Timers->timAutomaticSpeichern->isActive());
+    EXPECT_EQ(Ui(*Window).cmdHauptLeisteDownload()->text(), QStringLiteral("Transferliste"));
+    EXPECT_FALSE(Ui(*Window).Timers()->timAutomaticSpeichern->isActive());
     EXPECT_EQ(Settings.Automatic, QStringLiteral("5000"));
 }
 

@@ -5,6 +5,7 @@
 #include "shell/TTransferListModel.h"
 #include "shell/TTransferListView.h"
 #include "shell/TTransferTab.h"
+#include "tests/shell/MainWindowControls.h"
 
 #include <QDate>
 #include <QItemSelectionModel>
@@ -35,7 +36,7 @@ void TShellFixture::AddItem(const QString& name, const QString& status)
     for (int s = 0; s < 10; ++s)
         item->AddSegment(QStringLiteral("<%1.%2@test>").arg(name).arg(s));
     List.Add(std::move(item));
-    Window->TabSheet5->ListCountChanged();
+    Ui(*Window).TabSheet5()->ListCountChanged();
 }
 
 void TShellFixture::AddItems(int count, int firstNumber)
@@ -69,7 +70,7 @@ void TShellFixture::AddItems(int count, int firstNumber)
             item->AddSegment(QStringLiteral("<part%1.%2@news.example>").arg(i).arg(s));
         List.Add(std::move(item));
     }
-    Window->TabSheet5->ListCountChanged();
+    Ui(*Window).TabSheet5()->ListCountChanged();
 }
 
 QStringList TShellFixture::Names() const
@@ -82,7 +83,7 @@ QStringList TShellFixture::Names() const
 
 void TShellFixture::SelectRows(const QList<int>& rows)
 {
-    TTransferListView* view = Window->TabSheet5->txtXMLAusgabe;
+    TTransferListView* view = Ui(*Window).TabSheet5()->txtXMLAusgabe;
     view->selectionModel()->clearSelection();
     for (int row : rows)
         view->selectionModel()->select(view->model()->index(row, 0),

@@ -3,6 +3,7 @@
 #include "core/ProgramPaths.h"
 #include "shell/ControlStates.h"
 #include "shell/TSkin.h"
+#include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/TestFiles.h"
 
@@ -59,16 +60,18 @@ TEST(LogSave, MainLogThenTheLinesThenTheErrorLogAppended)
     const QString target = dir.filePath(QStringLiteral("alles.log"));
     testfiles::WriteBytes(target, "vorher\r\n");
     QString askedFolder;
-    f.Window->TabSheet3->AskLogFile = [&](const QString& folder, const QString&) {
+    Ui(*f.Window).TabSheet3()->AskLogFile = [&](const QString& folder, const QString&) {
         askedFolder = folder;
         return target;
     };
-    f.Window->TabSheet3->cmdLogSpeichernClick();
+    Ui(*f.Window).TabSheet3()->cmdLogSpeichernClick();
     EXPECT_EQ(askedFolder, Settings.MRVPfad);
     EXPECT_EQ(testfiles::ReadBytes(target),
               QByteArray("vorher\r\nhaupt\r\nleitung2\r\nleitung20\r\nfehler\r\n"));
 
-    f.Window->TabSheet3->AskLogFile = [](const QString&, const QString&) { return QString(); };
-    f.Window->TabSheet3->cmdLogSpeichernClick();
+    Ui(*f.Window).TabSheet3()->AskLogFile = [](const QString&, const QString&) {
+        return QString();
+    };
+    Ui(*f.Window).TabSheet3()->cmdLogSpeichernClick();
     EXPECT_EQ(testfiles::ReadBytes(target).count('\n'), 5);
 }

@@ -8,6 +8,7 @@
 #include "shell/TMainTimers.h"
 #include "shell/TfrmDisclaimer.h"
 #include "shell/TfrmSplash.h"
+#include "tests/shell/MainWindowControls.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TestFiles.h"
 
@@ -105,7 +106,7 @@ TEST_F(StartUpTest, DisclaimerAnswers)
         SCOPED_TRACE(c.Answer);
         Settings.Disclaimer = QStringLiteral("no");
         // The disk check of the case before would make the cache folder again.
-        Window->Timers->tmrFestplatte->stop();
+        Ui(*Window).Timers()->tmrFestplatte->stop();
         QDir(Settings.Cache).removeRecursively();
         AccountQueries = 0;
         QString shownText;
@@ -254,7 +255,8 @@ TEST_F(StartUpTest, AutomaticTransferListRule)
         EXPECT_EQ(Settings.Automatic, QString::fromLatin1(c.StoredAutomatic));
         EXPECT_EQ(List.Count(), c.Items);
         EXPECT_EQ(QFileInfo::exists(mrv), c.FilesKept);
-        EXPECT_EQ(Window->Timers->timAutomaticSpeichern->isActive(), Settings.Automatic != "0");
+        EXPECT_EQ(Ui(*Window).Timers()->timAutomaticSpeichern->isActive(),
+                  Settings.Automatic != "0");
     }
 }
 
@@ -296,12 +298,13 @@ TEST_F(StartUpTest, SimpleModeArmsTheBeginnerConnectAtTheShow)
 {
     for (const char* mode : {"0", "1"}) {
         Settings.Modus = QString::fromLatin1(mode);
-        Window->Timers->tmrBeginnerConnect->stop();
+        Ui(*Window).Timers()->tmrBeginnerConnect->stop();
         MakeStartUp();
         StartUp->FormCreate();
         Window->show();
         PumpEvents();
-        EXPECT_EQ(Window->Timers->tmrBeginnerConnect->isActive(), Settings.Modus == "0") << mode;
+        EXPECT_EQ(Ui(*Window).Timers()->tmrBeginnerConnect->isActive(), Settings.Modus == "0")
+            << mode;
         Window->hide();
     }
 }

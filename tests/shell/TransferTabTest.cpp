@@ -10,6 +10,7 @@
 #include "shell/TTransferListModel.h"
 #include "shell/TTransferListView.h"
 #include "shell/TTransferTab.h"
+#include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <QAction>
@@ -61,9 +62,10 @@ TEST(TransferDrop, MovesTheSelectionAsOneBlock)
         TShellFixture f;
         TenItems(f);
         f.SelectRows(c.selected);
-        f.Window->TabSheet5->DropSelectionOnRow(c.target);
+        Ui(*f.Window).TabSheet5()->DropSelectionOnRow(c.target);
         EXPECT_EQ(Order(f), QString::fromLatin1(c.order)) << c.order;
-        EXPECT_EQ(f.Window->TabSheet5->txtXMLAusgabe->SelectedRows(), c.selectedAfter) << c.order;
+        EXPECT_EQ(Ui(*f.Window).TabSheet5()->txtXMLAusgabe->SelectedRows(), c.selectedAfter)
+            << c.order;
     }
 }
 
@@ -80,9 +82,9 @@ TEST(TransferDrop, EdgesSetTheScrollDirectionAndTheTimerScrollsAPage)
     TShellFixture f;
     f.AddItems(300);
     f.Window->resize(1157, 770);
-    f.Window->ShowMainTab(f.Window->TabSheet5);
+    f.Window->ShowMainTab(Ui(*f.Window).TabSheet5());
     f.Window->show();
-    TTransferTab& t = *f.Window->TabSheet5;
+    TTransferTab& t = *Ui(*f.Window).TabSheet5();
     QScrollBar* bar = t.txtXMLAusgabe->verticalScrollBar();
     DragScrollDirection = 1;
     t.tmrScrollenTimer();
@@ -109,12 +111,12 @@ TEST(TransferMove, TopAndBottomKeepTheSelectedItemsInOrder)
     TShellFixture f;
     TenItems(f);
     f.SelectRows({3, 5, 8});
-    f.Window->TabSheet5->MoveSelectedToTop();
+    Ui(*f.Window).TabSheet5()->MoveSelectedToTop();
     EXPECT_EQ(Order(f), QStringLiteral("3580124679"));
-    EXPECT_EQ(f.Window->TabSheet5->txtXMLAusgabe->SelectedRows(), (QList<int>{0, 1, 2}));
-    f.Window->TabSheet5->MoveSelectedToBottom();
+    EXPECT_EQ(Ui(*f.Window).TabSheet5()->txtXMLAusgabe->SelectedRows(), (QList<int>{0, 1, 2}));
+    Ui(*f.Window).TabSheet5()->MoveSelectedToBottom();
     EXPECT_EQ(Order(f), QStringLiteral("0124679358"));
-    EXPECT_EQ(f.Window->TabSheet5->txtXMLAusgabe->SelectedRows(), (QList<int>{7, 8, 9}));
+    EXPECT_EQ(Ui(*f.Window).TabSheet5()->txtXMLAusgabe->SelectedRows(), (QList<int>{7, 8, 9}));
 }
 
 TEST(TransferSort, EachHeaderClickFlipsTheSharedDirection)
@@ -126,12 +128,12 @@ TEST(TransferSort, EachHeaderClickFlipsTheSharedDirection)
     f.List.Item(0)->Group1 = QStringLiteral("g2");
     f.List.Item(1)->Group1 = QStringLiteral("g3");
     f.List.Item(2)->Group1 = QStringLiteral("g1");
-    QHeaderView* header = f.Window->TabSheet5->txtXMLAusgabe->header();
-    f.Window->TabSheet5->txtXMLAusgabeColumnClick(ColName);
+    QHeaderView* header = Ui(*f.Window).TabSheet5()->txtXMLAusgabe->header();
+    Ui(*f.Window).TabSheet5()->txtXMLAusgabeColumnClick(ColName);
     EXPECT_EQ(Order(f), QStringLiteral("cba"));
-    f.Window->TabSheet5->txtXMLAusgabeColumnClick(ColName);
+    Ui(*f.Window).TabSheet5()->txtXMLAusgabeColumnClick(ColName);
     EXPECT_EQ(Order(f), QStringLiteral("abc"));
-    f.Window->TabSheet5->txtXMLAusgabeColumnClick(ColName);
+    Ui(*f.Window).TabSheet5()->txtXMLAusgabeColumnClick(ColName);
     EXPECT_EQ(Order(f), QStringLiteral("cba"));
     // The next column sorts with the flag flipped back: ascending by group.
     emit header->sectionClicked(ColGroup);
@@ -145,9 +147,9 @@ TEST(TransferSort, TheSelectedItemsStaySelectedByName)
     TransferClickDescending = false;
     TenItems(f);
     f.SelectRows({1, 2, 7});
-    f.Window->TabSheet5->txtXMLAusgabeColumnClick(ColName);
+    Ui(*f.Window).TabSheet5()->txtXMLAusgabeColumnClick(ColName);
     EXPECT_EQ(Order(f), QStringLiteral("9876543210"));
-    EXPECT_EQ(f.Window->TabSheet5->txtXMLAusgabe->SelectedRows(), (QList<int>{2, 7, 8}));
+    EXPECT_EQ(Ui(*f.Window).TabSheet5()->txtXMLAusgabe->SelectedRows(), (QList<int>{2, 7, 8}));
     EXPECT_EQ(f.List.SelectionCount(), 3);
 }
 
@@ -157,7 +159,7 @@ TEST(TransferSort, ADateThatIsNoDateLeavesTheOrderAndReportsTheError)
     TenItems(f);
     f.List.Item(4)->NZBDate = QStringLiteral("kein Datum");
     Settings.DebugModus = QStringLiteral("1");
-    f.Window->TabSheet5->txtXMLAusgabeColumnClick(ColNZBDate);
+    Ui(*f.Window).TabSheet5()->txtXMLAusgabeColumnClick(ColNZBDate);
     EXPECT_EQ(Order(f), QStringLiteral("0123456789"));
     const QStringList errors = f.Window->MemoLines(ErrorLogChannel);
     ASSERT_EQ(errors.size(), 1);
@@ -172,15 +174,15 @@ TEST(TransferDelete, TheRunningItemIsNeverDeleted)
     f.List.Item(3)->Status = StatusStarting;
     f.SelectRows({2, 3, 4});
     QString asked;
-    f.Window->TabSheet5->Confirm = [&](const QString& q) {
+    Ui(*f.Window).TabSheet5()->Confirm = [&](const QString& q) {
         asked = q;
         return true;
     };
-    f.Window->TabSheet5->DeleteSelectedTransfers();
+    Ui(*f.Window).TabSheet5()->DeleteSelectedTransfers();
     EXPECT_EQ(asked, QStringLiteral("Möchten Sie die Auswahl wirklich löschen ?"));
     EXPECT_EQ(Order(f), QStringLiteral("01356789"));
-    EXPECT_EQ(f.Window->TabSheet5->Model->rowCount(), 8);
-    EXPECT_EQ(f.Window->stbStatus->GaugeMaximum(), 8);
+    EXPECT_EQ(Ui(*f.Window).TabSheet5()->Model->rowCount(), 8);
+    EXPECT_EQ(Ui(*f.Window).stbStatus()->GaugeMaximum(), 8);
 }
 
 TEST(TransferDelete, NoAnswerNoDeleteAndTheDeleteKeyAsks)
@@ -189,11 +191,11 @@ TEST(TransferDelete, NoAnswerNoDeleteAndTheDeleteKeyAsks)
     TenItems(f);
     f.SelectRows({0});
     int asked = 0;
-    f.Window->TabSheet5->Confirm = [&](const QString&) {
+    Ui(*f.Window).TabSheet5()->Confirm = [&](const QString&) {
         ++asked;
         return false;
     };
-    QTest::keyClick(f.Window->TabSheet5->txtXMLAusgabe, Qt::Key_Delete);
+    QTest::keyClick(Ui(*f.Window).TabSheet5()->txtXMLAusgabe, Qt::Key_Delete);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(f.List.Count(), 10);
 }
@@ -212,8 +214,8 @@ TEST(TransferKeys, BothDeleteKeysDeleteTheSelection)
         TShellFixture f;
         TenItems(f);
         f.SelectRows({2});
-        f.Window->TabSheet5->Confirm = [](const QString&) { return true; };
-        QTest::keyClick(f.Window->TabSheet5->txtXMLAusgabe, Qt::Key_Delete, c.Modifiers);
+        Ui(*f.Window).TabSheet5()->Confirm = [](const QString&) { return true; };
+        QTest::keyClick(Ui(*f.Window).TabSheet5()->txtXMLAusgabe, Qt::Key_Delete, c.Modifiers);
         EXPECT_EQ(Order(f), c.Deletes ? QStringLiteral("013456789") : QStringLiteral("0123456789"))
             << c.Name;
     }
@@ -223,7 +225,7 @@ TEST(TransferKeys, CtrlASelectsAllAndCtrlDEmptiesTheSelection)
 {
     TShellFixture f;
     TenItems(f);
-    TTransferListView* view = f.Window->TabSheet5->txtXMLAusgabe;
+    TTransferListView* view = Ui(*f.Window).TabSheet5()->txtXMLAusgabe;
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(f.List.SelectionCount(), 10);
     QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
@@ -237,7 +239,7 @@ TEST(TransferStatus, SelectedStatusSparesTheRunningItemAndDeselects)
     TenItems(f);
     f.List.Item(1)->Status = StatusStarting;
     f.SelectRows({0, 1, 2});
-    f.Window->TabSheet5->SetSelectedTransferStatus(StatusDisabled);
+    Ui(*f.Window).TabSheet5()->SetSelectedTransferStatus(StatusDisabled);
     EXPECT_EQ(f.List.Item(0)->Status, StatusDisabled);
     EXPECT_EQ(f.List.Item(1)->Status, StatusStarting);
     EXPECT_EQ(f.List.Item(2)->Status, StatusDisabled);
@@ -250,26 +252,26 @@ TEST(TransferRename, GroupNameOrTheEnteredFolderTrimmed)
     TShellFixture f;
     TenItems(f);
     f.SelectRows({1, 2});
-    f.Window->TabSheet5->RenameSelectedTargets(0);
+    Ui(*f.Window).TabSheet5()->RenameSelectedTargets(0);
     EXPECT_EQ(f.List.Item(1)->Directory, QStringLiteral("alt.binaries.test"));
     EXPECT_EQ(f.List.Item(3)->Directory, QStringLiteral("Test"));
     f.SelectRows({4, 5});
     QString proposed;
-    f.Window->TabSheet5->AskDirectoryName = [&](QString& name) {
+    Ui(*f.Window).TabSheet5()->AskDirectoryName = [&](QString& name) {
         proposed = name;
         name = QStringLiteral("  Urlaub 2009  ");
         return true;
     };
-    f.Window->TabSheet5->RenameSelectedTargets(1);
+    Ui(*f.Window).TabSheet5()->RenameSelectedTargets(1);
     EXPECT_EQ(proposed, QStringLiteral("Test"));
     EXPECT_EQ(f.List.Item(4)->Directory, QStringLiteral("Urlaub 2009"));
     EXPECT_EQ(f.List.Item(5)->Directory, QStringLiteral("Urlaub 2009"));
     f.SelectRows({6});
-    f.Window->TabSheet5->AskDirectoryName = [](QString& name) {
+    Ui(*f.Window).TabSheet5()->AskDirectoryName = [](QString& name) {
         name = QStringLiteral("Anders");
         return false;
     };
-    f.Window->TabSheet5->RenameSelectedTargets(1);
+    Ui(*f.Window).TabSheet5()->RenameSelectedTargets(1);
     EXPECT_EQ(f.List.Item(6)->Directory, QStringLiteral("Test"));
 }
 
@@ -277,7 +279,7 @@ TEST(TransferMenu, EnableRulesWithoutSelectionWithSelectionAndDuringARun)
 {
     TShellFixture f;
     TenItems(f);
-    TTransferTab& t = *f.Window->TabSheet5;
+    TTransferTab& t = *Ui(*f.Window).TabSheet5();
     t.pmDMKopfMenuPopup();
     for (QAction* a : {t.mnuSpeichernUnter->menuAction(), t.mnuStatusAendern->menuAction(),
                        t.mnuAuftragSpeichern, t.mnuAuftragLoeschen->menuAction(),
@@ -311,11 +313,11 @@ TEST(TransferToolbar, ClearAbortStartAndShutdownToggle)
     int starts = 0;
     f.Window->Hooks.SaveAutomaticTransferList = [&] { ++autoSaves; };
     f.Window->Hooks.StartDownload = [&] { ++starts; };
-    TTransferTab& t = *f.Window->TabSheet5;
+    TTransferTab& t = *Ui(*f.Window).TabSheet5();
     t.mnuAllesLoeschen->trigger();
     EXPECT_EQ(f.List.Count(), 0);
     EXPECT_EQ(autoSaves, 0);
-    EXPECT_EQ(f.Window->stbStatus->PanelText(2), QStringLiteral("0 MB"));
+    EXPECT_EQ(Ui(*f.Window).stbStatus()->PanelText(2), QStringLiteral("0 MB"));
     TenItems(f);
     t.cmdNZBClear->click();
     EXPECT_EQ(f.List.Count(), 0);
@@ -332,9 +334,9 @@ TEST(TransferToolbar, ClearAbortStartAndShutdownToggle)
 
     // The start button only arms the one-shot timer; its tick starts the run once.
     t.cmdXMLDownload->click();
-    EXPECT_TRUE(f.Window->Timers->tmrBeginDownload->isActive());
-    f.Window->Timers->tmrBeginDownloadTimer();
-    EXPECT_FALSE(f.Window->Timers->tmrBeginDownload->isActive());
+    EXPECT_TRUE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
+    Ui(*f.Window).Timers()->tmrBeginDownloadTimer();
+    EXPECT_FALSE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
     EXPECT_EQ(starts, 1);
 }
 
@@ -368,11 +370,11 @@ TEST(TransferDrawing, TheBarGoesWhenTheRunStops)
     f.RunState.SetCurrentTransferItem(f.List.Item(2));
     f.RunState.SetItemInProgress(true);
     f.Window->resize(1157, 770);
-    f.Window->ShowMainTab(f.Window->TabSheet5);
+    f.Window->ShowMainTab(Ui(*f.Window).TabSheet5());
     f.Window->show();
-    f.Window->TabSheet5->txtXMLAusgabe->grab();
+    Ui(*f.Window).TabSheet5()->txtXMLAusgabe->grab();
     EXPECT_TRUE(f.RunState.ItemInProgress());
     f.RunState.SetDownloadState(DownloadStopRequested);
-    f.Window->TabSheet5->txtXMLAusgabe->grab();
+    Ui(*f.Window).TabSheet5()->txtXMLAusgabe->grab();
     EXPECT_FALSE(f.RunState.ItemInProgress());
 }

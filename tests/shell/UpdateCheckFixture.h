@@ -4,7 +4,6 @@
 // message boxes that record what they show.
 #include "core/LogService.h"
 #include "core/Settings.h"
-#include "shell/MainWindowAdapter.h"
 #include "shell/MessageBoxes.h"
 #include "shell/StartUp.h"
 #include "shell/UpdateCheck.h"

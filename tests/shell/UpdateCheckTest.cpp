@@ -1,3 +1,4 @@
+#include "tests/shell/MainWindowControls.h"
 #include "tests/shell/UpdateCheckFixture.h"
 
 namespace {
@@ -205,7 +206,7 @@ TEST_F(UpdateCheck, MenuShowsTheResultOrEndsAfterKeepingTheTransferList)
         Installed("0000", "0005", "0004");
         Boxes.clear();
         Answer = accept;
-        shell.Window->Updateprfung1->trigger();
+        Ui(*shell.Window).Updateprfung1()->trigger();
         EXPECT_EQ(UpdateCloseRequest, accept ? 1 : 0);
         EXPECT_EQ(saved, accept ? 1 : 0);
         EXPECT_EQ(Boxes, accept

@@ -16,6 +16,7 @@
 #include "shell/StartUp.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmWarteForm.h"
+#include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/shell/StoredProfile.h"
 #include "tests/support/FtpTestServer.h"
@@ -127,7 +128,7 @@ TEST(WebTabsStart, SimpleModeConnectsAllPagesBehindTheWaitForm)
         TMainWindowWiring wiring(window);
         wiring.FillStartUpHooks(hooks);
         TStartUp startUp(window, wiring, {}, hooks);
-        QObject::connect(window.TabSheet2->Browser, &TWebBrowser::ViewCreated,
+        QObject::connect(Ui(window).TabSheet2()->Browser, &TWebBrowser::ViewCreated,
                          [](QWebEngineView* view) {
                              QObject::connect(view->page(), &QWebEnginePage::certificateError,
                                               [](const QWebEngineCertificateError& error) {
@@ -146,7 +147,7 @@ TEST(WebTabsStart, SimpleModeConnectsAllPagesBehindTheWaitForm)
         EXPECT_EQ(Paths(http), expected);
         EXPECT_EQ(Paths(https), QStringList{"/shop/ticket/index.php"});
         EXPECT_TRUE(ftp.Commands().contains("RETR Linkliste"));
-        EXPECT_EQ(window.TabSheet7->JvXPBar1->Captions(), QStringList{"www.index.de"});
+        EXPECT_EQ(Ui(window).TabSheet7()->JvXPBar1->Captions(), QStringList{"www.index.de"});
         EXPECT_TRUE(behindWaitForm.contains(QStringLiteral("Herunterladen der Link Liste...")))
             << behindWaitForm.join('|').toStdString();
         EXPECT_EQ(frmWarteForm, nullptr);
@@ -172,13 +173,13 @@ TEST(WebTabsStart, SupportPageLoadsFromTheTabBarAndTheToolbar)
     Settings.Page = QStringLiteral("01------");
     ApplyPageTabs();
     f.Window->show();
-    QTabBar* bar = f.Window->PageControl1->tabBar();
-    const int support = f.Window->PageControl1->indexOf(f.Window->TabSheet2);
-    const int community = f.Window->PageControl1->indexOf(f.Window->TabSheet1);
+    QTabBar* bar = Ui(*f.Window).PageControl1()->tabBar();
+    const int support = Ui(*f.Window).PageControl1()->indexOf(Ui(*f.Window).TabSheet2());
+    const int community = Ui(*f.Window).PageControl1()->indexOf(Ui(*f.Window).TabSheet1());
     // The press that selects the support tab loads its page, once the tab has switched.
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(support).center());
     QTest::qWait(50);
-    EXPECT_EQ(f.Window->PageControl1->currentWidget(), f.Window->TabSheet2);
+    EXPECT_EQ(Ui(*f.Window).PageControl1()->currentWidget(), Ui(*f.Window).TabSheet2());
     EXPECT_EQ(loads, 1);
     QTest::mouseClick(bar, Qt::RightButton, {}, bar->tabRect(support).center());
     QTest::qWait(50);
@@ -188,10 +189,10 @@ TEST(WebTabsStart, SupportPageLoadsFromTheTabBarAndTheToolbar)
     EXPECT_EQ(loads, 2);
     // The toolbar's button shows a hidden support tab first.
     f.Window->PageControl1CloseBtnClick(support);
-    EXPECT_FALSE(f.Window->IsTabVisible(f.Window->TabSheet2));
-    f.Window->cmdHauptLeisteSupport->click();
-    EXPECT_TRUE(f.Window->IsTabVisible(f.Window->TabSheet2));
-    EXPECT_EQ(f.Window->PageControl1->currentWidget(), f.Window->TabSheet2);
+    EXPECT_FALSE(f.Window->IsTabVisible(Ui(*f.Window).TabSheet2()));
+    Ui(*f.Window).cmdHauptLeisteSupport()->click();
+    EXPECT_TRUE(f.Window->IsTabVisible(Ui(*f.Window).TabSheet2()));
+    EXPECT_EQ(Ui(*f.Window).PageControl1()->currentWidget(), Ui(*f.Window).TabSheet2());
     EXPECT_EQ(loads, 3);
 }
 

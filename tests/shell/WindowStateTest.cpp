@@ -14,6 +14,7 @@
 #include "shell/TOverallGauge.h"
 #include "shell/TVersionsinfoTab.h"
 #include "shell/TfrmDisclaimer.h"
+#include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TestFiles.h"
@@ -110,7 +111,7 @@ TEST_F(WindowStateTest, StartUpReadsTheTextFilesHidesTheIndexSearchAndResetsTheF
     MakeStartUp();
     StartUp->FormCreate();
     EXPECT_EQ(disclaimerText.toStdString(), "Bedingungen für Nutzer\n");
-    EXPECT_EQ(Window->TabSheet9->txtVersionsinfo->toPlainText().toStdString(),
+    EXPECT_EQ(Ui(*Window).TabSheet9()->txtVersionsinfo->toPlainText().toStdString(),
               "Version 1017: größere Leitungen\n");
     EXPECT_EQ(CacheOnlyFlag + WebSearchPageLoaded + LinkListLoaded + PoolProgressFlag, 0);
 
@@ -118,7 +119,7 @@ TEST_F(WindowStateTest, StartUpReadsTheTextFilesHidesTheIndexSearchAndResetsTheF
     Settings.Page = QStringLiteral("01234567");
     ApplyPageTabs();
     Window->cmdHauptLeisteSucheClick();
-    EXPECT_EQ(VisibleSearchPages(Window->TabSheet6),
+    EXPECT_EQ(VisibleSearchPages(Ui(*Window).TabSheet6()),
               (QStringList{QStringLiteral("sTabSheet4"), QStringLiteral("sTabSheet7")}));
 }
 
@@ -132,12 +133,12 @@ TEST_F(WindowStateTest, TheWatchFolderTimerRunsForAnyValueButZero)
         SCOPED_TRACE(c.Aktiviert);
         Settings.Aktiviert = QString::fromLatin1(c.Aktiviert);
         Settings.AutomaticZeit = QStringLiteral("45000");
-        Window->Timers->tmrSilentDownload->stop();
+        Ui(*Window).Timers()->tmrSilentDownload->stop();
         MakeStartUp();
         StartUp->FormCreate();
-        EXPECT_EQ(Window->Timers->tmrSilentDownload->isActive(), c.Runs);
+        EXPECT_EQ(Ui(*Window).Timers()->tmrSilentDownload->isActive(), c.Runs);
         if (c.Runs) {
-            EXPECT_EQ(Window->Timers->tmrSilentDownload->interval(), 45000);
+            EXPECT_EQ(Ui(*Window).Timers()->tmrSilentDownload->interval(), 45000);
         }
     }
 }
@@ -259,7 +260,7 @@ TEST(TrayIcon, OnlyADoubleClickRestoresTheWindow)
         SCOPED_TRACE(int(c.Reason));
         f.Window->hide();
         TrayRestoreFlag = 0;
-        emit f.Window->Tray->CoolTrayIcon1->activated(c.Reason);
+        emit Ui(*f.Window).Tray()->CoolTrayIcon1->activated(c.Reason);
         EXPECT_EQ(f.Window->isVisible(), c.Restores);
         EXPECT_EQ(TrayRestoreFlag, c.Restores ? 1 : 0);
     }

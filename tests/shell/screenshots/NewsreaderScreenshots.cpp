@@ -4,6 +4,7 @@
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TfrmNewsGroupPost.h"
 #include "shell/ControlStates.h"
+#include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/LoopbackPorts.h"
 #include "tests/support/NntpTestServer.h"
@@ -122,7 +123,7 @@ TEST(Screenshots, NewsreaderWithPictureAndCompose)
     f.Window->resize(1157, 770);
     f.Window->show();
     f.Window->cmdHauptLeisteNewsreaderClick();
-    TNewsreaderTab* tab = f.Window->TabSheet8;
+    TNewsreaderTab* tab = Ui(*f.Window).TabSheet8();
     TShotServers servers;
     QTemporaryDir cache;
     tab->Reader.CacheFolder = [&cache] { return cache.path(); };

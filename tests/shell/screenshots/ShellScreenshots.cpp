@@ -8,6 +8,7 @@
 #include "shell/TMainStatusBar.h"
 #include "shell/TTransferListView.h"
 #include "shell/TTransferTab.h"
+#include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <QApplication>
@@ -55,17 +56,17 @@ void PrepareWindow(TShellFixture& f)
             out.write(QByteArray(4096, 'x'));
     }
     Settings.Download = download.path();
-    f.Window->TabSheet5->SetExplorerFolder(Settings.Download);
+    Ui(*f.Window).TabSheet5()->SetExplorerFolder(Settings.Download);
     Settings.HostName = QStringLiteral("news.example.invalid");
     Settings.Username = QStringLiteral("kunde4711");
     ApplySkin();
     ApplyPageTabs();
-    f.Window->txtHauptLeisteUserdatenUsername->setText(Settings.Username);
-    f.Window->txtHauptLeisteUserdatenUserpasswort->setText(QStringLiteral("geheim"));
-    f.Window->txtHauptLeisteUserdatenHost->setEditText(Settings.HostName);
-    f.Window->txtHauptLeisteUserdatenHost->lineEdit()->setCursorPosition(0);
-    f.Window->TabSheet5->SetTransferControlsEnabled(true);
-    f.Window->TabSheet5->cmdXMLAbort->setEnabled(false);
+    Ui(*f.Window).txtHauptLeisteUserdatenUsername()->setText(Settings.Username);
+    Ui(*f.Window).txtHauptLeisteUserdatenUserpasswort()->setText(QStringLiteral("geheim"));
+    Ui(*f.Window).txtHauptLeisteUserdatenHost()->setEditText(Settings.HostName);
+    Ui(*f.Window).txtHauptLeisteUserdatenHost()->lineEdit()->setCursorPosition(0);
+    Ui(*f.Window).TabSheet5()->SetTransferControlsEnabled(true);
+    Ui(*f.Window).TabSheet5()->cmdXMLAbort->setEnabled(false);
     f.AddItems(300);
     // A run in progress: the first item with its bar, the ones before it done.
     for (int i = 0; i < 2; ++i)
@@ -77,16 +78,17 @@ void PrepareWindow(TShellFixture& f)
     f.RunState.SetCurrentTransferItem(current);
     f.RunState.SetItemInProgress(true);
     f.List.Item(9)->Status = QStringLiteral("Decodieren fehlgeschlagen");
-    f.Window->PageControl1->setCurrentWidget(f.Window->TabSheet5);
-    f.Window->stbStatus->SetPanelText(0, QStringLiteral("Tarif : Flatrate 20 Leitungen"));
-    f.Window->stbStatus->SetPanelText(2, QStringLiteral("24.512 MB"));
-    f.Window->stbStatus->SetPanelText(4, QStringLiteral("Aufträge : 283"));
-    f.Window->stbStatus->SetPanelText(6, QStringLiteral("Frei : 187.420 MB"));
-    f.Window->stbStatus->SetGaugeMaximum(283);
-    f.Window->stbStatus->SetGaugePosition(41);
-    f.Window->stbStatus->SetPanelText(3, QStringLiteral("(8 L) ca. 812,4 KB/s"));
-    f.Window->stbStatus->SetPanelText(5, QStringLiteral("ca. 1 Std. 27 min."));
-    f.Window->stbStatus->SetPanelText(7, QStringLiteral("Beginne mit dem Download der Datei ..."));
+    Ui(*f.Window).PageControl1()->setCurrentWidget(Ui(*f.Window).TabSheet5());
+    Ui(*f.Window).stbStatus()->SetPanelText(0, QStringLiteral("Tarif : Flatrate 20 Leitungen"));
+    Ui(*f.Window).stbStatus()->SetPanelText(2, QStringLiteral("24.512 MB"));
+    Ui(*f.Window).stbStatus()->SetPanelText(4, QStringLiteral("Aufträge : 283"));
+    Ui(*f.Window).stbStatus()->SetPanelText(6, QStringLiteral("Frei : 187.420 MB"));
+    Ui(*f.Window).stbStatus()->SetGaugeMaximum(283);
+    Ui(*f.Window).stbStatus()->SetGaugePosition(41);
+    Ui(*f.Window).stbStatus()->SetPanelText(3, QStringLiteral("(8 L) ca. 812,4 KB/s"));
+    Ui(*f.Window).stbStatus()->SetPanelText(5, QStringLiteral("ca. 1 Std. 27 min."));
+    Ui(*f.Window).stbStatus()->SetPanelText(
+        7, QStringLiteral("Beginne mit dem Download der Datei ..."));
     f.Window->resize(1157, 770);
     f.Window->show();
     f.SelectRows({5, 6, 7});
@@ -132,17 +134,17 @@ TEST(Screenshots, LogTabAndTrayMenu)
     f.Window->Protokolleinblenden1Click();
     Settle();
     Save(f.Window.get(), QStringLiteral("logtab.png"));
-    f.Window->pmTray->popup(QPoint(200, 200));
+    Ui(*f.Window).pmTray()->popup(QPoint(200, 200));
     Settle();
-    Save(f.Window->pmTray, QStringLiteral("traymenu.png"));
-    f.Window->pmTray->hide();
+    Save(Ui(*f.Window).pmTray(), QStringLiteral("traymenu.png"));
+    Ui(*f.Window).pmTray()->hide();
     f.Window->cmdHauptLeisteDownloadClick();
     f.SelectRows({1, 2});
-    f.Window->TabSheet5->pmDMKopfMenuPopup();
-    f.Window->TabSheet5->pmDMKopfMenu->popup(QPoint(300, 300));
+    Ui(*f.Window).TabSheet5()->pmDMKopfMenuPopup();
+    Ui(*f.Window).TabSheet5()->pmDMKopfMenu->popup(QPoint(300, 300));
     Settle();
-    Save(f.Window->TabSheet5->pmDMKopfMenu, QStringLiteral("transfermenu.png"));
-    f.Window->TabSheet5->pmDMKopfMenu->hide();
+    Save(Ui(*f.Window).TabSheet5()->pmDMKopfMenu, QStringLiteral("transfermenu.png"));
+    Ui(*f.Window).TabSheet5()->pmDMKopfMenu->hide();
 }
 
 TEST(Screenshots, PoolPageInEnglish)
@@ -150,7 +152,7 @@ TEST(Screenshots, PoolPageInEnglish)
     ASSERT_FALSE(ShotDir().isEmpty()) << "MV_SCREENSHOT_DIR names the folder for the pictures";
     TShellFixture f;
     PrepareWindow(f);
-    TPoolSearchPage* page = f.Window->TabSheet6->PoolPage;
+    TPoolSearchPage* page = Ui(*f.Window).TabSheet6()->PoolPage;
     page->AddPoolBoxItem(QStringLiteral("Pool1"));
     page->AddPoolBoxItem(QStringLiteral("Archiv"));
     page->SelectPoolBoxItem(0);
@@ -168,8 +170,8 @@ TEST(Screenshots, PoolPageInEnglish)
                         {}});
     page->AddPoolListRows(rows);
     page->pnlNZBPoolSuche->show();
-    f.Window->ShowMainTab(f.Window->TabSheet6);
-    f.Window->TabSheet6->sPageControl2->setCurrentIndex(1);
+    f.Window->ShowMainTab(Ui(*f.Window).TabSheet6());
+    Ui(*f.Window).TabSheet6()->sPageControl2->setCurrentIndex(1);
     f.Window->LanguageItemClick(1);
     Settle();
     Save(f.Window.get(), QStringLiteral("poolpage_en.png"));

@@ -12,7 +12,8 @@
 #include "features/ui/TWebTabs.h"
 #include "features/ui/WebProfile.h"
 #include "shell/ControlStates.h"
-#include "shell/MainWindowAdapter.h"
+#include "shell/MessageBoxes.h"
+#include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/HttpTestServer.h"
@@ -119,45 +120,47 @@ TEST(Screenshots, WebTabsAndLinkList)
     Settings.HostName = QStringLiteral("news.b.test");
     ApplySkin();
     ApplyPageTabs();
-    f.Window->TabSheet7->SetLinkListControlsEnabled(true);
-    f.Window->TabSheet1->SetCommunityControlsEnabled(true);
-    f.Window->TabSheet2->SetSupportControlsEnabled(true);
-    f.Window->TabSheet6->SetWebSearchControlsEnabled(true);
-    TMainWindowAdapter adapter(*f.Window);
-    TWebTabs tabs(
-        adapter,
-        {f.Window->TabSheet1, f.Window->TabSheet2, f.Window->TabSheet6, f.Window->TabSheet7}, {});
+    Ui(*f.Window).TabSheet7()->SetLinkListControlsEnabled(true);
+    Ui(*f.Window).TabSheet1()->SetCommunityControlsEnabled(true);
+    Ui(*f.Window).TabSheet2()->SetSupportControlsEnabled(true);
+    Ui(*f.Window).TabSheet6()->SetWebSearchControlsEnabled(true);
+    TWebTabHooks hooks;
+    hooks.ShowSearchQuickHelp = [&f] { f.Window->ShowSearchQuickHelp(); };
+    TWebTabs tabs({Ui(*f.Window).TabSheet1(), Ui(*f.Window).TabSheet2(), Ui(*f.Window).TabSheet6(),
+                   Ui(*f.Window).TabSheet7()},
+                  std::move(hooks), {});
     f.Window->resize(1157, 770);
     f.Window->move(0, 0);
     f.Window->show();
 
-    f.Window->PageControl1->setCurrentWidget(f.Window->TabSheet1);
-    f.Window->TabSheet1->OpenCommunityPage();
-    ASSERT_TRUE(Loaded(f.Window->TabSheet1->Browser));
+    Ui(*f.Window).PageControl1()->setCurrentWidget(Ui(*f.Window).TabSheet1());
+    Ui(*f.Window).TabSheet1()->OpenCommunityPage();
+    ASSERT_TRUE(Loaded(Ui(*f.Window).TabSheet1()->Browser));
     SaveScreen(QStringLiteral("webtab_community.png"));
 
-    f.Window->PageControl1->setCurrentWidget(f.Window->TabSheet2);
-    f.Window->TabSheet2->OpenSupportPage();
-    ASSERT_TRUE(Loaded(f.Window->TabSheet2->Browser));
+    Ui(*f.Window).PageControl1()->setCurrentWidget(Ui(*f.Window).TabSheet2());
+    Ui(*f.Window).TabSheet2()->OpenSupportPage();
+    ASSERT_TRUE(Loaded(Ui(*f.Window).TabSheet2()->Browser));
     SaveScreen(QStringLiteral("webtab_support.png"));
 
-    f.Window->PageControl1->setCurrentWidget(f.Window->TabSheet6);
-    f.Window->TabSheet6->sPageControl2->setCurrentWidget(f.Window->TabSheet6->sTabSheet4);
-    f.Window->TabSheet6->OpenWebSearchStartPage();
-    ASSERT_TRUE(Loaded(f.Window->TabSheet6->Browser));
+    Ui(*f.Window).PageControl1()->setCurrentWidget(Ui(*f.Window).TabSheet6());
+    Ui(*f.Window).TabSheet6()->sPageControl2->setCurrentWidget(
+        Ui(*f.Window).TabSheet6()->sTabSheet4);
+    Ui(*f.Window).TabSheet6()->OpenWebSearchStartPage();
+    ASSERT_TRUE(Loaded(Ui(*f.Window).TabSheet6()->Browser));
     SaveScreen(QStringLiteral("webtab_suchmaschine.png"));
 
-    f.Window->PageControl1->setCurrentWidget(f.Window->TabSheet7);
-    f.Window->TabSheet7->OpenLinkListStartPage();
-    ASSERT_TRUE(Loaded(f.Window->TabSheet7->Browser));
-    f.Window->TabSheet7->cmdLinkFavEinAus->click();
+    Ui(*f.Window).PageControl1()->setCurrentWidget(Ui(*f.Window).TabSheet7());
+    Ui(*f.Window).TabSheet7()->OpenLinkListStartPage();
+    ASSERT_TRUE(Loaded(Ui(*f.Window).TabSheet7()->Browser));
+    Ui(*f.Window).TabSheet7()->cmdLinkFavEinAus->click();
     QTest::qWait(300);
     SaveScreen(QStringLiteral("linklist_bars.png"));
-    f.Window->TabSheet7->dxWinXPHinzufuegen->click();
-    f.Window->TabSheet7->dxWinXPKategorie->setCurrentIndex(2);
-    f.Window->TabSheet7->dxWinXPLink->setText(QStringLiteral("www.neuer-link.example"));
-    f.Window->TabSheet7->dxWinXPLinkBeschreibung->setText(QStringLiteral("Ein neuer Link"));
-    f.Window->TabSheet7->dxWinXPLinkSprache->setCurrentIndex(0);
+    Ui(*f.Window).TabSheet7()->dxWinXPHinzufuegen->click();
+    Ui(*f.Window).TabSheet7()->dxWinXPKategorie->setCurrentIndex(2);
+    Ui(*f.Window).TabSheet7()->dxWinXPLink->setText(QStringLiteral("www.neuer-link.example"));
+    Ui(*f.Window).TabSheet7()->dxWinXPLinkBeschreibung->setText(QStringLiteral("Ein neuer Link"));
+    Ui(*f.Window).TabSheet7()->dxWinXPLinkSprache->setCurrentIndex(0);
     QTest::qWait(300);
     SaveScreen(QStringLiteral("linklist_addlink.png"));
     SetProgramFolder(QString());

@@ -20,6 +20,7 @@
 #include "shell/StartUp.h"
 #include "shell/TLocalRunState.h"
 #include "shell/TfrmMain.h"
+#include "tests/shell/MainWindowControls.h"
 #include "tests/support/PgTestCluster.h"
 
 #include <QApplication>
@@ -129,7 +130,7 @@ int main(int argc, char** argv)
     }
     ApplySkin();
     ApplyLanguage();
-    TSearchTab* tab = window.TabSheet6;
+    TSearchTab* tab = Ui(window).TabSheet6();
     tab->sPageControl2->setTabVisible(2, true);
     window.ShowMainTab(tab);
     tab->sPageControl2->setCurrentWidget(tab->sTabSheet6);
