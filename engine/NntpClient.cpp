@@ -100,7 +100,7 @@ QDateTime ParseRfc822Date(const QString& input)
 
 } // namespace
 
-TNntpClient::TNntpClient()
+TNntpClient::TNntpClient(TTransportServicesPtr services) : Stream(std::move(services))
 {
     InitDefaults();
 }

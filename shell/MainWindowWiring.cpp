@@ -44,7 +44,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     : Window(window), Adapter(window), TransferFile(window.TransferListe, Adapter),
       TransferFiles(window.TransferListe, TransferFile, Adapter, Adapter, Adapter),
       Import(window.TransferListe, Adapter, Adapter, Adapter), Silent(Import, TransferFiles),
-      Runs(window.TransferListe, Adapter),
+      Runs(window.TransferListe, Adapter, Services),
       AccountBar(window.txtHauptLeisteUserdatenUsername, window.txtHauptLeisteUserdatenUserpasswort,
                  window.txtHauptLeisteUserdatenHost, Adapter),
       NewsServers(NewsServerTable, NewsServerPasswords),
@@ -154,6 +154,7 @@ void TMainWindowWiring::AttachNewsreader()
         return;
     tab->SetNewsServers(&NewsServers);
     tab->Reader.CacheFolder = [] { return NewsReaderCacheDir; };
+    tab->Reader.Services = Services;
     tab->ExceptionHook = [tab](const std::exception& e) { ApplicationEvents1Exception(tab, e); };
     tab->InformationBoxHook = [tab](const QString& text) { ::ShowInformationBox(tab, text); };
     tab->MessageIdHostHook = [this] { return Window.txtHauptLeisteUserdatenHost->currentText(); };

@@ -43,6 +43,8 @@ public:
     TTransferListFileCommands TransferFiles;
     TNzbImport Import;
     TSilentDownload Silent;
+    // The engine's services for the runs and the newsreader.
+    TEngineServicesPtr Services = std::make_shared<TEngineServices>();
     TRunController Runs;
     TAccountBar AccountBar;
     // The news servers of NewsServer.lst that the dialog edits, passwords in the Secret Service.
