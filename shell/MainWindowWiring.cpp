@@ -5,6 +5,7 @@
 #include "core/LogService.h"
 #include "core/Settings.h"
 #include "engine/ParRarButton.h"
+#include "engine/ParRarThread.h"
 #include "features/IndexSearchHost.h"
 #include "features/SearchResults.h"
 #include "features/ui/TCommunityTab.h"
@@ -69,7 +70,9 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     h.AutoSaveTransferList = [this] { TransferFiles.AutoSaveTransferList(); };
     h.SaveAutomaticTransferList = [this] { TransferFiles.SaveAutomaticTransferList(); };
     h.ScanSilentDownloadFolder = [this] { Silent.ScanSilentDownloadFolder(); };
-    h.RarAndRarClicked = [](bool pressed) { ParRarButtonClicked(pressed, &::SaveSettings); };
+    h.RarAndRarClicked = [runner = ParRar](bool pressed) {
+        ParRarButtonClicked(pressed, &::SaveSettings, runner);
+    };
     h.EinstellungenWaehlen = [this] { EinstellungenWaehlen(); };
     h.RefillNewsServerBox = [this] { RefillNewsServerBox(Window); };
     // The top bar's fields are taken over by TAccountBar when a field is left or a host is
@@ -129,6 +132,7 @@ void TMainWindowWiring::FillStartUpHooks(TStartUpHooks& hooks)
 {
     hooks.ConnectCommunityPage = [this] { return WebTabs->ConnectCommunityPage(); };
     hooks.ConnectWebSearchPage = [this] { return WebTabs->ConnectWebSearchPage(); };
+    hooks.BeginParRar = [runner = ParRar] { return ::BeginParRar(runner); };
 }
 
 TMainWindowWiring::~TMainWindowWiring()

@@ -8,6 +8,7 @@
 #include "core/SilentDownload.h"
 #include "core/TransferListFile.h"
 #include "core/TransferListFileCommands.h"
+#include "engine/ParRarRunner.h"
 #include "engine/RunController.h"
 #include "features/IndexSearch.h"
 #include "shell/AccountBar.h"
@@ -53,6 +54,8 @@ public:
     TNewsServerList NewsServers;
     TIndexSearch IndexSearch;
     TSearchResultFile SearchResultFiles;
+    // The par/rar tool's runner, shared by start-up and the toolbar button.
+    const std::shared_ptr<TParRarRunner> ParRar = std::make_shared<TParRarRunner>();
 
     // The web tabs and the link list; start-up's community and web-search pages come from them.
     std::unique_ptr<TWebTabs> WebTabs;
