@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/TTransferListeItem.h"
 #include "engine/DecodeStep.h"
+#include "engine/EngineRun.h"
 #include "engine/IDecodeEvents.h"
 #include "engine/codecs/TUUConverter.h"
 #include "engine/codecs/TyDecoder.h"
@@ -175,8 +176,9 @@ void DecodeStep1GiB(benchmark::State& state)
         }
         QFile::remove(temp.filePath("download/big/big.bin"));
         TQuietEvents events;
+        TEngineRun run;
         state.ResumeTiming();
-        DecodeDownloadedItem(item, events);
+        DecodeDownloadedItem(run, item, events);
         state.PauseTiming();
         if (item.Status != QStringLiteral("Download erfolgreich"))
             state.SkipWithError("decode failed");

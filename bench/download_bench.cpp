@@ -12,9 +12,9 @@
 // within 0.1 s, at most 20 ms idle between two files, peak memory under 300 MB.
 #include "engine/DiskSpace.h"
 #include "engine/EngineRun.h"
+#include "engine/EngineServices.h"
 #include "engine/IRunHost.h"
 #include "engine/RunController.h"
-#include "engine/Timing.h"
 #include "engine/Transport.h"
 #include "tests/engine/RunFakeHost.h"
 
@@ -175,6 +175,8 @@ struct TWorld {
     uint16_t TlsPort = 0;
     QString Nzb;
     QString Error;
+    // The engine's services of the world's runs: its address hook leads to the world's server.
+    const TEngineServicesPtr Services = std::make_shared<TEngineServices>();
 
     const int FileCount;
 
@@ -219,14 +221,13 @@ struct TWorld {
         SetProgramFolder(Root.filePath(QStringLiteral("Program")) + QLatin1Char('/'));
         ReloadDeploymentSettings();
         const uint16_t plain = PlainPort, tls = TlsPort;
-        SetTransportAddressHook(
+        Services->SetTransportAddressHook(
             [plain, tls](const std::string&, uint16_t port) -> std::optional<TTransportAddress> {
                 return TTransportAddress{"127.0.0.1", port == 563 || port == 443 ? tls : plain};
             });
     }
     ~TWorld()
     {
-        SetTransportAddressHook({});
         Server.closeWriteChannel();
         if (!Server.waitForFinished(10000))
             Server.kill();
@@ -275,10 +276,10 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
     // MV_BENCH_WATCHDOG_MS=N shortens the reconnect watchdog's pauses and polls to N ms, to show
     // how much of a run they take.
     if (qEnvironmentVariableIsSet("MV_BENCH_WATCHDOG_MS")) {
-        TEngineTiming t = CurrentEngineTiming();
+        TEngineTiming t = world.Services->CurrentEngineTiming();
         const int ms = qEnvironmentVariableIntValue("MV_BENCH_WATCHDOG_MS");
         t.WatchdogRoundDelayMs = t.WatchdogPassDelayMs = t.RestartPollMs = t.StopPollMs = ms;
-        SetEngineTiming(t);
+        world.Services->SetEngineTiming(t);
     }
     for (auto _ : state) {
         TBenchRunHost host;
@@ -287,7 +288,7 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
         TTransferListe list;
         TNzbImport import(list, host, host, host);
         import.ImportNZBFiles(world.Nzb);
-        TRunController runs(list, host);
+        TRunController runs(list, host, world.Services);
         const double cpuBefore = CpuSeconds();
         // The files of the world and of an earlier run go to disk first: their write-back would
         // otherwise land in this run and stall its removal of cache files.

@@ -5,7 +5,7 @@
 // every id a second time: threaded into the tree (goal: under 1 s), and the whole fill from
 // its overview lines.
 #include "bench/WidgetBenchMain.h"
-#include "engine/Timing.h"
+#include "engine/EngineServices.h"
 #include "features/ui/TNewsServerGroupProxy.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "tests/support/LoopbackPorts.h"
@@ -51,7 +51,8 @@ double RssMb()
 
 struct TListBench {
     TNntpTestServer Server;
-    TLoopbackPorts Ports;
+    const TEngineServicesPtr Services = std::make_shared<TEngineServices>();
+    TLoopbackPorts Ports{*Services};
     TOneServer Servers;
     QTemporaryDir Cache;
     std::unique_ptr<TNewsreaderTab> Tab;
@@ -70,6 +71,7 @@ struct TListBench {
         Tab = std::make_unique<TNewsreaderTab>();
         Tab->QuestionHook = [](const QString&) { return false; };
         Tab->Reader.CacheFolder = [this] { return Cache.path(); };
+        Tab->Reader.Services = Services;
         Tab->SetNewsServers(&Servers);
         Tab->resize(1100, 700);
         Tab->show();

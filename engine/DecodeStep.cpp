@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "core/TTransferListeItem.h"
 #include "core/TransferStatus.h"
+#include "engine/EngineRun.h"
 #include "engine/IDecodeEvents.h"
 #include "engine/codecs/TUUConverter.h"
 #include "engine/codecs/TyDecoder.h"
@@ -23,8 +24,6 @@
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
-
-TyDecoder* yDecoderDL = nullptr;
 
 namespace {
 
@@ -213,13 +212,15 @@ private:
     std::thread Thread;
 };
 
-void DecodeYEnc(TTransferListeItem& item, IDecodeEvents& events, const QStringList& cacheFiles)
+void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events,
+                const QStringList& cacheFiles)
 {
     auto decoder = std::make_unique<TyDecoder>();
-    yDecoderDL = decoder.get();
+    run.yDecoderDL = decoder.get();
     struct TReset {
-        ~TReset() { yDecoderDL = nullptr; }
-    } reset;
+        TEngineRun& Run;
+        ~TReset() { Run.yDecoderDL = nullptr; }
+    } reset{run};
     decoder->SetDecodeToInputFolder(false);
     decoder->OnStartPart = [&item, &events](TyDecoder& sender, const std::string& filename,
                                             std::int64_t partNo) {
@@ -257,7 +258,7 @@ void DecodeYEnc(TTransferListeItem& item, IDecodeEvents& events, const QStringLi
     }
     decoder->InputFileList().clear();
     decoder.reset();
-    yDecoderDL = nullptr;
+    run.yDecoderDL = nullptr;
     reaper.Finish(events);
     DeleteFiles(cacheFiles);
 }
@@ -372,7 +373,7 @@ QString BuildGroupFolder(const QString& directory, const QString& group)
     return result.trimmed();
 }
 
-void DecodeDownloadedItem(TTransferListeItem& item, IDecodeEvents& events)
+void DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events)
 {
     SetStatus(item, StatusDecoding, events);
 
@@ -423,7 +424,7 @@ void DecodeDownloadedItem(TTransferListeItem& item, IDecodeEvents& events)
     }
 
     if (kind == EncodingYEnc)
-        DecodeYEnc(item, events, cacheFiles);
+        DecodeYEnc(run, item, events, cacheFiles);
     else
         DecodeJoined(item, events, kind, cacheFiles, joinFile);
 

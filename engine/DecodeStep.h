@@ -7,8 +7,8 @@
 #include <QString>
 
 class IDecodeEvents;
+class TEngineRun;
 class TTransferListeItem;
-class TyDecoder;
 
 // Encoding kinds of DetectEncoding.
 constexpr int EncodingNone = 0;
@@ -19,14 +19,12 @@ constexpr int EncodingBase64 = 3;
 // The join file of UU and Base64 items, in the cache folder.
 inline const QString JoinFileName = QStringLiteral("Decotmp.tmp");
 
-// The yEnc decoder of the running step, for the main window's decoder handlers; null outside.
-extern TyDecoder* yDecoderDL;
-
 // Decodes the item's cache files and leaves its Status at "Download erfolgreich" or
 // "Decodieren fehlgeschlagen". Decoder failures are reported and handled inside; any other
 // failure (a cache file or the join file that cannot be read or written) throws
-// std::runtime_error, which the caller reports before it sets "Decodieren fehlgeschlagen".
-void DecodeDownloadedItem(TTransferListeItem& item, IDecodeEvents& events);
+// std::runtime_error, which the caller reports before it sets "Decodieren fehlgeschlagen". The
+// yEnc decoder in work is the run's yDecoderDL meanwhile.
+void DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events);
 
 // 1 yEnc ("=ybegin"), 2 UU ("begin 644", "begin 664", "begin 666"), 3 Base64 ("begin-base64"),
 // tested in this order anywhere in the data, case significant; 0 when none is found.

@@ -6,8 +6,8 @@
 #include <functional>
 
 // Free bytes available to the user on the folder's volume; 0 when the folder cannot be measured.
-qint64 FreeDiskBytes(const QString& folder);
+// The engine asks through its services (TEngineServices::FreeDiskBytes), which tests give
+// another source.
+qint64 MeasureFreeDiskBytes(const QString& folder);
 
-// Replaces the measurement (tests); an empty function restores the real one.
 using TFreeSpaceSource = std::function<qint64(const QString& folder)>;
-void SetFreeSpaceSource(TFreeSpaceSource source);

@@ -47,13 +47,13 @@ void TDispatcherThread::Start(std::unique_ptr<TDispatcherThread> self)
     IRunHost& host = self->Host;
     ++run->RunningDispatchers;
     try {
-        StartEngineThread(
+        run->Services->StartEngineThread(
             QStringLiteral("TDispatcherDownload"),
             [run, thread = std::shared_ptr<TDispatcherThread>(std::move(self))]() mutable {
                 thread->Execute();
                 thread.reset();
                 --run->RunningDispatchers;
-                WakeEngineWaits();
+                run->Services->Wake.WakeEngineWaits();
             });
     } catch (const std::exception& e) {
         --run->RunningDispatchers;
@@ -172,7 +172,8 @@ bool TDispatcherDownload::PassPause(int ms, const TLinesAtPassEnd& atEnd) const
             return true;
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count() + 1;
-        if (WaitForEngineChange([&] { return lineFreed() || !Current(); }, int(left)))
+        if (Run->Services->Wake.WaitForEngineChange([&] { return lineFreed() || !Current(); },
+                                                    int(left)))
             return Current();
     }
 }
@@ -185,11 +186,11 @@ bool TDispatcherDownload::LineFree(int n) const
 
 void TDispatcherDownload::WaitForWorkers()
 {
-    const TEngineTiming timing = CurrentEngineTiming();
+    const TEngineTiming timing = Run->Services->CurrentEngineTiming();
     // Each worker's end wakes the wait; the step is the longest time between two counts.
     while (Run->ActiveLineCount.load() != 0) {
-        WaitForEngineChange([this] { return Run->SumLineThreadCounts() == 0; },
-                            timing.DispatchStopWaitMs);
+        Run->Services->Wake.WaitForEngineChange([this] { return Run->SumLineThreadCounts() == 0; },
+                                                timing.DispatchStopWaitMs);
         if (!Current())
             return;
         Run->ActiveLineCount = Run->SumLineThreadCounts();
@@ -241,7 +242,7 @@ void TDispatcherDownload::DispatchSegments(int mode)
         return;
     if (Item == nullptr)
         throw std::runtime_error("Kein Downloadauftrag.");
-    const TEngineTiming timing = CurrentEngineTiming();
+    const TEngineTiming timing = Run->Services->CurrentEngineTiming();
     Run->SegmentsDoneFlag = false;
     Item->BuildSegmentWork();
     // The loop ends on the item's own state rather than on SegmentsDoneFlag alone, which a stop

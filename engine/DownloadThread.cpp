@@ -51,14 +51,14 @@ void TDownloadThread::Create(const TEngineRunPtr& run, const QString& msgId, con
     self->Run = run;
     ++run->RunningArticleWorkers;
     try {
-        StartEngineThread(
+        run->Services->StartEngineThread(
             QStringLiteral("TDownloadThread"),
             [run, worker = std::shared_ptr<TDownloadThread>(std::move(self))]() mutable {
                 worker->Execute();
                 worker.reset();
                 --run->RunningArticleWorkers;
                 // Its line is free, and whoever waits for the workers looks again.
-                WakeEngineWaits();
+                run->Services->Wake.WakeEngineWaits();
             });
     } catch (...) {
         // No worker runs: the dispatcher gives the segment back and its dispatch is aborted.

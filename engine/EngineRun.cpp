@@ -3,7 +3,6 @@
 #include "core/DeploymentSettings.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
-#include "engine/EngineWake.h"
 
 #include <QDir>
 
@@ -33,17 +32,18 @@ TEngineRunSettings RunSettingsFromProgram()
     return s;
 }
 
-TEngineRun::TEngineRun(TEngineRunSettings settings, int port)
-    : RunSettings(std::move(settings)), EnginePort(port)
+TEngineRun::TEngineRun(TEngineServicesPtr services, TEngineRunSettings settings, int port)
+    : Services(services ? std::move(services) : std::make_shared<TEngineServices>()),
+      RunSettings(std::move(settings)), EnginePort(port)
 {
     for (auto& flag : LineReconnectFlags)
         flag = true;
 }
 
-std::shared_ptr<TEngineRun> TEngineRun::Next(TEngineRun* previous,
+std::shared_ptr<TEngineRun> TEngineRun::Next(TEngineRun* previous, TEngineServicesPtr services,
                                              const TEngineRunSettings& settings, int port)
 {
-    auto next = std::make_shared<TEngineRun>(settings, port);
+    auto next = std::make_shared<TEngineRun>(std::move(services), settings, port);
     if (previous != nullptr) {
         next->DiskFullFlag = previous->DiskFullFlag.load();
         next->ShutdownAfterDownload = previous->ShutdownAfterDownload.load();
@@ -56,7 +56,9 @@ std::shared_ptr<TEngineRun> TEngineRun::Next(TEngineRun* previous,
         previous->Superseded = true;
     }
     // A wait of the earlier run's threads ends now rather than at its step.
-    WakeEngineWaits();
+    if (previous != nullptr && previous->Services != next->Services)
+        previous->Services->Wake.WakeEngineWaits();
+    next->Services->Wake.WakeEngineWaits();
     return next;
 }
 

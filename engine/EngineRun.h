@@ -6,6 +6,7 @@
 // guarded by its owner (the per-line client slots by their mutex); texts marked "main thread"
 // are touched by nobody else.
 #include "engine/DownloadStates.h"
+#include "engine/EngineServices.h"
 #include "engine/NntpClient.h"
 
 #include <QHash>
@@ -19,6 +20,7 @@
 #include <mutex>
 
 class TTransferListeItem;
+class TyDecoder;
 
 constexpr int MaxLines = 20;
 
@@ -51,8 +53,10 @@ class TEngineRun : public std::enable_shared_from_this<TEngineRun>
 {
 public:
     // A run's start: no stop state, every line flagged for a connect and idle, no dispatch, no
-    // watchdog round, no connection loss or forced disconnect, no missing articles counted.
-    explicit TEngineRun(TEngineRunSettings settings = {}, int port = 443);
+    // watchdog round, no connection loss or forced disconnect, no missing articles counted. A
+    // run made without services (one that starts no thread) gets services of its own.
+    explicit TEngineRun(TEngineServicesPtr services = nullptr, TEngineRunSettings settings = {},
+                        int port = 443);
     TEngineRun(const TEngineRun&) = delete;
     TEngineRun& operator=(const TEngineRun&) = delete;
 
@@ -60,9 +64,11 @@ public:
     // byte total, the shut-down choice, the disk-full mark, what the window shows of the last
     // item and check) are taken over; previous is superseded and its waits woken, so its
     // threads end at their next look.
-    static std::shared_ptr<TEngineRun> Next(TEngineRun* previous,
+    static std::shared_ptr<TEngineRun> Next(TEngineRun* previous, TEngineServicesPtr services,
                                             const TEngineRunSettings& settings, int port);
 
+    // The services of the controller that made the run; never null.
+    const TEngineServicesPtr Services;
     // The settings of the run.
     const TEngineRunSettings RunSettings;
 
@@ -83,6 +89,9 @@ public:
     std::atomic<int> CheckMissingTotal{0};   // missing articles of the check run so far
     QString CheckTotalPartsText;             // main thread: parts at check start
     QString CheckStatisticsText;             // main thread: the check's statistics line
+    // Main thread: the yEnc decoder of the running decode step, for the decoder's handlers;
+    // null outside the step.
+    TyDecoder* yDecoderDL = nullptr;
     // The news port during the run: Settings.Port at run start, rotated by the reconnect job;
     // every rotation is also handed to the main thread's Settings.Port.
     std::atomic<int> EnginePort;

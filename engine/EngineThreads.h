@@ -1,8 +1,9 @@
 #pragma once
 // Every thread of the engine (dispatchers, article workers, line jobs, run monitors) starts
-// here as a detached thread. The system may refuse a new thread (std::system_error); each caller
-// then takes the path its job takes when it fails, so that no "still running" count stays
-// raised for a thread that never ran. Tests replace the factory to make a creation fail.
+// through the engine's services (TEngineServices::StartEngineThread) as a detached thread. The
+// system may refuse a new thread (std::system_error); each caller then takes the path its job
+// takes when it fails, so that no "still running" count stays raised for a thread that never
+// ran. Tests replace the factory to make a creation fail.
 #include <QString>
 
 #include <functional>
@@ -11,7 +12,3 @@
 // "TDispatcherDownload", "TDownloadThread", the mode of a line job, "TDownloadPruef",
 // "TBeginZeitRechnung".
 using TEngineThreadFactory = std::function<void(const QString& kind, std::function<void()> body)>;
-
-void StartEngineThread(const QString& kind, std::function<void()> body);
-// An empty factory restores the real one.
-void SetEngineThreadFactory(TEngineThreadFactory factory);

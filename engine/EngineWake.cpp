@@ -12,20 +12,7 @@
 #include <cstdint>
 #include <mutex>
 
-namespace {
-
-std::mutex WakeMutex;
-std::condition_variable WakeSignal;
-uint64_t WakeCount = 0; // guarded by WakeMutex
-
-// The main thread's running wait (main thread only), and whether a wake for it is on its way.
-QEventLoop* MainWait = nullptr;
-std::atomic<bool> MainWaiting{false};
-std::atomic<bool> MainWakePosted{false};
-
-} // namespace
-
-void WakeEngineWaits()
+void TEngineWake::WakeEngineWaits()
 {
     {
         std::lock_guard<std::mutex> lock(WakeMutex);
@@ -33,16 +20,16 @@ void WakeEngineWaits()
     }
     WakeSignal.notify_all();
     // One queued wake at a time is enough: the loop it ends looks at everything again.
-    if (MainWaiting.load() && !MainWakePosted.exchange(true)) {
-        PostToMainThread([] {
-            MainWakePosted = false;
-            if (MainWait != nullptr)
-                MainWait->quit();
+    if (Main->Waiting.load() && !Main->WakePosted.exchange(true)) {
+        PostToMainThread([main = Main] {
+            main->WakePosted = false;
+            if (main->Loop != nullptr)
+                main->Loop->quit();
         });
     }
 }
 
-bool WaitForEngineChange(const std::function<bool()>& done, int maxMs)
+bool TEngineWake::WaitForEngineChange(const std::function<bool()>& done, int maxMs)
 {
     uint64_t seen = 0;
     {
@@ -60,7 +47,7 @@ bool WaitForEngineChange(const std::function<bool()>& done, int maxMs)
     return done();
 }
 
-bool WaitWithEngineEvents(int ms, const std::function<bool()>& done)
+bool TEngineWake::WaitWithEngineEvents(int ms, const std::function<bool()>& done)
 {
     if (QCoreApplication::instance() == nullptr || !IsMainThread())
         return WaitForEngineChange(done, ms);
@@ -70,16 +57,16 @@ bool WaitWithEngineEvents(int ms, const std::function<bool()>& done)
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     // A wait inside a wait (handlers re-enter during event processing) gives the outer one
     // back its place afterwards.
-    QEventLoop* outer = MainWait;
-    const bool outerWaiting = MainWaiting.load();
-    MainWait = &loop;
-    MainWaiting = true;
+    QEventLoop* outer = Main->Loop;
+    const bool outerWaiting = Main->Waiting.load();
+    Main->Loop = &loop;
+    Main->Waiting = true;
     // Looked at only now: a change from here on posts its wake.
     if (!done()) {
         timer.start(ms > 0 ? ms : 0);
         loop.exec();
     }
-    MainWait = outer;
-    MainWaiting = outerWaiting;
+    Main->Loop = outer;
+    Main->Waiting = outerWaiting;
     return done();
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -146,8 +147,11 @@ TLeitungen::Create(const TEngineRunPtr& run, const QString& mode, const QString&
     if (run)
         ++run->RunningLineJobs;
     try {
-        StartEngineThread(mode, [run, job = std::shared_ptr<TLeitungen>(std::move(self)),
-                                 done]() mutable { RunJob(run, std::move(job), done); });
+        if (!run)
+            throw std::logic_error("no run");
+        run->Services->StartEngineThread(mode,
+                                         [run, job = std::shared_ptr<TLeitungen>(std::move(self)),
+                                          done]() mutable { RunJob(run, std::move(job), done); });
     } catch (...) {
         if (run)
             --run->RunningLineJobs;
@@ -163,9 +167,10 @@ void TLeitungen::RunJob(const TEngineRunPtr& run, std::shared_ptr<TLeitungen> se
     self->Execute();
     self.reset();
     *done = true;
-    if (run)
+    if (run) {
         --run->RunningLineJobs;
-    WakeEngineWaits();
+        run->Services->Wake.WakeEngineWaits();
+    }
 }
 
 bool WatchdogRoundEnded(const TEngineRun& run)
@@ -231,7 +236,7 @@ bool TLeitungen::WatchdogPause(int ms, const std::function<bool()>& work) const
 {
     // Whoever makes work for the watchdog (flags a line, ends or starts a dispatch, stops)
     // wakes this wait; the stop poll is only the longest time between two looks.
-    const TEngineTiming timing = CurrentEngineTiming();
+    const TEngineTiming timing = Run->Services->CurrentEngineTiming();
     const auto until = TClock::now() + std::chrono::milliseconds(std::max(ms, 0));
     const auto ready = [&] { return WatchdogMustEnd() || work(); };
     for (;;) {
@@ -245,14 +250,14 @@ bool TLeitungen::WatchdogPause(int ms, const std::function<bool()>& work) const
         const auto next =
             NextLineDue(now, std::min(until, now + std::chrono::milliseconds(timing.StopPollMs)));
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
-        WaitForEngineChange(ready, int(left));
+        Run->Services->Wake.WaitForEngineChange(ready, int(left));
     }
 }
 
 void TLeitungen::WaitForRestart(int line,
                                 const std::shared_ptr<const std::atomic<bool>>& done) const
 {
-    const TEngineTiming timing = CurrentEngineTiming();
+    const TEngineTiming timing = Run->Services->CurrentEngineTiming();
     // The job's end wakes the wait at once; the step is only how often the stop states are
     // looked at meanwhile.
     while (!done->load()) {
@@ -261,14 +266,14 @@ void TLeitungen::WaitForRestart(int line,
             if (TNntpClientPtr client = Run->LineConnection(line))
                 client->Abort();
         }
-        WaitForEngineChange([&] { return done->load() || WatchdogMustEnd(); },
-                            std::min(timing.RestartPollMs, timing.StopPollMs));
+        Run->Services->Wake.WaitForEngineChange([&] { return done->load() || WatchdogMustEnd(); },
+                                                std::min(timing.RestartPollMs, timing.StopPollMs));
     }
 }
 
 void TLeitungen::StartLeitungen()
 {
-    const TEngineTiming timing = CurrentEngineTiming();
+    const TEngineTiming timing = Run->Services->CurrentEngineTiming();
     struct TRunning {
         const TNNTPThread& Job;
         ~TRunning()
@@ -291,7 +296,7 @@ void TLeitungen::StartLeitungen()
         if (!MakePasses())
             return;
         Run->WatchdogRoundDone = true;
-        WakeEngineWaits();
+        Run->Services->Wake.WakeEngineWaits();
         if (Run->StopLineWatchdog.load())
             return;
     }
@@ -299,7 +304,7 @@ void TLeitungen::StartLeitungen()
 
 bool TLeitungen::MakePasses()
 {
-    const TEngineTiming timing = CurrentEngineTiming();
+    const TEngineTiming timing = Run->Services->CurrentEngineTiming();
     struct TInPass {
         const TNNTPThread& Job;
         explicit TInPass(const TNNTPThread& job) : Job(job)
@@ -311,7 +316,7 @@ bool TLeitungen::MakePasses()
         {
             if (Job.Current()) {
                 Job.Run->WatchdogInPass = false;
-                WakeEngineWaits();
+                Job.Run->Services->Wake.WakeEngineWaits();
             }
         }
     } inPass{*this};
@@ -427,7 +432,7 @@ bool TLeitungen::WaitOutRefusal(int n)
         return false;
     }
     Log(LogChannelPrefix(n) + WaitForPeerText);
-    const TEngineTiming timing = CurrentEngineTiming();
+    const TEngineTiming timing = Run->Services->CurrentEngineTiming();
     for (int i = 0; i < timing.BusyWaitSteps; ++i) {
         if (RestartStopped()) {
             Run->LineReconnectFlags[n] = true;

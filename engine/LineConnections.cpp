@@ -56,8 +56,8 @@ TNntpClientPtr CreateLineConnection(TEngineRun& run, int line)
     if (IsMainThread() && QCoreApplication::instance() != nullptr)
         QCoreApplication::processEvents();
 
-    const TEngineTiming timing = CurrentEngineTiming();
-    auto client = std::make_shared<TNntpClient>();
+    const TEngineTiming timing = run.Services->CurrentEngineTiming();
+    auto client = std::make_shared<TNntpClient>(run.Services);
     client->ForceAuth = true;
     client->Port = static_cast<uint16_t>(run.EnginePort.load());
     BindWorkEvents(*client, line, run.weak_from_this());

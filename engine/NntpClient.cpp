@@ -69,8 +69,8 @@ QDateTime ParseRfc822Date(const QString& input)
     const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() < 4)
         return {};
-    static const char* months[] = {"jan", "feb", "mar", "apr", "may", "jun",
-                                   "jul", "aug", "sep", "oct", "nov", "dec"};
+    static const char* const months[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                         "jul", "aug", "sep", "oct", "nov", "dec"};
     int month = 0;
     for (int i = 0; i < 12; ++i) {
         if (parts[1].left(3).toLower() == QLatin1String(months[i]))
@@ -100,7 +100,7 @@ QDateTime ParseRfc822Date(const QString& input)
 
 } // namespace
 
-TNntpClient::TNntpClient()
+TNntpClient::TNntpClient(TTransportServicesPtr services) : Stream(std::move(services))
 {
     InitDefaults();
 }

@@ -56,7 +56,9 @@ struct TGroupListLine {
 class TNntpClient
 {
 public:
-    TNntpClient();
+    // A client on its own (no address hook, TLS contexts of its own); the engine and the
+    // newsreader hand in the program's services.
+    explicit TNntpClient(TTransportServicesPtr services = std::make_shared<TTransportServices>());
     ~TNntpClient();
     TNntpClient(const TNntpClient&) = delete;
     TNntpClient& operator=(const TNntpClient&) = delete;

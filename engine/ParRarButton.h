@@ -23,4 +23,4 @@ QString ParRarButtonHint();
 // ends the click there: no tool is started or stopped, nothing is saved), starts or stops the
 // tool on a thread of its own and saves the settings through saveSettings.
 void ParRarButtonClicked(bool pressed, const std::function<void()>& saveSettings,
-                         const std::shared_ptr<TParRarRunner>& runner = ParRarRunner());
+                         const std::shared_ptr<TParRarRunner>& runner);

@@ -81,9 +81,3 @@ qint64 TParRarRunner::ProcessId() const
     std::lock_guard lock(Guard);
     return OwnsRunningProcess() ? Pid : 0;
 }
-
-std::shared_ptr<TParRarRunner> ParRarRunner()
-{
-    static const auto runner = std::make_shared<TParRarRunner>();
-    return runner;
-}

@@ -41,6 +41,3 @@ private:
 // True when process pid belongs to this user and runs the program file programPath (compared
 // by canonical path).
 bool IsOwnToolProcess(qint64 pid, const QString& programPath);
-
-// The main window's runner, shared by start-up and the toolbar button.
-std::shared_ptr<TParRarRunner> ParRarRunner();

@@ -39,4 +39,4 @@ private:
 };
 
 // Creates a TBeginParRar thread for Settings.ParNRarPause and the configured tool; main thread.
-bool BeginParRar(const std::shared_ptr<TParRarRunner>& runner = ParRarRunner());
+bool BeginParRar(const std::shared_ptr<TParRarRunner>& runner);

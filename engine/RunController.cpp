@@ -35,7 +35,7 @@ struct TRunningGuard {
 void SetItemDispatchEnded(TEngineRun& run, bool ended)
 {
     run.ItemDispatchEnded = ended;
-    WakeEngineWaits();
+    run.Services->Wake.WakeEngineWaits();
 }
 
 bool AllLinesFlagged(const TEngineRun& run)
@@ -49,8 +49,9 @@ bool AllLinesFlagged(const TEngineRun& run)
 
 } // namespace
 
-TRunController::TRunController(TTransferListe& list, IRunHost& host)
-    : List(list), Host(host), Display(list, host, CurrentRun),
+TRunController::TRunController(TTransferListe& list, IRunHost& host, TEngineServicesPtr services)
+    : List(list), Host(host), Services(std::move(services)),
+      CurrentRun(std::make_shared<TEngineRun>(Services)), Display(list, host, CurrentRun),
       Ending(list, host, Display, CurrentRun)
 {
 }
@@ -116,12 +117,12 @@ void TRunController::AbortLinesAndWaitForWorkers()
         if (TNntpClientPtr client = run.LineConnection(n))
             client->Abort();
     }
-    const int poll = CurrentEngineTiming().RunPollMs;
+    const int poll = Services->CurrentEngineTiming().RunPollMs;
     const auto ended = [&run] {
         return run.RunningArticleWorkers.load() == 0 && run.RunningDispatchers.load() == 0 &&
                run.RunningLineDrops.load() == 0;
     };
-    while (!WaitWithEngineEvents(poll, ended)) {
+    while (!Services->Wake.WaitWithEngineEvents(poll, ended)) {
     }
     // Segments that the run's own drop took from the lines were not the articles' fault: they
     // must not count towards giving an article up as missing.
@@ -180,12 +181,12 @@ void TRunController::Run(int mode, bool check)
 
     // Threads of a stopped run finish their current step first; none of them may meet the new
     // run's clients and counters.
-    const int poll = CurrentEngineTiming().RunPollMs;
+    const int poll = Services->CurrentEngineTiming().RunPollMs;
     while (EngineThreadsAlive()) {
         // No run is on: whatever still runs belongs to an ended run and is told again to end
         // (a watchdog that started only after the stop cleared its flag itself).
         TRunEnd::StopEngineThreads(*CurrentRun);
-        WaitWithEngineEvents(poll, [this] { return !EngineThreadsAlive(); });
+        Services->Wake.WaitWithEngineEvents(poll, [this] { return !EngineThreadsAlive(); });
     }
 
     if (!CheckPreconditions(check))
@@ -197,7 +198,7 @@ void TRunController::Run(int mode, bool check)
     TEngineRunSettings runSettings = RunSettingsFromProgram();
     runSettings.LimitHosts = Host.ProviderLimitHosts();
     PreviousRun = CurrentRun;
-    CurrentRun = TEngineRun::Next(PreviousRun.get(), runSettings, Settings.Port);
+    CurrentRun = TEngineRun::Next(PreviousRun.get(), Services, runSettings, Settings.Port);
     // No item is being dispatched until the lines are set up: a watchdog pass before that
     // would find every line flagged or none made yet and end the run for want of a line.
     CurrentRun->ItemDispatchEnded = true;
@@ -265,9 +266,9 @@ TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, 
                                : tr("Beginne mit dem Download der Datei ")) +
                         item.Name + QStringLiteral("..."));
 
-    const int poll = CurrentEngineTiming().RunPollMs;
+    const int poll = Services->CurrentEngineTiming().RunPollMs;
     while (!run.DispatcherFinished.load()) {
-        WaitWithEngineEvents(poll, [&run] {
+        Services->Wake.WaitWithEngineEvents(poll, [&run] {
             return run.DispatcherFinished.load() || run.DispatchAborted.load() ||
                    IsStopState(run.DownloadState.load());
         });
@@ -302,9 +303,9 @@ TRunController::TItemEnd TRunController::WaitForWatchdog(bool check)
     // ended instead (a failure of its own, or no line left), nobody would answer: the wait also
     // ends on a stop state or when the watchdog is gone.
     TEngineRun& run = *CurrentRun;
-    const int poll = CurrentEngineTiming().RunWatchdogPollMs;
+    const int poll = Services->CurrentEngineTiming().RunWatchdogPollMs;
     run.WatchdogRoundDone = false;
-    while (!WaitWithEngineEvents(poll, [&run] { return WatchdogRoundEnded(run); })) {
+    while (!Services->Wake.WaitWithEngineEvents(poll, [&run] { return WatchdogRoundEnded(run); })) {
     }
     const int state = run.DownloadState.load();
     if (IsStopState(state)) {
@@ -330,7 +331,7 @@ void TRunController::DecodeItem(TTransferListeItem& item)
                         QStringLiteral("..."));
     TRunControllerDecodeEvents events(List, Host);
     try {
-        DecodeDownloadedItem(item, events);
+        DecodeDownloadedItem(*CurrentRun, item, events);
     } catch (const std::exception& e) {
         TRunDisplay::Report(
             tr("Ein Fehler ist aufgetreten. Datei konnte nicht decodiert werden ! Fehlermeldung "

@@ -7,7 +7,8 @@
 // loop run while it polls, so handlers run inside it.
 //
 // Each run has a TEngineRun of its own that the controller hands to every thread it starts; the
-// last run's object stays the controller's state (RunState) until the next run begins.
+// last run's object stays the controller's state (RunState) until the next run begins. The
+// engine's services come from whoever makes the controller; every run of it shares them.
 #include "engine/EngineRun.h"
 #include "engine/RunDisplay.h"
 #include "engine/RunEnd.h"
@@ -24,7 +25,7 @@ class TRunController
     Q_DECLARE_TR_FUNCTIONS(TRunController)
 
 public:
-    TRunController(TTransferListe& list, IRunHost& host);
+    TRunController(TTransferListe& list, IRunHost& host, TEngineServicesPtr services);
     ~TRunController();
     TRunController(const TRunController&) = delete;
     TRunController& operator=(const TRunController&) = delete;
@@ -64,7 +65,8 @@ private:
 
     TTransferListe& List;
     IRunHost& Host;
-    TEngineRunPtr CurrentRun = std::make_shared<TEngineRun>();
+    const TEngineServicesPtr Services;
+    TEngineRunPtr CurrentRun;
     // The run before the current one, until the current one's lines are set up: its clients are
     // freed then.
     TEngineRunPtr PreviousRun;

@@ -162,8 +162,8 @@ void TRunDisplay::CheckDiskSpace(bool runInProgress)
         }
     }
 
-    const qint64 downloadFree = FreeDiskBytes(download) / 1024 / 1024;
-    const qint64 cacheFree = FreeDiskBytes(cache) / 1024 / 1024;
+    const qint64 downloadFree = Run().Services->FreeDiskBytes(download) / 1024 / 1024;
+    const qint64 cacheFree = Run().Services->FreeDiskBytes(cache) / 1024 / 1024;
     const bool runOn = Run().CurrentTransferItem.load() != nullptr || runInProgress;
     const qint64 freeMegabytes[] = {downloadFree, cacheFree};
     for (int i = 0; i < 2; ++i) {

@@ -22,7 +22,7 @@ void TRunEnd::StopEngineThreads(TEngineRun& run)
     run.StopLineWatchdog = true;
     run.StopConnectionCheck = true;
     run.StopTimeCalculation = true;
-    WakeEngineWaits();
+    run.Services->Wake.WakeEngineWaits();
 }
 
 void TRunEnd::FinishDownloadRun()

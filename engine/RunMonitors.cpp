@@ -33,9 +33,9 @@ void SleepMs(int ms)
 }
 
 // Sleeps ms in slices of at most the stop poll; false as soon as mustEnd says so.
-template <typename F> bool SlicedWait(int ms, F mustEnd)
+template <typename F> bool SlicedWait(const TEngineRun& run, int ms, F mustEnd)
 {
-    const int slice = std::max(1, CurrentEngineTiming().StopPollMs);
+    const int slice = std::max(1, run.Services->CurrentEngineTiming().StopPollMs);
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!mustEnd()) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -58,7 +58,7 @@ void StartMonitorThread(const QString& kind, const TEngineRunPtr& run, std::func
     stopFlag = false;
     ++run->RunningMonitors;
     try {
-        StartEngineThread(kind, [run, body = std::move(body)]() mutable {
+        run->Services->StartEngineThread(kind, [run, body = std::move(body)]() mutable {
             body();
             body = nullptr;
             --run->RunningMonitors;
@@ -146,12 +146,12 @@ bool TDownloadPruef::MustEnd() const
 
 bool TDownloadPruef::Wait(int ms) const
 {
-    return SlicedWait(ms, [this] { return MustEnd(); });
+    return SlicedWait(*Run, ms, [this] { return MustEnd(); });
 }
 
 void TDownloadPruef::CheckConnections()
 {
-    const TEngineTiming timing = CurrentEngineTiming();
+    const TEngineTiming timing = Run->Services->CurrentEngineTiming();
     while (!MustEnd()) {
         for (int i = 0; i < timing.ConnectionCheckIdleSteps; ++i) {
             if (!Wait(timing.ConnectionCheckStepMs))
@@ -179,7 +179,7 @@ void TDownloadPruef::CheckConnections()
             Run->ConnectionLostFlag = true;
             DropAllLines();
             --Run->RunningLineDrops;
-            WakeEngineWaits();
+            Run->Services->Wake.WakeEngineWaits();
             break;
         }
     }
@@ -272,12 +272,12 @@ void TZeitThread::ClearTimes()
 
 bool TBeginZeitRechnung::Wait(int ms) const
 {
-    return SlicedWait(ms, [this] { return Run->StopTimeCalculation.load() || !Current(); });
+    return SlicedWait(*Run, ms, [this] { return Run->StopTimeCalculation.load() || !Current(); });
 }
 
 void TBeginZeitRechnung::CalculateTimes()
 {
-    const TEngineTiming timing = CurrentEngineTiming();
+    const TEngineTiming timing = Run->Services->CurrentEngineTiming();
     while (Wait(timing.TimeCalculationCycleMs)) {
         double speed = 0.0;
         for (int n = 1; n <= MaxLines; ++n)

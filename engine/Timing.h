@@ -1,7 +1,8 @@
 #pragma once
 // Every wait of the NNTP client, the line connections and the article workers, in one place.
-// The defaults are the program's own values; tests shrink them. Threads take a copy when they
-// start (CurrentEngineTiming), so a test that changes the values never races a running thread.
+// The defaults are the program's own values; tests shrink them. The values in force belong to
+// the engine's services (TEngineServices); threads take a copy when they start, so a test that
+// changes the values never races a running thread.
 struct TEngineTiming {
     // Client and transport.
     int ConnectTimeoutMs = 30000;
@@ -43,8 +44,3 @@ struct TEngineTiming {
     int NewsreaderConnectTimeoutMs = 30000;
     int NewsreaderReadTimeoutMs = 50000;
 };
-
-// A copy of the values in force.
-TEngineTiming CurrentEngineTiming();
-// Replaces the values (tests; before the threads that should see them start).
-void SetEngineTiming(const TEngineTiming& timing);

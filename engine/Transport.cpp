@@ -23,14 +23,6 @@ namespace {
 
 constexpr size_t ReadChunk = 256 * 1024;
 
-std::mutex HookMutex;
-TAddressHook AddressHook;
-
-std::mutex ContextMutex;
-// One per extra CA file, kept for the program's life. Never destroyed: a connection made while
-// the program ends must not meet a destroyed map, and the contexts stay reachable to the end.
-std::map<std::string, SSL_CTX*>& Contexts = *new std::map<std::string, SSL_CTX*>;
-
 void IgnoreSigPipeOnce()
 {
     static std::once_flag once;
@@ -51,7 +43,41 @@ std::string OpenSslErrorText()
     return text;
 }
 
-SSL_CTX* ContextFor(const std::string& caFile)
+bool IsIpAddress(const std::string& host)
+{
+    in6_addr a6;
+    in_addr a4;
+    return inet_pton(AF_INET, host.c_str(), &a4) == 1 ||
+           inet_pton(AF_INET6, host.c_str(), &a6) == 1;
+}
+
+} // namespace
+
+TTransportServices::~TTransportServices()
+{
+    // An SSL object counts its own reference to its context: a connection still open keeps
+    // its context alive past this.
+    for (auto& entry : Contexts)
+        SSL_CTX_free(entry.second);
+}
+
+void TTransportServices::SetTransportAddressHook(TAddressHook hook)
+{
+    std::lock_guard<std::mutex> guard(HookMutex);
+    AddressHook = std::move(hook);
+}
+
+TTransportAddress TTransportServices::TransportAddress(const std::string& host, uint16_t port) const
+{
+    std::lock_guard<std::mutex> guard(HookMutex);
+    if (AddressHook) {
+        if (auto mapped = AddressHook(host, port))
+            return *mapped;
+    }
+    return TTransportAddress{host, port};
+}
+
+SSL_CTX* TTransportServices::TlsContext(const std::string& caFile)
 {
     std::lock_guard<std::mutex> guard(ContextMutex);
     auto it = Contexts.find(caFile);
@@ -70,23 +96,7 @@ SSL_CTX* ContextFor(const std::string& caFile)
     return ctx;
 }
 
-bool IsIpAddress(const std::string& host)
-{
-    in6_addr a6;
-    in_addr a4;
-    return inet_pton(AF_INET, host.c_str(), &a4) == 1 ||
-           inet_pton(AF_INET6, host.c_str(), &a6) == 1;
-}
-
-} // namespace
-
-void SetTransportAddressHook(TAddressHook hook)
-{
-    std::lock_guard<std::mutex> guard(HookMutex);
-    AddressHook = std::move(hook);
-}
-
-TTransport::TTransport() = default;
+TTransport::TTransport(TTransportServicesPtr services) : Services(std::move(services)) {}
 
 TTransport::~TTransport()
 {
@@ -108,14 +118,7 @@ void TTransport::Connect(const TTransportOptions& options)
 
 void TTransport::ConnectSocket(const TTransportOptions& options)
 {
-    TTransportAddress target{options.Host, options.Port};
-    {
-        std::lock_guard<std::mutex> guard(HookMutex);
-        if (AddressHook) {
-            if (auto mapped = AddressHook(options.Host, options.Port))
-                target = *mapped;
-        }
-    }
+    const TTransportAddress target = Services->TransportAddress(options.Host, options.Port);
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -185,7 +188,7 @@ void TTransport::ConnectSocket(const TTransportOptions& options)
 
 void TTransport::StartTls(const TTransportOptions& options)
 {
-    Ssl = SSL_new(ContextFor(options.CAFile));
+    Ssl = SSL_new(Services->TlsContext(options.CAFile));
     if (Ssl == nullptr) {
         Close();
         throw ETransportError("TLS: " + OpenSslErrorText());

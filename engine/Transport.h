@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +18,7 @@
 #include <vector>
 
 struct ssl_st;
+struct ssl_ctx_st;
 
 // A failure of the connection itself: refused, time-out, closed, aborted, TLS refused.
 class ETransportError : public std::runtime_error
@@ -32,7 +35,33 @@ struct TTransportAddress {
 };
 using TAddressHook =
     std::function<std::optional<TTransportAddress>(const std::string& host, uint16_t port)>;
-void SetTransportAddressHook(TAddressHook hook);
+
+// What the connections of one program share: the address hook and one TLS client context per
+// extra CA file. Each transport holds it through a shared pointer, so it lives as long as the
+// last connection made through it. Safe on any thread.
+class TTransportServices
+{
+public:
+    TTransportServices() = default;
+    virtual ~TTransportServices();
+    TTransportServices(const TTransportServices&) = delete;
+    TTransportServices& operator=(const TTransportServices&) = delete;
+
+    // An empty hook connects to the host and port as given.
+    void SetTransportAddressHook(TAddressHook hook);
+    // Where host and port really are.
+    TTransportAddress TransportAddress(const std::string& host, uint16_t port) const;
+    // The client context for caFile (may be empty), made on first use and kept until the
+    // services go; a connection holds its own reference to it as well. Throws ETransportError.
+    ssl_ctx_st* TlsContext(const std::string& caFile);
+
+private:
+    mutable std::mutex HookMutex;
+    TAddressHook AddressHook; // guarded by HookMutex
+    std::mutex ContextMutex;
+    std::map<std::string, ssl_ctx_st*> Contexts; // guarded by ContextMutex
+};
+using TTransportServicesPtr = std::shared_ptr<TTransportServices>;
 
 struct TTransportOptions {
     std::string Host;
@@ -47,7 +76,7 @@ struct TTransportOptions {
 class TTransport
 {
 public:
-    TTransport();
+    explicit TTransport(TTransportServicesPtr services);
     ~TTransport();
     TTransport(const TTransport&) = delete;
     TTransport& operator=(const TTransport&) = delete;
@@ -83,6 +112,7 @@ private:
     // Finds the next line in the buffer; false when more bytes are needed.
     bool NextLine(const char*& begin, size_t& length);
 
+    const TTransportServicesPtr Services;
     int Fd = -1;
     mutable std::mutex FdMutex;
     std::atomic<bool> Aborted{false};

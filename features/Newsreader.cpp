@@ -3,7 +3,6 @@
 #include "core/DateTimeFormat.h"
 #include "core/LogService.h"
 #include "engine/DecodeStep.h"
-#include "engine/Timing.h"
 #include "engine/codecs/TUUConverter.h"
 #include "engine/codecs/TyDecoder.h"
 #include "features/NewsGroupCache.h"
@@ -170,8 +169,8 @@ void TNewsreader::ShowGroupCount(int count)
 bool TNewsreader::ConnectNewsreader()
 {
     FreeClient(true);
-    const TEngineTiming timing = CurrentEngineTiming();
-    auto client = std::make_unique<TNntpClient>();
+    const TEngineTiming timing = Services->CurrentEngineTiming();
+    auto client = std::make_unique<TNntpClient>(Services);
     client->ForceAuth = !NewsreaderUser.isEmpty();
     client->Port = 119;
     client->Username = NewsreaderUser;

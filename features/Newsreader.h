@@ -3,6 +3,7 @@
 // copy), a group's overview threaded by References, one article shown with its yEnc, UU or
 // Base64 picture decoded, and postings to the current group. Main thread; every NNTP call runs
 // on a worker thread while the event loop keeps running (TPumpedWorker).
+#include "engine/EngineServices.h"
 #include "engine/NntpClient.h"
 #include "features/NewsArticleBuilder.h"
 #include "features/NewsHeaderText.h"
@@ -118,6 +119,9 @@ public:
     INewsServerList* Servers = nullptr;
     // NewsReaderCacheDir (known only after the start-up has set it).
     std::function<QString()> CacheFolder;
+    // The program's engine services (timing, addresses, TLS), set by the window; a reader on
+    // its own has services of its own.
+    TEngineServicesPtr Services = std::make_shared<TEngineServices>();
 
     QString NewsreaderServer;
     QString NewsreaderUser;

@@ -5,6 +5,7 @@
 #include "core/LogService.h"
 #include "core/Settings.h"
 #include "engine/ParRarButton.h"
+#include "engine/ParRarThread.h"
 #include "features/IndexSearchHost.h"
 #include "features/SearchResults.h"
 #include "features/ui/TCommunityTab.h"
@@ -48,7 +49,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
       TransferFile(window.TransferListe, window),
       TransferFiles(window.TransferListe, TransferFile, window, window, window),
       Import(window.TransferListe, window, window, window), Silent(Import, TransferFiles),
-      Runs(window.TransferListe, RunHost),
+      Runs(window.TransferListe, RunHost, Services),
       AccountBar(&Parts.User, &Parts.Password, &Parts.Host, window),
       NewsServers(NewsServerTable, NewsServerPasswords),
       IndexSearch(Parts.Search, window, window, Import, window.TransferListe),
@@ -72,7 +73,9 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     h.AutoSaveTransferList = [this] { TransferFiles.AutoSaveTransferList(); };
     h.SaveAutomaticTransferList = [this] { TransferFiles.SaveAutomaticTransferList(); };
     h.ScanSilentDownloadFolder = [this] { Silent.ScanSilentDownloadFolder(); };
-    h.RarAndRarClicked = [](bool pressed) { ParRarButtonClicked(pressed, &::SaveSettings); };
+    h.RarAndRarClicked = [runner = ParRar](bool pressed) {
+        ParRarButtonClicked(pressed, &::SaveSettings, runner);
+    };
     h.EinstellungenWaehlen = [this] { EinstellungenWaehlen(); };
     h.RefillNewsServerBox = [this] { RefillNewsServerBox(Parts.Newsreader); };
     // The top bar's fields are taken over by TAccountBar when a field is left or a host is
@@ -148,6 +151,7 @@ void TMainWindowWiring::FillStartUpHooks(TStartUpHooks& hooks)
 {
     hooks.ConnectCommunityPage = [this] { return WebTabs->ConnectCommunityPage(); };
     hooks.ConnectWebSearchPage = [this] { return WebTabs->ConnectWebSearchPage(); };
+    hooks.BeginParRar = [runner = ParRar] { return ::BeginParRar(runner); };
 }
 
 TMainWindowWiring::~TMainWindowWiring()
@@ -172,6 +176,7 @@ void TMainWindowWiring::AttachNewsreader()
     TNewsreaderTab* tab = &Parts.Newsreader;
     tab->SetNewsServers(&NewsServers);
     tab->Reader.CacheFolder = [] { return NewsReaderCacheDir; };
+    tab->Reader.Services = Services;
     tab->ExceptionHook = [tab](const std::exception& e) { ApplicationEvents1Exception(tab, e); };
     tab->InformationBoxHook = [tab](const QString& text) { ::ShowInformationBox(tab, text); };
     tab->MessageIdHostHook = [this] { return Parts.Host.currentText(); };

@@ -8,6 +8,7 @@
 #include "core/SilentDownload.h"
 #include "core/TransferListFile.h"
 #include "core/TransferListFileCommands.h"
+#include "engine/ParRarRunner.h"
 #include "engine/RunController.h"
 #include "features/IndexSearch.h"
 #include "shell/AccountBar.h"
@@ -47,6 +48,8 @@ public:
     TTransferListFileCommands TransferFiles;
     TNzbImport Import;
     TSilentDownload Silent;
+    // The engine's services for the runs and the newsreader.
+    TEngineServicesPtr Services = std::make_shared<TEngineServices>();
     TRunController Runs;
     TAccountBar AccountBar;
     // The news servers of NewsServer.lst that the dialog edits, passwords in the Secret Service.
@@ -55,6 +58,8 @@ public:
     TNewsServerList NewsServers;
     TIndexSearch IndexSearch;
     TSearchResultFile SearchResultFiles;
+    // The par/rar tool's runner, shared by start-up and the toolbar button.
+    const std::shared_ptr<TParRarRunner> ParRar = std::make_shared<TParRarRunner>();
 
     // The web tabs and the link list; start-up's community and web-search pages come from them.
     std::unique_ptr<TWebTabs> WebTabs;

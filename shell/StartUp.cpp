@@ -77,7 +77,6 @@ TStartUpHooks DefaultStartUpHooks()
         return ::RegisterFileType(extension, typeName, description,
                                   QCoreApplication::applicationFilePath(), QStringLiteral("%1"), 0);
     };
-    hooks.BeginParRar = [] { return ::BeginParRar(); };
     return hooks;
 }
 

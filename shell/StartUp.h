@@ -42,7 +42,7 @@ struct TStartUpHooks {
     std::function<bool(const QString& extension, const QString& typeName,
                        const QString& description)>
         RegisterFileType;
-    // Starts the par/rar tool's thread (default: BeginParRar).
+    // Starts the par/rar tool's thread (the wiring fills it: BeginParRar with its runner).
     std::function<bool()> BeginParRar;
     // The community page (normal mode) and the web-search page; the web tabs connect them. Each
     // returns true when the page opened. Unset, start-up says nothing about them.

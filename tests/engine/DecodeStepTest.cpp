@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "core/TTransferListeItem.h"
 #include "core/TransferStatus.h"
+#include "engine/EngineRun.h"
 #include "engine/IDecodeEvents.h"
 #include "engine/codecs/TUUConverter.h"
 #include "engine/codecs/TyDecoder.h"
@@ -32,6 +33,8 @@ namespace {
 class TFakeDecodeEvents : public IDecodeEvents
 {
 public:
+    explicit TFakeDecodeEvents(const TEngineRun& run) : Run(&run) {}
+    const TEngineRun* Run; // the run whose decode step calls
     QStringList Statuses;
     int Repaints = 0;
     int Pumps = 0;
@@ -50,7 +53,7 @@ public:
     void yDecoderDLStartPart(TyDecoder& decoder, TTransferListeItem& item, const std::string&,
                              std::int64_t) override
     {
-        SawDecoder = SawDecoder || &decoder == yDecoderDL;
+        SawDecoder = SawDecoder || &decoder == Run->yDecoderDL;
         ++StartedParts;
         ++item.Progress;
         MaxProgress = std::max(MaxProgress, item.Progress.load());
@@ -84,7 +87,8 @@ class DecodeStep : public ::testing::Test
 protected:
     QTemporaryDir Temp;
     TTransferListeItem Item;
-    TFakeDecodeEvents Events;
+    TEngineRun Run;
+    TFakeDecodeEvents Events{Run};
     TRecordingLogSurface Log;
     TSettingsGuard KeptSettings;
 
@@ -116,7 +120,7 @@ protected:
     }
     QString OutputOf(const QString& name) const { return Settings.Download + "/Sammlung/" + name; }
     QStringList CacheFiles() const { return QDir(Settings.Cache).entryList(QDir::Files); }
-    void Decode() { DecodeDownloadedItem(Item, Events); }
+    void Decode() { DecodeDownloadedItem(Run, Item, Events); }
 };
 
 std::vector<std::string> YencParts(const std::string& data, std::size_t partSize)
@@ -186,7 +190,7 @@ TEST_F(DecodeStep, MultiPartYencInOrderAndShuffled)
     for (const bool shuffled : {false, true}) {
         SCOPED_TRACE(shuffled);
         Item.Segments.clear();
-        Events = TFakeDecodeEvents();
+        Events = TFakeDecodeEvents(Run);
         QFile::remove(OutputOf("film.mkv"));
         std::vector<std::string> parts = YencParts(data, 100000);
         if (shuffled)
@@ -205,7 +209,7 @@ TEST_F(DecodeStep, MultiPartYencInOrderAndShuffled)
         EXPECT_EQ(Events.MaxProgress, 4);
         EXPECT_EQ(Item.Progress, 0);
         EXPECT_TRUE(Events.SawDecoder);
-        EXPECT_EQ(yDecoderDL, nullptr);
+        EXPECT_EQ(Run.yDecoderDL, nullptr);
         EXPECT_EQ(Events.Done, std::vector<std::string>{"film.mkv 400000 0 1"});
         EXPECT_TRUE(Log.Logged("Datei erfolgreich Decodiert..."));
     }
@@ -252,7 +256,7 @@ TEST_F(DecodeStep, UUAndBase64BodiesAreJoinedAndConverted)
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.what);
         Item.Segments.clear();
-        Events = TFakeDecodeEvents();
+        Events = TFakeDecodeEvents(Run);
         QFile::remove(OutputOf("archiv.zip"));
         // A stale join file from an interrupted step must not reach the output.
         WriteBytes(Settings.Cache + "/" + JoinFileName,
@@ -286,7 +290,7 @@ TEST_F(DecodeStep, UnrecognisedItemKeepsItsCacheFiles)
 
     TTransferListeItem empty;
     AddSegment(nullptr);
-    DecodeDownloadedItem(empty, Events);
+    DecodeDownloadedItem(Run, empty, Events);
     EXPECT_EQ(empty.Status, StatusDecodeFailed);
 }
 

@@ -146,7 +146,7 @@ TEST_F(DispatcherTest, DispatcherOfAnEarlierRunTouchesNothing)
     // after the newer run has begun and a line has become usable, whatever the scheduling.
     TEngineTiming timing = FastEngineTiming();
     timing.DispatchPassMs = 60000;
-    SetEngineTiming(timing);
+    Services->SetEngineTiming(timing);
     Server.AddArticle("<late@run.test>", "x\r\n");
     TTransferListeItem& item = MakeItem({"late@run.test"});
     TDispatcherDownload::Create(Run, 0, List, Host);

@@ -156,9 +156,9 @@ class DownloadLineFaultTest : public DownloadThreadTest,
 
 TEST_P(DownloadLineFaultTest, LineFaultGivesTheSegmentBackAndFlagsTheLine)
 {
-    TEngineTiming t = CurrentEngineTiming();
+    TEngineTiming t = Services->CurrentEngineTiming();
     t.ReadTimeoutMs = 300;
-    SetEngineTiming(t);
+    Services->SetEngineTiming(t);
     Server.AddArticle("<bad@test>", std::string(20000, 'y') + "\r\n");
     Server.AddFault("<bad@test>", GetParam().Command, 1, GetParam().Fault);
     ConnectLine(1);

@@ -3,6 +3,7 @@
 // ports, shrunk timing, a fresh run state, a log surface that keeps every line, and
 // bounded waits that let the event loop run (the engine's threads log through the main thread).
 #include "engine/EngineRun.h"
+#include "engine/EngineServices.h"
 #include "engine/LineConnections.h"
 #include "engine/Timing.h"
 #include "tests/support/FastEngineTiming.h"
@@ -45,7 +46,7 @@ public:
 protected:
     void SetUp() override
     {
-        SetEngineTiming(FastEngineTiming());
+        Services->SetEngineTiming(FastEngineTiming());
         Server.Start(true);
         Ports.Set(119, Server.PlainPort());
         Ports.Set(80, Server.PlainPort());
@@ -78,10 +79,10 @@ protected:
             20000);
         FreeAllLineConnections(*Run);
         // Whatever of the test's runs still runs ends at its next look.
-        Run = TEngineRun::Next(Run.get(), TEngineRunSettings{}, 119);
+        Run = TEngineRun::Next(Run.get(), Services, TEngineRunSettings{}, 119);
         AllRuns.clear();
         SetLogSurface(nullptr);
-        SetEngineTiming(TEngineTiming{});
+        Services->SetEngineTiming(TEngineTiming{});
         Server.Stop();
     }
 
@@ -94,7 +95,7 @@ protected:
         s.CAFile = QString::fromStdString(TestPki().CaFilePath);
         s.Cache = CacheFolder;
         s.LimitHosts = LimitHosts;
-        Run = TEngineRun::Next(Run.get(), s, port);
+        Run = TEngineRun::Next(Run.get(), Services, s, port);
         AllRuns.push_back(Run);
     }
 
@@ -104,11 +105,13 @@ protected:
         return PumpUntil(done, maxMs);
     }
 
+    // The engine's services of the test's runs; first, so that it outlives what uses it.
+    TEngineServicesPtr Services = std::make_shared<TEngineServices>();
     // The state of the test's current run, and every run the test has made.
     TEngineRunPtr Run;
     std::vector<TEngineRunPtr> AllRuns;
     TNntpTestServer Server;
-    TLoopbackPorts Ports;
+    TLoopbackPorts Ports{*Services};
     TRecordingLogSurface Surface{TRecordingLogSurface::PumpsEvents};
     TSettingsGuard KeptSettings;
     QString CacheFolder;

@@ -178,10 +178,10 @@ TEST_F(LeitungenTest, Other502GivesUpAtOnce)
 
 TEST_F(LeitungenTest, StopDuringTheBusyWaitEndsTheJobWithoutAnotherAttempt)
 {
-    TEngineTiming t = CurrentEngineTiming();
+    TEngineTiming t = Services->CurrentEngineTiming();
     t.BusyWaitStepMs = 5;
     t.BusyWaitSteps = 100000; // far longer than the test may take
-    SetEngineTiming(t);
+    Services->SetEngineTiming(t);
     Server.QueuePassReply("502 Too many connections");
     auto done = TLeitungen::Create(Run, ModeRestartLeitungen, QStringLiteral("1"));
     ASSERT_TRUE(WaitFor([&] { return Surface.Texts(1).size() >= 3; }));
@@ -236,22 +236,22 @@ TEST_F(LeitungenTest, WatchdogGivesUpWhenNoUsedLineConnects)
 
 // Pauses far longer than any wait below: only the wake of what the watchdog waits for can end
 // them in time.
-void UseLongWatchdogPauses()
+void UseLongWatchdogPauses(TEngineServices& services)
 {
-    TEngineTiming t = CurrentEngineTiming();
+    TEngineTiming t = services.CurrentEngineTiming();
     t.WatchdogRoundDelayMs = t.WatchdogPassDelayMs = t.StopPollMs = t.RestartPollMs = 600000;
-    SetEngineTiming(t);
+    services.SetEngineTiming(t);
 }
 
 void StopWatchdog(TEngineRun& run)
 {
     run.StopLineWatchdog = true;
-    WakeEngineWaits();
+    run.Services->Wake.WakeEngineWaits();
 }
 
 TEST_F(LeitungenTest, WatchdogPausesEndWhenTheirWorkIsThere)
 {
-    UseLongWatchdogPauses();
+    UseLongWatchdogPauses(*Services);
     for (int n = 1; n <= 2; ++n)
         CreateLineConnection(*Run, n);
     // No item is dispatched yet: the watchdog reports its round and connects nothing.
@@ -263,7 +263,7 @@ TEST_F(LeitungenTest, WatchdogPausesEndWhenTheirWorkIsThere)
     // A dispatch starts: the lines are connected one after the other.
     Run->WatchdogRoundDone = false;
     Run->ItemDispatchEnded = false;
-    WakeEngineWaits();
+    Services->Wake.WakeEngineWaits();
     ASSERT_TRUE(WaitFor(
         [this] { return Run->LineReconnectFlags[1] == 0 && Run->LineReconnectFlags[2] == 0; }));
     EXPECT_FALSE(WatchdogRoundEnded(*Run));
@@ -272,7 +272,7 @@ TEST_F(LeitungenTest, WatchdogPausesEndWhenTheirWorkIsThere)
     // it: the run's wait is over all the same, as no reconnect runs any more.
     Run->ItemDispatchEnded = true;
     Run->WatchdogRoundDone = false;
-    WakeEngineWaits();
+    Services->Wake.WakeEngineWaits();
     EXPECT_TRUE(WaitFor([this] { return WatchdogRoundEnded(*Run); }));
     EXPECT_TRUE(WaitFor([this] { return Run->WatchdogRoundDone.load() == 1; }));
     Run->WatchdogRoundDone = false;
@@ -282,7 +282,7 @@ TEST_F(LeitungenTest, WatchdogPausesEndWhenTheirWorkIsThere)
     Run->LineReconnectFlags[2] = true;
     const int accepted = Server.ConnectionsAccepted();
     for (int i = 0; i < 20; ++i) {
-        WakeEngineWaits();
+        Services->Wake.WakeEngineWaits();
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -318,9 +318,9 @@ TEST_F(LeitungenTest, FailingLineIsReconnectedAtMostOncePerPassPause)
         server.Start();
         Ports.Set(119, server.PlainPort());
         StartRun(119);
-        TEngineTiming t = CurrentEngineTiming();
+        TEngineTiming t = Services->CurrentEngineTiming();
         t.WatchdogPassDelayMs = PassMs;
-        SetEngineTiming(t);
+        Services->SetEngineTiming(t);
         for (int n = 1; n <= 2; ++n)
             CreateLineConnection(*Run, n);
         TLeitungen::Create(Run, ModeStartLeitungen);
@@ -332,7 +332,7 @@ TEST_F(LeitungenTest, FailingLineIsReconnectedAtMostOncePerPassPause)
         for (int i = 0; i < 100000 && std::chrono::steady_clock::now() < until; ++i) {
             if (!c.Refused && Run->LineReconnectFlags[2].load() == 0)
                 Run->LineReconnectFlags[2] = true; // as a worker's line fault does
-            WakeEngineWaits();
+            Services->Wake.WakeEngineWaits();
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -393,9 +393,9 @@ TEST_F(LeitungenTest, ConnectionLimitMakesTheExtraLineWait)
 TEST_F(LeitungenTest, StopWhileALineConnectsAbortsTheAttempt)
 {
     // The server greets but never answers MODE READER: only the abort can end the attempt soon.
-    TEngineTiming t = CurrentEngineTiming();
+    TEngineTiming t = Services->CurrentEngineTiming();
     t.ReadTimeoutMs = 60000;
-    SetEngineTiming(t);
+    Services->SetEngineTiming(t);
     TNntpTestServer mute;
     TNntpTestServer::TSession s;
     s.Mute = true;

@@ -78,9 +78,9 @@ TEST_P(LineSessionTest, ClientInUseIsAbortedNotTalkedOver)
 {
     Server.AddArticle("<busy@test>", "x\r\n");
     Server.AddFault("<busy@test>", "BODY", 0, {TNntpFault::Kind::NoReply, "", 0, 0, 60000});
-    TEngineTiming t = CurrentEngineTiming();
+    TEngineTiming t = Services->CurrentEngineTiming();
     t.ReadTimeoutMs = 60000;
-    SetEngineTiming(t);
+    Services->SetEngineTiming(t);
     TNntpClientPtr c = CreateLineConnection(*Run, 1);
     c->Host = TestHost;
     c->Username = QStringLiteral("testuser");

@@ -393,9 +393,10 @@ TEST_P(NntpTlsTest, OnlyAVerifiedServerGetsTheLogin)
 {
     TNntpTestServer server;
     server.Start(true, GetParam().Cert);
-    TLoopbackPorts ports;
+    const auto services = std::make_shared<TTransportServices>();
+    TLoopbackPorts ports(*services);
     ports.Set(563, server.TlsPort());
-    TNntpClient c;
+    TNntpClient c(services);
     c.Host = QString::fromLatin1(GetParam().Host);
     c.SetUseTLS(TUseTLS::utUseImplicitTLS);
     c.Username = QStringLiteral("testuser");

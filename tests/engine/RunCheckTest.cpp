@@ -141,7 +141,7 @@ TEST_F(RunTest, LowSpaceWithoutARunChangesNothing)
 {
     QDir().mkpath(Settings.Cache);
     QDir().mkpath(Settings.Download);
-    SetFreeSpaceSource([](const QString&) { return qint64(10) * 1024 * 1024; });
+    Services->SetFreeSpaceSource([](const QString&) { return qint64(10) * 1024 * 1024; });
     Runs.CheckDiskSpace();
     EXPECT_EQ(Runs.RunState().DownloadState.load(), DownloadRunning);
     EXPECT_EQ(Runs.RunState().DiskFullFlag.load(), 0);

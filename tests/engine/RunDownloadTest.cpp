@@ -271,13 +271,13 @@ class RunStallTest : public RunTest, public ::testing::WithParamInterface<TStall
 TEST_P(RunStallTest, DropsAllLinesAndFetchesTheItemAgain)
 {
     const TStallCase& c = GetParam();
-    TEngineTiming t = CurrentEngineTiming();
+    TEngineTiming t = Services->CurrentEngineTiming();
     t.ReadTimeoutMs = 15000;
     // Wide enough that a moving transfer always moves in it, also on a loaded machine (each
     // false drop gives the segments in work back, and a segment given back three times counts
     // as missing).
     t.ConnectionCheckWindowMs = 2000;
-    SetEngineTiming(t);
+    Services->SetEngineTiming(t);
     // The stall comes after more of the body than one read takes, so the line's byte count has
     // moved before it stands still.
     const std::string name = std::string(c.Name) + ".bin";
@@ -407,7 +407,7 @@ TEST_F(RunTest, LowDiskSpaceStopsTheRun)
 {
     auto cacheShort = std::make_shared<std::atomic<bool>>(false);
     const QString cache = Settings.Cache;
-    SetFreeSpaceSource([cacheShort, cache](const QString& folder) {
+    Services->SetFreeSpaceSource([cacheShort, cache](const QString& folder) {
         return folder == cache && cacheShort->load() ? qint64(100) * 1024 * 1024
                                                      : qint64(50) * 1024 * 1024 * 1024;
     });

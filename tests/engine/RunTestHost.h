@@ -61,9 +61,10 @@ protected:
             program, {{"NewsServer/CaFile", QString::fromStdString(TestPki().CaFilePath)}});
         SetProgramFolder(program);
         ReloadDeploymentSettings();
-        SetFreeSpaceSource([](const QString&) { return qint64(50) * 1024 * 1024 * 1024; });
+        Services->SetFreeSpaceSource(
+            [](const QString&) { return qint64(50) * 1024 * 1024 * 1024; });
 
-        SetEngineTiming(FastRunTiming());
+        Services->SetEngineTiming(FastRunTiming());
     }
 
     void TearDown() override
@@ -72,7 +73,7 @@ protected:
         Runs.RunState().StopConnectionCheck = true;
         Runs.RunState().StopTimeCalculation = true;
         EXPECT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000));
-        SetFreeSpaceSource({});
+        Services->SetFreeSpaceSource({});
         SetProgramFolder(SavedProgramFolder);
         ReloadDeploymentSettings();
         Runs.RunState().CurrentTransferItem = nullptr;
@@ -222,7 +223,7 @@ protected:
     QString SavedProgramFolder;
     TTransferListe List;
     TFakeRunHost Host{&Surface.Status};
-    TRunController Runs{List, Host};
+    TRunController Runs{List, Host, Services};
     std::map<std::string, std::string> Bodies;
     QObject TimerOwner;
 };

@@ -56,9 +56,9 @@ TEST_F(StressDownloadTest, TwentyLinesWithRandomFaultsLoseNothing)
     QTemporaryDir cache;
     ASSERT_TRUE(cache.isValid());
     CacheFolder = cache.path();
-    TEngineTiming t = CurrentEngineTiming();
+    TEngineTiming t = Services->CurrentEngineTiming();
     t.ReadTimeoutMs = 250;
-    SetEngineTiming(t);
+    Services->SetEngineTiming(t);
     Settings.TarifLeitungen = 20;
     StartRun(119);
 

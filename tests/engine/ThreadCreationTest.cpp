@@ -20,16 +20,16 @@ namespace {
 class TRefusingFactory
 {
 public:
-    TRefusingFactory(QString refusedKind, int failures)
-        : Kind(std::move(refusedKind)), Failures(failures)
+    TRefusingFactory(TEngineServices& services, QString refusedKind, int failures)
+        : Services(services), Kind(std::move(refusedKind)), Failures(failures)
     {
-        SetEngineThreadFactory([this](const QString& kind, std::function<void()> body) {
+        Services.SetEngineThreadFactory([this](const QString& kind, std::function<void()> body) {
             if (Refuse(kind))
                 throw std::system_error(EAGAIN, std::generic_category(), "thread");
             std::thread(std::move(body)).detach();
         });
     }
-    ~TRefusingFactory() { SetEngineThreadFactory({}); }
+    ~TRefusingFactory() { Services.SetEngineThreadFactory({}); }
     TRefusingFactory(const TRefusingFactory&) = delete;
     TRefusingFactory& operator=(const TRefusingFactory&) = delete;
 
@@ -53,6 +53,7 @@ private:
         return true;
     }
     mutable std::mutex Mutex;
+    TEngineServices& Services;
     QString Kind;
     int Failures;
     int RefusedCount = 0;
@@ -82,7 +83,7 @@ TEST_P(ThreadCreationTest, RefusedThreadEndsTheItemAsItsJobFailingWouldAndTheNex
     const TTestFile a = AddFile("refusal.bin", 24000, 6000, "t");
     ImportNzb(QStringLiteral("Refusal.nzb"), {a});
     {
-        TRefusingFactory factory(QString::fromLatin1(c.Kind), 1);
+        TRefusingFactory factory(*Services, QString::fromLatin1(c.Kind), 1);
         if (c.NeedsStop)
             WhenDuringRun([&] { return factory.Refused() == 1; },
                           [this] { Runs.RunState().DownloadState = DownloadStopRequested; });
@@ -141,7 +142,7 @@ namespace {
 // dispatched yet it must not judge the lines, which are all still flagged or not made at all.
 TEST_F(RunTest, WatchdogAheadOfTheLineSetupDoesNotEndTheRun)
 {
-    SetEngineThreadFactory([this](const QString& kind, std::function<void()> body) {
+    Services->SetEngineThreadFactory([this](const QString& kind, std::function<void()> body) {
         const bool watchdog = kind == ModeStartLeitungen;
         if (watchdog)
             Runs.RunState().WatchdogRoundDone = false;
@@ -156,7 +157,7 @@ TEST_F(RunTest, WatchdogAheadOfTheLineSetupDoesNotEndTheRun)
     ImportNzb(QStringLiteral("Early.nzb"), {a});
 
     Runs.StartDownload(0);
-    SetEngineThreadFactory({});
+    Services->SetEngineThreadFactory({});
 
     EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
     EXPECT_TRUE(Host.Informations.isEmpty())

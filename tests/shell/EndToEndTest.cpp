@@ -9,8 +9,8 @@
 #include "core/TTransferListe.h"
 #include "core/TransferListFileCommands.h"
 #include "engine/EngineRun.h"
+#include "engine/EngineServices.h"
 #include "engine/RunController.h"
-#include "engine/Timing.h"
 #include "shell/EngineRunStateAdapter.h"
 #include "shell/MainWindowWiring.h"
 #include "shell/MessageBoxes.h"
@@ -84,6 +84,7 @@ struct TProgramRun {
         : Window(List, RunState), Wiring(Window), StartUp(Window, Wiring, params, hooks),
           ShutDown(Window, TShutDownTiming{5000, 10000})
     {
+        Wiring.Services->SetEngineTiming(FastProgramTiming());
         StartUp.FormCreate();
         Window.show();
     }
@@ -111,8 +112,6 @@ protected:
         // The store this test fills and clears is the test profile's, never the user's.
         ASSERT_TRUE(OpenSettingsStore()->fileName().startsWith(testprofile::ConfigHome()));
         Root = Dir.path();
-        SavedTiming = CurrentEngineTiming();
-        SetEngineTiming(FastProgramTiming());
         SetProgramFolder(Root + QStringLiteral("/program/"));
         QDir().mkpath(Root + QStringLiteral("/program/Daten"));
         SavedQuestion = QuestionBoxHandler();
@@ -138,7 +137,6 @@ protected:
         store->clear();
         SyncSettingsStore(*store);
         SetProgramFolder(QString());
-        SetEngineTiming(SavedTiming);
         Server.Stop();
     }
 
@@ -188,7 +186,6 @@ protected:
     QTemporaryDir Dir;
     QString Root;
     TSettingsGuard KeptSettings;
-    TEngineTiming SavedTiming;
     TNntpTestServer Server;
     const std::vector<TSampleFile> Files = {
         {"Urlaub.part1.rar", yenctest::RandomBytes(70000, 1)},

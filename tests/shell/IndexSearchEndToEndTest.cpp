@@ -7,8 +7,8 @@
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
 #include "engine/EngineRun.h"
+#include "engine/EngineServices.h"
 #include "engine/RunController.h"
-#include "engine/Timing.h"
 #include "features/SearchResults.h"
 #include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TSearchTab.h"
@@ -51,8 +51,6 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
     const QString root = dir.path();
     ASSERT_TRUE(OpenSettingsStore()->fileName().startsWith(testprofile::ConfigHome()));
     const TSettingsGuard keptSettings;
-    const TEngineTiming savedTiming = CurrentEngineTiming();
-    SetEngineTiming(FastProgramTiming());
     SetProgramFolder(root + QStringLiteral("/program/"));
     QDir().mkpath(root + QStringLiteral("/program/Daten"));
     cluster.WriteProviderIni(root + QStringLiteral("/program"));
@@ -112,6 +110,7 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
         TEngineRunStateAdapter runState;
         TfrmMain window(list, runState);
         TMainWindowWiring wiring(window);
+        wiring.Services->SetEngineTiming(FastProgramTiming());
         TStartUp startUp(window, wiring, {}, hooks);
         TShutDown shutDown(window, TShutDownTiming{5000, 10000});
         startUp.FormCreate();
@@ -145,7 +144,6 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
     QuestionBoxHandler() = savedQuestion;
     WriteStoredProfile({});
     SetProgramFolder(QString());
-    SetEngineTiming(savedTiming);
     server.Stop();
 }
 

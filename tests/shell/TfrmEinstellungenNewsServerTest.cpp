@@ -2,7 +2,7 @@
 #include "tests/shell/TfrmEinstellungenTestFixture.h"
 
 #include "core/TStruckturdaten.h"
-#include "engine/Timing.h"
+#include "engine/EngineServices.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "shell/NewsServerPasswords.h"
 #include "tests/support/LoopbackPorts.h"
@@ -221,12 +221,12 @@ TEST_F(NewsServerEditorTest, StoredServerReachesTheNewsreaderWithItsPassword)
     server.SetSession(session);
     server.AddGroup("alt.test", 1, 4);
     server.Start();
-    TLoopbackPorts ports;
+    const auto services = std::make_shared<TEngineServices>();
+    TLoopbackPorts ports(*services);
     ports.Set(119, server.PlainPort());
-    TEngineTiming timing = CurrentEngineTiming();
-    const TEngineTiming saved = timing;
+    TEngineTiming timing = services->CurrentEngineTiming();
     timing.NewsreaderConnectTimeoutMs = timing.NewsreaderReadTimeoutMs = 3000;
-    SetEngineTiming(timing);
+    services->SetEngineTiming(timing);
 
     MemorySecrets secrets;
     TNewsServerPasswords passwords(&secrets);
@@ -246,6 +246,7 @@ TEST_F(NewsServerEditorTest, StoredServerReachesTheNewsreaderWithItsPassword)
     tab.ExceptionHook = [](const std::exception& e) { ADD_FAILURE() << e.what(); };
     QTemporaryDir cache;
     tab.Reader.CacheFolder = [&cache] { return cache.path(); };
+    tab.Reader.Services = services;
     tab.SetNewsServers(&list);
     ASSERT_EQ(tab.cboNewsServerAuswahl->count(), 2);
     EXPECT_EQ(tab.cboNewsServerAuswahl->itemText(1), QStringLiteral("news.test.invalid"));
@@ -256,5 +257,4 @@ TEST_F(NewsServerEditorTest, StoredServerReachesTheNewsreaderWithItsPassword)
     const auto commands = server.CommandLines();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "AUTHINFO PASS testpass"),
               commands.end());
-    SetEngineTiming(saved);
 }

@@ -13,9 +13,9 @@
 class TLoopbackPorts
 {
 public:
-    TLoopbackPorts()
+    explicit TLoopbackPorts(TTransportServices& services) : Services(services)
     {
-        SetTransportAddressHook(
+        Services.SetTransportAddressHook(
             [this](const std::string& host, uint16_t port) -> std::optional<TTransportAddress> {
                 std::lock_guard<std::mutex> guard(Mutex);
                 Requests.push_back(port);
@@ -27,7 +27,7 @@ public:
                 return TTransportAddress{"127.0.0.1", it->second};
             });
     }
-    ~TLoopbackPorts() { SetTransportAddressHook({}); }
+    ~TLoopbackPorts() { Services.SetTransportAddressHook({}); }
     TLoopbackPorts(const TLoopbackPorts&) = delete;
     TLoopbackPorts& operator=(const TLoopbackPorts&) = delete;
 
@@ -54,6 +54,7 @@ public:
     }
 
 private:
+    TTransportServices& Services;
     std::mutex Mutex;
     std::map<std::pair<std::string, uint16_t>, uint16_t> Map;
     std::vector<uint16_t> Requests;

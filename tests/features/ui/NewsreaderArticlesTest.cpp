@@ -306,9 +306,9 @@ TEST_F(NewsreaderTest, ControlsComeBackAfterEveryFailure)
 
 TEST_F(NewsreaderTest, StalledListTimesOutWithTheControlsBack)
 {
-    TEngineTiming timing = CurrentEngineTiming();
+    TEngineTiming timing = Services->CurrentEngineTiming();
     timing.NewsreaderReadTimeoutMs = 500;
-    SetEngineTiming(timing);
+    Services->SetEngineTiming(timing);
     TNntpTestServer::TNewsreaderScript script;
     script.ListFault = "stall";
     script.StallMs = 10000;
@@ -324,6 +324,7 @@ TEST_F(NewsreaderTest, TimersRunThroughAStalledCallAndClosingEndsIt)
     for (const char* where : {"list", "over"}) {
         SCOPED_TRACE(where);
         auto tab = std::make_unique<TNewsreaderTab>();
+        tab->Reader.Services = Services;
         tab->SetNewsServers(&Servers);
         tab->Reader.CacheFolder = [this] { return Cache.path(); };
         tab->ExceptionHook = [this](const std::exception& e) {

@@ -4,7 +4,7 @@
 // temporary folder (TMPDIR) so the display's own folders can be counted.
 #include "core/DateTimeFormat.h"
 #include "core/LogService.h"
-#include "engine/Timing.h"
+#include "engine/EngineServices.h"
 #include "features/ui/TNewsServerGroupProxy.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "tests/support/LoopbackPorts.h"
@@ -64,11 +64,10 @@ protected:
     {
         OldTmp = qgetenv("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(Tmp.path()));
-        SavedTiming = CurrentEngineTiming();
-        TEngineTiming timing = SavedTiming;
+        TEngineTiming timing = Services->CurrentEngineTiming();
         timing.NewsreaderConnectTimeoutMs = 3000;
         timing.NewsreaderReadTimeoutMs = 3000;
-        SetEngineTiming(timing);
+        Services->SetEngineTiming(timing);
         SetLogSurface(&Status);
         Server.Start();
         Ports.Set(119, Server.PlainPort());
@@ -87,6 +86,7 @@ protected:
         };
         Tab->MessageIdHostHook = [] { return QStringLiteral("news.test.invalid"); };
         Tab->Reader.CacheFolder = [this] { return Cache.path(); };
+        Tab->Reader.Services = Services;
         Tab->SetNewsServers(&Servers);
     }
     void TearDown() override
@@ -94,7 +94,6 @@ protected:
         Tab.reset();
         Server.Stop();
         SetLogSurface(nullptr);
-        SetEngineTiming(SavedTiming);
         qputenv("TMPDIR", OldTmp);
     }
 
@@ -145,11 +144,12 @@ protected:
     QTemporaryDir Tmp;
     QByteArray OldTmp;
     QTemporaryDir Cache;
-    TEngineTiming SavedTiming;
     TRecordingLogSurface Status{TRecordingLogSurface::PumpsEvents |
                                 TRecordingLogSurface::SkipsEmptyStatus};
     TNntpTestServer Server;
-    TLoopbackPorts Ports;
+    // The engine's services of the test's newsreaders.
+    TEngineServicesPtr Services = std::make_shared<TEngineServices>();
+    TLoopbackPorts Ports{*Services};
     TMemoryServerList Servers;
     std::unique_ptr<TNewsreaderTab> Tab;
     QStringList Warnings;

@@ -1,5 +1,6 @@
 // The newsreader's screenshots of scripts/screenshots: the tab with a threaded group and a
 // decoded picture, and the compose window of a reply. Run only when MV_SCREENSHOT_DIR is set.
+#include "engine/EngineServices.h"
 #include "features/ui/TNewsServerGroupProxy.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TfrmNewsGroupPost.h"
@@ -113,7 +114,8 @@ TEST(Screenshots, NewsreaderWithPictureAndCompose)
                           "de.rec.fotografie", "de.test", "alt.binaries.ebooks"})
         server.AddGroup(g, 100, 4711);
     server.Start();
-    TLoopbackPorts ports;
+    const auto services = std::make_shared<TEngineServices>();
+    TLoopbackPorts ports(*services);
     ports.Set(119, server.PlainPort());
 
     TShellFixture f;
@@ -127,6 +129,7 @@ TEST(Screenshots, NewsreaderWithPictureAndCompose)
     TShotServers servers;
     QTemporaryDir cache;
     tab->Reader.CacheFolder = [&cache] { return cache.path(); };
+    tab->Reader.Services = services;
     tab->MessageIdHostHook = [] { return QStringLiteral("news.example.invalid"); };
     tab->SetNewsServers(&servers);
     tab->SetNewsreaderControlsEnabled(true);
