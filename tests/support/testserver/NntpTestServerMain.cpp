@@ -79,7 +79,8 @@ int main(int argc, char** argv)
     server.SetSession(session);
 
     std::ostringstream nzb;
-    nzb << "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\n"
+    // File names are written as the file system gives them: UTF-8.
+    nzb << "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n"
            "<nzb xmlns=\"http://www.newzbin.com/DTD/2003/nzb\">\n";
     DIR* dir = opendir(folder.c_str());
     if (dir == nullptr) {
