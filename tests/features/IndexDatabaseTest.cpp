@@ -153,10 +153,8 @@ TEST_F(IndexDatabase, ASilentServerEndsTheConnectAtTheLimit)
 TEST_F(IndexDatabase, AnUnansweredQueryEndsAfterTheTimeOutAndDropsTheConnection)
 {
     const TIndexDatabaseSettings s = Settings();
-    pg_conn* holder = Cluster.OpenSuperuserConnection();
+    pg_conn* holder = Cluster.HoldTableLocked("posts_index");
     ASSERT_NE(holder, nullptr);
-    PQclear(PQexec(holder, "BEGIN"));
-    PQclear(PQexec(holder, "LOCK TABLE posts_index IN ACCESS EXCLUSIVE MODE"));
     {
         auto db = std::make_shared<TPgConnection>();
         ASSERT_TRUE(db->Connect(s.Keywords, s.ConnectTimeoutMs, {}));
@@ -267,10 +265,8 @@ TEST_F(IndexDatabase, ASilentNameServerEndsTheConnectAtTheLimit)
 TEST_F(IndexDatabase, CancelEndsAWaitingQueryAndTheStatementOnTheServer)
 {
     const TIndexDatabaseSettings s = Settings();
-    pg_conn* holder = Cluster.OpenSuperuserConnection();
+    pg_conn* holder = Cluster.HoldTableLocked("posts_index");
     ASSERT_NE(holder, nullptr);
-    PQclear(PQexec(holder, "BEGIN"));
-    PQclear(PQexec(holder, "LOCK TABLE posts_index IN ACCESS EXCLUSIVE MODE"));
     const QByteArray waiting =
         "SELECT count(*) FROM pg_stat_activity WHERE usename = "
         "'searchreader' AND wait_event_type = 'Lock' AND datname = current_database()";

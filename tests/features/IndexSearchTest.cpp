@@ -366,10 +366,8 @@ TEST_F(IndexSearch, DatabaseFaultsEndWithTheirTexts)
 TEST_F(IndexSearch, AHeldTableEndsAfterTheTimeOutAndNothingRunsMeanwhile)
 {
     QueryTimeoutMs = 1500;
-    pg_conn* holder = Cluster.OpenSuperuserConnection();
+    pg_conn* holder = Cluster.HoldTableLocked("posts_index");
     ASSERT_NE(holder, nullptr);
-    PQclear(PQexec(holder, "BEGIN"));
-    PQclear(PQexec(holder, "LOCK TABLE posts_index IN ACCESS EXCLUSIVE MODE"));
     int tried = 0;
     QTimer::singleShot(200, [&] {
         ++tried;
@@ -776,10 +774,8 @@ TEST_F(IndexSearch, ACancelEndsAWaitingOperationAtOnceWithoutItsMessages)
             HostName = "index.example.invalid";
             ++lookups;
         } else {
-            holder = Cluster.OpenSuperuserConnection();
+            holder = Cluster.HoldTableLocked(c.Table);
             ASSERT_NE(holder, nullptr) << c.Name;
-            PQclear(PQexec(holder, "BEGIN"));
-            PQclear(PQexec(holder, "LOCK TABLE " + c.Table + " IN ACCESS EXCLUSIVE MODE"));
         }
         QElapsedTimer clock;
         clock.start();
@@ -826,10 +822,8 @@ TEST_F(IndexSearch, ACancelEndsAWaitingOperationAtOnceWithoutItsMessages)
 TEST_F(IndexSearch, ACancelBeforeTheConnectionEndsTheSearchThere)
 {
     QueryTimeoutMs = 20000;
-    pg_conn* holder = Cluster.OpenSuperuserConnection();
+    pg_conn* holder = Cluster.HoldTableLocked("posts_index");
     ASSERT_NE(holder, nullptr);
-    PQclear(PQexec(holder, "BEGIN"));
-    PQclear(PQexec(holder, "LOCK TABLE posts_index IN ACCESS EXCLUSIVE MODE"));
     Host.OnWaitForm = [this] { Search.CancelQuery(); };
     QElapsedTimer clock;
     clock.start();

@@ -173,10 +173,8 @@ TEST(IndexSearchEndToEnd, ClosingDuringAHeldSearchEndsAtOnce)
     const auto savedWarning = WarningBoxHandler();
     WarningBoxHandler() = [&](QWidget*, const QString& text) { warnings << text; };
     WriteStoredProfile(SimpleModeProfile(1, root));
-    pg_conn* holder = cluster.OpenSuperuserConnection();
+    pg_conn* holder = cluster.HoldTableLocked("posts_index");
     ASSERT_NE(holder, nullptr);
-    PQclear(PQexec(holder, "BEGIN"));
-    PQclear(PQexec(holder, "LOCK TABLE posts_index IN ACCESS EXCLUSIVE MODE"));
     {
         TStartUpHooks hooks;
         hooks.ShowDisclaimer = [] {};

@@ -315,6 +315,24 @@ pg_conn* TPgTestCluster::OpenSuperuserConnection()
     return Connect(DatabaseName.toLatin1().constData());
 }
 
+pg_conn* TPgTestCluster::HoldTableLocked(const QByteArray& table)
+{
+    pg_conn* holder = OpenSuperuserConnection();
+    if (holder == nullptr)
+        return nullptr;
+    for (const QByteArray& sql :
+         {QByteArray("BEGIN"), "LOCK TABLE " + table + " IN ACCESS EXCLUSIVE MODE"}) {
+        PGresult* r = PQexec(holder, sql.constData());
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+        if (!ok) {
+            PQfinish(holder);
+            return nullptr;
+        }
+    }
+    return holder;
+}
+
 pg_conn* TPgTestCluster::Superuser()
 {
     if (Admin != nullptr && PQstatus(Admin) == CONNECTION_OK)

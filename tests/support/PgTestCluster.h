@@ -65,6 +65,9 @@ public:
     void WriteProviderIni(const QString& folder, const QString& password = {}, int port = -1) const;
     // A superuser connection the caller keeps (a test holding a lock); PQfinish it.
     pg_conn* OpenSuperuserConnection();
+    // Such a connection inside a transaction that holds the table locked (ACCESS EXCLUSIVE), so
+    // that every statement on it waits; nullptr when it cannot. ROLLBACK releases it.
+    pg_conn* HoldTableLocked(const QByteArray& table);
 
 private:
     bool RunAsServerUser(const QStringList& arguments, QString* output = nullptr);
