@@ -8,8 +8,15 @@
 // article and the last decoded byte, and the idle time between two files: from a file's last
 // article to its decode, plus from the end of its decode to the next file's first article (the
 // decode itself is work). MV_BENCH_PHASES=1 prints the run's main-log lines with their times.
-// Goals on the development machine: at least 600 MB/s over the whole run, the first line up
-// within 0.1 s, at most 20 ms idle between two files, peak memory under 300 MB.
+// Every case runs against the server writing as INN does (a reply's status line and its rest in
+// two writes, Nagle's algorithm on: a client that delays its acknowledgements stalls on every
+// HEAD) and, as "_one_write", against the same server writing each reply at once; one plain
+// case also against a throwaway INN 2.7 (inn2, reading behind a login; skipped without it). It
+// also prints how long the workers waited for the main thread in all.
+// Goals on the development machine: at least 700 MB/s over the whole run for one plain file,
+// the INN-like cases within 10 % of their one-write twins, workers waiting for the main thread
+// under 1 % of the run, the first line up within 0.1 s, at most 20 ms idle between two files,
+// peak memory under 300 MB.
 #include "engine/DiskSpace.h"
 #include "engine/EngineRun.h"
 #include "engine/EngineServices.h"
@@ -20,6 +27,7 @@
 
 #include "core/DeploymentSettings.h"
 #include "core/LogService.h"
+#include "core/MainThread.h"
 #include "core/NzbImport.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
@@ -167,7 +175,10 @@ public:
     std::function<void()> LinesSetUp;
 };
 
-// The test server as a process of its own, serving a folder of random files.
+enum class TServerKind { InnWrites, OneWrite, RealInn };
+
+// The test server as a process of its own, serving a folder of random files (or a throwaway INN
+// it has posted them to).
 struct TWorld {
     QTemporaryDir Root;
     QProcess Server;
@@ -179,8 +190,9 @@ struct TWorld {
     const TEngineServicesPtr Services = std::make_shared<TEngineServices>();
 
     const int FileCount;
+    const TServerKind Kind;
 
-    explicit TWorld(int fileCount) : FileCount(fileCount)
+    TWorld(int fileCount, TServerKind kind) : FileCount(fileCount), Kind(kind)
     {
         const QString files = Root.filePath(QStringLiteral("files"));
         QDir().mkpath(files);
@@ -201,10 +213,21 @@ struct TWorld {
         const QString program = QCoreApplication::applicationDirPath() +
                                 QStringLiteral("/../tests/support/mv_nntp_testserver");
         const QString ca = Root.filePath(QStringLiteral("ca.pem"));
-        Server.start(program, {QStringLiteral("--folder"), files, QStringLiteral("--nzb"), Nzb,
-                               QStringLiteral("--segment-size"), QString::number(SegmentBytes),
-                               QStringLiteral("--tls"), QStringLiteral("--ca-out"), ca});
-        if (!Server.waitForStarted(10000) || !Server.waitForReadyRead(120000)) {
+        QStringList arguments{QStringLiteral("--folder"),
+                              files,
+                              QStringLiteral("--nzb"),
+                              Nzb,
+                              QStringLiteral("--segment-size"),
+                              QString::number(SegmentBytes),
+                              QStringLiteral("--tls"),
+                              QStringLiteral("--ca-out"),
+                              ca};
+        if (Kind == TServerKind::OneWrite)
+            arguments << QStringLiteral("--one-write");
+        if (Kind == TServerKind::RealInn)
+            arguments << QStringLiteral("--inn");
+        Server.start(program, arguments);
+        if (!Server.waitForStarted(10000) || !Server.waitForReadyRead(600000)) {
             Error = QStringLiteral("test server did not start: ") + program;
             return;
         }
@@ -237,11 +260,11 @@ struct TWorld {
 // One server and one set of files at a time; released before the application object goes.
 std::unique_ptr<TWorld> CurrentWorld;
 
-TWorld& World(int fileCount)
+TWorld& World(int fileCount, TServerKind kind)
 {
-    if (!CurrentWorld || CurrentWorld->FileCount != fileCount) {
+    if (!CurrentWorld || CurrentWorld->FileCount != fileCount || CurrentWorld->Kind != kind) {
         CurrentWorld.reset();
-        CurrentWorld = std::make_unique<TWorld>(fileCount);
+        CurrentWorld = std::make_unique<TWorld>(fileCount, kind);
     }
     return *CurrentWorld;
 }
@@ -254,9 +277,9 @@ double CpuSeconds()
            double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
+void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount, TServerKind kind)
 {
-    TWorld& world = World(fileCount);
+    TWorld& world = World(fileCount, kind);
     if (!world.Error.isEmpty()) {
         state.SkipWithError(world.Error.toStdString().c_str());
         return;
@@ -290,6 +313,7 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
         import.ImportNZBFiles(world.Nzb);
         TRunController runs(list, host, world.Services);
         const double cpuBefore = CpuSeconds();
+        const int64_t waitedBefore = MainThreadWaitNanos();
         // The files of the world and of an earlier run go to disk first: their write-back would
         // otherwise land in this run and stall its removal of cache files.
         ::sync();
@@ -299,6 +323,7 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
         host.LinesSetUp = [&] { lines.Watch(runs.RunState().shared_from_this()); };
         runs.StartDownload(0);
         const qint64 endNs = surface.Clock.nsecsElapsed();
+        const double waitedS = double(MainThreadWaitNanos() - waitedBefore) / 1e9;
         lines.Stop();
         SetLogSurface(nullptr);
         std::vector<qint64> idle = surface.IdleBetweenFilesNs;
@@ -309,12 +334,13 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
                      "phases (s from the run's start): first line up %.3f, all lines up %.3f, "
                      "first article %.3f, last article %.3f, last decoded byte %.3f, run "
                      "ended %.3f; waits before the decodes %.3f; idle between two files "
-                     "(%zu pairs) median %.1f ms, max %.1f ms\n",
+                     "(%zu pairs) median %.1f ms, max %.1f ms; workers waited for the main "
+                     "thread %.4f s in all (%.2f %% of the run)\n",
                      double(lines.FirstUpNs.load()) / 1e9, double(lines.AllUpNs.load()) / 1e9,
                      double(surface.FirstHeadNs) / 1e9, double(surface.LastArticleNs) / 1e9,
                      double(surface.LastDecodedNs) / 1e9, double(endNs) / 1e9,
-                     double(surface.WaitBeforeDecodeNs) / 1e9, idle.size(), idleMedianMs,
-                     idleMaxMs);
+                     double(surface.WaitBeforeDecodeNs) / 1e9, idle.size(), idleMedianMs, idleMaxMs,
+                     waitedS, 100.0 * waitedS / (double(endNs) / 1e9));
         const double seconds = double(endNs) / 1e9;
         const double fromFirstHead = double(endNs - surface.FirstHeadNs) / 1e9;
         const double cpu = CpuSeconds() - cpuBefore;
@@ -341,6 +367,7 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
         state.counters["MB_per_s_busy"] =
             double(TotalBytes) / 1e6 / (fromFirstHead - double(surface.WaitBeforeDecodeNs) / 1e9);
         state.counters["cpu_s_per_GB"] = cpu / gb;
+        state.counters["main_thread_wait_s"] = waitedS;
         state.counters["peak_rss_MB"] = double(u.ru_maxrss) / 1024.0;
         while (runs.EngineThreadsAlive())
             QCoreApplication::processEvents();
@@ -351,23 +378,22 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount)
 } // namespace
 
 // Eight items of 128 MiB (every item pays its dispatch start, the wait for the watchdog and its
-// decode), and the same gigabyte as one item.
-BENCHMARK_CAPTURE(WholeDownloadRun, plain_8_files, false, 8)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(WholeDownloadRun, tls_8_files, true, 8)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(WholeDownloadRun, plain_1_file, false, 1)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(WholeDownloadRun, tls_1_file, true, 1)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime();
+// decode), and the same gigabyte as one item; each against the INN-like server and the
+// one-write one.
+#define MV_DOWNLOAD_CASE(name, tls, files, kind)                                                   \
+    BENCHMARK_CAPTURE(WholeDownloadRun, name, tls, files, TServerKind::kind)                       \
+        ->Iterations(1)                                                                            \
+        ->Unit(benchmark::kSecond)                                                                 \
+        ->UseRealTime()
+MV_DOWNLOAD_CASE(plain_8_files, false, 8, InnWrites);
+MV_DOWNLOAD_CASE(plain_8_files_one_write, false, 8, OneWrite);
+MV_DOWNLOAD_CASE(tls_8_files, true, 8, InnWrites);
+MV_DOWNLOAD_CASE(tls_8_files_one_write, true, 8, OneWrite);
+MV_DOWNLOAD_CASE(plain_1_file, false, 1, InnWrites);
+MV_DOWNLOAD_CASE(plain_1_file_one_write, false, 1, OneWrite);
+MV_DOWNLOAD_CASE(tls_1_file, true, 1, InnWrites);
+MV_DOWNLOAD_CASE(tls_1_file_one_write, true, 1, OneWrite);
+MV_DOWNLOAD_CASE(real_inn_plain_1_file, false, 1, RealInn);
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,7 @@
 #include "core/LogService.h"
 
 #include "core/DateTimeFormat.h"
+#include "core/MainThread.h"
 #include "core/Settings.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,7 @@ QString StampLine(const QString& text)
 
 void ShowStatus(const QString& text)
 {
+    DrainMainThreadQueue();
     if (Surface != nullptr)
         Surface->SetStatusPanelText(text);
     LastStatusText = text;
@@ -89,6 +91,7 @@ void ShowStatusAndClear(const QString& text)
 
 void DisplayErrorStatus(const QString& text)
 {
+    DrainMainThreadQueue();
     if (Surface != nullptr)
         Surface->SetStatusPanelText(text);
     LastStatusText = text;
@@ -100,6 +103,7 @@ void DisplayErrorStatus(const QString& text)
 
 void WriteMainLog(const QString& text)
 {
+    DrainMainThreadQueue();
     if (!text.isEmpty())
         AppendMainLog(StampLine(text));
     else
@@ -108,6 +112,7 @@ void WriteMainLog(const QString& text)
 
 void WriteErrorLog(const QString& text)
 {
+    DrainMainThreadQueue();
     if (!text.isEmpty())
         AppendErrorLog(StampLine(text));
     else
@@ -116,6 +121,7 @@ void WriteErrorLog(const QString& text)
 
 void AppendMainLog(const QString& line)
 {
+    DrainMainThreadQueue();
     if (DebugModeOn()) {
         AppendToFile(MainLogChannel, line);
         AddToMemo(MainLogChannel, line, 1000);
@@ -127,6 +133,7 @@ void AppendMainLog(const QString& line)
 
 void AppendErrorLog(const QString& line)
 {
+    DrainMainThreadQueue();
     if (DebugModeOn()) {
         AppendToFile(ErrorLogChannel, line);
         AddToMemo(ErrorLogChannel, line, 1000);
@@ -136,6 +143,7 @@ void AppendErrorLog(const QString& line)
 
 void AppendLineLog(int line, const QString& text)
 {
+    DrainMainThreadQueue();
     if (line < 1 || line > 20)
         return;
     if (DebugModeOn()) {
@@ -151,6 +159,7 @@ void AppendLineLog(int line, const QString& text)
 
 bool SaveLogToFile(const QString& target, int channel)
 {
+    DrainMainThreadQueue();
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;

@@ -3,7 +3,8 @@
 // line 1..20. Each log is a memo of the main window and, while Settings.DebugModus is "1", a file
 // in LogDir. All routines run on the main thread; every status and log call lets the event loop
 // run once, so handlers and timers may run inside it. Worker threads reach the logs only through
-// RouteChannelMessage on the main thread.
+// RouteChannelMessage, queued to the main thread (QueueToMainThread); every status and log call
+// first writes what the workers queued before it, so the lines keep the order they happened in.
 #include <QString>
 #include <QStringList>
 

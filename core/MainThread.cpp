@@ -4,7 +4,11 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
+#include <deque>
 #include <memory>
+#include <mutex>
 
 // Qt hands a blocking queued call over through its own semaphore, which the ThreadSanitizer
 // build cannot see (Qt is not instrumented). The hand-over is announced to it here, so that the
@@ -23,6 +27,23 @@ extern "C" void __tsan_release(void* addr);
 namespace {
 
 char ForwardKey;
+
+// A measurement only: nothing decides by it.
+std::atomic<int64_t> WaitedNanos{0};
+
+// The workers' queue (QueueToMainThread). One per process, as the main thread is.
+struct TWorkQueue {
+    std::mutex Mutex;
+    std::deque<std::function<void()>> Work; // guarded by Mutex
+    bool DrainPosted = false;               // guarded by Mutex
+    bool Draining = false;                  // main thread only
+};
+
+TWorkQueue& Queue()
+{
+    static TWorkQueue queue;
+    return queue;
+}
 
 // Released when Qt moves the call into its own storage: the work then sees the call's data and
 // everything the caller did before.
@@ -61,15 +82,26 @@ void RunOnMainThread(const std::function<void()>& work)
         TReleaseOnMove Last; // declared last: released after the other members are in place
     };
     TCall call{&work, &key, std::make_shared<TAcquireOnDestroy>(TAcquireOnDestroy{&key}), {}};
+    const auto start = std::chrono::steady_clock::now();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [call = std::move(call)] {
             MV_SYNC_ACQUIRE(&ForwardKey);
+            // What the caller queued before comes first.
+            DrainMainThreadQueue();
             (*call.Work)();
             MV_SYNC_RELEASE(call.Key);
         },
         Qt::BlockingQueuedConnection);
     MV_SYNC_ACQUIRE(&key);
+    WaitedNanos += std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::steady_clock::now() - start)
+                       .count();
+}
+
+int64_t MainThreadWaitNanos()
+{
+    return WaitedNanos.load();
 }
 
 void PostToMainThread(std::function<void()> work)
@@ -101,4 +133,58 @@ void PostToMainThread(std::function<void()> work)
             MV_SYNC_RELEASE(const_cast<TAcquireOnOwnDestroy*>(&post.Done));
         },
         Qt::QueuedConnection);
+}
+
+void QueueToMainThread(std::function<void()> work)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) {
+        work(); // no main thread to hand it to, as RunOnMainThread
+        return;
+    }
+    TWorkQueue& q = Queue();
+    bool post = false;
+    {
+        std::lock_guard<std::mutex> guard(q.Mutex);
+        q.Work.push_back(std::move(work));
+        if (!q.DrainPosted) {
+            q.DrainPosted = true;
+            post = true;
+        }
+    }
+    if (IsMainThread()) {
+        DrainMainThreadQueue();
+        return;
+    }
+    // One wake of the main thread for whatever the workers queue until it has run.
+    if (post)
+        QMetaObject::invokeMethod(
+            app, [] { DrainMainThreadQueue(); }, Qt::QueuedConnection);
+}
+
+void DrainMainThreadQueue()
+{
+    if (!IsMainThread())
+        return;
+    TWorkQueue& q = Queue();
+    if (q.Draining)
+        return;
+    q.Draining = true;
+    struct TEnd {
+        TWorkQueue& Q;
+        ~TEnd() { Q.Draining = false; }
+    } end{q};
+    for (;;) {
+        std::function<void()> work;
+        {
+            std::lock_guard<std::mutex> guard(q.Mutex);
+            if (q.Work.empty()) {
+                q.DrainPosted = false;
+                return;
+            }
+            work = std::move(q.Work.front());
+            q.Work.pop_front();
+        }
+        work();
+    }
 }

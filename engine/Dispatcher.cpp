@@ -108,20 +108,26 @@ void TDispatcherThread::Execute()
 
 void TDispatcherThread::RepaintItemRow()
 {
-    const int index = List.IndexOf(Item);
-    if (index >= 0)
-        Host.RepaintTransferRow(index);
+    RepaintRow(List, Host, Item);
 }
 
-void TDispatcherThread::UpdateItemProgress()
+void TDispatcherThread::RepaintRow(TTransferListe& list, IRunHost& host, TTransferListeItem* item)
+{
+    const int index = list.IndexOf(item);
+    if (index >= 0)
+        host.RepaintTransferRow(index);
+}
+
+void TDispatcherThread::UpdateItemProgress(const TEngineRun& run, TTransferListe& list,
+                                           IRunHost& host, TTransferListeItem* item)
 {
     // The item may have left the list meanwhile; then it is not touched.
-    if (!Current() || Item == nullptr || List.IndexOf(Item) < 0)
+    if (run.Superseded.load() || item == nullptr || list.IndexOf(item) < 0)
         return;
-    const int done = Run->DoneSegmentCount.load();
-    if (Item->GetProgress() != done) {
-        Item->SetProgress(done);
-        RepaintItemRow();
+    const int done = run.DoneSegmentCount.load();
+    if (item->GetProgress() != done) {
+        item->SetProgress(done);
+        RepaintRow(list, host, item);
     }
 }
 
@@ -268,7 +274,11 @@ void TDispatcherDownload::DispatchSegments(int mode)
         done = Item->AllSegmentsFinished();
         Run->SegmentsDoneFlag = done;
         Run->DoneSegmentCount = Item->FinishedSegmentCount();
-        RunOnMainThread([this] { UpdateItemProgress(); });
+        // Queued: the next pass does not wait for the window. The run controller runs what is
+        // left of the queue before the list and the window go.
+        QueueToMainThread([run = Run, &list = List, &host = Host, item = Item] {
+            UpdateItemProgress(*run, list, host, item);
+        });
         if (Run->ConnectionLostFlag.load()) {
             Run->ConnectionLostFlag = false;
             Run->DispatchAborted = true;

@@ -34,8 +34,9 @@ protected:
     void Execute();
     virtual void DispatchSegments(int mode) = 0;
 
-    // Main-thread steps; the dispatcher waits until each has run.
-    void UpdateItemProgress();
+    // Main-thread steps. The progress is queued; the dispatcher waits until the others have run.
+    static void UpdateItemProgress(const TEngineRun& run, TTransferListe& list, IRunHost& host,
+                                   TTransferListeItem* item);
     void ResetItemState();
     void SyncErrorLog();
 
@@ -52,6 +53,7 @@ protected:
 
 private:
     void RepaintItemRow();
+    static void RepaintRow(TTransferListe& list, IRunHost& host, TTransferListeItem* item);
 };
 
 class TDispatcherDownload : public TDispatcherThread

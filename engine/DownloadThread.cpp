@@ -79,8 +79,8 @@ QString TDownloadThread::LinePrefix() const
 
 void TDownloadThread::SyncLineLog()
 {
-    const QString message = Message;
-    RunOnMainThread([message] {
+    // Queued: the worker goes on at once; the main thread writes the lines in their order.
+    QueueToMainThread([message = Message] {
         RouteChannelMessage(message);
         PumpEventsOnce();
     });

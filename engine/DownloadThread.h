@@ -69,7 +69,7 @@ private:
     void EndRun(int cls);
     void ReconnectLater();
     QString OnLine() const;
-    // Routes Message on the main thread and waits for it.
+    // Queues Message for the main thread, which routes it.
     void SyncLineLog();
     void Log(const QString& text);
     bool Current() const;

@@ -104,17 +104,17 @@ void TNNTPThread::Execute()
     }
 }
 
-void TNNTPThread::SyncLineLog()
+void TNNTPThread::SyncLineLog(const QString& message)
 {
     if (DebugModeOn())
-        RouteChannelMessage(Message);
+        RouteChannelMessage(message);
     PumpEventsOnce();
 }
 
-void TNNTPThread::SyncStatus()
+void TNNTPThread::SyncStatus(const QString& message)
 {
     if (DebugModeOn()) {
-        const QString text = Message.mid(2);
+        const QString text = message.mid(2);
         if (!text.isEmpty())
             AppendMainLog(StampLine(text));
         if (ILogSurface* surface = LogSurface())
@@ -126,9 +126,9 @@ void TNNTPThread::SyncStatus()
 void TNNTPThread::Log(const QString& text)
 {
     Message = text;
-    RunOnMainThread([this] {
-        SyncLineLog();
-        SyncStatus();
+    QueueToMainThread([message = Message] {
+        SyncLineLog(message);
+        SyncStatus(message);
     });
 }
 
@@ -397,7 +397,7 @@ void TLeitungen::RestartLeitungen(const QString& lineText)
     if (ok && n >= 1 && n <= MaxLines && Current())
         ReconnectLine(n);
     Message.clear();
-    RunOnMainThread([this] { SyncStatus(); });
+    QueueToMainThread([] { SyncStatus(QString()); });
     if (Current())
         Run->RestartFinished = true;
 }

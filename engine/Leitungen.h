@@ -36,10 +36,10 @@ protected:
     TNNTPThread(TEngineRunPtr run, const QString& mode, const QString& line);
     // Runs the job of the mode; every exception is caught and recorded as the mode says.
     void Execute();
-    // Routers; run on the main thread while this thread waits. Only with DebugModus "1".
-    void SyncLineLog();
-    void SyncStatus();
-    // Message := text, then both routers.
+    // Routers of a message; they run on the main thread. Only with DebugModus "1".
+    static void SyncLineLog(const QString& message);
+    static void SyncStatus(const QString& message);
+    // Message := text, then both routers, queued to the main thread: the job goes on at once.
     void Log(const QString& text);
 
     virtual void RestartLeitungen(const QString& line) = 0;

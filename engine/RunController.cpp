@@ -14,6 +14,7 @@
 
 #include "core/Helpers.h"
 #include "core/LogService.h"
+#include "core/MainThread.h"
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
 #include "core/TTransferListeItem.h"
@@ -56,7 +57,12 @@ TRunController::TRunController(TTransferListe& list, IRunHost& host, TEngineServ
 {
 }
 
-TRunController::~TRunController() = default;
+TRunController::~TRunController()
+{
+    // What the run's threads queued for the window refers to the list and the window: it runs
+    // while both are still there.
+    DrainMainThreadQueue();
+}
 
 // ---- run start --------------------------------------------------------------------------------
 

@@ -233,41 +233,42 @@ QString TZeitThread::FormatTimeText(double pendingBytes, double kbPerSecond)
     return Tr(QT_TRANSLATE_NOOP("RunMonitors", "ca. %1 Std. %2 min.")).arg(hours).arg(rest);
 }
 
-void TZeitThread::ShowTimes()
+void TZeitThread::ShowTimes(const TEngineRun& run, IRunHost& host, const QString& speedText,
+                            const QString& timeText)
 {
-    if (!Current())
+    if (run.Superseded.load())
         return;
     const QString lines =
-        QStringLiteral("(") + QString::number(Run->ActiveLineCount.load()) + QStringLiteral(" L) ");
-    if (!Run->CheckRunFlag.load()) {
-        Host.SetStatusPanelText(5, TimeText);
-        Host.SetStatusPanelText(3, lines + SpeedText);
+        QStringLiteral("(") + QString::number(run.ActiveLineCount.load()) + QStringLiteral(" L) ");
+    if (!run.CheckRunFlag.load()) {
+        host.SetStatusPanelText(5, timeText);
+        host.SetStatusPanelText(3, lines + speedText);
     } else {
-        Host.SetStatusPanelText(5, ClearedTimePanelText());
-        Host.SetStatusPanelText(3, lines + SpeedText);
+        host.SetStatusPanelText(5, ClearedTimePanelText());
+        host.SetStatusPanelText(3, lines + speedText);
     }
-    const int min = Host.GaugeMinimum();
-    const int max = Host.GaugeMaximum();
+    const int min = host.GaugeMinimum();
+    const int max = host.GaugeMaximum();
     const int percent =
-        max > min ? int((qint64(Host.GaugePosition()) - min) * 100 / (qint64(max) - min)) : 0;
-    Host.SetTrayHint(Tr(QT_TRANSLATE_NOOP("RunMonitors", "Status :")) + QLatin1Char(' ') +
+        max > min ? int((qint64(host.GaugePosition()) - min) * 100 / (qint64(max) - min)) : 0;
+    host.SetTrayHint(Tr(QT_TRANSLATE_NOOP("RunMonitors", "Status :")) + QLatin1Char(' ') +
                      QString::number(percent) + Tr(QT_TRANSLATE_NOOP("RunMonitors", " Prozent")) +
                      CrLf + Tr(QT_TRANSLATE_NOOP("RunMonitors", "Gesamtgröße :")) +
-                     QLatin1Char(' ') + Host.StatusPanelText(2) + CrLf +
+                     QLatin1Char(' ') + host.StatusPanelText(2) + CrLf +
                      Tr(QT_TRANSLATE_NOOP("RunMonitors", "Speed :")) + QLatin1Char(' ') +
-                     Host.StatusPanelText(3) + CrLf +
+                     host.StatusPanelText(3) + CrLf +
                      Tr(QT_TRANSLATE_NOOP("RunMonitors", "Restzeit :")) + QLatin1Char(' ') +
-                     Host.StatusPanelText(5));
-    Host.HideTrayHint();
-    Host.ProcessEventsOnce();
+                     host.StatusPanelText(5));
+    host.HideTrayHint();
+    host.ProcessEventsOnce();
 }
 
-void TZeitThread::ClearTimes()
+void TZeitThread::ClearTimes(const TEngineRun& run, IRunHost& host)
 {
-    if (!Current())
+    if (run.Superseded.load())
         return;
-    Host.SetStatusPanelText(3, ClearedSpeedPanelText());
-    Host.SetStatusPanelText(5, ClearedTimePanelText());
+    host.SetStatusPanelText(3, ClearedSpeedPanelText());
+    host.SetStatusPanelText(5, ClearedTimePanelText());
 }
 
 bool TBeginZeitRechnung::Wait(int ms) const
@@ -285,12 +286,21 @@ void TBeginZeitRechnung::CalculateTimes()
         SpeedText = FormatSpeedText(speed);
         // Published by the main thread; the list itself is not read from here.
         const double pending = List.PendingSizeSnapshot();
+        // Queued: the calculation does not wait for the window. The run controller runs what is
+        // left of the queue before the window goes.
         if (Run->CheckRunFlag.load()) {
-            RunOnMainThread([this] { ShowTimes(); });
+            QueueShowTimes();
         } else if (speed > 0) {
             TimeText = FormatTimeText(pending, speed);
-            RunOnMainThread([this] { ShowTimes(); });
+            QueueShowTimes();
         }
     }
-    RunOnMainThread([this] { ClearTimes(); });
+    QueueToMainThread([run = Run, &host = Host] { ClearTimes(*run, host); });
+}
+
+void TZeitThread::QueueShowTimes()
+{
+    QueueToMainThread([run = Run, &host = Host, speed = SpeedText, time = TimeText] {
+        ShowTimes(*run, host, speed, time);
+    });
 }

@@ -88,8 +88,11 @@ protected:
     void Execute();
     virtual void Work() = 0;
     // Main thread: the panels 3 and 5 and the tray hint.
-    void ShowTimes();
-    void ClearTimes();
+    static void ShowTimes(const TEngineRun& run, IRunHost& host, const QString& speedText,
+                          const QString& timeText);
+    static void ClearTimes(const TEngineRun& run, IRunHost& host);
+    // ShowTimes with this thread's texts, queued to the main thread.
+    void QueueShowTimes();
     bool Current() const;
 
     TTransferListe& List;

@@ -43,6 +43,17 @@ std::string OpenSslErrorText()
     return text;
 }
 
+// Linux leaves quick-acknowledgement mode by itself (after a while, and whenever it judges the
+// traffic interactive), so the flag is set again after every receive. Without it a server that
+// writes a reply in two pieces with Nagle's algorithm on, as INN does with a status line and its
+// header lines, holds the second piece until our delayed acknowledgement of the first: up to
+// 40 ms on every HEAD.
+void QuickAck(int fd)
+{
+    const int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
+}
+
 bool IsIpAddress(const std::string& host)
 {
     in6_addr a6;
@@ -168,6 +179,7 @@ void TTransport::ConnectSocket(const TTransportOptions& options)
             fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
             const int one = 1;
             setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+            QuickAck(fd);
             timeval tv{options.ReadTimeoutMs / 1000, (options.ReadTimeoutMs % 1000) * 1000};
             setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
             setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
@@ -317,6 +329,7 @@ bool TTransport::Fill()
                 err = errno;
         }
         if (n > 0) {
+            QuickAck(Fd);
             End += static_cast<size_t>(n);
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include "core/FolderCleanup.h"
 #include "core/LogService.h"
+#include "core/MainThread.h"
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
 #include "shell/ControlStates.h"
@@ -114,7 +115,10 @@ bool TShutDown::FormCloseQuery()
 bool TShutDown::StopEngineThreads(IRunState& runState, int waitMs)
 {
     runState.StopEngineThreads();
-    return WaitPumping([&runState] { return !runState.EngineThreadsAlive(); }, waitMs);
+    const bool ended = WaitPumping([&runState] { return !runState.EngineThreadsAlive(); }, waitMs);
+    // The last lines the threads queued reach the logs before they close.
+    DrainMainThreadQueue();
+    return ended;
 }
 
 void TShutDown::Finalize()

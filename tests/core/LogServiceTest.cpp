@@ -1,4 +1,5 @@
 #include "core/LogService.h"
+#include "core/MainThread.h"
 #include "core/Settings.h"
 #include "tests/support/RecordingLogSurface.h"
 #include "tests/support/SettingsGuard.h"
@@ -10,6 +11,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -203,6 +208,61 @@ TEST_F(LogService, WorkerPrefixesReachTheLogTheyName)
     }
     EXPECT_EQ(LogChannelPrefix(0), "00");
     EXPECT_EQ(LogChannelPrefix(9), "09");
+}
+
+// Workers queue their lines and go on; the main thread, which is not looking while they run,
+// writes them in the order they were queued, each line's own and across the lines, before the
+// next line of its own. A queued line that itself writes a log (and so runs the queue) keeps
+// the order too.
+TEST_F(LogService, WorkerLinesAreQueuedInOrderAndWrittenBeforeTheMainThreadsNextLine)
+{
+    Settings.DebugModus = "1";
+    Settings.Logs = "0";
+    constexpr int perWorker = 400;
+    std::mutex queueing;
+    int ticket = 0;           // guarded by queueing: the order in which the lines were queued
+    std::vector<int> written; // main thread: the order in which they were written
+    std::vector<std::thread> workers;
+    for (int line : {3, 4}) {
+        workers.emplace_back([&, line] {
+            for (int i = 0; i < perWorker; ++i) {
+                std::lock_guard<std::mutex> guard(queueing);
+                QueueToMainThread([&written, line, i, t = ++ticket] {
+                    written.push_back(t);
+                    RouteChannelMessage(LogChannelPrefix(line) +
+                                        QStringLiteral("Zeile %1 Nr. %2").arg(line).arg(i));
+                    if (i == 10)
+                        ShowStatus(QStringLiteral("Status mitten in der Warteschlange"));
+                });
+            }
+        });
+    }
+    // Joined without the main thread running its event loop: a worker that waited for it
+    // would never end.
+    for (std::thread& w : workers)
+        w.join();
+    EXPECT_EQ(surface.MemoLineCount(3), 0);
+
+    WriteMainLog(QStringLiteral("Lauf beendet"));
+
+    ASSERT_EQ(int(written.size()), 2 * perWorker);
+    for (int i = 0; i < 2 * perWorker; ++i)
+        ASSERT_EQ(written[size_t(i)], i + 1);
+    for (int line : {3, 4}) {
+        ASSERT_EQ(surface.MemoLineCount(line), perWorker) << line;
+        const QStringList file =
+            QString::fromUtf8(FileBytes(line)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(file.size(), perWorker) << line;
+        for (int i = 0; i < perWorker; ++i) {
+            EXPECT_EQ(TextOf(surface.Memos[line][i]),
+                      QStringLiteral("Zeile %1 Nr. %2").arg(line).arg(i));
+            EXPECT_EQ(TextOf(file[i]), TextOf(surface.Memos[line][i]));
+        }
+    }
+    const QStringList main = surface.Texts(MainLogChannel);
+    ASSERT_FALSE(main.isEmpty());
+    EXPECT_EQ(main.last(), "Lauf beendet");
+    EXPECT_EQ(main.count(QStringLiteral("Status mitten in der Warteschlange")), 2);
 }
 
 TEST_F(LogService, AFailedLogFileNeverEmptiesALogOrBreaksTheCall)

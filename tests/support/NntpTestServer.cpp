@@ -43,6 +43,16 @@ struct TNntpTestServer::TConnection {
     }
     bool Write(const std::string& s) { return Write(s.data(), s.size()); }
     bool WriteLine(const std::string& s) { return Write(s + "\r\n"); }
+    // A reply of more than one line: as INN writes it when the session splits its replies, the
+    // status line first and the rest in a write of its own.
+    bool WriteReply(const std::string& s)
+    {
+        const size_t nl = s.find('\n');
+        if (!SplitReplies || nl == std::string::npos || nl + 1 == s.size())
+            return Write(s);
+        return Write(s.data(), nl + 1) && Write(s.data() + nl + 1, s.size() - nl - 1);
+    }
+    bool SplitReplies = false;
     bool ReadLine(std::string& line)
     {
         for (;;) {
@@ -192,8 +202,6 @@ void TNntpTestServer::AcceptLoop(int listenFd, bool tls)
         const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0)
             continue;
-        const int one = 1;
-        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         auto conn = std::make_shared<TConnection>();
         conn->Fd = fd;
         conn->Id = ++Accepted;
@@ -347,6 +355,11 @@ void TNntpTestServer::Serve(std::shared_ptr<TConnection> conn)
             greeting = s.Greeting;
         }
     }
+    c.SplitReplies = s.InnWrites;
+    if (!s.InnWrites) {
+        const int one = 1;
+        setsockopt(c.Fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    }
     if (s.MaxConnections > 0 && now > s.MaxConnections) {
         greeting = s.LimitReply;
         ++Refused;
@@ -388,7 +401,7 @@ void TNntpTestServer::Serve(std::shared_ptr<TConnection> conn)
             std::string out = "101 Capability list:\r\n";
             for (const std::string& e : s.Capabilities)
                 out += e + "\r\n";
-            go = c.Write(out + ".\r\n");
+            go = c.WriteReply(out + ".\r\n");
         } else if (verb == "MODE" && uarg == "READER") {
             go = finish(s.AuthRequired && !c.Authed ? "480 Authentication required"
                                                     : s.ModeReaderReply);
@@ -397,7 +410,7 @@ void TNntpTestServer::Serve(std::shared_ptr<TConnection> conn)
                 std::string out = s.ExtensionsHead + "\r\n";
                 for (const std::string& e : s.Extensions)
                     out += e + "\r\n";
-                go = c.Write(out + ".\r\n");
+                go = c.WriteReply(out + ".\r\n");
             } else {
                 go = finish(s.ExtensionsReply);
             }
@@ -407,7 +420,7 @@ void TNntpTestServer::Serve(std::shared_ptr<TConnection> conn)
             for (const auto& [name, g] : Groups)
                 out +=
                     name + " " + std::to_string(g.Last) + " " + std::to_string(g.First) + " y\r\n";
-            go = c.Write(out + ".\r\n");
+            go = c.WriteReply(out + ".\r\n");
         } else if (verb == "LIST" && !arg.empty() && uarg != "ACTIVE") {
             go = finish(s.UnknownListReply);
         } else if (verb == "AUTHINFO" && uarg.rfind("USER ", 0) == 0) {
@@ -452,7 +465,7 @@ void TNntpTestServer::Serve(std::shared_ptr<TConnection> conn)
                 for (const std::string& o : it->second.Overview)
                     out += Stuff(o);
             }
-            go = c.Write(out + ".\r\n");
+            go = c.WriteReply(out + ".\r\n");
         } else if (verb == "HEAD" || verb == "BODY" || verb == "ARTICLE") {
             go = HandleArticleCommand(c, verb, arg);
         } else if (verb == "POST") {
@@ -531,7 +544,7 @@ bool TNntpTestServer::HandleArticleCommand(TConnection& c, const std::string& ve
     const std::string* body = found && verb != "HEAD" ? article.WireBody.get() : nullptr;
     const char* tail = found ? ".\r\n" : "";
     if (!faulty)
-        return c.Write(head) && (body == nullptr || c.Write(*body)) && c.Write(tail);
+        return c.WriteReply(head) && (body == nullptr || c.Write(*body)) && c.Write(tail);
     const std::string answer = head + (body != nullptr ? *body : std::string()) + tail;
     switch (fault.Type) {
     case TNntpFault::Kind::Reply:
@@ -624,7 +637,7 @@ bool TNntpTestServer::HandleNewsreaderCommand(TConnection& c, const std::string&
         std::lock_guard<std::mutex> guard(Mutex);
         for (const std::string& e : Session.Extensions)
             out += e + "\r\n";
-        go = c.Write(out + ".\r\n");
+        go = c.WriteReply(out + ".\r\n");
         return true;
     }
     if (plainList) {
@@ -635,7 +648,7 @@ bool TNntpTestServer::HandleNewsreaderCommand(TConnection& c, const std::string&
         std::string out = "215 list of newsgroups follows\r\n";
         for (const std::string& l : script.ListLines)
             out += Stuff(l);
-        go = c.Write(out + ".\r\n");
+        go = c.WriteReply(out + ".\r\n");
         return true;
     }
     if (over) {
@@ -666,7 +679,7 @@ bool TNntpTestServer::HandleNewsreaderCommand(TConnection& c, const std::string&
             if (number >= from && (to < 0 || number <= to))
                 out += Stuff(o);
         }
-        go = c.Write(out + ".\r\n");
+        go = c.WriteReply(out + ".\r\n");
         return true;
     }
     if (verb == "ARTICLE" && script.CloseAfterArticle) {

@@ -88,6 +88,11 @@ public:
         bool CloseAfter502 = true;
         // Greets, then logs commands and answers none.
         bool Mute = false;
+        // Writes as INN does: a reply of several lines goes out as its status line and then the
+        // rest, each in a write of its own, and Nagle's algorithm stays on, so a client that
+        // delays its acknowledgements waits for the second write. Off: TCP_NODELAY, and each
+        // reply in one write.
+        bool InnWrites = true;
         // Runs on the session's thread when QUIT has come in, before it is answered: the
         // client that sent it is still waiting for the reply.
         std::function<void()> OnQuit;

@@ -2,9 +2,12 @@
 // and writes an NZB of them, for the demo and for benchmarks on loopback.
 //
 //   mv_nntp_testserver --folder DIR --nzb OUT.nzb [--segment-size BYTES] [--tls]
-//                      [--ca-out FILE] [--user NAME --pass WORD]
+//                      [--ca-out FILE] [--user NAME --pass WORD] [--one-write] [--inn]
 //
+// --inn posts the articles to a throwaway INN of its own (inn2) instead, reading behind the
+// login, and serves nothing itself (no TLS then: tls=0).
 // Prints "plain=<port> tls=<port>" once it listens; ends when its standard input closes.
+#include "tests/support/InnServer.h"
 #include "tests/support/NntpTestServer.h"
 #include "tests/support/YEncTestEncoder.h"
 
@@ -68,7 +71,7 @@ int main(int argc, char** argv)
     if (folder.empty() || nzbPath.empty()) {
         std::cerr
             << "usage: mv_nntp_testserver --folder DIR --nzb OUT.nzb [--segment-size N] [--tls] "
-               "[--ca-out FILE] [--user NAME --pass WORD]\n";
+               "[--ca-out FILE] [--user NAME --pass WORD] [--one-write] [--inn]\n";
         return 2;
     }
     const size_t segmentSize = std::stoul(Arg(argc, argv, "--segment-size", "768000"));
@@ -76,6 +79,8 @@ int main(int argc, char** argv)
     TNntpTestServer::TSession session;
     session.User = Arg(argc, argv, "--user", session.User);
     session.Password = Arg(argc, argv, "--pass", session.Password);
+    // --one-write: every reply in one write with TCP_NODELAY, in place of INN's way of writing.
+    session.InnWrites = !Flag(argc, argv, "--one-write");
     server.SetSession(session);
 
     std::ostringstream nzb;
@@ -87,6 +92,8 @@ int main(int argc, char** argv)
         std::cerr << "cannot open " << folder << "\n";
         return 1;
     }
+    const bool inn = Flag(argc, argv, "--inn");
+    std::vector<std::string> posts;
     int fileNo = 0;
     // The articles also form the group the NZB names, for a newsreader to list and read.
     std::vector<std::string> overview;
@@ -107,10 +114,15 @@ int main(int argc, char** argv)
             const std::string id = "part" + std::to_string(k + 1) + "of" +
                                    std::to_string(parts.size()) + ".f" + std::to_string(fileNo) +
                                    "@mv.test";
-            server.AddArticle("<" + id + ">", parts[k].Body,
-                              {"Subject: \"" + name + "\" yEnc (" + std::to_string(k + 1) + "/" +
-                                   std::to_string(parts.size()) + ")",
-                               "From: test@example.invalid", "Message-ID: <" + id + ">"});
+            const std::string subject = "\"" + name + "\" yEnc (" + std::to_string(k + 1) + "/" +
+                                        std::to_string(parts.size()) + ")";
+            if (inn)
+                posts.push_back(TInnServer::Article("alt.binaries.test", "<" + id + ">", subject,
+                                                    parts[k].Body));
+            else
+                server.AddArticle("<" + id + ">", parts[k].Body,
+                                  {"Subject: " + subject, "From: test@example.invalid",
+                                   "Message-ID: <" + id + ">"});
             overview.push_back(std::to_string(overview.size() + 1) + "\t\"" + name + "\" yEnc (" +
                                std::to_string(k + 1) + "/" + std::to_string(parts.size()) +
                                ")\ttest@example.invalid\tTue, 14 Nov 2023 22:13:20 +0000\t<" + id +
@@ -125,6 +137,21 @@ int main(int argc, char** argv)
     nzb << "</nzb>\n";
     std::ofstream(nzbPath, std::ios::binary) << nzb.str();
 
+    if (inn) {
+        TInnServer real;
+        if (!real.Start(session.User, session.Password, {"alt.binaries.test"}) ||
+            !real.Post(posts)) {
+            std::cerr << "INN: " << (real.Error().empty() ? "posting failed" : real.Error())
+                      << "\n";
+            return 1;
+        }
+        posts.clear();
+        std::cout << "plain=" << real.Port() << " tls=0" << std::endl;
+        std::string line;
+        while (std::getline(std::cin, line)) {
+        }
+        return 0;
+    }
     server.Start(Flag(argc, argv, "--tls"));
     const std::string caOut = Arg(argc, argv, "--ca-out");
     if (!caOut.empty())
