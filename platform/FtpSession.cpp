@@ -388,8 +388,8 @@ void TFtpSession::SetTransferOptions(void* easy, TRequest& request, char* errorB
 
 // In type A libcurl hands CR LF over as LF, and the server may have added a CR to every line
 // end of the file or sent the file's own CR LF: the file's size lies between the bytes received
-// and the bytes on the wire. A cut in the last line ends' worth of bytes of a file stored with
-// LF line ends cannot be told from a whole transfer there; in type I the count is exact.
+// and the bytes on the wire. There a file stored with LF line ends that is cut by fewer bytes
+// than the line ends that arrived passes for whole; in type I the count is exact.
 bool TFtpSession::WholeTransfer(const TRequest& request, qint64 size) const
 {
     if (!Ascii)
