@@ -1,7 +1,9 @@
 // The NZB-pool list: a day folder of 20,000 entries (half of them rating files) parsed, filtered
-// and shown with its "Bewertung" column, and every column of 20,000 rows sorted. Goals: the
-// listing under 1 s, each sort under 0.2 s.
+// and shown with its "Bewertung" column, and every column of 20,000 rows sorted; the local name
+// of a listed name of 1,000,000 characters. Goals: the listing under 1 s, each sort under 0.2 s,
+// the name well under 10 ms.
 #include "bench/WidgetBenchMain.h"
+#include "features/PoolIndex.h"
 #include "features/PoolListing.h"
 #include "features/ui/TPoolSearchPage.h"
 
@@ -53,6 +55,17 @@ void BM_SortColumn(benchmark::State& state)
     state.counters["rows"] = page.PoolListCount();
 }
 BENCHMARK(BM_SortColumn)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// A listing may hold a name of any length; the user takes its row on the main thread.
+void BM_LocalCopyNameOfAHugeName(benchmark::State& state)
+{
+    const QString caption = QStringLiteral("15.09.2005/") +
+                            QString(static_cast<qsizetype>(state.range(0)), u'\u00fc') +
+                            QStringLiteral(".nzb");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PoolLocalCopyName(caption, QStringLiteral("NZB.tmp")));
+}
+BENCHMARK(BM_LocalCopyNameOfAHugeName)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

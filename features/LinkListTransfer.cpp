@@ -77,7 +77,7 @@ bool TLinkListConnection::EnterFolder()
 
 bool TLinkListConnection::Fetch(const QString& localPath)
 {
-    return EnterFolder() && Session->Get(ListName, localPath);
+    return EnterFolder() && Session->GetWhole(ListName, localPath);
 }
 
 bool TLinkListConnection::Replace(const QString& localPath)

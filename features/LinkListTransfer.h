@@ -34,7 +34,7 @@ public:
     // Connects and logs in; false when the server cannot be reached or refuses the login.
     bool Connect();
     // Into the list's folder (unless PWD says the session is there), then "Linkliste" into the
-    // local file.
+    // local file; a transfer that ends short of the size the server gives for it fails.
     bool Fetch(const QString& localPath);
     // Replaces "Linkliste" by the local file: stored complete under a name of its own in the
     // folder, then swapped in, so that the list is never missing or half written whatever the

@@ -118,12 +118,19 @@ private:
 bool ListedAbsent(TFtpSession& ftp, const QString& name)
 {
     QByteArray listing;
-    if (!ftp.List(listing) || listing.size() > PoolListingLimit)
+    if (!ftp.List(listing, PoolListingLimit))
         return false;
     for (const TNZBPool& entry : ParsePoolListing(listing, QDate::currentDate()))
         if (entry.FileName == name)
             return false;
     return true;
+}
+
+// An index account may log in right in the index folder: PWD tells.
+bool EnterIndexFolder(TFtpSession& index)
+{
+    return index.WorkingDir() == u'/' + QLatin1String(PoolIndexFolder) ||
+           index.ChangeDir(QLatin1String(PoolIndexFolder));
 }
 
 } // namespace
@@ -206,8 +213,8 @@ void TNzbPool::LoadPoolIndex()
     }
     ShowStatus(Tr(IndexLoading));
     QByteArray bytes;
-    const bool got = index.ChangeDir(QLatin1String(PoolIndexFolder)) &&
-                     index.Get(QLatin1String(PoolIndexFile), bytes);
+    const bool got = EnterIndexFolder(index) &&
+                     index.GetWhole(QLatin1String(PoolIndexFile), bytes, PoolIndexLimit);
     if (!got) {
         ShowStatusAndClear(Tr(IndexLoadFailed));
         index.Quit();
@@ -252,7 +259,7 @@ bool TNzbPool::AddPoolToIndex(const QStringList& fields)
     ShowStatus(Tr(IndexLoading));
     QByteArray bytes;
     const QString file = QLatin1String(PoolIndexFile);
-    if (!index.ChangeDir(QLatin1String(PoolIndexFolder)) || !index.Get(file, bytes)) {
+    if (!EnterIndexFolder(index) || !index.GetWhole(file, bytes, PoolIndexLimit)) {
         Host.ShowInformation(Tr(IndexLoadFailed));
         ShowStatusAndClear(Tr(IndexLoadFailed));
         index.Quit();
@@ -263,7 +270,8 @@ bool TNzbPool::AddPoolToIndex(const QStringList& fields)
     QByteArray written;
     const bool ok = ReplaceSharedFile(
         index, file, bytes, true,
-        [&](const QByteArray& current) { return AppendPoolIndexRow(current, fields); }, &written);
+        [&](const QByteArray& current) { return AppendPoolIndexRow(current, fields); }, &written,
+        PoolIndexLimit);
     index.Quit();
     if (!ok) {
         Host.ShowInformation(Tr(IndexAddFailed));
@@ -295,7 +303,7 @@ bool TNzbPool::AddPoolToIndex(const QStringList& fields)
 bool TNzbPool::ReplaceSharedFile(TFtpSession& ftp, const QString& name, QByteArray current,
                                  bool exists,
                                  const std::function<QByteArray(const QByteArray&)>& build,
-                                 QByteArray* written)
+                                 QByteArray* written, qint64 limit)
 {
     const QString temporary = PoolTemporaryName();
     QByteArray content = build(current);
@@ -306,7 +314,7 @@ bool TNzbPool::ReplaceSharedFile(TFtpSession& ftp, const QString& name, QByteArr
         stored = true;
         // Another client may have written the file since it was read.
         QByteArray now;
-        const bool readNow = ftp.Get(name, now);
+        const bool readNow = ftp.GetWhole(name, now, limit);
         const bool missingNow = !readNow && ftp.LastReplyCode() == 550;
         if (!readNow && !missingNow)
             break; // cannot tell; the copy holds what was read
@@ -439,7 +447,7 @@ void TNzbPool::SearchPoolDate(const QString& d)
         IdFTP2.ChangeDir(d);
     }
     QByteArray raw;
-    if (!IdFTP2.List(raw) || raw.size() > PoolListingLimit) {
+    if (!IdFTP2.List(raw, PoolListingLimit)) {
         ShowStatusAndClear(Tr(ListFailed));
         Host.ShowInformation(Tr(ListFailed));
         finish();
@@ -498,7 +506,7 @@ void TNzbPool::SearchPoolDays()
         const QString d = PoolDayFolder(today.addDays(k - n));
         const bool entered = IdFTP2.ChangeDir(d);
         QByteArray raw;
-        const bool listed = entered && IdFTP2.List(raw) && raw.size() <= PoolListingLimit;
+        const bool listed = entered && IdFTP2.List(raw, PoolListingLimit);
         if (listed) {
             PoolListing = ParsePoolListing(raw, today);
             RememberNames(PoolListing);
@@ -589,7 +597,7 @@ void TNzbPool::Transfer(bool checkedOnly)
         QString d, name;
         SplitCaption(caption, d, name);
         WorkBegun = false;
-        const bool got = (d.isEmpty() || IdFTP2.ChangeDir(d)) && IdFTP2.Get(name, local);
+        const bool got = (d.isEmpty() || IdFTP2.ChangeDir(d)) && IdFTP2.GetWhole(name, local);
         WorkEnd();
         if (got) {
             ShowStatusAndClear(
@@ -664,8 +672,8 @@ void TNzbPool::ReadPoolRatings()
             EnterPoolFolder();
             ShowStatus(RatingLoading(PoolName));
             QByteArray bytes;
-            const bool got = (d.isEmpty() || IdFTP2.ChangeDir(d)) && IdFTP2.Get(name, bytes) &&
-                             bytes.size() <= RatingFileLimit;
+            const bool got = (d.isEmpty() || IdFTP2.ChangeDir(d)) &&
+                             IdFTP2.GetWhole(name, bytes, RatingFileLimit);
             IdFTP2.Quit();
             if (got) {
                 ShowStatusAndClear(RatingLoaded(PoolName));
@@ -731,7 +739,7 @@ bool TNzbPool::WriteRating(const QString& text)
     ShowStatus(RatingLoading(PoolName));
     QByteArray current;
     bool exists = false;
-    if (IdFTP2.Get(name, current) && current.size() <= RatingFileLimit) {
+    if (IdFTP2.GetWhole(name, current, RatingFileLimit)) {
         ShowStatus(RatingLoaded(PoolName));
         exists = true;
     } else if (IdFTP2.LastReplyCode() == 550 && ListedAbsent(IdFTP2, name)) {
@@ -746,9 +754,10 @@ bool TNzbPool::WriteRating(const QString& text)
     }
     const QByteArray block = PoolRatingBlock(RatingFileName, QDateTime::currentDateTime(), text);
     Host.ProcessEvents();
-    const bool ok = ReplaceSharedFile(IdFTP2, name, current, exists, [&](const QByteArray& now) {
-        return AppendPoolRating(now, block);
-    });
+    const bool ok = ReplaceSharedFile(
+        IdFTP2, name, current, exists,
+        [&](const QByteArray& now) { return AppendPoolRating(now, block); }, nullptr,
+        RatingFileLimit);
     if (ok)
         ShowStatus(Tr(QT_TRANSLATE_NOOP(
                           "NzbPool", "Fertig mit dem Hochladen des NZB-Bewertung-Files auf %1..."))
@@ -818,7 +827,7 @@ void TNzbPool::UploadNZBFilesToPool()
     Settings.NZBPfad = QFileInfo(files.first()).absolutePath() + u'/';
     Host.SaveSettings();
     QByteArray listing;
-    if (!IdFTP2.List(listing))
+    if (!IdFTP2.List(listing, PoolListingLimit))
         listing.clear();
     int uploaded = 0;
     int failedCount = 0;

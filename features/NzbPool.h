@@ -59,11 +59,11 @@ public:
     // goes complete to a temporary name beside it and is swapped in (FtpSwapIn). Just before the
     // swap the file is read again; when another client changed it meanwhile, the copy is built
     // anew from what is there (at most three rounds). current: the file as read, exists: whether
-    // it was there. A failed STOR deletes its copy.
+    // it was there. A failed STOR deletes its copy. limit: the largest file read again.
     static bool ReplaceSharedFile(TFtpSession& ftp, const QString& name, QByteArray current,
                                   bool exists,
                                   const std::function<QByteArray(const QByteArray&)>& build,
-                                  QByteArray* written = nullptr);
+                                  QByteArray* written = nullptr, qint64 limit = -1);
 
     // The pool state.
     TFtpSession IdFTP2;

@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 const QByteArray Stars(38, '*');
@@ -79,7 +81,8 @@ bool PoolRowAccount(const QStringList& row, TPoolAccount& account)
     auto cell = [&](int i) { return i < row.size() ? row[i] : QString(); };
     const QString host = cell(1);
     const QString port = cell(2);
-    if (!IsPoolHostName(host) || port.isEmpty() || port.size() > 5)
+    // The address parser takes "7" followed by a NUL as a number.
+    if (HasControl(host) || !IsPoolHostName(host) || port.isEmpty() || port.size() > 5)
         return false;
     for (QChar c : port)
         if (c < u'0' || c > u'9')
@@ -147,18 +150,22 @@ QString PoolLocalCopyName(const QString& caption, const QString& reserved)
     name.remove(QChar(0));
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return reserved;
-    if (name.toUtf8().size() <= 255)
+    // A UTF-16 unit never takes less than a byte of UTF-8: a long name is measured only as far
+    // as the limit reaches.
+    if (name.size() <= 255 && name.toUtf8().size() <= 255)
         return name;
     const int dot = static_cast<int>(name.lastIndexOf(u'.'));
-    QString extension = dot > 0 ? name.mid(dot) : QString();
+    QString extension = dot > 0 && name.size() - dot <= 32 ? name.mid(dot) : QString();
     if (extension.toUtf8().size() > 32)
         extension.clear();
-    QString stem = extension.isEmpty() ? name : name.left(dot);
-    while (!stem.isEmpty() && (stem + extension).toUtf8().size() > 255)
-        stem.chop(1);
-    if (!stem.isEmpty() && stem.back().isHighSurrogate())
-        stem.chop(1);
-    return stem + extension;
+    const QByteArray ending = extension.toUtf8();
+    const QStringView whole = extension.isEmpty() ? QStringView(name) : QStringView(name).left(dot);
+    const QByteArray stem = whole.left(255).toUtf8();
+    // One cut of the bytes, moved back to the start of the character it falls in.
+    qsizetype keep = std::min(stem.size(), 255 - ending.size());
+    while (keep > 0 && keep < stem.size() && (static_cast<uchar>(stem[keep]) & 0xc0) == 0x80)
+        --keep;
+    return QString::fromUtf8(stem.left(keep)) + extension;
 }
 
 QByteArray PoolOwnNameBytes(const QString& name)

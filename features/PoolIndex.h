@@ -15,6 +15,8 @@ constexpr const char* PoolIndexFile = "NZBPoolIndex";
 
 // Rating files larger than this are not read.
 constexpr qint64 RatingFileLimit = 4 * 1024 * 1024;
+// Nor is an index larger than this: no real index comes near it.
+constexpr qint64 PoolIndexLimit = 16 * 1024 * 1024;
 
 // The rows of an index file (Windows-1252, ";" after every cell, CR LF or LF line ends).
 std::vector<QStringList> ParsePoolIndex(const QByteArray& bytes);

@@ -11,19 +11,18 @@ bool StoreRefused(const TFtpSession& ftp)
     return ftp.LastReplyCode() >= 500 && ftp.LastReplyCode() < 600 && ftp.LastTransferBytes() == 0;
 }
 
-// A server that renames nothing: the file is written in place. Only where the server refuses to
-// store over it does the old file go first; a broken transfer is tried once more, so a dropped
-// connection does not leave the file cut.
+// A server that renames nothing: the file is written in place, while the complete copy beside it
+// stays. Only where the server refuses to store over the file (or over what a broken store left
+// of it) does it go first; a store that broke is made again from the same content.
 bool StoreInPlace(TFtpSession& ftp, const QString& name, const QByteArray& content)
 {
-    if (ftp.Put(content, name))
-        return true;
-    if (StoreRefused(ftp)) {
-        ftp.Delete(name);
+    for (int attempt = 0; attempt < 3; ++attempt) {
         if (ftp.Put(content, name))
             return true;
+        if (StoreRefused(ftp))
+            ftp.Delete(name);
     }
-    return ftp.Put(content, name);
+    return false;
 }
 
 } // namespace
@@ -49,15 +48,18 @@ bool FtpSwapIn(TFtpSession& ftp, const QString& temporary, const QString& name,
             return true;
         }
         // The name must not stay empty: the old file goes back (a second try on a fresh
-        // login when the first broke the connection).
-        if (!ftp.Rename(backup, name))
-            ftp.Rename(backup, name);
-        ftp.Delete(temporary);
+        // login when the first broke the connection). Where it cannot, both copies stay.
+        if (ftp.Rename(backup, name) || ftp.Rename(backup, name))
+            ftp.Delete(temporary);
         return false;
     }
-    // Not even the old file can be renamed: the server renames nothing.
+    // Not even the old file can be renamed: the server renames nothing. The copy beside is
+    // the one complete copy while the name is rewritten, so it goes only once the content
+    // stands under the name.
+    if (!StoreInPlace(ftp, name, content))
+        return false;
     ftp.Delete(temporary);
-    return StoreInPlace(ftp, name, content);
+    return true;
 }
 
 bool FtpReplaceFile(TFtpSession& ftp, const QString& name, const QByteArray& content,

@@ -13,15 +13,17 @@ class TFtpSession;
 // transfer left of it is removed again; nothing else was touched.
 bool FtpStoreBeside(TFtpSession& ftp, const QByteArray& content, const QString& temporary);
 
-// Puts the copy stored under temporary (holding content) in the place of name, and removes the
-// temporary copy whatever happens:
+// Puts the copy stored under temporary (holding content) in the place of name; the temporary
+// copy is removed once the name holds a whole file again (the new one or, after a failed swap,
+// the old one), and stays where it is the one complete copy left:
 // - a rename over the old file;
 // - where the server refuses to rename onto an existing file, the old file is renamed to the
 //   backup name, the copy renamed in and the backup deleted; when the copy cannot be renamed in,
 //   the backup is renamed back and the call fails;
 // - where the server renames nothing at all, the content is stored under the name itself
-//   (deleting the old file first only where the server refuses to store over it). The copy
-//   beside has shown that the server takes the content.
+//   (deleting the old file first only where the server refuses to store over it, and storing
+//   again when a store broke), the copy beside kept until that succeeded. The copy beside has
+//   shown that the server takes the content.
 bool FtpSwapIn(TFtpSession& ftp, const QString& temporary, const QString& name,
                const QByteArray& content, const QString& backup);
 

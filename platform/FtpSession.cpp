@@ -9,6 +9,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <mutex>
 
@@ -45,6 +46,11 @@ struct TFtpSession::TRequest {
     QIODevice* Source = nullptr;
     qint64 SourceSize = -1;
     qint64 ExpectedSize = -1;
+    qint64 Limit = -1;
+    // A RETR: its 150 reply may name the file's size.
+    bool FileDownload = false;
+    // SIZE is asked in type I whatever the session's type.
+    bool Binary = false;
     QList<QByteArray> PostCommands;
 
     // Filled while it runs.
@@ -53,14 +59,46 @@ struct TFtpSession::TRequest {
     qint64 LastBytes = 0;
     bool TimedOut = false;
     bool WriteFailed = false;
+    bool LimitPassed = false;
     int Reply = 0;
+    qint64 AnnouncedSize = -1;
+    qint64 WireBytes = 0;
 };
+
+namespace {
+
+// The byte count of a reply such as "150 Opening BINARY mode data connection for x (1234
+// bytes)."; -1 when it names none.
+qint64 AnnouncedByteCount(const char* data, size_t size)
+{
+    const QByteArray line = QByteArray(data, static_cast<qsizetype>(size)).trimmed();
+    const qsizetype open = line.lastIndexOf('(');
+    if (open < 0)
+        return -1;
+    qsizetype i = open + 1;
+    qint64 count = 0;
+    const qsizetype digitsFrom = i;
+    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])) &&
+           i - digitsFrom < 18)
+        count = count * 10 + (line[i++] - '0');
+    if (i == digitsFrom)
+        return -1;
+    while (i < line.size() && line[i] == ' ')
+        ++i;
+    return line.mid(i).toLower().startsWith("bytes") ? count : -1;
+}
+
+} // namespace
 
 struct TFtpCallbacks {
     static size_t WriteToTarget(char* data, size_t size, size_t count, void* user)
     {
         auto& request = *static_cast<TFtpSession::TRequest*>(user);
         const qint64 bytes = static_cast<qint64>(size * count);
+        if (request.Limit >= 0 && request.Session->TransferBytes + bytes > request.Limit) {
+            request.LimitPassed = true;
+            return 0;
+        }
         if (request.Session->Stopped() || request.Target->write(data, bytes) != bytes) {
             request.WriteFailed = !request.Session->Stopped();
             return 0;
@@ -80,8 +118,11 @@ struct TFtpCallbacks {
         auto& request = *static_cast<TFtpSession::TRequest*>(user);
         if (size >= 4 && data[3] == ' ' && std::isdigit(static_cast<unsigned char>(data[0])) &&
             std::isdigit(static_cast<unsigned char>(data[1])) &&
-            std::isdigit(static_cast<unsigned char>(data[2])))
+            std::isdigit(static_cast<unsigned char>(data[2]))) {
             request.Reply = (data[0] - '0') * 100 + (data[1] - '0') * 10 + (data[2] - '0');
+            if (request.FileDownload && (request.Reply == 150 || request.Reply == 125))
+                request.AnnouncedSize = AnnouncedByteCount(data, size);
+        }
         return 0;
     }
 
@@ -282,6 +323,9 @@ bool TFtpSession::Perform(TRequest& request)
     request.SinceLastByte.start();
     const auto rc = static_cast<CURLcode>(RunTransfer(curl));
     ReplyCode = request.Reply;
+    curl_off_t wire = 0;
+    if (curl_easy_getinfo(curl, CURLINFO_SIZE_DOWNLOAD_T, &wire) == CURLE_OK)
+        request.WireBytes = static_cast<qint64>(wire);
     // The options point at locals of this call.
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
@@ -312,7 +356,7 @@ void TFtpSession::SetTransferOptions(void* easy, TRequest& request, char* errorB
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
                      static_cast<long>(Seconds(Timing.IdleTimeoutMs)));
-    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, Ascii ? 1L : 0L);
+    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, Ascii && !request.Binary ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, TFtpCallbacks::XferInfo);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &request);
@@ -342,17 +386,30 @@ void TFtpSession::SetTransferOptions(void* easy, TRequest& request, char* errorB
     }
 }
 
+// In type A libcurl hands CR LF over as LF, and the server may have added a CR to every line
+// end of the file or sent the file's own CR LF: the file's size lies between the bytes received
+// and the bytes on the wire. There a file stored with LF line ends that is cut by fewer bytes
+// than the line ends that arrived passes for whole; in type I the count is exact.
+bool TFtpSession::WholeTransfer(const TRequest& request, qint64 size) const
+{
+    if (!Ascii)
+        return TransferBytes == size;
+    return TransferBytes <= size && size <= std::max(request.WireBytes, TransferBytes);
+}
+
 bool TFtpSession::CheckOutcome(const TRequest& request, int code, const char* errorBuffer)
 {
     const auto rc = static_cast<CURLcode>(code);
     bool ok = rc == CURLE_OK;
-    if (ok && request.ExpectedSize >= 0 && TransferBytes != request.ExpectedSize) {
+    const qint64 size = request.ExpectedSize >= 0 ? request.ExpectedSize : request.AnnouncedSize;
+    if (ok && request.Target && size >= 0 && !WholeTransfer(request, size)) {
         ok = false;
-        ErrorText = QStringLiteral("%1 bytes arrived, %2 expected")
-                        .arg(TransferBytes)
-                        .arg(request.ExpectedSize);
+        ErrorText = QStringLiteral("%1 bytes arrived, %2 expected").arg(TransferBytes).arg(size);
     } else if (!ok) {
-        if (Stopped())
+        if (request.LimitPassed)
+            ErrorText =
+                QStringLiteral("more than %1 bytes: the transfer was stopped").arg(request.Limit);
+        else if (Stopped())
             ErrorText = QStringLiteral("aborted");
         else if (request.TimedOut)
             ErrorText = QStringLiteral("no data within the time limit");
@@ -508,7 +565,7 @@ bool TFtpSession::ChangeDirUp()
     return EnterFolderOrRestore(before);
 }
 
-bool TFtpSession::List(QByteArray& listing)
+bool TFtpSession::List(QByteArray& listing, qint64 limit)
 {
     listing.clear();
     QBuffer buffer(&listing);
@@ -517,7 +574,12 @@ bool TFtpSession::List(QByteArray& listing)
     request.Url = FolderUrl();
     request.Transfer = true;
     request.Target = &buffer;
-    return Perform(request);
+    request.Limit = limit;
+    const bool ok = Perform(request);
+    buffer.close();
+    if (!ok)
+        listing.clear();
+    return ok;
 }
 
 qint64 TFtpSession::Size(const QString& name)
@@ -529,6 +591,7 @@ qint64 TFtpSession::Size(const QString& name)
     TRequest request;
     request.Url = FileUrl(name);
     request.NoBody = true;
+    request.Binary = true;
     if (!Perform(request))
         return -1;
     curl_off_t length = -1;
@@ -536,38 +599,59 @@ qint64 TFtpSession::Size(const QString& name)
     return length < 0 ? -1 : static_cast<qint64>(length);
 }
 
-bool TFtpSession::Get(const QString& name, QIODevice& target, qint64 expectedSize)
+bool TFtpSession::Get(const QString& name, QIODevice& target, qint64 expectedSize, qint64 limit)
 {
     if (!IsPlainName(name))
         return Refuse(QStringLiteral("file name refused"));
+    if (limit >= 0 && expectedSize > limit)
+        return Refuse(QStringLiteral("the file is larger than %1 bytes").arg(limit));
     TRequest request;
     request.Url = FileUrl(name);
     request.Transfer = true;
     request.Target = &target;
     request.ExpectedSize = expectedSize;
+    request.Limit = limit;
+    request.FileDownload = true;
     return Perform(request);
 }
 
-bool TFtpSession::Get(const QString& name, const QString& localPath, qint64 expectedSize)
+bool TFtpSession::Get(const QString& name, const QString& localPath, qint64 expectedSize,
+                      qint64 limit)
 {
     if (!IsPlainName(name))
         return Refuse(QStringLiteral("file name refused"));
     QFile file(localPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return Refuse(QStringLiteral("the local file could not be opened"));
-    bool ok = Get(name, file, expectedSize);
+    bool ok = Get(name, file, expectedSize, limit);
     if (!file.flush())
         ok = false;
     file.close();
     return ok;
 }
 
-bool TFtpSession::Get(const QString& name, QByteArray& data, qint64 expectedSize)
+bool TFtpSession::Get(const QString& name, QByteArray& data, qint64 expectedSize, qint64 limit)
 {
     data.clear();
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    return Get(name, buffer, expectedSize);
+    const bool ok = Get(name, buffer, expectedSize, limit);
+    buffer.close();
+    if (!ok)
+        data.clear();
+    return ok;
+}
+
+bool TFtpSession::GetWhole(const QString& name, QByteArray& data, qint64 limit)
+{
+    const qint64 size = Size(name);
+    return Get(name, data, size, limit);
+}
+
+bool TFtpSession::GetWhole(const QString& name, const QString& localPath, qint64 limit)
+{
+    const qint64 size = Size(name);
+    return Get(name, localPath, size, limit);
 }
 
 bool TFtpSession::Put(QIODevice& source, const QString& name)

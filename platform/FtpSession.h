@@ -78,17 +78,30 @@ public:
     // the folders changed into since ("" when the server gave no usable answer).
     QString WorkingDir() const;
 
+    // Downloads stop as soon as more than their limit (bytes; -1: none) arrived: the transfer
+    // is aborted and the call fails, so a server that keeps sending cannot hold the program.
+
     // Plain LIST of the current folder (never "LIST *.*", which many servers refuse).
     // Listings travel as ASCII: libcurl hands their line ends over as LF; the other bytes
     // (names among them) stay as the server sent them.
-    bool List(QByteArray& listing);
-    // SIZE of a file in the current folder; -1 when the server gives no usable answer.
+    bool List(QByteArray& listing, qint64 limit = -1);
+    // SIZE of a file in the current folder (asked in type I, the file's own bytes); -1 when
+    // the server gives no usable answer.
     qint64 Size(const QString& name);
-    // Fetches a file of the current folder. expectedSize >= 0: the transfer fails when another
-    // number of bytes arrived (a server may end a cut transfer with 226).
-    bool Get(const QString& name, QIODevice& target, qint64 expectedSize = -1);
-    bool Get(const QString& name, const QString& localPath, qint64 expectedSize = -1);
-    bool Get(const QString& name, QByteArray& data, qint64 expectedSize = -1);
+    // Fetches a file of the current folder. A server may end a cut transfer with 226: the
+    // transfer fails when it does not match the size known for the file, expectedSize when
+    // >= 0, else the byte count the server named in its reply to RETR ("(N bytes)"). In type
+    // A the server's line ends change the count: there a transfer is whole when the bytes
+    // received, line ends as LF, are at most the size and the bytes on the wire at least.
+    // Without a known size the transfer's own end decides. A size above the limit fails
+    // before anything is sent.
+    bool Get(const QString& name, QIODevice& target, qint64 expectedSize = -1, qint64 limit = -1);
+    bool Get(const QString& name, const QString& localPath, qint64 expectedSize = -1,
+             qint64 limit = -1);
+    bool Get(const QString& name, QByteArray& data, qint64 expectedSize = -1, qint64 limit = -1);
+    // Size() followed by Get() with that size: the download of a shared or installed file.
+    bool GetWhole(const QString& name, QByteArray& data, qint64 limit = -1);
+    bool GetWhole(const QString& name, const QString& localPath, qint64 limit = -1);
     // In ASCII mode every line end (CR LF or LF) reaches the server as one CR LF.
     bool Put(QIODevice& source, const QString& name);
     bool Put(const QString& localPath, const QString& name);
@@ -124,6 +137,7 @@ private:
     void SetTransferOptions(void* easy, TRequest& request, char* errorBuffer);
     // Sets the error text of a finished transfer; false when it failed or came up short.
     bool CheckOutcome(const TRequest& request, int code, const char* errorBuffer);
+    bool WholeTransfer(const TRequest& request, qint64 size) const;
     void UpdateConnectionState(const TRequest& request, int code, bool ok);
     bool FolderCommands(const QList<QByteArray>& commands);
     bool EnterFolderOrRestore(const QStringList& before);

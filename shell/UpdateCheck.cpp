@@ -150,7 +150,7 @@ bool CheckForUpdate()
     session.SetAscii(PublicKey().isEmpty());
     QByteArray bytes;
     const qint64 size = session.Size(VersionFileName);
-    if (size > VersionFileLimit || !session.Get(VersionFileName, bytes))
+    if (!session.Get(VersionFileName, bytes, size, VersionFileLimit))
         return fail();
     session.Quit();
     if (!PublicKey().isEmpty() &&

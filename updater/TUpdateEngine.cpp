@@ -213,7 +213,7 @@ bool TUpdateEngine::ReadVersionFile(TPublishedVersions& versions)
 {
     QByteArray bytes;
     const qint64 size = Session.Size(VersionFileName);
-    if (size > SmallFileLimit || !Session.Get(VersionFileName, bytes, size))
+    if (!Session.Get(VersionFileName, bytes, size, SmallFileLimit))
         return false;
     if (IntegrityRequired() &&
         !Manifest.Matches(Session.CurrentDir() + u'/' + VersionFileName, Sha256Hex(bytes)))

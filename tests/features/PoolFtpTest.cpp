@@ -346,6 +346,172 @@ TEST_F(PoolFtp, IndexAndRatingsAreNeverAbsentOrShorterWhateverTheServerRefuses)
     Server.SetFaults({});
 }
 
+TEST_F(PoolFtp, ACutDownloadOfTheIndexOrARatingIsAFailureAndSendsNothing)
+{
+    LoadWriterPool();
+    const QByteArray index = Index();
+    const QString day = QStringLiteral("nzbpool/") + Today + u'/';
+    const QByteArray rating = QByteArray(38, '*') + "\r\n" + Today.toLatin1() +
+                              "/a\r\nerste Bewertung, f\xfcr alle\r\n" + QByteArray(38, '*') +
+                              "\r\n";
+    Server.WriteFile(day + QStringLiteral("a.nzb"), "nzb");
+    Server.WriteFile(day + QStringLiteral("a.txt"), rating);
+    const QString port = QString::number(Server.Port());
+    const auto stores = [&] { return Server.Commands().filter(QStringLiteral("STOR")); };
+    TFtpTestServer::TFaults faults;
+    faults.Short = QStringList{"NZBPoolIndex"};
+    Server.SetFaults(faults);
+
+    Pool.LoadPoolIndex();
+    EXPECT_TRUE(Host.Box.isEmpty());
+    EXPECT_TRUE(Surface.Statuses.contains(
+        QStringLiteral("Herunterladen des NZB-Pool-Index ist fehlgeschlagen...")));
+    Host.Boxes.clear();
+    Server.ClearCommands();
+    EXPECT_FALSE(Pool.AddPoolToIndex({"Neu", "127.0.0.1", port, "nzbpool", "u", "p", ""}));
+    EXPECT_EQ(Host.Boxes, QStringList{"Herunterladen des NZB-Pool-Index ist fehlgeschlagen..."});
+    EXPECT_EQ(Index(), index);
+    EXPECT_TRUE(stores().isEmpty()) << stores().join(u',').toStdString();
+
+    Server.SetFaults({});
+    LoadWriterPool();
+    Pool.SearchPoolDate(Today);
+    ASSERT_EQ(Host.Rows.size(), 1u);
+    Host.Selected = 0;
+    Pool.SelectRatingTarget();
+    faults.Short = QStringList{"a.txt"};
+    Server.SetFaults(faults);
+    Surface.Statuses.clear();
+    Pool.ReadPoolRatings();
+    EXPECT_EQ(Host.Rating, QString());
+    EXPECT_TRUE(Surface.Statuses.contains(
+        QStringLiteral("Herunterladen des NZB-Bewertung-Files von Pool1 ist fehlgeschlagen...")));
+    Server.ClearCommands();
+    Surface.Statuses.clear();
+    EXPECT_FALSE(Pool.WriteRating(QStringLiteral("zweite Bewertung")));
+    EXPECT_TRUE(Surface.Statuses.contains(
+        QStringLiteral("Herunterladen des NZB-Bewertung-Files von Pool1 ist fehlgeschlagen...")));
+    EXPECT_EQ(Server.ReadFile(day + QStringLiteral("a.txt")), rating);
+    EXPECT_TRUE(stores().isEmpty()) << stores().join(u',').toStdString();
+}
+
+// A server that renames nothing and stores over no file: the shared name must be deleted before
+// it can be written, and the complete copy beside it stays until the name holds the content.
+TEST_F(PoolFtp, AServerRefusingRenamesAndOverwritesAlwaysHoldsAWholeIndex)
+{
+    const QString port = QString::number(Server.Port());
+    const QStringList fields = {"Neu", "127.0.0.1", port, "nzbpool", "u", "p", ""};
+    const QByteArray index = IndexRow("Pool1", "writer", "writepw");
+    const QByteArray added = index + "Neu;127.0.0.1;" + port.toLatin1() + ";nzbpool;u;p;;\r\n";
+    for (const bool storeBreaks : {false, true}) {
+        SCOPED_TRACE(storeBreaks ? "the store under the name breaks" : "stored");
+        Server.SetFaults({});
+        for (const QString& left : Leftovers("NZBPoolIndex"))
+            QFile::remove(Server.Root() + QStringLiteral("/NZBPoolIndex/") + left);
+        WriteIndex(index);
+        TFtpTestServer::TFaults faults;
+        faults.RenameRefused = true;
+        faults.StorOntoExistingRefused = true;
+        if (storeBreaks)
+            faults.StorCutNames = QStringList{"NZBPoolIndex"};
+        faults.Watch = QStringLiteral("NZBPoolIndex/NZBPoolIndex");
+        Server.SetFaults(faults);
+        Server.ClearCommands();
+        EXPECT_EQ(Pool.AddPoolToIndex(fields), !storeBreaks);
+        EXPECT_GT(Server.WatchShots().size(), 5);
+        EXPECT_EQ(Server.FirstShotWithoutWholeCopy(
+                      [&](const QByteArray& bytes) { return bytes.startsWith(index); }),
+                  QString());
+        const QStringList log = Server.Commands();
+        const auto at = [&](const QString& prefix) {
+            for (int i = 0; i < log.size(); ++i)
+                if (log[i].startsWith(prefix))
+                    return i;
+            return -1;
+        };
+        EXPECT_LT(at(QStringLiteral("STOR mrv-")), at(QStringLiteral("DELE NZBPoolIndex")));
+        if (storeBreaks) {
+            // The one complete copy left is the one beside the name.
+            EXPECT_EQ(at(QStringLiteral("DELE mrv-")), -1);
+            const QStringList left = Leftovers("NZBPoolIndex");
+            ASSERT_EQ(left.size(), 1);
+            EXPECT_EQ(Server.ReadFile(QStringLiteral("NZBPoolIndex/") + left[0]), added);
+        } else {
+            EXPECT_LT(at(QStringLiteral("DELE NZBPoolIndex")), at(QStringLiteral("DELE mrv-")));
+            EXPECT_EQ(Index(), added);
+            EXPECT_TRUE(Leftovers("NZBPoolIndex").isEmpty());
+        }
+    }
+}
+
+TEST_F(PoolFtp, AnIndexAccountThatLogsInToTheIndexFolderStaysThere)
+{
+    const QByteArray index = IndexRow("Pool1", "writer", "writepw") +
+                             IndexRow("Z\xfcrich", "reader", "readpw") +
+                             IndexRow("Dritter", "reader", "readpw");
+    const QString port = QString::number(Server.Port());
+    for (const QString& login : {QString(), QStringLiteral("NZBPoolIndex")}) {
+        SCOPED_TRACE(login.toStdString());
+        WriteIndex(index);
+        TFtpTestServer::TFaults faults;
+        faults.LoginFolder = login;
+        Server.SetFaults(faults);
+        Server.ClearCommands();
+        Pool.LoadPoolIndex();
+        EXPECT_EQ(Host.Box, (QStringList{"Pool1", QStringLiteral("Zürich"), "Dritter"}));
+        ASSERT_TRUE(Pool.AddPoolToIndex(
+            {QStringLiteral("Gäste"), "127.0.0.1", port, "nzbpool", "u", "p", "für €"}));
+        EXPECT_EQ(Index(), index + "G\xe4ste;127.0.0.1;" + port.toLatin1() +
+                               ";nzbpool;u;p;f\xfcr \x80;\r\n");
+        EXPECT_EQ(Host.Box.size(), 4);
+        const QStringList commands = Server.Commands();
+        EXPECT_TRUE(commands.contains("PWD"));
+        EXPECT_EQ(commands.contains("CWD NZBPoolIndex"), login.isEmpty());
+    }
+}
+
+// A server that keeps sending past the pool's limits holds neither the memory nor the window.
+TEST_F(PoolFtp, AnIndexOrListingOf64MiBEndsAtTheLimit)
+{
+    LoadWriterPool();
+    const QByteArray huge(64 << 20, ';');
+    WriteIndex(huge);
+    TFtpTestServer::TFaults faults;
+    faults.SizeRefused = true; // the size is learnt only by receiving it
+    Server.SetFaults(faults);
+    Server.ClearCommands();
+    Pool.LoadPoolIndex();
+    EXPECT_TRUE(Host.Box.isEmpty());
+    EXPECT_TRUE(Surface.Statuses.contains(
+        QStringLiteral("Herunterladen des NZB-Pool-Index ist fehlgeschlagen...")));
+    EXPECT_TRUE(Server.Commands().contains(QStringLiteral("RETR NZBPoolIndex")));
+    Host.Boxes.clear();
+    EXPECT_FALSE(Pool.AddPoolToIndex(
+        {"Neu", "127.0.0.1", QString::number(Server.Port()), "nzbpool", "u", "p", ""}));
+    EXPECT_EQ(Host.Boxes, QStringList{"Herunterladen des NZB-Pool-Index ist fehlgeschlagen..."});
+    EXPECT_EQ(Index().size(), huge.size());
+    EXPECT_TRUE(Server.Commands().filter(QStringLiteral("STOR")).isEmpty());
+
+    Server.SetFaults({});
+    LoadWriterPool();
+    Server.WriteFile(QStringLiteral("nzbpool/") + Today + QStringLiteral("/a.nzb"), "nzb");
+    QTemporaryDir canned;
+    QFile list(canned.filePath(QStringLiteral("list")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    const QByteArray line = "-rw-r--r-- 1 o g 3 Sep 15 14:03 " + QByteArray(50, 'n') + ".nzb\r\n";
+    list.write(line.repeated(static_cast<int>(huge.size() / line.size())));
+    list.close();
+    faults = {};
+    faults.CannedList = list.fileName();
+    Server.SetFaults(faults);
+    Host.Boxes.clear();
+    Pool.SearchPoolDate(Today);
+    EXPECT_TRUE(Host.Rows.empty());
+    EXPECT_EQ(Host.Boxes,
+              QStringList{"NZB Daten konnten nicht aus der NZB-Pool Suche gelesen werden !"});
+    EXPECT_LE(Pool.IdFTP2.LastTransferBytes(), PoolListingLimit);
+}
+
 TEST_F(PoolFtp, AReplaceRebuildsFromWhatAnotherClientWroteMeanwhile)
 {
     Server.WriteFile("shared/file", "A;\r\nB;\r\n");

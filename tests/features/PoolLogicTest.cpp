@@ -169,6 +169,13 @@ TEST(PoolIndex, RowsAccountsAndHostileCells)
     EXPECT_EQ(account.Folder, QStringLiteral("pool"));
     EXPECT_FALSE(PoolRowAccount(
         QStringList{QStringLiteral("x"), QString(10000, u'a'), QStringLiteral("21")}, account));
+    // A host with a control character is refused when the row is read, even where the address
+    // parser would take it.
+    for (const QString& host :
+         {QStringLiteral("7") + QChar(0), QStringLiteral("7\r"), QStringLiteral("host.example\n"),
+          QStringLiteral("127.0.0.1") + QChar(0) + QStringLiteral("x")})
+        EXPECT_FALSE(PoolRowAccount({QStringLiteral("P"), host, QStringLiteral("21")}, account))
+            << host.toStdString();
 }
 
 TEST(PoolIndex, AppendKeepsOldBytes)
@@ -206,6 +213,7 @@ TEST(PoolIndex, RatingBlocksAndNames)
         QString local;
     };
     const QString longName = QString(300, u'x') + QStringLiteral(".nzb");
+    const QString smiley = QString::fromUtf8("\xf0\x9f\x98\x80");
     const Case cases[] = {
         {QStringLiteral("15.09.2005/a.nzb"), QStringLiteral("a.nzb")},
         {QStringLiteral("15.09.2005/..\\..\\x.nzb"), QStringLiteral("x.nzb")},
@@ -213,6 +221,14 @@ TEST(PoolIndex, RatingBlocksAndNames)
         {QStringLiteral("15.09.2005/.."), QStringLiteral("R")},
         {QStringLiteral("d/."), QStringLiteral("R")},
         {QStringLiteral("d/") + longName, QString(251, u'x') + QStringLiteral(".nzb")},
+        // Cut at 255 bytes of UTF-8, back to the start of the character the cut falls in.
+        {QString(200, u'\u00e4') + QStringLiteral(".nzb"),
+         QString(125, u'\u00e4') + QStringLiteral(".nzb")},
+        {smiley.repeated(100) + QStringLiteral(".nzb"),
+         smiley.repeated(62) + QStringLiteral(".nzb")},
+        {QStringLiteral("d/") + QString(1000000, u'\u00fc') + QStringLiteral(".nzb"),
+         QString(125, u'\u00fc') + QStringLiteral(".nzb")},
+        {QString(300, u'\u20ac') + u'.' + QString(40, u'e'), QString(85, u'\u20ac')},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PoolLocalCopyName(c.caption, QStringLiteral("R")), c.local) << c.caption.size();

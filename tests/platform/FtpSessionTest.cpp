@@ -372,3 +372,103 @@ TEST_F(FtpSession, AbortFlagEndsATransferAtOnce)
     EXPECT_EQ(session.LastError(), QStringLiteral("aborted"));
     EXPECT_FALSE(session.Connected());
 }
+
+// A server may end a cut transfer with 226. Where a size is known (SIZE, or the byte count in
+// the reply to RETR), such a download fails; in type A the server's line ends must not make a
+// whole one fail.
+TEST_F(FtpSession, ADownloadEndingShortOfItsKnownSizeFails)
+{
+    QByteArray lf, crlf;
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray line = "Zeile " + QByteArray::number(i) + ";f\xfcr;";
+        lf += line + '\n';
+        crlf += line + "\r\n";
+    }
+    const QByteArray mixed = crlf.left(3000) + lf.mid(3000);
+    const QByteArray binary = Pattern(200000);
+    const struct {
+        const char* name;
+        QByteArray stored;
+        bool ascii, sizeRefused, announce, cut, whole;
+    } cases[] = {
+        {"type I, SIZE", binary, false, false, false, true, false},
+        {"type I, size in the RETR reply", binary, false, true, true, true, false},
+        {"type I, size in the RETR reply, whole", binary, false, true, true, false, true},
+        {"type A, LF", lf, true, false, false, true, false},
+        {"type A, CR LF, size in the RETR reply", crlf, true, true, true, true, false},
+        {"type A, LF, whole", lf, true, false, false, false, true},
+        {"type A, CR LF, whole", crlf, true, false, true, false, true},
+        {"type A, mixed, whole", mixed, true, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Server.WriteFile(QStringLiteral("shared/file"), c.stored);
+        TFtpTestServer::TFaults faults;
+        faults.SizeRefused = c.sizeRefused;
+        faults.AnnounceSize = c.announce;
+        if (c.cut)
+            faults.Short = QStringList{QStringLiteral("file")};
+        Server.SetFaults(faults);
+        TFtpSession session(AccountOf(Server, false), ShortTiming());
+        session.SetAscii(c.ascii);
+        ASSERT_TRUE(session.Connect());
+        ASSERT_TRUE(session.ChangeDir(QStringLiteral("shared")));
+        QByteArray bytes = "vorher";
+        EXPECT_EQ(session.GetWhole(QStringLiteral("file"), bytes), c.whole)
+            << session.LastError().toStdString();
+        QByteArray expected = c.stored;
+        if (c.ascii)
+            expected.replace("\r\n", "\n");
+        EXPECT_EQ(bytes, c.whole ? expected : QByteArray());
+        if (!c.whole) {
+            EXPECT_FALSE(session.LastError().isEmpty());
+            EXPECT_FALSE(session.Connected());
+        }
+    }
+}
+
+// A server that keeps sending cannot hold the program: a download ends as soon as it passes its
+// limit, and one whose size is known to be larger is not started.
+TEST_F(FtpSession, ADownloadStopsAtItsLimit)
+{
+    constexpr qint64 Limit = 1 << 20;
+    const QByteArray huge(64 << 20, 'x');
+    Server.WriteFile(QStringLiteral("huge.bin"), huge);
+    QTemporaryDir local;
+    const QString cannedList = local.filePath(QStringLiteral("list"));
+    QFile list(cannedList);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    const QByteArray line =
+        "-rw-r--r--   1 pool pool 12 Sep 15 10:00 " + QByteArray(60, 'n') + ".nzb\r\n";
+    list.write(line.repeated(static_cast<int>(huge.size() / line.size())));
+    list.close();
+    const struct {
+        const char* name;
+        bool sizeKnown, listing;
+    } cases[] = {{"RETR, size unknown", false, false},
+                 {"RETR, size known", true, false},
+                 {"LIST", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFtpTestServer::TFaults faults;
+        faults.SizeRefused = !c.sizeKnown;
+        faults.CannedList = cannedList;
+        Server.SetFaults(faults);
+        Server.ClearCommands();
+        TFtpSession session(AccountOf(Server, false), ShortTiming());
+        ASSERT_TRUE(session.Connect());
+        QByteArray bytes;
+        EXPECT_FALSE(c.listing ? session.List(bytes, Limit)
+                               : session.GetWhole(QStringLiteral("huge.bin"), bytes, Limit));
+        EXPECT_TRUE(bytes.isEmpty());
+        EXPECT_LE(session.LastTransferBytes(), Limit);
+        EXPECT_FALSE(session.LastError().isEmpty());
+        EXPECT_EQ(Server.Commands().contains(QStringLiteral("RETR huge.bin")),
+                  !c.sizeKnown && !c.listing);
+        // The next call works on a fresh login.
+        Server.SetFaults({});
+        ASSERT_TRUE(session.Connect());
+        ASSERT_TRUE(session.List(bytes, Limit));
+        EXPECT_TRUE(bytes.contains("huge.bin"));
+    }
+}

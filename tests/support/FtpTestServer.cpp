@@ -103,8 +103,11 @@ void TFtpTestServer::SetFaults(const TFaults& faults)
     object[QStringLiteral("short")] = Names(faults.Short);
     object[QStringLiteral("stall")] = Names(faults.Stall);
     object[QStringLiteral("stall_seconds")] = faults.StallSeconds;
+    object[QStringLiteral("announce_size")] = faults.AnnounceSize;
     object[QStringLiteral("stor552")] = faults.Stor552;
+    object[QStringLiteral("stor_existing_refused")] = faults.StorOntoExistingRefused;
     object[QStringLiteral("stor_cut")] = faults.StorCut;
+    object[QStringLiteral("stor_cut_names")] = Names(faults.StorCutNames);
     object[QStringLiteral("rnto_existing_refused")] = faults.RenameOntoExistingRefused;
     object[QStringLiteral("rename_refused")] = faults.RenameRefused;
     object[QStringLiteral("rename_refused_from")] = Names(faults.RenameRefusedFrom);
@@ -151,6 +154,9 @@ QList<TFtpTestServer::TWatchShot> TFtpTestServer::WatchShots() const
         shot.Bytes = QByteArray::fromHex(object.value(QStringLiteral("hex")).toString().toLatin1());
         for (const QJsonValue& name : object.value(QStringLiteral("names")).toArray())
             shot.Names << name.toString();
+        const QJsonObject beside = object.value(QStringLiteral("beside")).toObject();
+        for (auto it = beside.begin(); it != beside.end(); ++it)
+            shot.Beside.insert(it.key(), QByteArray::fromHex(it.value().toString().toLatin1()));
         shots << shot;
     }
     return shots;
@@ -186,6 +192,22 @@ QString TFtpTestServer::FirstBrokenShot(const std::function<bool(const QByteArra
         if (!rnfr && !rnto)
             return shot.Command + QStringLiteral(": absent");
         movedIn = rnfr;
+    }
+    return QString();
+}
+
+QString
+TFtpTestServer::FirstShotWithoutWholeCopy(const std::function<bool(const QByteArray&)>& whole) const
+{
+    const QList<TWatchShot> shots = WatchShots();
+    if (shots.isEmpty())
+        return QStringLiteral("no shots");
+    for (const TWatchShot& shot : shots) {
+        bool found = shot.Exists && whole(shot.Bytes);
+        for (const QByteArray& bytes : shot.Beside)
+            found = found || whole(bytes);
+        if (!found)
+            return shot.Command + QStringLiteral(": no whole copy");
     }
     return QString();
 }

@@ -3,6 +3,7 @@
 // port, serving a throwaway folder to a read-only and a read-write user, with switches for the
 // faults that FTP clients must survive. Ends with the object (or with the test process).
 #include <QByteArray>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -32,8 +33,11 @@ public:
         QStringList Short;        // half the file, then 226
         QStringList Stall;        // half the file, then nothing for StallSeconds
         int StallSeconds = 30;
+        bool AnnounceSize = false;              // the reply to RETR names the file's size
         bool Stor552 = false;                   // 552 to every STOR
+        bool StorOntoExistingRefused = false;   // 553 to STOR onto an existing name
         bool StorCut = false;                   // STOR keeps half a block, then the transfer breaks
+        QStringList StorCutNames;               // the same for STOR of these names only
         bool RenameOntoExistingRefused = false; // 553 to RNTO onto an existing name
         bool RenameRefused = false;             // 553 to every RNFR
         QStringList RenameRefusedFrom;          // 553 to RNFR of names matching these patterns
@@ -68,7 +72,8 @@ public:
         QString Command;
         bool Exists = false;
         QByteArray Bytes;
-        QStringList Names; // the files and folders beside it
+        QStringList Names;                // the files and folders beside it
+        QMap<QString, QByteArray> Beside; // every file of its folder with its bytes
     };
     QList<TWatchShot> WatchShots() const;
     // The first shot at which the watched file was absent or not whole (whole() says), as
@@ -76,6 +81,9 @@ public:
     // through: from the rename of the old file aside (its RNTO) until the RNFR and RNTO that
     // rename the new copy in, which must follow at once, with both files beside the name.
     QString FirstBrokenShot(const std::function<bool(const QByteArray&)>& whole) const;
+    // The first shot at which no file of the watched file's folder, the watched one or a copy
+    // beside it, was whole; empty when there is none.
+    QString FirstShotWithoutWholeCopy(const std::function<bool(const QByteArray&)>& whole) const;
     // Commands received so far, in order (a PASS argument is not recorded).
     QStringList Commands() const;
     // Forgets the commands and the watch shots so far.

@@ -11,8 +11,11 @@ every command, so a test can switch them while the server runs:
    "short": ["name"],             half the file, then 226 (SIZE still reports the whole file)
    "stall": ["name"],             half the file, then nothing for stall_seconds
    "stall_seconds": 30,
+   "announce_size": true,         the reply to RETR names the file's size ("(N bytes)")
    "stor552": true,               552 to every STOR
+   "stor_existing_refused": true, 553 to STOR onto a name that exists (no overwrites)
    "stor_cut": true,              STOR keeps half a block, then the data connection drops
+   "stor_cut_names": ["name"],    the same for STOR of these names only
    "rnto_existing_refused": true, 553 to RNTO onto a name that exists
    "rename_refused": true,        553 to every RNFR: the server renames nothing
    "rename_refused_from": ["a*"], 553 to RNFR of names matching one of these patterns
@@ -20,7 +23,8 @@ every command, so a test can switch them while the server runs:
    "login_folder": "name",        the session starts in this folder below the root (PWD says so)
    "watch": "folder/name",        before every command the state of this file is written to
                                   the watch file: one JSON line {"cmd", "exists", "hex",
-                                  "names" (of its folder)}
+                                  "names" (of its folder), "beside" (name: hex of every file
+                                  in its folder)}
    "quota_bytes": 100,            a stored file ends after 100 bytes: disk full, the part stays
    "canned_list": "/path"}        LIST answers with the bytes of this file, whatever the folder
 
@@ -128,7 +132,8 @@ class FaultFS(AbstractedFS):
         quota = int(faults().get("quota_bytes", -1))
         if ("w" in mode or "a" in mode) and quota >= 0:
             return QuotaFile(fd, quota)
-        if "w" in mode and faults().get("stor_cut"):
+        if "w" in mode and (faults().get("stor_cut") or
+                            matches(faults().get("stor_cut_names", []), filename)):
             return CutUpload(fd)
         if "r" in mode and "+" not in mode:
             f = faults()
@@ -153,7 +158,12 @@ def record_watch(line):
     folder = os.path.dirname(path)
     shot = {"cmd": "PASS ****" if line.upper().startswith("PASS") else line,
             "exists": os.path.isfile(path), "hex": "",
-            "names": sorted(os.listdir(folder)) if os.path.isdir(folder) else []}
+            "names": sorted(os.listdir(folder)) if os.path.isdir(folder) else [],
+            "beside": {}}
+    for name in shot["names"]:
+        if os.path.isfile(os.path.join(folder, name)):
+            with open(os.path.join(folder, name), "rb") as f:
+                shot["beside"][name] = f.read().hex()
     if shot["exists"]:
         with open(path, "rb") as f:
             shot["hex"] = f.read().hex()
@@ -202,7 +212,16 @@ class FaultHandler(FTPHandler):
         if matches(faults().get("missing", []), file):
             self.respond("550 No such file or directory.")
             return
+        if faults().get("announce_size") and os.path.isfile(file):
+            self._announced_size = os.path.getsize(file)
         return super().ftp_RETR(file)
+
+    def respond(self, resp, logfun=logging.debug):
+        size = getattr(self, "_announced_size", None)
+        if size is not None and resp[:4] in ("150 ", "125 "):
+            self._announced_size = None
+            resp = "%s (%d bytes)." % (resp.rstrip("."), size)
+        return super().respond(resp, logfun)
 
     def ftp_SIZE(self, path):
         if faults().get("size_refused") or matches(faults().get("missing", []), path):
@@ -213,6 +232,9 @@ class FaultHandler(FTPHandler):
     def ftp_STOR(self, file, mode="w"):
         if faults().get("stor552"):
             self.respond("552 Requested file action aborted. Exceeded storage allocation.")
+            return
+        if faults().get("stor_existing_refused") and os.path.exists(file):
+            self.respond("553 Requested action not taken. File exists.")
             return
         return super().ftp_STOR(file, mode)
 

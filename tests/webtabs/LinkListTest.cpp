@@ -178,6 +178,27 @@ TEST_F(LinkListTest, UnreachableOrMissingListLeavesTheFavourites)
     EXPECT_TRUE(TempFiles().isEmpty());
 }
 
+// A server may end a cut transfer with 226: the list is not taken from that, nor sent back.
+TEST_F(LinkListTest, ACutDownloadOfTheListIsAFailureAndSendsNothing)
+{
+    TFtpTestServer::TFaults faults;
+    faults.Short = QStringList{"Linkliste"};
+    Index.SetFaults(faults);
+    Tab.LoadLinkList();
+    EXPECT_TRUE(
+        Status.StatusTexts.contains("Das Herunterladen der Link Liste ist fehlgeschlagen..."));
+    EXPECT_TRUE(Tab.JvXPBar1->Captions().isEmpty());
+    Index.ClearCommands();
+    Host.Boxes.clear();
+    FillPanel("Foren", QStringLiteral("www.neu-ä.de"), QStringLiteral("Neues Forum"), "Usa");
+    Tab.AddLinkToList();
+    EXPECT_EQ(Host.Boxes, QStringList{"Das Herunterladen der Link Liste ist fehlgeschlagen..."});
+    EXPECT_EQ(Index.ReadFile(ListPath), IndexRows);
+    EXPECT_TRUE(Index.Commands().filter("STOR").isEmpty());
+    EXPECT_EQ(ServerFolder(Index), QStringList{"Linkliste"});
+    EXPECT_TRUE(TempFiles().isEmpty());
+}
+
 TEST_F(LinkListTest, AddedSharedLinkReachesTheServerWithTheOldRows)
 {
     for (bool renameRefused : {false, true}) {
