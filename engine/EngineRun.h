@@ -105,6 +105,9 @@ public:
     std::atomic<bool> DispatchAborted{false};    // the dispatch failed: lines anew, item again
     std::atomic<bool> WatchdogRoundDone{false};  // the watchdog reported its round
     std::atomic<bool> RestartFinished{false};    // the line's reconnect job has ended
+    // An article worker found no room for its article in the cache folder: the run checks the
+    // disk space at once rather than at the timer's next tick.
+    std::atomic<bool> CacheOutOfSpace{false};
     // True while the watchdog runs.
     std::atomic<bool> WatchdogRunning{false};
     // True while the watchdog is inside a reconnect pass (its pause included): only then may it
