@@ -79,6 +79,9 @@ public:
     TLineArray<bool> LineBusyFlags{};    // a segment is in work on the line
     TLineArray<int> LineThreadCounts{};  // running article workers of the line (0 or 1)
     TLineArray<int> LineMissingCounts{}; // missing articles of the current item (check run)
+    // Work events of the line's transfers so far; only rises. A fast line passes the same byte
+    // count article after article, so "the count is unchanged" alone is no sign of a stall.
+    TLineArray<std::uint32_t> LineWorkEvents{};
 
     // ---- the run ----
     std::atomic<TDownloadState> DownloadState{DownloadRunning}; // running, or how it is to end
@@ -142,6 +145,9 @@ public:
     // True while a dispatcher, monitor, line job or article worker of the run still runs.
     bool ThreadsAlive() const;
 
+    // A work event of the line's client: the running transfer's byte count (0 at its begin and
+    // end).
+    void StoreLineWorkCount(int line, int bytes);
     // LineThreadCounts[line] - 1, never below 0.
     void DecrementLineThreadCount(int line);
     int SumLineThreadCounts() const;
