@@ -53,7 +53,8 @@ TEST_P(RunFullCacheTest, StopsWithTheDiskFullTextAndResumesWhole)
     const TTestFile a = AddFile("voll.bin", 180000, 6000, "v");
     ImportNzb(QStringLiteral("Voll.nzb"), {a});
     // A run that never stops on its own fails here instead of fetching for ever.
-    WhenDuringRun([this, &a] { return CommandCount("BODY") > int(a.Ids.size()) * 10; },
+    const int bodiesAtMost = int(a.Ids.size()) * 10;
+    WhenDuringRun([this, bodiesAtMost] { return CommandCount("BODY") > bodiesAtMost; },
                   [this] { Runs.RunState().DownloadState = DownloadStopRequested; });
 
     Runs.StartDownload(0);
