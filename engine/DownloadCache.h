@@ -9,6 +9,11 @@ QString CacheFilePath(const QString& cacheFolder, const QString& cacheFileName);
 // An article counts as downloaded when a regular file of its name exists.
 bool CacheFileExists(const QString& cacheFolder, const QString& cacheFileName);
 // Writes the bytes under a temporary name in the cache folder and renames it into place, so a
-// partial file never carries an article's name. Returns false when anything fails.
+// partial file never carries an article's name. Returns false when anything fails; error then
+// holds the system's error number (ENOSPC also for a write the file system took only in part,
+// 0 for a name that is not one path component).
 bool WriteCacheFile(const QString& cacheFolder, const QString& cacheFileName,
-                    const QByteArray& bytes);
+                    const QByteArray& bytes, int* error = nullptr);
+// The error numbers that say the folder's volume has no room left (full, or the user's quota
+// used up), as opposed to a name or a folder it refuses.
+bool IsOutOfSpaceError(int error);

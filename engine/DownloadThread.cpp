@@ -170,7 +170,10 @@ void TDownloadThread::DownloadArticle()
     if (EndedByStop())
         return;
     body.Code = Client->LastReplyCode();
-    StoreBody(body.Code, seconds);
+    if (!StoreBody(body.Code, seconds)) {
+        NoRoomInCache();
+        return;
+    }
     if (EndsArticle(body, "221", QStringLiteral("Download von ")))
         return;
     if (Run->DownloadState.load() != DownloadStopRequested)
@@ -265,20 +268,21 @@ bool TDownloadThread::EndedByStop()
     return true;
 }
 
-void TDownloadThread::StoreBody(const QString& code, double seconds)
+bool TDownloadThread::StoreBody(const QString& code, double seconds)
 {
     const QString ch = LinePrefix();
     Log(ch + QStringLiteral("Folgender Status ist aufgetreten (Artikeldownload) : ") + code);
     if (code != QLatin1String("220") && code != QLatin1String("222"))
-        return;
+        return true;
     Log(ch + QStringLiteral("Artikeldownload erfolgreich. Status : ") + code +
         QStringLiteral(". Ihr Download wurde abgeschlossen !"));
     Log(ch + QStringLiteral("Artikel ") + CacheFileName +
         QStringLiteral(" wird im Cache gespeichert !"));
     qint64 bytes = 0;
+    int error = 0;
     if (!IsWhitespaceOnly(Article->Body)) {
         try {
-            if (!WriteCacheFile(Run->RunSettings.Cache, CacheFileName, Article->Body))
+            if (!WriteCacheFile(Run->RunSettings.Cache, CacheFileName, Article->Body, &error))
                 throw std::runtime_error("write");
             bytes = FileSizeOf(CacheFilePath(Run->RunSettings.Cache, CacheFileName));
         } catch (...) {
@@ -291,6 +295,23 @@ void TDownloadThread::StoreBody(const QString& code, double seconds)
     Article->Clear(); // the body is in the cache now; the line keeps no copy
     if (seconds > 0 && Current())
         Run->LineSpeeds[Line] = static_cast<double>(bytes) / 1024.0 / seconds;
+    if (!IsOutOfSpaceError(error))
+        return true;
+    Log(ch + QStringLiteral("Ursache: ") + qt_error_string(error));
+    return false;
+}
+
+void TDownloadThread::NoRoomInCache()
+{
+    // The article is not stored: the segment waits again, without counting towards giving it up
+    // (the article is not at fault), and the run stops for the full disk before the dispatcher
+    // hands out much more.
+    SetBusyFree();
+    if (!Current() || Item == nullptr)
+        return;
+    Item->ReplaceSegmentWork(WorkActive, MsgId);
+    Run->CacheOutOfSpace = true;
+    Run->Services->Wake.WakeEngineWaits();
 }
 
 bool TDownloadThread::EndsArticle(const TReply& reply, const char* wrongCode, const QString& what)

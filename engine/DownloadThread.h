@@ -60,7 +60,9 @@ private:
     // HEAD or BODY; a failure is logged on the error channel and counts as a line fault.
     bool FetchFails(bool body);
     bool EndedByStop();
-    void StoreBody(const QString& code, double seconds);
+    // Stores a received body in the cache; false when the cache folder had no room for it.
+    bool StoreBody(const QString& code, double seconds);
+    void NoRoomInCache();
     // Every reply class but "received" ends the article.
     bool EndsArticle(const TReply& reply, const char* wrongCode, const QString& what);
     void LogReplyFailed(const QString& what);

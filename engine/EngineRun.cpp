@@ -68,6 +68,14 @@ bool TEngineRun::ThreadsAlive() const
            RunningLineJobs.load() > 0 || RunningArticleWorkers.load() > 0;
 }
 
+void TEngineRun::StoreLineWorkCount(int line, int bytes)
+{
+    if (!ValidLine(line))
+        return;
+    LineWorkCounts[line] = bytes;
+    ++LineWorkEvents[line];
+}
+
 void TEngineRun::DecrementLineThreadCount(int line)
 {
     if (!ValidLine(line))

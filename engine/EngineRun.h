@@ -79,6 +79,9 @@ public:
     TLineArray<bool> LineBusyFlags{};    // a segment is in work on the line
     TLineArray<int> LineThreadCounts{};  // running article workers of the line (0 or 1)
     TLineArray<int> LineMissingCounts{}; // missing articles of the current item (check run)
+    // Work events of the line's transfers so far; only rises. A fast line passes the same byte
+    // count article after article, so "the count is unchanged" alone is no sign of a stall.
+    TLineArray<std::uint32_t> LineWorkEvents{};
 
     // ---- the run ----
     std::atomic<TDownloadState> DownloadState{DownloadRunning}; // running, or how it is to end
@@ -105,6 +108,9 @@ public:
     std::atomic<bool> DispatchAborted{false};    // the dispatch failed: lines anew, item again
     std::atomic<bool> WatchdogRoundDone{false};  // the watchdog reported its round
     std::atomic<bool> RestartFinished{false};    // the line's reconnect job has ended
+    // An article worker found no room for its article in the cache folder: the run checks the
+    // disk space at once rather than at the timer's next tick.
+    std::atomic<bool> CacheOutOfSpace{false};
     // True while the watchdog runs.
     std::atomic<bool> WatchdogRunning{false};
     // True while the watchdog is inside a reconnect pass (its pause included): only then may it
@@ -139,6 +145,9 @@ public:
     // True while a dispatcher, monitor, line job or article worker of the run still runs.
     bool ThreadsAlive() const;
 
+    // A work event of the line's client: the running transfer's byte count (0 at its begin and
+    // end).
+    void StoreLineWorkCount(int line, int bytes);
     // LineThreadCounts[line] - 1, never below 0.
     void DecrementLineThreadCount(int line);
     int SumLineThreadCounts() const;

@@ -31,7 +31,7 @@ void BindWorkEvents(TNntpClient& client, int line, std::weak_ptr<TEngineRun> own
 {
     auto store = [line, owner = std::move(owner)](int value) {
         if (const TEngineRunPtr run = owner.lock(); run && !run->Superseded.load())
-            run->LineWorkCounts[line] = value;
+            run->StoreLineWorkCount(line, value);
     };
     client.OnWorkBegin = [store](int64_t) { store(0); };
     client.OnWork = [store](int64_t bytes) {

@@ -276,8 +276,9 @@ TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, 
     while (!run.DispatcherFinished.load()) {
         Services->Wake.WaitWithEngineEvents(poll, [&run] {
             return run.DispatcherFinished.load() || run.DispatchAborted.load() ||
-                   IsStopState(run.DownloadState.load());
+                   IsStopState(run.DownloadState.load()) || run.CacheOutOfSpace.load();
         });
+        StopWhenCacheIsFull();
         const int state = run.DownloadState.load();
         if (IsStopState(state)) {
             SetItemDispatchEnded(run, true);
@@ -290,6 +291,7 @@ TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, 
         }
     }
     SetItemDispatchEnded(run, true);
+    StopWhenCacheIsFull();
     // A stop wins over an abort, as in the wait: a dispatch that keeps failing at once must not
     // keep the run restarting the item past the user's stop.
     const int state = run.DownloadState.load();
@@ -300,6 +302,16 @@ TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, 
     if (run.DispatchAborted.load())
         return TItemEnd::Restart;
     return TItemEnd::Done;
+}
+
+void TRunController::StopWhenCacheIsFull()
+{
+    TEngineRun& run = *CurrentRun;
+    if (!run.CacheOutOfSpace.exchange(false))
+        return;
+    // A write that failed for want of room outweighs what the volume reports (a quota, or room
+    // freed since): the check counts the cache folder as full.
+    Display.CheckDiskSpace(Running, true);
 }
 
 TRunController::TItemEnd TRunController::WaitForWatchdog(bool check)

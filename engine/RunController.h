@@ -59,6 +59,9 @@ private:
     TItemEnd DispatchItem(TTransferListeItem& item, int mode, bool check);
     TItemEnd WaitForWatchdog(bool check);
     void EndEarly(int state, bool check);
+    // An article found no room in the cache folder: the disk-space check runs now and stops the
+    // run.
+    void StopWhenCacheIsFull();
     void DecodeItem(TTransferListeItem& item);
     void JudgeItem(TTransferListeItem& item);
     void ForcedReconnect();

@@ -135,7 +135,7 @@ void TRunDisplay::UpdateGaugeAfterItems()
     }
 }
 
-void TRunDisplay::CheckDiskSpace(bool runInProgress)
+void TRunDisplay::CheckDiskSpace(bool runInProgress, bool cacheHadNoRoom)
 {
     const QString download = FolderSetting(Settings.Download);
     const QString cache = FolderSetting(Settings.Cache);
@@ -155,7 +155,8 @@ void TRunDisplay::CheckDiskSpace(bool runInProgress)
         if (!FolderExists(folder.Path)) {
             if (!shown) {
                 ShowStatus(folder.MissingText);
-                return;
+                if (!cacheHadNoRoom)
+                    return;
             }
         } else if (shown) {
             ShowStatus(QString());
@@ -163,7 +164,8 @@ void TRunDisplay::CheckDiskSpace(bool runInProgress)
     }
 
     const qint64 downloadFree = Run().Services->FreeDiskBytes(download) / 1024 / 1024;
-    const qint64 cacheFree = Run().Services->FreeDiskBytes(cache) / 1024 / 1024;
+    const qint64 cacheFree =
+        cacheHadNoRoom ? 0 : Run().Services->FreeDiskBytes(cache) / 1024 / 1024;
     const bool runOn = Run().CurrentTransferItem.load() != nullptr || runInProgress;
     const qint64 freeMegabytes[] = {downloadFree, cacheFree};
     for (int i = 0; i < 2; ++i) {

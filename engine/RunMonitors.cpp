@@ -160,10 +160,11 @@ void TDownloadPruef::CheckConnections()
         for (int n = 1; n <= MaxLines && !MustEnd(); ++n) {
             if (!Run->LineConnection(n) || Run->LineWorkCounts[n].load() == 0)
                 continue;
-            const int before = Run->LineWorkCounts[n].load();
+            // A transfer that moves has work events; one that has ended has had its last.
+            const std::uint32_t before = Run->LineWorkEvents[n].load();
             if (!Wait(timing.ConnectionCheckWindowMs))
                 break;
-            if (Run->LineWorkCounts[n].load() != before)
+            if (Run->LineWorkEvents[n].load() != before)
                 continue;
             Message = Tr(QT_TRANSLATE_NOOP(
                 "RunMonitors",

@@ -99,6 +99,5 @@ void TEngineRunStateAdapter::FreeLineConnections()
 
 void TEngineRunStateAdapter::SetLineWorkCount(int line, std::uint32_t count)
 {
-    if (line >= 1 && line <= MaxLines)
-        Run().LineWorkCounts[size_t(line)] = int(count);
+    Run().StoreLineWorkCount(line, int(count));
 }

@@ -9,6 +9,7 @@
 #include "engine/codecs/TyDecoder.h"
 #include "tests/support/RecordingLogSurface.h"
 #include "tests/support/SettingsGuard.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/YEncTestEncoder.h"
 
@@ -320,6 +321,43 @@ TEST_F(DecodeStep, DecoderFailuresFailTheItemAndDropTheCache)
         EXPECT_EQ(Item.Status, StatusDecodeFailed);
         EXPECT_TRUE(Log.Memos[MainLogChannel].join("\n").contains(c.text));
         EXPECT_TRUE(CacheFiles().isEmpty());
+    }
+}
+
+// A download folder without room for the whole output: the item fails with the decoder's text
+// and is never reported decoded.
+TEST_F(DecodeStep, OutputThatDoesNotFitFailsTheItem)
+{
+    TSmallFileSystem small(Settings.Download, 64 * 1024);
+    if (!small.Mounted())
+        GTEST_SKIP() << "no file system of its own: " << small.Error().toStdString();
+    const std::string data = yenctest::RandomBytes(300000, 9);
+    const struct {
+        std::vector<std::string> bodies;
+        QString text;
+    } cases[] = {
+        {YencParts(data, 100000),
+         "Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! "
+         "Fehlermeldung : Could not write output file: "},
+        {TextBodies(TAlgorithm::uuencode, data, 2000),
+         "Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt werden ! "
+         "Fehlermeldung : "},
+        {TextBodies(TAlgorithm::base64encode, data, 2000),
+         "Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt werden ! "
+         "Fehlermeldung : "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        Item.Segments.clear();
+        Log.Memos.clear();
+        for (const std::string& body : c.bodies)
+            AddSegment(&body);
+        Decode();
+        EXPECT_EQ(Item.Status, StatusDecodeFailed);
+        const QString log = Log.Memos[MainLogChannel].join("\n");
+        EXPECT_TRUE(log.contains(c.text)) << log.toStdString();
+        EXPECT_FALSE(log.contains("Datei erfolgreich Decodiert..."));
+        QDir(Settings.Download + "/Sammlung").removeRecursively();
     }
 }
 

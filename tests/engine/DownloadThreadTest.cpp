@@ -4,6 +4,7 @@
 #include "engine/DownloadCache.h"
 #include "engine/ReplyClass.h"
 #include "tests/engine/EngineTestFixture.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include "core/Helpers.h"
 #include "core/TTransferListeItem.h"
@@ -269,6 +270,39 @@ TEST_F(DownloadThreadTest, NameThatIsNoFileNameIsLoggedAndDone)
     EXPECT_TRUE(Surface.Texts(1).contains(
         QStringLiteral("Datei konnte aufgrund eines Fehlers im Dateinamen (ungültiges Zeichen) "
                        "nicht gespeichert werden.")));
+}
+
+// A full cache folder is no bad file name: the article is not done, it waits again, as often
+// as it meets the full disk, and the run hears of it at once.
+TEST_F(DownloadThreadTest, FullCacheFolderGivesTheSegmentBackUncounted)
+{
+    TSmallFileSystem small(Cache.filePath(QStringLiteral("small")), 8 * 1024);
+    if (!small.Mounted())
+        GTEST_SKIP() << "no file system of its own: " << small.Error().toStdString();
+    CacheFolder = Cache.filePath(QStringLiteral("small"));
+    StartRun(119);
+    Server.AddArticle("<big@test>", std::string(40000, 'y') + "\r\n");
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        SCOPED_TRACE(attempt);
+        Run->CacheOutOfSpace = false;
+        ConnectLine(1);
+        Work(QStringLiteral("<big@test>"));
+        EXPECT_EQ(Entry(), QStringLiteral("<big@test>")) << "pending again, never given up";
+        EXPECT_TRUE(Run->CacheOutOfSpace.load());
+        EXPECT_FALSE(Run->LineBusyFlags[1].load());
+        EXPECT_FALSE(Run->LineReconnectFlags[1].load()) << "the line is not at fault";
+        EXPECT_EQ(Run->DownloadState.load(), DownloadRunning) << "the run's check stops it";
+    }
+    EXPECT_TRUE(QDir(CacheFolder)
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                    .isEmpty())
+        << "no partial file is left";
+    const QStringList texts = Surface.Texts(1);
+    const qsizetype at = texts.indexOf(
+        QStringLiteral("Datei konnte aufgrund eines Fehlers im Dateinamen (ungültiges Zeichen) "
+                       "nicht gespeichert werden."));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(texts.value(at + 1), QStringLiteral("Ursache: ") + qt_error_string(ENOSPC));
 }
 
 TEST_F(DownloadThreadTest, SegmentGivenBackThreeTimesCountsAsMissing)

@@ -114,20 +114,30 @@ TEST_F(RunMonitorsTest, StandingTransferDropsAllLines)
     ASSERT_TRUE(WaitFor([this] { return Run->RunningMonitors.load() == 0; }));
 }
 
+// The client's work events as a moving line reports them: a rising count, or (a fast line,
+// article after article of one size) the same count each time the check looks.
 TEST_F(RunMonitorsTest, MovingTransferIsFine)
 {
-    CreateLineConnection(*Run, 3);
-    Run->LineWorkCounts[3] = 1;
-    Run->ConnectionLostFlag = false;
-    TPDownThread::Create<TDownloadPruef>(Run, Host);
-    for (int i = 0; i < 40; ++i) {
-        ++Run->LineWorkCounts[3];
-        WaitFor([&] { return false; }, 20);
+    for (const bool sameCountAgain : {false, true}) {
+        SCOPED_TRACE(sameCountAgain);
+        CreateLineConnection(*Run, 3);
+        Run->StoreLineWorkCount(3, 1);
+        Run->ConnectionLostFlag = false;
+        TPDownThread::Create<TDownloadPruef>(Run, Host);
+        for (int i = 0; i < 40; ++i) {
+            if (sameCountAgain) {
+                Run->StoreLineWorkCount(3, 0);
+                Run->StoreLineWorkCount(3, 16384);
+            } else {
+                Run->StoreLineWorkCount(3, Run->LineWorkCounts[3].load() + 1);
+            }
+            WaitFor([&] { return false; }, 20);
+        }
+        EXPECT_EQ(Run->ConnectionLostFlag.load(), 0);
+        Run->StoreLineWorkCount(3, 0);
+        Run->StopConnectionCheck = true;
+        ASSERT_TRUE(WaitFor([this] { return Run->RunningMonitors.load() == 0; }));
     }
-    EXPECT_EQ(Run->ConnectionLostFlag.load(), 0);
-    Run->LineWorkCounts[3] = 0;
-    Run->StopConnectionCheck = true;
-    ASSERT_TRUE(WaitFor([this] { return Run->RunningMonitors.load() == 0; }));
 }
 
 TEST_F(RunMonitorsTest, StopAskedBeforeTheThreadRunsStillEndsIt)
