@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -167,6 +168,40 @@ TEST_F(StartUpTest, TheDisclaimerShowsCentredOnItsScreen)
     EXPECT_LE((shown.center() - screenArea.center()).manhattanLength(), 1)
         << shown.x() << "," << shown.y() << " on " << screenArea.width() << "x"
         << screenArea.height();
+}
+
+// Escape, as the key reaches the dialog's window, answers nothing: the dialog stays until a
+// button decides, and the program does not start behind an unanswered disclaimer.
+TEST_F(StartUpTest, EscapeLeavesTheDisclaimerOpenUntilAButtonAnswers)
+{
+    Settings.Disclaimer = QStringLiteral("no");
+    bool openAfterEscape = false;
+    int ticks = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<TfrmLizenz*>(QApplication::activeModalWidget());
+        if (dialog != nullptr && dialog->windowHandle() != nullptr &&
+            QGuiApplication::focusWindow() == dialog->windowHandle()) {
+            poll.stop();
+            for (int i = 0; i < 2; ++i)
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+            PumpEvents();
+            openAfterEscape = dialog->isVisible() && QuitRequest == QLatin1String("no") &&
+                              Settings.Disclaimer == QLatin1String("no");
+            dialog->cmdAblehnen->click();
+        } else if (++ticks > 250) {
+            poll.stop();
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        }
+    });
+    poll.start();
+    DefaultStartUpHooks().ShowDisclaimer();
+    poll.stop();
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(QuitRequest, QStringLiteral("yes"));
+    EXPECT_EQ(Settings.Disclaimer, QStringLiteral("no"));
 }
 
 TEST_F(StartUpTest, AnAcceptedOrOtherDisclaimerValueShowsNoDialog)
