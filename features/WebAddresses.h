@@ -11,9 +11,9 @@
 #include <QStringList>
 #include <QUrl>
 
-// The page a tab is to open. Url empty with Failed false: the tab opens nothing, which is no
-// error (the support tab of most families). Failed: no address could be formed (a missing or
-// refused setting); the tab reports its failure text.
+// The page a tab is to open. Url empty with Failed false: the family has no such page (the
+// support tab of most families); the tab opens nothing and reports its failure text, as for a
+// missing page. Failed: no address could be formed (a missing or refused setting).
 struct TPageAddress {
     QString Url;
     bool Failed = false;

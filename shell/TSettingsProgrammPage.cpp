@@ -9,12 +9,14 @@
 #include "features/AccountInfo.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -35,6 +37,14 @@ const QStringList FullTariffList{TariffAutomatic,
                                  TariffBlock,
                                  TariffOwn};
 const QStringList ResellerTariffList{TariffAutomatic, TariffBlock, TariffOwn};
+
+// A file can be written in the folder: asked of the file system itself, since permission bits
+// say nothing for root or for folders such as /proc.
+bool CanWriteIn(const QString& folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".morvantigrade-XXXXXX")));
+    return probe.open();
+}
 } // namespace
 
 TSettingsProgrammPage::TSettingsProgrammPage(const TSettingsDialogHooks& hooks, TMessage message)
@@ -381,6 +391,25 @@ bool TSettingsProgrammPage::ValidateFolders()
         Message(dmError, tr("Der Pfad zum Downloadverzeichnis hat mehr als 150 Zeichen. Damit "
                             "könnte es Probleme geben mit der Speicherung von langen Dateinamen. "
                             "Bitte ein neues Downloadverzeichnis wählen."));
+        return false;
+    }
+    return ValidateCacheFolder(cache);
+}
+
+bool TSettingsProgrammPage::ValidateCacheFolder(const QString& cache)
+{
+    // Every article body of a run goes into the cache: a folder that cannot be made or written
+    // would fail each download. A missing one is made now, as the next start would make it.
+    if (!FolderExists(cache) && !QDir().mkpath(cache)) {
+        Message(dmError, tr("Das Cache Verzeichnis „%1“ konnte nicht angelegt werden. Bitte ein "
+                            "gültiges Cache Verzeichnis auswählen !")
+                             .arg(cache));
+        return false;
+    }
+    if (!CanWriteIn(cache)) {
+        Message(dmError, tr("In das Cache Verzeichnis „%1“ kann nicht geschrieben werden. Bitte "
+                            "ein gültiges Cache Verzeichnis auswählen !")
+                             .arg(cache));
         return false;
     }
     return true;

@@ -49,6 +49,8 @@ private:
     void FillProviderLists(TProviderFamily family);
     void LoadFlags();
     bool ValidateFolders();
+    // Exists or can be made, and takes a file.
+    bool ValidateCacheFolder(const QString& cache);
 
     void cboStyleChange();
     void cboPrioritaetChange();

@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -58,6 +59,17 @@ void TfrmLizenz::showEvent(QShowEvent* event)
         setGeometry(bounds);
     }
     QDialog::showEvent(event);
+}
+
+void TfrmLizenz::keyPressEvent(QKeyEvent* event)
+{
+    // Escape would close the dialog as "no answer" and start the program without the user's
+    // consent; the answer belongs to the two buttons, so the key does nothing here.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmLizenz::cmdEinverstandenClick()

@@ -1,8 +1,8 @@
 #pragma once
 // The disclaimer dialog "Disclaimer / Vereinbarung": the licence text of Daten/Lizenz.txt and
 // the two answers. Agreeing stores Disclaimer "yes" for good; declining stores "no" and ends the
-// start; closing it otherwise changes nothing, so it shows again at the next start. It shows
-// centred on its screen.
+// start; closing it otherwise (the window manager's close) changes nothing, so it shows again at
+// the next start. Escape answers nothing and leaves it open. It shows centred on its screen.
 #include <QDialog>
 
 class QPlainTextEdit;
@@ -23,6 +23,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();

@@ -5,6 +5,7 @@
 #include "shell/TSettingsSilentDownloadPage.h"
 
 #include "core/Settings.h"
+#include "features/ui/MessageBoxes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,7 +82,9 @@ void TfrmEinstellungen::Message(TDialogMessageKind kind, const QString& text)
     const QMessageBox::Icon icon = kind == dmError     ? QMessageBox::Critical
                                    : kind == dmWarning ? QMessageBox::Warning
                                                        : QMessageBox::Information;
-    QMessageBox box(icon, QStringLiteral("Morvantigrade"), text, QMessageBox::Ok, this);
+    // The dialog asks while it is being built (the par/rar check): the box then belongs to the
+    // window the dialog opens over, not to a dialog that has no place on the screen yet.
+    QMessageBox box(icon, QStringLiteral("Morvantigrade"), text, QMessageBox::Ok, BoxParent(this));
     box.exec();
 }
 

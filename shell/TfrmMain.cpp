@@ -8,6 +8,7 @@
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TSearchTab.h"
+#include "platform/DesktopOpen.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
 #include "shell/MainWindowState.h"
@@ -28,8 +29,9 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -45,7 +47,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
-#include <QUrl>
 
 TfrmMain* frmMain = nullptr;
 
@@ -56,9 +57,7 @@ TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks h
     frmMain = this;
     setObjectName(QStringLiteral("frmMain"));
     if (!Hooks.OpenPath)
-        Hooks.OpenPath = [](const QString& path) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-        };
+        Hooks.OpenPath = [this](const QString& path) { OpenWithDesktopProgram(path); };
     resize(1157, 770);
     setMinimumSize(850, 550);
     BoundsSettle = new QTimer(this);
@@ -619,6 +618,28 @@ void TfrmMain::PageControl1CloseBtnClick(int index)
         return;
     PageControl1->setTabVisible(index, false);
     PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void TfrmMain::OpenWithDesktopProgram(const QString& path)
+{
+    OpenWithDesktop(path, this, [this, path](TOpenFailure failure) {
+        const QString shown = QDir::toNativeSeparators(path);
+        QString text;
+        if (failure == TOpenFailure::Missing) {
+            text = tr("„%1“ ist nicht vorhanden und kann nicht geöffnet werden.").arg(shown);
+        } else {
+            text = QFileInfo(path).isDir()
+                       ? tr("Der Ordner „%1“ konnte nicht geöffnet werden.").arg(shown)
+                       : tr("Die Datei „%1“ konnte nicht geöffnet werden.").arg(shown);
+            text += QLatin1Char(' ');
+            text += failure == TOpenFailure::NoOpener
+                        ? tr("Auf diesem Rechner ist kein Programm zum Öffnen eingerichtet "
+                             "(xdg-open fehlt).")
+                        : tr("Es ist kein passendes Programm dafür eingerichtet, oder es "
+                             "konnte nicht gestartet werden.");
+        }
+        ShowErrorBox(this, text);
+    });
 }
 
 void TfrmMain::cmdHauptLeisteExplorerClick()

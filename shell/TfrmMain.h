@@ -289,6 +289,9 @@ private:
     void RetranslateUi();
     void FormResize();
     void KeepNormalBounds();
+    // The default of Hooks.OpenPath: the desktop's program for the file or folder, and an error
+    // box naming it when it could not be opened.
+    void OpenWithDesktopProgram(const QString& path);
 
     QList<QLabel*> UserdatenLabels;
     bool BusyCursor = false;

@@ -4,6 +4,7 @@
 #include "core/InstanceArguments.h"
 #include "core/TTransferListe.h"
 #include "platform/ProgramStarter.h"
+#include "platform/SessionBus.h"
 #include "platform/SingleInstance.h"
 #include "shell/EngineRunStateAdapter.h"
 #include "shell/LogindPowerMonitor.h"
@@ -86,6 +87,8 @@ int RunProgram(TMvApplication& app)
 
 int main(int argc, char** argv)
 {
+    // Before anything can reach for D-Bus: without a session bus none is started for us.
+    KeepToExistingSessionBus();
     // The web tabs' engine shares its GL contexts with the widgets; this must precede the
     // application object.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -1,5 +1,6 @@
 // The Updater: one window that brings the installation beside it up to date.
 #include "core/ProgramPaths.h"
+#include "platform/SessionBus.h"
 #include "updater/TfrmMain.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything can reach for D-Bus: without a session bus none is started for us.
+    KeepToExistingSessionBus();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvantigrade Updater"));
     const auto qtTexts = InstallGermanQtTexts();

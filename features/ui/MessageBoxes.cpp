@@ -2,13 +2,24 @@
 
 #include "core/ApplicationTitle.h"
 
+#include <QApplication>
 #include <QMessageBox>
+
+QWidget* BoxParent(QWidget* parent)
+{
+    for (QWidget* w = parent != nullptr ? parent->window() : nullptr; w != nullptr;
+         w = w->parentWidget() != nullptr ? w->parentWidget()->window() : nullptr) {
+        if (w->isVisible())
+            return w;
+    }
+    return QApplication::activeWindow();
+}
 
 std::function<void(QWidget* parent, const QString& text)>& InformationBoxHandler()
 {
     static std::function<void(QWidget*, const QString&)> handler = [](QWidget* parent,
                                                                       const QString& text) {
-        QMessageBox::information(parent, ApplicationTitle, text);
+        QMessageBox::information(BoxParent(parent), ApplicationTitle, text);
     };
     return handler;
 }
@@ -23,7 +34,7 @@ std::function<void(QWidget* parent, const QString& text)>& ErrorBoxHandler()
 {
     static std::function<void(QWidget*, const QString&)> handler = [](QWidget* parent,
                                                                       const QString& text) {
-        QMessageBox::critical(parent, ApplicationTitle, text);
+        QMessageBox::critical(BoxParent(parent), ApplicationTitle, text);
     };
     return handler;
 }
@@ -38,7 +49,7 @@ std::function<bool(QWidget*, const QString&, const QString&)>& QuestionBoxHandle
 {
     static std::function<bool(QWidget*, const QString&, const QString&)> handler =
         [](QWidget* parent, const QString& caption, const QString& text) {
-            return QMessageBox::question(parent, caption, text,
+            return QMessageBox::question(BoxParent(parent), caption, text,
                                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
         };
     return handler;
@@ -48,7 +59,7 @@ std::function<void(QWidget*, const QString&)>& WarningBoxHandler()
 {
     static std::function<void(QWidget*, const QString&)> handler = [](QWidget* parent,
                                                                       const QString& text) {
-        QMessageBox::warning(parent, ApplicationTitle, text);
+        QMessageBox::warning(BoxParent(parent), ApplicationTitle, text);
     };
     return handler;
 }

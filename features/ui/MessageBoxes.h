@@ -6,6 +6,11 @@
 
 class QWidget;
 
+// The window a box is centred on: the parent's window when it is shown, else the nearest shown
+// window it belongs to (a dialog that asks while it is being built belongs to the main window),
+// else the active window.
+QWidget* BoxParent(QWidget* parent);
+
 // Shows an information box with the OK button.
 void ShowInformationBox(QWidget* parent, const QString& text);
 // The handler behind ShowInformationBox; the default shows a QMessageBox.

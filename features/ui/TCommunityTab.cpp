@@ -152,13 +152,14 @@ void TSupportTab::OpenSupportPage()
 {
     const TPageAddress page = SupportPageAddress(
         ProviderFamilyOf(Settings.HostName), Settings.Username, Settings.Password, Settings.Email);
-    if (page.Failed || Browser == nullptr) {
+    // A family without a support page opens nothing: the tab stays blank, and the status says
+    // so instead of claiming a connection.
+    if (page.Failed || page.Url.isEmpty() || Browser == nullptr) {
         ShowStatus(SupportFailed);
         return;
     }
     // The ticket address carries the account's query; it is opened, never shown or logged.
-    if (!page.Url.isEmpty())
-        Browser->Navigate(QUrl::fromEncoded(page.Url.toUtf8()));
+    Browser->Navigate(QUrl::fromEncoded(page.Url.toUtf8()));
     ShowStatus(SupportConnected);
 }
 
@@ -184,13 +185,12 @@ void TSupportTab::cmdConnectHomepageClick()
 {
     ShowStatus(SupportConnecting);
     const TPageAddress page = HomepageAddress(ProviderFamilyOf(Settings.HostName));
-    if (page.Failed || Browser == nullptr) {
+    if (page.Failed || page.Url.isEmpty() || Browser == nullptr) {
         ShowStatus(SupportFailed);
         if (Host != nullptr)
             Host->ShowWebInformation(tr("Verbindung zum Support fehlgeschlagen !"));
     } else {
-        if (!page.Url.isEmpty())
-            Browser->Navigate(QUrl(page.Url));
+        Browser->Navigate(QUrl(page.Url));
         ShowStatus(SupportConnected);
     }
     ShowStatus(QString());

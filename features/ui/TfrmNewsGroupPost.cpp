@@ -1,5 +1,8 @@
 #include "features/ui/TfrmNewsGroupPost.h"
 
+#include "core/ApplicationTitle.h"
+#include "features/ui/MessageBoxes.h"
+
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,7 +12,7 @@
 
 TfrmNewsGroupPost::TfrmNewsGroupPost(QWidget* parent, const QString& subject, const QString& text,
                                      bool reply, TSend send)
-    : QDialog(parent), Send(std::move(send)), Reply(reply)
+    : QDialog(parent), Send(std::move(send)), Reply(reply), OpenedSubject(subject), OpenedText(text)
 {
     setObjectName(QStringLiteral("frmNewsGroupPost"));
     setModal(true);
@@ -86,13 +89,27 @@ void TfrmNewsGroupPost::cmdPostenClick()
 
 void TfrmNewsGroupPost::cmdVerlassenClick()
 {
-    reject();
+    // The button is the user's decision to leave; it asks nothing.
+    if (!Sending)
+        QDialog::reject();
+}
+
+bool TfrmNewsGroupPost::HasTypedText() const
+{
+    return txtSubjekt->text() != OpenedSubject || txtCreateFile->toPlainText() != OpenedText;
 }
 
 void TfrmNewsGroupPost::reject()
 {
-    if (!Sending)
-        QDialog::reject();
+    // Escape and the window's close: a slip of the hand must not throw a written article away.
+    if (Sending)
+        return;
+    if (HasTypedText() &&
+        !AskQuestion(this, ApplicationTitle,
+                     tr("Der eingegebene Text geht verloren. Möchten Sie das Fenster wirklich "
+                        "schließen ?")))
+        return;
+    QDialog::reject();
 }
 
 void TfrmNewsGroupPost::changeEvent(QEvent* event)

@@ -1,6 +1,8 @@
 #pragma once
 // The compose window of a new article or a reply: subject and text, send and leave. Its
 // buttons are off while the article goes out; a failed send keeps the window and its text.
+// "Verlassen" leaves at once; Escape and the window's close ask first when the subject or the
+// text differs from what the window opened with.
 #include <QDialog>
 
 #include <functional>
@@ -30,7 +32,7 @@ public:
     QLineEdit* txtSubjekt;
     QPlainTextEdit* txtCreateFile;
 
-    // Not while the article goes out.
+    // Not while the article goes out; asks before typed text is lost.
     void reject() override;
 
 protected:
@@ -38,7 +40,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    bool HasTypedText() const;
+
     TSend Send;
     bool Reply;
+    QString OpenedSubject;
+    QString OpenedText;
     bool Sending = false;
 };

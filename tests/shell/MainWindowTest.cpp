@@ -7,6 +7,7 @@
 #include "features/LinkListRules.h"
 #include "features/Newsreader.h"
 #include "features/ui/FindListViewItem.h"
+#include "features/ui/MessageBoxes.h"
 #include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TPoolSearchPage.h"
@@ -21,9 +22,12 @@
 #include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +35,7 @@
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -329,6 +334,103 @@ TEST(Help, TheActiveTabChoosesItsHelpFile)
         else
             EXPECT_EQ(f.Opened, QStringList{ProgramFolder() + c.file});
     }
+}
+
+// "Dateien", the folder offered after a run and the help files go to the desktop's opener; when
+// nothing opens them the user is told what could not be opened, not only the terminal.
+TEST(DesktopOpen, WhatCouldNotBeOpenedIsShownInABox)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString program = dir.filePath(QStringLiteral("Programm")) + QLatin1Char('/');
+    const QString download = dir.filePath(QStringLiteral("Download ä"));
+    QDir().mkpath(program + QStringLiteral("Help"));
+    QDir().mkpath(download);
+    testfiles::WriteBytes(program + QStringLiteral("Help/Hilfe Community.pdf"), "%PDF");
+    // Stand-ins for xdg-open: one that opens (and notes its argument), one that finds no program.
+    const QString opens = dir.filePath(QStringLiteral("oeffnet"));
+    const QString fails = dir.filePath(QStringLiteral("scheitert"));
+    const QString none = dir.filePath(QStringLiteral("keiner"));
+    const QString argumentFile = dir.filePath(QStringLiteral("argument"));
+    QDir().mkpath(opens);
+    QDir().mkpath(fails);
+    QDir().mkpath(none);
+    const auto script = [](const QString& path, const QByteArray& body) {
+        testfiles::WriteBytes(path, "#!/bin/sh\n" + body);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    // Written beside and renamed: the test takes the file as soon as it appears.
+    script(opens + QStringLiteral("/xdg-open"), "printf '%s' \"$1\" > '" + argumentFile.toUtf8() +
+                                                    ".neu' && /bin/mv '" + argumentFile.toUtf8() +
+                                                    ".neu' '" + argumentFile.toUtf8() + "'\n");
+    script(fails + QStringLiteral("/xdg-open"),
+           "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+
+    const QByteArray oldPath = qgetenv("PATH");
+    SetProgramFolder(program);
+    TSettingsGuard keptSettings;
+    Settings.Download = download;
+    TTransferListe list;
+    TLocalRunState runState;
+    TfrmMain window(list, runState);
+    QStringList boxes;
+    const auto savedError = ErrorBoxHandler();
+    ErrorBoxHandler() = [&](QWidget*, const QString& text) { boxes << text; };
+
+    const QString shownDownload = QDir::toNativeSeparators(download);
+    const QString noProgram = QStringLiteral("Der Ordner „%1“ konnte nicht geöffnet werden. Es ist "
+                                             "kein passendes Programm dafür eingerichtet, oder es "
+                                             "konnte nicht gestartet werden.")
+                                  .arg(shownDownload);
+    const struct {
+        const char* Name;
+        QString Path; // the PATH xdg-open is looked up in
+        std::function<void()> Act;
+        QString Box; // empty: none, and the opener got Opened
+        QString Opened = {};
+    } cases[] = {
+        {"Dateien, opened",
+         opens,
+         [&] { Ui(window).cmdHauptLeisteExplorer()->click(); },
+         {},
+         download},
+        {"Dateien, no program for folders", fails,
+         [&] { Ui(window).cmdHauptLeisteExplorer()->click(); }, noProgram},
+        {"the folder after a run, no program", fails,
+         [&] { window.OpenFolderInFileManager(download); }, noProgram},
+        {"Dateien, no xdg-open", none, [&] { Ui(window).cmdHauptLeisteExplorer()->click(); },
+         QStringLiteral("Der Ordner „%1“ konnte nicht geöffnet werden. Auf diesem Rechner ist "
+                        "kein Programm zum Öffnen eingerichtet (xdg-open fehlt).")
+             .arg(shownDownload)},
+        {"a help file that is missing", opens, [&] { Ui(window).Hilfe1()->trigger(); },
+         QStringLiteral("„%1“ ist nicht vorhanden und kann nicht geöffnet werden.")
+             .arg(QDir::toNativeSeparators(program +
+                                           QStringLiteral("Help/MorvantigradeHilfe.pdf")))},
+        {"a help file that is there",
+         opens,
+         [&] { Ui(window).HilfeKilwoCommunity1()->trigger(); },
+         {},
+         program + QStringLiteral("Help/Hilfe Community.pdf")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        boxes.clear();
+        QFile::remove(argumentFile);
+        qputenv("PATH", c.Path.toUtf8());
+        c.Act();
+        if (c.Box.isEmpty()) {
+            EXPECT_TRUE(PumpUntil([&] { return QFile::exists(argumentFile); }, 10000));
+            PumpEvents();
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(testfiles::ReadBytes(argumentFile), c.Opened.toUtf8());
+        } else {
+            EXPECT_TRUE(PumpUntil([&] { return !boxes.isEmpty(); }, 10000));
+            EXPECT_EQ(boxes, QStringList{c.Box});
+        }
+    }
+    qputenv("PATH", oldPath);
+    ErrorBoxHandler() = savedError;
+    SetProgramFolder(QString());
 }
 
 TEST(Window, BoundsBelowTheMinimumAreStoredAsTheMinimum)

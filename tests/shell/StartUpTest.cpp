@@ -21,8 +21,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -94,6 +97,29 @@ TEST(StartUpSplash, ClosesOnlyAfterItsMinimumTimeAndThePermission)
 
 using StartUpTest = StartUpFixture;
 
+// Shows the disclaimer as the start does and hands it to answer once it is the modal window
+// with the focus; after 5 s whatever is modal is closed instead.
+void ShowDisclaimerAnd(const std::function<void(TfrmLizenz&)>& answer)
+{
+    int ticks = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<TfrmLizenz*>(QApplication::activeModalWidget());
+        if (dialog != nullptr && dialog->windowHandle() != nullptr &&
+            QGuiApplication::focusWindow() == dialog->windowHandle()) {
+            poll.stop();
+            answer(*dialog);
+        } else if (++ticks > 250) {
+            poll.stop();
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        }
+    });
+    poll.start();
+    DefaultStartUpHooks().ShowDisclaimer();
+}
+
 TEST_F(StartUpTest, DisclaimerAnswers)
 {
     WriteBytes(Program + QStringLiteral("Daten/Lizenz.txt"), "Unsere Bedingungen\n");
@@ -145,28 +171,35 @@ TEST_F(StartUpTest, TheDisclaimerShowsCentredOnItsScreen)
     ASSERT_FALSE(Window->isVisible());
     QRect shown;
     QRect screenArea;
-    int ticks = 0;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<TfrmLizenz*>(QApplication::activeModalWidget())) {
-            shown = dialog->geometry();
-            screenArea = dialog->screen()->availableGeometry();
-            dialog->reject();
-        } else if (++ticks > 250) {
-            poll.stop();
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        }
+    ShowDisclaimerAnd([&](TfrmLizenz& dialog) {
+        shown = dialog.geometry();
+        screenArea = dialog.screen()->availableGeometry();
+        dialog.reject();
     });
-    poll.start();
-    DefaultStartUpHooks().ShowDisclaimer();
-    poll.stop();
     ASSERT_TRUE(shown.isValid()) << "the disclaimer did not show";
     EXPECT_EQ(shown.size(), QSize(606, 575));
     EXPECT_LE((shown.center() - screenArea.center()).manhattanLength(), 1)
         << shown.x() << "," << shown.y() << " on " << screenArea.width() << "x"
         << screenArea.height();
+}
+
+// Escape, as the key reaches the dialog's window, answers nothing: the dialog stays until a
+// button decides, and the program does not start behind an unanswered disclaimer.
+TEST_F(StartUpTest, EscapeLeavesTheDisclaimerOpenUntilAButtonAnswers)
+{
+    Settings.Disclaimer = QStringLiteral("no");
+    bool openAfterEscape = false;
+    ShowDisclaimerAnd([&](TfrmLizenz& dialog) {
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+        PumpEvents();
+        openAfterEscape = dialog.isVisible() && QuitRequest == QLatin1String("no") &&
+                          Settings.Disclaimer == QLatin1String("no");
+        dialog.cmdAblehnen->click();
+    });
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(QuitRequest, QStringLiteral("yes"));
+    EXPECT_EQ(Settings.Disclaimer, QStringLiteral("no"));
 }
 
 TEST_F(StartUpTest, AnAcceptedOrOtherDisclaimerValueShowsNoDialog)

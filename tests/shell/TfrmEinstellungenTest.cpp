@@ -173,6 +173,54 @@ TEST_F(TfrmEinstellungenTest, CacheFolderMustLieApartFromTheDownloadFolder)
     }
 }
 
+// A cache folder that every download would fail to write into is refused by name; a missing one
+// that can be made is made.
+TEST_F(TfrmEinstellungenTest, CacheFolderMustExistOrBeMadeAndTakeFiles)
+{
+    testfiles::WriteBytes(Root + QStringLiteral("/Datei"), "kein Ordner");
+    const auto notMade = [](const QString& folder) {
+        return QStringLiteral("Das Cache Verzeichnis „%1“ konnte nicht angelegt werden. Bitte ein "
+                              "gültiges Cache Verzeichnis auswählen !")
+            .arg(folder);
+    };
+    const struct {
+        QString Cache;
+        QString Message; // empty: accepted
+    } cases[] = {
+        {QStringLiteral("/proc/1/cache-unmoeglich"),
+         notMade(QStringLiteral("/proc/1/cache-unmoeglich"))},
+        {Root + QStringLiteral("/Datei"), notMade(Root + QStringLiteral("/Datei"))},
+        {Root + QStringLiteral("/Datei/Cache"), notMade(Root + QStringLiteral("/Datei/Cache"))},
+        // Exists, but no file can be made in it (not even by root).
+        {QStringLiteral("/proc/self"),
+         QStringLiteral("In das Cache Verzeichnis „/proc/self“ kann nicht geschrieben werden. "
+                        "Bitte ein gültiges Cache Verzeichnis auswählen !")},
+        {Root + QStringLiteral("/Neu/Zwischen Ablage ä"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Cache.toStdString());
+        Settings.Cache = Root + QStringLiteral("/Cache");
+        Messages.clear();
+        auto dialog = Open();
+        Control<QLineEdit>(*dialog, "txtCacheVerz")->setText(c.Cache);
+        dialog->cmdOKClick();
+        if (c.Message.isEmpty()) {
+            EXPECT_TRUE(Messages.isEmpty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(Settings.Cache, c.Cache);
+            EXPECT_TRUE(QFileInfo(c.Cache).isDir());
+            EXPECT_EQ(
+                QDir(c.Cache).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                QStringList())
+                << "the probe is not left behind";
+        } else {
+            EXPECT_EQ(MessageTexts(), QStringList{c.Message});
+            EXPECT_NE(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(Settings.Cache, Root + QStringLiteral("/Cache")) << "nothing taken over";
+        }
+    }
+}
+
 TEST_F(TfrmEinstellungenTest, AbbruchKeepsTheImmediateChanges)
 {
     Settings.Automatic = QStringLiteral("20000");

@@ -186,7 +186,10 @@ TEST_F(BrowserTest, EachFamilyOpensItsCommunityAndSupportPages)
         community.OpenCommunityPage();
         support.OpenSupportPage();
         EXPECT_EQ(Status.StatusTexts,
-                  (QStringList{"Verbunden zur Community...", "Verbunden zum Support..."}));
+                  (QStringList{"Verbunden zur Community...", c.support.isEmpty()
+                                                                 ? "Verbindung zum Support "
+                                                                   "fehlgeschlagen !"
+                                                                 : "Verbunden zum Support..."}));
         const QStringList expected = c.support.isEmpty() || c.support == ticket
                                          ? QStringList{c.community}
                                          : QStringList{c.community, c.support};

@@ -52,12 +52,13 @@ TEST_F(TabHandlersTest, MissingAddressesGiveTheFailureTexts)
     EXPECT_EQ(Host.Boxes, (QStringList{"Verbindung zum Support fehlgeschlagen !",
                                        "Verbindung zur Suchmaschine fehlgeschlagen !"}));
 
-    // A family without a support page opens nothing and says it is connected.
+    // A family without a support page opens nothing and says so: no "connected" over a blank
+    // tab.
     Status.StatusTexts.clear();
     Settings.HostName = QStringLiteral("other.test");
     support.LoadSupportPage();
     EXPECT_EQ(Status.StatusTexts, (QStringList{"Versuche die Verbindung zu Support herzustellen...",
-                                               "Verbunden zum Support...", ""}));
+                                               "Verbindung zum Support fehlgeschlagen !", ""}));
     EXPECT_EQ(Host.WaitForms, QStringList{"Support wird geladen..."});
     EXPECT_EQ(Host.WaitFormsHidden, 1);
     for (TWebBrowser* b : {community.Browser, support.Browser, search.Browser})

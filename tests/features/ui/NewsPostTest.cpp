@@ -3,12 +3,16 @@
 #include "NewsreaderTestFixture.h"
 
 #include "features/NewsArticleBuilder.h"
+#include "features/ui/MessageBoxes.h"
 #include "features/ui/TfrmNewsGroupPost.h"
+#include "tests/support/PumpUntil.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -107,6 +111,69 @@ TEST(NewsArticle, MessageIdsDifferOnlyInTheirDrawnNumbers)
     EXPECT_GT(highest, 9900);
     EXPECT_EQ(seen.size(), 3000);
     EXPECT_TRUE(GenerateMessageId(when, QString(), random).endsWith(QStringLiteral("@>")));
+}
+
+// What the user typed is not thrown away by a stray Escape or the window's close: both ask when
+// the subject or the text changed; "Verlassen" is the decision itself and asks nothing.
+TEST(NewsPostWindow, EscapeAndCloseAskBeforeTypedTextIsLost)
+{
+    enum TWay { Escape, Close, Leave };
+    const struct {
+        const char* Name;
+        bool Reply;
+        bool Type;
+        TWay Way;
+        bool Answer;
+        bool Asked;
+        bool Closes;
+    } cases[] = {
+        {"nothing typed, Escape", false, false, Escape, false, false, true},
+        {"reply as quoted, Escape", true, false, Escape, false, false, true},
+        {"typed, Escape, no", false, true, Escape, false, true, false},
+        {"typed, Escape, yes", false, true, Escape, true, true, true},
+        {"typed reply, close, no", true, true, Close, false, true, false},
+        {"typed, close, yes", false, true, Close, true, true, true},
+        {"typed, Verlassen", false, true, Leave, false, false, true},
+    };
+    const auto saved = QuestionBoxHandler();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QStringList questions;
+        QuestionBoxHandler() = [&](QWidget*, const QString&, const QString& text) {
+            questions << text;
+            return c.Answer;
+        };
+        TfrmNewsGroupPost dialog(nullptr, c.Reply ? QStringLiteral("Re: Frage") : QString(),
+                                 c.Reply ? QStringLiteral("\n> Zitat") : QString(), c.Reply,
+                                 [](const QString&, const QString&) { return false; });
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        if (c.Type)
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hallo Welt"));
+        switch (c.Way) {
+        case Escape:
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+            break;
+        case Close:
+            dialog.close();
+            break;
+        case Leave:
+            dialog.cmdVerlassen->click();
+            break;
+        }
+        PumpEvents();
+        EXPECT_EQ(questions.size(), c.Asked ? 1 : 0);
+        if (c.Asked) {
+            EXPECT_TRUE(questions.value(0).contains(QStringLiteral("geht verloren")));
+        }
+        EXPECT_EQ(dialog.isVisible(), !c.Closes);
+        if (!c.Closes) {
+            EXPECT_TRUE((dialog.txtSubjekt->text() + dialog.txtCreateFile->toPlainText())
+                            .contains(QStringLiteral("Hallo Welt")));
+        }
+    }
+    QuestionBoxHandler() = saved;
 }
 
 TEST_F(NewsreaderTest, ComposedArticleGoesOutByteForByteAndTheWindowCloses)
