@@ -382,6 +382,9 @@ bool TLeitungen::TryConnect(int line)
     client->ClearLastReply();
     try {
         client->Connect();
+    } catch (const ETransportLineFault& e) {
+        // No reply to judge by: the greeting or a reply ran past the longest line.
+        Log(LogChannelPrefix(line) + QString::fromUtf8(e.what()));
     } catch (...) {
         // Judged by the last reply alone.
     }

@@ -22,6 +22,8 @@
 namespace {
 
 constexpr size_t ReadChunk = 256 * 1024;
+const char LineFaultText[] = "Der Server hat eine Zeile von mehr als 1 MiB gesendet, sie wurde "
+                             "verworfen.";
 
 void IgnoreSigPipeOnce()
 {
@@ -343,17 +345,33 @@ bool TTransport::Fill()
     }
 }
 
+void TTransport::FailLongLine()
+{
+    // The rest of the line may still be on its way: the connection cannot be read on.
+    Begin = End = 0;
+    Buffer.assign(ReadChunk, '\0');
+    Buffer.shrink_to_fit();
+    PeerClosed = true;
+    throw ETransportLineFault(LineFaultText);
+}
+
 bool TTransport::NextLine(const char*& begin, size_t& length)
 {
     const char* base = Buffer.data() + Begin;
     const void* nl = std::memchr(base, '\n', End - Begin);
-    if (nl == nullptr)
+    if (nl == nullptr) {
+        // Room for the CR of a line of the longest length whose LF is still to come.
+        if (End - Begin > MaxTransportLine + 1)
+            FailLongLine();
         return false;
+    }
     const char* stop = static_cast<const char*>(nl);
     begin = base;
     length = static_cast<size_t>(stop - base);
     if (length > 0 && base[length - 1] == '\r')
         --length;
+    if (length > MaxTransportLine)
+        FailLongLine();
     Begin += static_cast<size_t>(stop - base) + 1;
     return true;
 }

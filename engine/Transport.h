@@ -27,6 +27,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A reply or article line longer than any real server sends (MaxTransportLine): the line is
+// dropped and the connection cannot be read on; its owner reconnects as after a broken reply.
+class ETransportLineFault : public ETransportError
+{
+public:
+    using ETransportError::ETransportError;
+};
+
+// The longest line a reply or article may hold, without its line end.
+inline constexpr size_t MaxTransportLine = 1024 * 1024;
+
 // Where a logical host and port really are. Tests map the program's ports 119/80/443/563 and
 // the provider host names onto loopback listeners this way, so the logic sees the real numbers.
 struct TTransportAddress {
@@ -109,8 +120,11 @@ private:
     bool Fill();
     void ConnectSocket(const TTransportOptions& options);
     [[noreturn]] void FailRead(const char* what);
-    // Finds the next line in the buffer; false when more bytes are needed.
+    // Finds the next line in the buffer; false when more bytes are needed. Throws
+    // ETransportLineFault when the line passes MaxTransportLine, so that the buffer never
+    // holds much more than one line of that length.
     bool NextLine(const char*& begin, size_t& length);
+    [[noreturn]] void FailLongLine();
 
     const TTransportServicesPtr Services;
     int Fd = -1;

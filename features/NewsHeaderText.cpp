@@ -259,19 +259,25 @@ QByteArray EncodeHeaderText(const QString& text, qsizetype lineUsed)
 {
     qsizetype first = -1; // start of the first word to encode
     qsizetype last = -1;  // end of the last one
+    auto encode = [&](qsizetype from, qsizetype to) {
+        if (first < 0 || from < first)
+            first = from;
+        last = std::max(last, to);
+    };
     for (qsizetype i = 0; i < text.size();) {
-        if (IsBlank(text[i])) {
+        const qsizetype blanks = i;
+        while (i < text.size() && IsBlank(text[i]))
             ++i;
-            continue;
-        }
         qsizetype end = i;
         while (end < text.size() && !IsBlank(text[end]))
             ++end;
-        if (NeedsEncoding(QStringView(text).mid(i, end - i))) {
-            if (first < 0)
-                first = i;
-            last = end;
-        }
+        // A fold goes before blanks and leaves no line of blanks only, so a run of blanks and
+        // the word after it share a line: too long for one, they are encoded (one blank stays
+        // in front as the encoded-word's separator).
+        if (i - blanks > 1 && end - blanks > LongestPlainWord)
+            encode(blanks > 0 ? blanks + 1 : 0, end);
+        else if (end > i && NeedsEncoding(QStringView(text).mid(i, end - i)))
+            encode(i, end);
         i = end;
     }
     if (first < 0)
@@ -304,18 +310,25 @@ QByteArray FoldHeaderLine(const QByteArray& line)
     QByteArray out;
     qsizetype lineStart = 0;
     qsizetype lastBreak = -1;
-    // A break goes before a blank, never right after the field name and never before blanks
-    // that only end the line (a continuation line must hold more than blanks).
-    for (qsizetype i = colon + 2; i <= line.size(); ++i) {
+    qsizetype textAt = -1; // the last character seen that is not a blank
+    // A break goes before a blank, never right after the field name, and only where the line
+    // it ends holds more than blanks: a continuation line must (so blanks that only end the
+    // line stay on it, and a run of blanks is folded at a later word).
+    for (qsizetype i = 0; i <= line.size(); ++i) {
         const bool atEnd = i == line.size();
-        if (!atEnd && !(IsBlank(line[i]) && i < lastText))
+        if (!atEnd && !IsBlank(line[i])) {
+            textAt = i;
+            continue;
+        }
+        if (!atEnd && (i < colon + 2 || i >= lastText))
             continue;
         if (i - lineStart > EncodedLineLength && lastBreak > lineStart) {
             out += line.mid(lineStart, lastBreak - lineStart);
             out += "\r\n";
             lineStart = lastBreak;
         }
-        lastBreak = i;
+        if (textAt > lineStart)
+            lastBreak = i;
     }
     out += line.mid(lineStart);
     return out;

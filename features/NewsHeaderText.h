@@ -22,10 +22,10 @@ QString OverviewText(const QString& field);
 
 // The value of an unstructured header (or the display name of an address) for the wire:
 // ASCII text unchanged; the words from the first to the last one that are not plain ASCII (or
-// that a reader would take for an encoded-word, or that no line could hold) as UTF-8
-// encoded-words, each at most 75 characters. lineUsed is what stands before the value on its
-// line ("Subject: "): the first encoded-word is cut to fit behind it, since a fold right after
-// the field name would leave a first line without content.
+// that a reader would take for an encoded-word, or that no line could hold, alone or with a run
+// of blanks in front) as UTF-8 encoded-words, each at most 75 characters. lineUsed is what stands
+// before the value on its line ("Subject: "): the first encoded-word is cut to fit behind it, since
+// a fold right after the field name would leave a first line without content.
 QByteArray EncodeHeaderText(const QString& text, qsizetype lineUsed = 0);
 
 // Text that came from the server, back as its bytes (one character to one byte); text with a
@@ -34,7 +34,8 @@ QByteArray ServerBytes(const QString& text);
 
 // One header line ("Name: value", no CR LF) folded with CR LF before blanks into lines of at
 // most 76 characters where its blanks allow: a line with encoded-words when it is longer than
-// that, any other line only when it is longer than 998 octets. Unfolding gives the line back.
+// that, any other line only when it is longer than 998 octets. No continuation line holds
+// blanks only. Unfolding gives the line back.
 QByteArray FoldHeaderLine(const QByteArray& line);
 
 // A References value for a line "References: " under 998 octets: message-ids dropped from the

@@ -148,6 +148,8 @@ struct TFaultCase {
     const char* Command;
     TNntpFault Fault;
     int Mode;
+    // What the error log gives as the cause, where it is the program's own text.
+    const char* Why = nullptr;
 };
 
 class DownloadLineFaultTest : public DownloadThreadTest,
@@ -175,6 +177,11 @@ TEST_P(DownloadLineFaultTest, LineFaultGivesTheSegmentBackAndFlagsTheLine)
         Surface.Texts(ErrorLogChannel)
             .value(1)
             .startsWith(QStringLiteral("Die Leitung 1 wird getrennt und neu verbunden...")));
+    if (GetParam().Why != nullptr) {
+        EXPECT_TRUE(
+            Surface.Texts(ErrorLogChannel).value(0).contains(QString::fromUtf8(GetParam().Why)))
+            << Surface.Texts(ErrorLogChannel).value(0).toStdString();
+    }
     EXPECT_TRUE(Surface.Texts(1).contains(
         QStringLiteral("Eine Leitungsstörung ist aufgetreten. Verbinde die Leitung neu und starte "
                        "Download wieder ...")));
@@ -192,7 +199,13 @@ INSTANTIATE_TEST_SUITE_P(
         TFaultCase{"BodyClosedMidway", "BODY", {TNntpFault::Kind::PartialClose, "", 5000}, 0},
         TFaultCase{
             "BodyStallsMidway", "BODY", {TNntpFault::Kind::PartialStall, "", 5000, 0, 5000}, 0},
-        TFaultCase{"BodyNoReply", "BODY", {TNntpFault::Kind::NoReply, "", 0, 0, 5000}, 0}),
+        TFaultCase{"BodyNoReply", "BODY", {TNntpFault::Kind::NoReply, "", 0, 0, 5000}, 0},
+        TFaultCase{"BodyLineWithoutEnd",
+                   "BODY",
+                   {TNntpFault::Kind::EndlessLine, "", 64 * 1024 * 1024},
+                   0,
+                   "abgebrochen wegen folgendem Status : Der Server hat eine Zeile von mehr als "
+                   "1 MiB gesendet, sie wurde verworfen."}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(DownloadThreadTest, ALineWithoutClientEndsTheWorkerThroughItsGuard)

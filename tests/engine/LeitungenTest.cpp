@@ -140,6 +140,23 @@ TEST_F(LeitungenTest, RetryOnTheNextPortSucceeds)
         QStringLiteral("Verbindung 1 zum Usenet System hergestellt. Port: 80, (281)")));
 }
 
+TEST_F(LeitungenTest, GreetingWithoutLineEndIsLoggedWithItsCauseAndRetriedOnTheRing)
+{
+    TNntpTestServer::TSession session;
+    session.EndlessGreetingBytes = 64 * 1024 * 1024;
+    Server.SetSession(session);
+    Restart(1);
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 1);
+    EXPECT_EQ(Server.ConnectionsAccepted(), 3);
+    const QStringList texts = Surface.Texts(1);
+    EXPECT_EQ(texts.count(QStringLiteral(
+                  "Der Server hat eine Zeile von mehr als 1 MiB gesendet, sie wurde verworfen.")),
+              3);
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(
+        texts.last().contains(QStringLiteral("Verbindung kann nicht hergestellt werden !")));
+}
+
 class LeitungenBusyTest : public LeitungenTest, public ::testing::WithParamInterface<const char*>
 {
 };

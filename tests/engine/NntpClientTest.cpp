@@ -3,6 +3,7 @@
 #include "engine/NntpClient.h"
 #include "tests/support/LoopbackPorts.h"
 #include "tests/support/NntpTestServer.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -491,6 +492,104 @@ TEST_F(NntpClientTest, SlowTrickleStillArrivesWhole)
     TNntpMessage m;
     ASSERT_TRUE(c->FetchBodyById(QStringLiteral("<trickle@test>"), m));
     EXPECT_EQ(m.Body.toStdString(), body);
+}
+
+struct TEndlessLineCase {
+    const char* Name;
+    std::function<void(TNntpTestServer&)> Arrange;
+    std::function<void(TNntpClient&)> Step; // after the session start, or the start itself
+};
+
+class NntpEndlessLineTest : public NntpClientTest,
+                            public ::testing::WithParamInterface<TEndlessLineCase>
+{
+};
+
+TEST_P(NntpEndlessLineTest, LineWithoutEndIsALineFaultInBoundedMemory)
+{
+    StartServer();
+    GetParam().Arrange(Server);
+    auto c = Client();
+    ASSERT_TRUE(ResetProcessMemoryPeak());
+    const long before = ProcessMemoryKb();
+    try {
+        GetParam().Step(*c);
+        FAIL() << "a line of 64 MiB must be refused";
+    } catch (const ETransportLineFault& e) {
+        EXPECT_STREQ(e.what(),
+                     "Der Server hat eine Zeile von mehr als 1 MiB gesendet, sie wurde verworfen.");
+    }
+    EXPECT_LT(ProcessMemoryKb() - before, 100 * 1024) << "peak memory above the start, KiB";
+    EXPECT_FALSE(c->Connected());
+}
+
+constexpr size_t EndlessBytes = 64 * 1024 * 1024;
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, NntpEndlessLineTest,
+    ::testing::Values(TEndlessLineCase{"Greeting",
+                                       [](TNntpTestServer& server) {
+                                           TNntpTestServer::TSession s;
+                                           s.EndlessGreetingBytes = EndlessBytes;
+                                           server.SetSession(s);
+                                       },
+                                       [](TNntpClient& c) { c.Connect(); }},
+                      TEndlessLineCase{"Head",
+                                       [](TNntpTestServer& server) {
+                                           server.AddArticle("<e@test>", "x\r\n");
+                                           server.AddFault(
+                                               "<e@test>", "HEAD", 1,
+                                               {TNntpFault::Kind::EndlessLine, "", EndlessBytes});
+                                       },
+                                       [](TNntpClient& c) {
+                                           c.Connect();
+                                           TNntpMessage m;
+                                           c.FetchHeadById(QStringLiteral("<e@test>"), m);
+                                       }},
+                      TEndlessLineCase{"Body",
+                                       [](TNntpTestServer& server) {
+                                           server.AddArticle("<e@test>", "x\r\n");
+                                           server.AddFault(
+                                               "<e@test>", "BODY", 1,
+                                               {TNntpFault::Kind::EndlessLine, "", EndlessBytes});
+                                       },
+                                       [](TNntpClient& c) {
+                                           c.Connect();
+                                           TNntpMessage m;
+                                           c.FetchBodyById(QStringLiteral("<e@test>"), m);
+                                       }},
+                      TEndlessLineCase{"GroupList",
+                                       [](TNntpTestServer& server) {
+                                           TNntpTestServer::TNewsreaderScript script;
+                                           script.ListFault = "endless";
+                                           server.SetNewsreaderScript(script);
+                                       },
+                                       [](TNntpClient& c) {
+                                           c.Connect();
+                                           QStringList lines;
+                                           c.ListGroups(lines);
+                                       }}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+TEST_F(NntpClientTest, LineOfTheLongestLengthArrivesWholeOneByteMoreIsALineFault)
+{
+    StartServer();
+    const std::string longest(MaxTransportLine, 'y');
+    Server.AddArticle("<longest@test>", "a\r\n" + longest + "\r\nb\r\n");
+    Server.AddArticle("<over@test>", longest + "z\r\n");
+    Server.AddArticle("<after@test>", "c\r\n");
+    auto c = Client();
+    c->Connect();
+    TNntpMessage m;
+    ASSERT_TRUE(c->FetchBodyById(QStringLiteral("<longest@test>"), m));
+    EXPECT_EQ(m.Body.toStdString(), "a\r\n" + longest + "\r\nb\r\n");
+    EXPECT_THROW(c->FetchBodyById(QStringLiteral("<over@test>"), m), ETransportLineFault);
+    EXPECT_FALSE(c->Connected());
+    // A new connection reads on as before.
+    c = Client();
+    c->Connect();
+    ASSERT_TRUE(c->FetchBodyById(QStringLiteral("<after@test>"), m));
+    EXPECT_EQ(m.Body.toStdString(), "c\r\n");
 }
 
 TEST(NntpClientConnect, RefusedPortRaisesTransportError)

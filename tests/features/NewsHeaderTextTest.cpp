@@ -146,6 +146,41 @@ TEST(NewsHeaderText, LongPlainLinesAreFoldedAtBlanksOnly)
         EXPECT_FALSE(line.trimmed().isEmpty());
 }
 
+TEST(NewsHeaderText, RunsOfBlanksFoldIntoLinesThatEachHoldText)
+{
+    const QString blanks300(300, QLatin1Char(' '));
+    const std::vector<QString> texts = {
+        QStringLiteral("Grüße") + blanks300 + QStringLiteral("Ende"),
+        blanks300 + QStringLiteral("Grüße €"),
+        QStringLiteral("Re: ") + blanks300 + QStringLiteral("Übel"),
+        QStringLiteral("Grüße") + blanks300,
+        QStringLiteral("Grüße") + blanks300 + QStringLiteral("€"), // blanks inside encoded text
+        QStringLiteral("Maß ") + QString(2000, QLatin1Char(' ')) + QStringLiteral("x"),
+        QString(5000, QLatin1Char(' ')) + QStringLiteral("ä"),
+        QStringLiteral("a") + QString(2000, QLatin1Char(' ')) + QStringLiteral("b"),
+        QStringLiteral("ö \t") + QString(1500, QLatin1Char('\t')),
+    };
+    auto checkLines = [](const QByteArray& folded) {
+        for (const QByteArray& line : folded.split('\n')) {
+            EXPECT_LT(line.size(), 998 + 1) << line.size(); // with its CR
+            EXPECT_FALSE(line.trimmed().isEmpty()) << "a line of blanks only";
+        }
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.trimmed().left(20).toStdString() + " / " + std::to_string(text.size()));
+        const QByteArray folded = FoldHeaderLine("Subject: " + EncodeHeaderText(text, 9));
+        EXPECT_EQ(ReadBack(folded), text);
+        checkLines(folded);
+    }
+    // A plain line long enough to be folded, with a run of blanks.
+    const QByteArray plain = "X-Test: " + QByteArray(600, 'a') + QByteArray(300, ' ') +
+                             QByteArray(200, 'b') + ' ' + QByteArray(100, 'c');
+    const QByteArray folded = FoldHeaderLine(plain);
+    EXPECT_EQ(Unfold(folded), plain);
+    EXPECT_GT(folded.count('\n'), 0);
+    checkLines(folded);
+}
+
 TEST(NewsHeaderText, LongReferencesKeepTheFirstAndTheLastTwoIds)
 {
     // Ids of the program's own length (50 bytes).

@@ -309,6 +309,16 @@ void TNntpTestServer::Sleep(int ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
+bool TNntpTestServer::WriteEndless(TConnection& c, size_t bytes)
+{
+    const std::string block(64 * 1024, 'x');
+    for (size_t sent = 0; sent < bytes && !Stopping; sent += block.size()) {
+        if (!c.Write(block.data(), std::min(block.size(), bytes - sent)))
+            return false;
+    }
+    return true;
+}
+
 bool TNntpTestServer::TakeFault(const std::string& id, const std::string& verb, TNntpFault& fault)
 {
     std::lock_guard<std::mutex> guard(Mutex);
@@ -373,6 +383,12 @@ void TNntpTestServer::Serve(std::shared_ptr<TConnection> conn)
         }
         return true;
     };
+    if (s.EndlessGreetingBytes > 0) {
+        c.Write(greeting);
+        WriteEndless(c, s.EndlessGreetingBytes);
+        ::shutdown(c.Fd, SHUT_RDWR);
+        return;
+    }
     if (!finish(greeting))
         return;
     std::string line;
@@ -575,6 +591,10 @@ bool TNntpTestServer::HandleArticleCommand(TConnection& c, const std::string& ve
         return false;
     case TNntpFault::Kind::Close:
         return false;
+    case TNntpFault::Kind::EndlessLine:
+        c.Write(head.substr(0, head.find('\n') + 1));
+        WriteEndless(c, fault.Bytes);
+        return false;
     case TNntpFault::Kind::Held: {
         const auto until =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(fault.StallMs);
@@ -627,6 +647,12 @@ bool TNntpTestServer::HandleNewsreaderCommand(TConnection& c, const std::string&
         if (fault == "stall") {
             c.WriteLine(success);
             Sleep(script.StallMs);
+            go = false;
+            return true;
+        }
+        if (fault == "endless") {
+            c.WriteLine(success);
+            WriteEndless(c, 64 * 1024 * 1024);
             go = false;
             return true;
         }

@@ -29,6 +29,7 @@ struct TNntpFault {
         NoReply,      // read the command, answer nothing for StallMs
         Close,        // close the connection at once
         Held,         // the whole answer once ReleaseWhen holds (StallMs at most, then close)
+        EndlessLine,  // the success line, then Bytes bytes without a line end, then close
     };
     Kind Type = Kind::Reply;
     std::string ReplyLine;
@@ -93,6 +94,9 @@ public:
         // delays its acknowledgements waits for the second write. Off: TCP_NODELAY, and each
         // reply in one write.
         bool InnWrites = true;
+        // More than 0: the greeting goes on for this many bytes without a line end, then the
+        // session closes.
+        size_t EndlessGreetingBytes = 0;
         // Runs on the session's thread when QUIT has come in, before it is answered: the
         // client that sent it is still waiting for the reply.
         std::function<void()> OnQuit;
@@ -129,7 +133,8 @@ public:
         std::string PostReply;
         std::string PostEndReply;
         // "close": the connection closes instead of the answer; "stall": the success line,
-        // then silence for StallMs.
+        // then silence for StallMs; "endless": the success line, then 64 MiB without a line
+        // end, then close.
         std::string ListFault;
         std::string OverFault;
         int StallMs = 30000;
@@ -167,6 +172,9 @@ private:
     void Log(int id, const std::string& line);
     bool TakeFault(const std::string& id, const std::string& verb, TNntpFault& fault);
     void Sleep(int ms);
+    // bytes of one line that never ends, sent from a small block so that the server itself
+    // stays small.
+    bool WriteEndless(TConnection& c, size_t bytes);
 
     mutable std::mutex Mutex;
     TSession Session;

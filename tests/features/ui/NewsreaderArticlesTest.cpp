@@ -429,6 +429,23 @@ TEST_F(NewsreaderTest, OverviewSubjectsAndNamesReadAsUtf8OrWindows1252)
     EXPECT_EQ(Tab->prbNewsReader->value(), 0);
 }
 
+TEST_F(NewsreaderTest, ListLineWithoutEndIsReportedAndTheNextLoadConnectsAgain)
+{
+    Server.AddGroup("alt.test", 1, 1);
+    TNntpTestServer::TNewsreaderScript script;
+    script.ListFault = "endless";
+    Server.SetNewsreaderScript(script);
+    ChooseServer();
+    EXPECT_EQ(Exceptions, QStringList{QStringLiteral("Der Server hat eine Zeile von mehr als 1 MiB "
+                                                     "gesendet, sie wurde verworfen.")});
+    EXPECT_EQ(Tab->Reader.NewsreaderClient, nullptr);
+    EXPECT_TRUE(ControlsEnabled());
+    Server.SetNewsreaderScript({});
+    ChooseServer();
+    EXPECT_EQ(GroupColumn(0), QStringList{QStringLiteral("alt.test")});
+    EXPECT_EQ(Exceptions.size(), 1);
+}
+
 TEST_F(NewsreaderTest, ConnectionClosedInsteadOfListOrOverviewIsReported)
 {
     Server.AddGroup("alt.test", 1, 1, {Overview(1, "Eins", "<1@t>")});

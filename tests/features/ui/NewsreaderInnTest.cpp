@@ -149,6 +149,29 @@ TEST_F(NewsreaderInnTest, GermanSubjectNameAndTextAreTakenAndReadBack)
     ExpectNoFailure();
 }
 
+// The blanks stand outside the encoded words, so the folded subject has lines of its own
+// that start with them.
+TEST_F(NewsreaderInnTest, SubjectWithARunOfBlanksIsTakenAndReadBack)
+{
+    if (!TInnServer::Available())
+        GTEST_SKIP() << "innd is not installed";
+    ASSERT_TRUE(StartInn({})) << Inn.Error();
+    ChooseServer();
+    OpenInnGroup(0);
+    const QString subject =
+        QStringLiteral("Grüße €") + QString(300, QLatin1Char(' ')) + QStringLiteral("Ende");
+    Tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) {
+        dialog.txtSubjekt->setText(subject);
+        dialog.txtCreateFile->setPlainText(QStringLiteral("Text"));
+        dialog.cmdPosten->click();
+    };
+    Tab->cmdNewsreaderNeuesPostClick();
+    ExpectNoFailure();
+    OpenInnGroup(1);
+    ASSERT_EQ(Tab->Reader.Articles.Count(), 1);
+    EXPECT_EQ(Tab->Reader.Articles.index(0, 0).data().toString(), subject);
+}
+
 TEST_F(NewsreaderInnTest, ReplyThirtyDeepInAThreadIsTaken)
 {
     if (!TInnServer::Available())
