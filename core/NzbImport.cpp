@@ -246,6 +246,10 @@ void TNzbImport::XMLParserContent(const QString& text)
 void TNzbImport::XMLParserEndTag(const QString& tag)
 {
     if (tag == u"file") {
+        // A file element without a message-id has nothing to download; listed, it would hide
+        // a later file element of the same subject as a duplicate.
+        if (ImportTransferItem && ImportTransferItem->Segments.isEmpty())
+            ImportTransferItem.reset();
         if (ImportTransferItem)
             FinishItem();
         ImportSegmentCount = 0;

@@ -240,6 +240,9 @@ void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events
     };
     for (const QString& file : cacheFiles)
         decoder->InputFileList().push_back(NativePath(file));
+    // Articles the server no longer had still take their room in the file: later parts land
+    // at their offsets and the missing ones leave holes.
+    decoder->SetArticleCount(std::size_t(item.Segments.size()));
 
     item.Progress = 0;
     item.ProgressMax = int(cacheFiles.size());

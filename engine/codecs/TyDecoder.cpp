@@ -161,7 +161,7 @@ void TyDecoder::DecodeFile()
     FStats.clear();
     FKeywordCount = 0;
     FFirstLengths.clear();
-    FInputTotal = InputTotal();
+    FInputCapacity = InputCapacity();
     for (TKeyword& slot : FSlots)
         slot = TKeyword();
     FOpenName.clear();
@@ -618,7 +618,8 @@ void TyDecoder::OpenOutputFile(const TKeyword& keyword)
         FOutLength = FOutput.Length();
         FOutPos = 0;
         FOpenName = keyword.Name;
-        FOutputBound = FirstLengthOf(FOutputFileName) + FInputTotal;
+        const std::int64_t first = FirstLengthOf(FOutputFileName);
+        FOutputBound = first > INT64_MAX - FInputCapacity ? INT64_MAX : first + FInputCapacity;
     } else {
         Trace("OpenOutputFile(): no action");
     }
@@ -634,7 +635,7 @@ void TyDecoder::OpenOutputFile(const TKeyword& keyword)
 
 std::int64_t TyDecoder::OutputBound() const
 {
-    return FOutput.IsOpen() ? FOutputBound : FInputTotal;
+    return FOutput.IsOpen() ? FOutputBound : FInputCapacity;
 }
 
 std::int64_t TyDecoder::FirstLengthOf(const std::string& path)
@@ -647,16 +648,28 @@ std::int64_t TyDecoder::FirstLengthOf(const std::string& path)
     return FOutLength;
 }
 
-std::int64_t TyDecoder::InputTotal() const
+std::int64_t TyDecoder::InputCapacity() const
 {
     std::int64_t total = 0;
+    std::int64_t largest = 0;
     for (const std::string& name : FInputFileList) {
         std::error_code ec;
         const std::uintmax_t size = fs::file_size(name, ec);
-        if (!ec)
+        if (!ec) {
             total += std::int64_t(size);
+            largest = std::max(largest, std::int64_t(size));
+        }
     }
-    return total;
+    // An article the server no longer had leaves a hole, not a shorter file: the parts after
+    // it must still reach their offsets. Its part is taken to be as large as the largest one
+    // that arrived, as posters cut a file into parts of one size but the last, smaller one.
+    const std::size_t missing =
+        FArticleCount > FInputFileList.size() ? FArticleCount - FInputFileList.size() : 0;
+    if (missing == 0 || largest == 0)
+        return total;
+    if (std::uint64_t(missing) > std::uint64_t(INT64_MAX - total) / std::uint64_t(largest))
+        return INT64_MAX;
+    return total + std::int64_t(missing) * largest;
 }
 
 void TyDecoder::SeekOutput(std::int64_t begin)

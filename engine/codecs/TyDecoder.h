@@ -6,10 +6,11 @@
 // output is written on a thread of its own, and every byte is in the file before a file is
 // reported done or SetActive returns).
 // Offsets, sizes and positions are 64-bit, so files of 2 GiB and more decode correctly. A size
-// or offset beyond what the output file held before the run plus the run's input files (yEnc
-// never shrinks data) marks its part corrupt and neither places data nor sets a length, so no
-// header can make a huge file. Names from the headers become UTF-8 file names (LocalFileName)
-// before they are reduced to one bare name.
+// or offset beyond what the output file held before the run plus what the run's articles can
+// hold (yEnc never shrinks data: the input files, and as much as the largest of them for each
+// article that did not arrive) marks its part corrupt and neither places data nor sets a
+// length, so no header can make a huge file. Names from the headers become UTF-8 file names
+// (LocalFileName) before they are reduced to one bare name.
 #include "engine/codecs/TInputPrefetcher.h"
 #include "engine/codecs/TOutputFileWriter.h"
 #include "engine/codecs/YencKernels.h"
@@ -82,6 +83,10 @@ public:
     void SetOutputPath(const std::string& path) { FOutputPath = path; }
     bool DecodeToInputFolder() const { return FDecodeToInputFolder; }
     void SetDecodeToInputFolder(bool value) { FDecodeToInputFolder = value; }
+    // How many articles the input files stand for, those that never arrived included (the
+    // decode step: the item's segments). Fewer than the input files count as that many.
+    std::size_t ArticleCount() const { return FArticleCount; }
+    void SetArticleCount(std::size_t value) { FArticleCount = value; }
 
     bool FileCorrupt() const { return FFileCorrupt; }
     const std::string& CorruptReason() const { return FCorruptReason; }
@@ -143,11 +148,13 @@ private:
     void OpenOutputFile(const TKeyword& keyword);
     void SeekOutput(std::int64_t begin);
     void SetOutputLength(std::int64_t length);
-    // The largest length the open output file may reach: its length before this run plus the
-    // total size of the run's input files.
+    // The largest length the open output file may reach: its length before this run plus
+    // InputCapacity.
     std::int64_t OutputBound() const;
     std::int64_t FirstLengthOf(const std::string& path);
-    std::int64_t InputTotal() const;
+    // What the run's articles can decode to: the total size of the input files, plus the size
+    // of the largest of them for each article beyond the input files.
+    std::int64_t InputCapacity() const;
     void CloseOutputFile();
     // Throws when a write, length change or close of the output file failed.
     void CheckOutput();
@@ -167,6 +174,7 @@ private:
     std::string FOutputFileName;
     std::string FOutputPath;
     bool FDecodeToInputFolder = false;
+    std::size_t FArticleCount = 0;
     bool FFileCorrupt = false;
     std::string FCorruptReason;
     std::string FFilename;
@@ -212,7 +220,7 @@ private:
     std::int64_t FOutPos = 0;
     std::int64_t FOutLength = 0;
     std::int64_t FOutputBound = 0;
-    std::int64_t FInputTotal = 0;
+    std::int64_t FInputCapacity = 0;
     // Bytes written since the latest =ybegin line.
     std::int64_t FBeginBytes = 0;
     // Full output names met in this run with their lengths when first opened.

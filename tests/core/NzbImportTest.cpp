@@ -114,6 +114,27 @@ TEST_F(NzbImportTest, ListedSubjectsAreSkippedIgnoringCaseOfAToZ)
     EXPECT_EQ(List.Count(), 3);
 }
 
+TEST_F(NzbImportTest, AFileElementWithoutMessageIdsHidesNoLaterOne)
+{
+    const QByteArray forms[] = {
+        "",
+        Groups({"alt.binaries.leer"}) + "<segments></segments>\n",
+        // Counted by its number, yet without a message-id to fetch.
+        "<segments><segment number=\"1\" bytes=\"100\"></segment></segments>\n",
+    };
+    for (const QByteArray& empty : forms) {
+        SCOPED_TRACE(empty.toStdString());
+        List.Clear();
+        Import.ImportNZBFiles(
+            Write("leer.nzb", Nzb(FileElement("Film.rar (1/2)", empty) +
+                                  FileElement("film.RAR (1/2)", Segment("1@x") + Segment("2@x")))));
+        ASSERT_EQ(List.Count(), 1);
+        EXPECT_EQ(List[0]->Name, "film.RAR (1/2)");
+        EXPECT_EQ(List[0]->Segments, QStringList({"1@x", "2@x"}));
+        EXPECT_EQ(List[0]->Parts, "2");
+    }
+}
+
 TEST_F(NzbImportTest, ParVolumesAreSwitchedOffWhenAsked)
 {
     const QByteArray twelve = [] {

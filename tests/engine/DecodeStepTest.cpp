@@ -230,9 +230,75 @@ TEST_F(DecodeStep, YencWithAMissingArticleStillSucceeds)
     EXPECT_TRUE(out.left(100000) == Bytes(data.substr(0, 100000)));
     EXPECT_TRUE(out.mid(100000, 100000) == QByteArray(100000, '\0'));
     EXPECT_TRUE(out.mid(200000) == Bytes(data.substr(200000)));
-    // Two articles of three cannot hold the declared size: corrupt, but nothing moved.
-    EXPECT_EQ(Events.Done, std::vector<std::string>{"film.mkv 300000 1 0"});
+    // The missing article still counts for the room of its part: incomplete, not corrupt.
+    EXPECT_EQ(Events.Done, std::vector<std::string>{"film.mkv 300000 0 0"});
     EXPECT_TRUE(CacheFiles().isEmpty());
+}
+
+TEST_F(DecodeStep, PartsAfterMissingArticlesLandAtTheirOffsets)
+{
+    // Five parts, the last one shorter, as posters cut a file.
+    const std::size_t partSize = 50000;
+    const std::string data = yenctest::RandomBytes(4 * partSize + 30000, 11);
+    const std::vector<std::string> parts = YencParts(data, partSize);
+    ASSERT_EQ(parts.size(), 5u);
+    const struct {
+        const char* what;
+        std::vector<int> present; // part numbers in the item's segment order
+        std::size_t length;
+    } cases[] = {
+        {"part 1 missing", {2, 3, 4, 5}, data.size()},
+        {"part 3 missing", {1, 2, 4, 5}, data.size()},
+        {"parts 1 and 2 missing", {3, 4, 5}, data.size()},
+        {"part 1 missing, reverse order", {5, 4, 3, 2}, data.size()},
+        {"part 3 missing, reverse order", {5, 4, 2, 1}, data.size()},
+        {"parts 1 and 2 missing, reverse order", {5, 4, 3}, data.size()},
+        {"last part missing", {1, 2, 3, 4}, 4 * partSize},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Item.Segments.clear();
+        Events = TFakeDecodeEvents(Run);
+        QFile::remove(OutputOf("film.mkv"));
+        std::string expected(c.length, '\0');
+        for (int p = 1; p <= 5; ++p) {
+            if (std::find(c.present.begin(), c.present.end(), p) == c.present.end())
+                AddSegment(nullptr);
+        }
+        for (const int p : c.present) {
+            AddSegment(&parts[std::size_t(p - 1)]);
+            const std::size_t at = std::size_t(p - 1) * partSize;
+            expected.replace(at, std::min(partSize, data.size() - at), data, at, partSize);
+        }
+        Decode();
+        EXPECT_EQ(Item.Status, StatusSucceeded);
+        const QByteArray out = ReadBytes(OutputOf("film.mkv"));
+        ASSERT_EQ(out.size(), qsizetype(c.length));
+        EXPECT_TRUE(out == Bytes(expected));
+        EXPECT_EQ(Events.Done, std::vector<std::string>{"film.mkv 230000 0 0"});
+    }
+}
+
+TEST_F(DecodeStep, MissingArticlesMakeNoRoomForAHostileOffset)
+{
+    // However many articles are missing, a part claiming to begin a terabyte in only gets the
+    // room of the articles the item lists.
+    const std::uint64_t tib = 1099511627776ULL;
+    const std::string a = yenctest::RandomBytes(2000, 12);
+    const std::string b = yenctest::RandomBytes(2000, 13);
+    const std::string first = yenctest::PartAt(a, "far.bin", 1, 9, 0, tib + 2000);
+    const std::string far = yenctest::PartAt(b, "far.bin", 9, 9, tib, tib + 2000);
+    AddSegment(&first);
+    for (int i = 0; i < 7; ++i)
+        AddSegment(nullptr);
+    AddSegment(&far);
+    Decode();
+    const QString out = OutputOf("far.bin");
+    // Checked before the file is read: a wrong one may be a terabyte long.
+    ASSERT_EQ(QFileInfo(out).size(), 4000);
+    EXPECT_TRUE(ReadBytes(out) == Bytes(a + b));
+    EXPECT_EQ(Events.Done,
+              std::vector<std::string>{"far.bin " + std::to_string(tib + 2000) + " 1 0"});
 }
 
 TEST_F(DecodeStep, SinglePartYencWithBadCrcSucceeds)

@@ -59,6 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TyDecoder d;
     d.SetOutputPath((WorkDir() / "out").string());
     d.InputFileList() = {input.string()};
+    // The input may stand for an article among several that did not arrive, which widens the
+    // room its parts may claim.
+    d.SetArticleCount(1 + size % 8);
     d.OnDoneDecode = [](TyDecoder&, const std::string&, std::int64_t, bool, bool) {};
     d.OnStartPart = [](TyDecoder&, const std::string&, std::int64_t) {};
     try {
