@@ -2,6 +2,7 @@
 // stops with the disk-full text and nothing is reported decoded; with room again, a new start
 // fetches only what is missing and the file comes out whole.
 #include "tests/engine/RunTestHost.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/SmallFileSystem.h"
 
 #include "core/TransferStatus.h"
@@ -58,6 +59,9 @@ TEST_P(RunFullCacheTest, StopsWithTheDiskFullTextAndResumesWhole)
                   [this] { Runs.RunState().DownloadState = DownloadStopRequested; });
 
     Runs.StartDownload(0);
+    // A stopped run returns before its workers have ended: the lines they log on their way out
+    // are read once they have.
+    ASSERT_TRUE(PumpUntil([this] { return !Runs.EngineThreadsAlive(); }, 10000));
 
     const QString full =
         QStringLiteral("Der Download wurde abgebrochen da der Festplattenplatz erschöpft ist !");
