@@ -1,14 +1,14 @@
 // Decoder throughput: the yEnc inner loops on a 768,000-byte article (scalar, SSE2, SSSE3, AVX2,
 // AVX-512), the whole yEnc decoder on article files, CRC-32, UU and Base64, and the whole decode
 // step of a 1 GiB item from 1,400 cache files. Byte rates count the encoded input.
+#include "codecs/TUUConverter.h"
+#include "codecs/TyDecoder.h"
+#include "codecs/YencKernels.h"
 #include "core/Settings.h"
 #include "core/TTransferListeItem.h"
 #include "engine/DecodeStep.h"
 #include "engine/EngineRun.h"
 #include "engine/IDecodeEvents.h"
-#include "engine/codecs/TUUConverter.h"
-#include "engine/codecs/TyDecoder.h"
-#include "engine/codecs/YencKernels.h"
 #include "tests/support/YEncTestEncoder.h"
 
 #include <QDir>

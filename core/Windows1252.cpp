@@ -1,6 +1,6 @@
 #include "core/Windows1252.h"
 
-#include "engine/codecs/Windows1252Table.h"
+#include "codecs/Windows1252Table.h"
 
 int Windows1252Byte(QChar c)
 {

@@ -1,5 +1,7 @@
 #include "engine/DecodeStep.h"
 
+#include "codecs/TUUConverter.h"
+#include "codecs/TyDecoder.h"
 #include "core/Helpers.h"
 #include "core/LogService.h"
 #include "core/Settings.h"
@@ -7,8 +9,6 @@
 #include "core/TransferStatus.h"
 #include "engine/EngineRun.h"
 #include "engine/IDecodeEvents.h"
-#include "engine/codecs/TUUConverter.h"
-#include "engine/codecs/TyDecoder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "engine/RunControllerDecodeEvents.h"
 
+#include "codecs/TyDecoder.h"
 #include "engine/IRunHost.h"
-#include "engine/codecs/TyDecoder.h"
 
 #include "core/TTransferListe.h"
 #include "core/TTransferListeItem.h"

@@ -1,10 +1,10 @@
 #include "features/Newsreader.h"
 
+#include "codecs/TUUConverter.h"
+#include "codecs/TyDecoder.h"
 #include "core/DateTimeFormat.h"
 #include "core/LogService.h"
 #include "engine/DecodeStep.h"
-#include "engine/codecs/TUUConverter.h"
-#include "engine/codecs/TyDecoder.h"
 #include "features/NewsGroupCache.h"
 
 #include <QDir>

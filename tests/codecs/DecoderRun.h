@@ -1,7 +1,7 @@
 #pragma once
 // Runs a TyDecoder over input files and records everything it reports: events, trace texts,
 // notices, the results it leaves behind and the output files' bytes.
-#include "engine/codecs/TyDecoder.h"
+#include "codecs/TyDecoder.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "engine/codecs/LocalFileName.h"
+#include "codecs/LocalFileName.h"
 
 #include <gtest/gtest.h>
 

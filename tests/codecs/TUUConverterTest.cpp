@@ -1,4 +1,4 @@
-#include "engine/codecs/TUUConverter.h"
+#include "codecs/TUUConverter.h"
 #include "tests/codecs/DecoderRun.h"
 #include "tests/support/YEncTestEncoder.h"
 

@@ -1,6 +1,6 @@
 // libFuzzer target: the UU, XX and Base64 decoders on arbitrary text, and each encoder's output
 // decoded back to the input bytes. A round trip that changes the bytes aborts.
-#include "engine/codecs/TUUConverter.h"
+#include "codecs/TUUConverter.h"
 
 #include <cstdlib>
 #include <string>

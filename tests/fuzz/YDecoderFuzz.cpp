@@ -1,7 +1,7 @@
 // libFuzzer target: the yEnc decoder on one input file, and every inner loop against the scalar
 // one on the same bytes. A difference between the loops aborts.
-#include "engine/codecs/TyDecoder.h"
-#include "engine/codecs/YencKernels.h"
+#include "codecs/TyDecoder.h"
+#include "codecs/YencKernels.h"
 
 #include <cstdlib>
 #include <filesystem>

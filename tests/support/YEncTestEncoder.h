@@ -1,7 +1,7 @@
 #pragma once
 // A yEnc encoder for building test articles, as posting programs write them: the decoder tests
 // take its pieces, the test server one file cut into multi-part article bodies. Test-only; the
-// program's decoders live in engine/codecs.
+// program's decoders live in codecs/.
 #include <zlib.h>
 
 #include <cstdint>

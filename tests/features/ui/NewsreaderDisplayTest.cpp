@@ -3,8 +3,8 @@
 // else a text; the folder is gone afterwards and the download cache is never touched.
 #include "NewsreaderTestFixture.h"
 
+#include "codecs/TUUConverter.h"
 #include "core/Settings.h"
-#include "engine/codecs/TUUConverter.h"
 #include "features/ui/TPcxReader.h"
 #include "tests/support/YEncTestEncoder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/codecs/YencKernels.h"
+#include "codecs/YencKernels.h"
 
 #include <immintrin.h>
 

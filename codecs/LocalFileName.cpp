@@ -1,6 +1,6 @@
-#include "engine/codecs/LocalFileName.h"
+#include "codecs/LocalFileName.h"
 
-#include "engine/codecs/Windows1252Table.h"
+#include "codecs/Windows1252Table.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "engine/codecs/TInputPrefetcher.h"
+#include "codecs/TInputPrefetcher.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "engine/codecs/TyDecoder.h"
+#include "codecs/TyDecoder.h"
 
-#include "engine/codecs/LocalFileName.h"
+#include "codecs/LocalFileName.h"
 
 #include <isa-l/crc.h>
 #include <zlib.h>

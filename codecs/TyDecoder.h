@@ -11,9 +11,9 @@
 // article that did not arrive) marks its part corrupt and neither places data nor sets a
 // length, so no header can make a huge file. Names from the headers become UTF-8 file names
 // (LocalFileName) before they are reduced to one bare name.
-#include "engine/codecs/TInputPrefetcher.h"
-#include "engine/codecs/TOutputFileWriter.h"
-#include "engine/codecs/YencKernels.h"
+#include "codecs/TInputPrefetcher.h"
+#include "codecs/TOutputFileWriter.h"
+#include "codecs/YencKernels.h"
 
 #include <cstdint>
 #include <fstream>

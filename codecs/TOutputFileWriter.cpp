@@ -1,4 +1,4 @@
-#include "engine/codecs/TOutputFileWriter.h"
+#include "codecs/TOutputFileWriter.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "engine/codecs/TUUConverter.h"
+#include "codecs/TUUConverter.h"
 
-#include "engine/codecs/LocalFileName.h"
+#include "codecs/LocalFileName.h"
 
 #include <array>
 #include <cstdio>
