@@ -2,7 +2,7 @@
 // What each page of the settings dialog does for the dialog: fill its controls from the settings,
 // check them on OK, and take them over into the settings. The dialog runs each step over the
 // pages in tab order, so the first page's messages come first.
-#include "shell/TfrmEinstellungen.h"
+#include "shell/TSettingsDialogHooks.h"
 
 #include <QWidget>
 

@@ -1,5 +1,6 @@
 #include "shell/TSettingsProgrammPage.h"
 
+#include "shell/SettingsChecks.h"
 #include "shell/SettingsPageParts.h"
 #include "shell/TFolderEdit.h"
 

@@ -6,7 +6,9 @@
 #include "tests/core/TransferListFileFakes.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -88,8 +90,15 @@ TEST_F(TransferListFileCommandsTest, AnAutomaticSaveIntoAMissingFolderIsIgnored)
 {
     AddItem("eins");
     Settings.MRVPfad = Dir.filePath("fehlt") + "/";
-    EXPECT_NO_THROW(Commands.AutoSaveTransferList());
-    EXPECT_NO_THROW(Commands.SaveAutomaticTransferList());
+    Settings.Automatic = "20000";
+    Commands.AutoSaveTransferList();
+    Commands.SaveAutomaticTransferList();
+    // Nothing is written, no folder is made for it, and the user is not asked or told.
+    EXPECT_FALSE(QFileInfo::exists(Dir.filePath("fehlt")));
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+    EXPECT_EQ(Window.Informations, QStringList{});
+    EXPECT_EQ(Window.Calls, QStringList{});
+    EXPECT_EQ(List.Count(), 1);
 }
 
 TEST_F(TransferListFileCommandsTest, OpeningByDialogStartsTheDownloadInSimpleMode)

@@ -3,6 +3,7 @@
 #include "tests/shell/TfrmEinstellungenTestFixture.h"
 
 #include "core/Settings.h"
+#include "shell/SettingsChecks.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCheckBox>
