@@ -483,7 +483,7 @@ void TfrmMain::KeepNormalBounds()
 {
     if (!InNormalState())
         return;
-    const QRect bounds = geometry();
+    const QRect bounds = NormalBounds();
     if (!bounds.isValid())
         return;
     Settings.FormLeft = bounds.x();
@@ -497,13 +497,27 @@ bool TfrmMain::InNormalState() const
     return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
 }
 
+QRect TfrmMain::NormalBounds() const
+{
+    // Left and top are the frame's outer edge, as the Windows form kept them: 0/0 puts the
+    // title bar at the screen's corner, not above it. Width and height stay the client area's,
+    // which is all that can be given before the window manager has framed the window, so a
+    // window put back at its kept bounds does not grow by its frame at every start.
+    return QRect(pos(), size());
+}
+
 QRect TfrmMain::RestorableBounds() const
 {
-    // Client geometry throughout: it is what setGeometry takes back, so a window put back at its
-    // kept bounds does not creep by its frame at every start.
     if (InNormalState())
-        return geometry();
+        return NormalBounds();
     return QRect(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight);
+}
+
+void TfrmMain::PlaceAt(const QRect& bounds)
+{
+    resize(bounds.size());
+    // move() places the frame; setGeometry() would place the client area.
+    move(bounds.topLeft());
 }
 
 void TfrmMain::ApplyWindowBounds()
@@ -514,7 +528,7 @@ void TfrmMain::ApplyWindowBounds()
         // window manager takes the size to restore to from the window it first maps, so a
         // window not shown yet maximises once it is.
         if (InNormalState())
-            setGeometry(kept);
+            PlaceAt(kept);
         if (!isVisible()) {
             MaximiseWhenShown = true;
             return;
@@ -524,7 +538,7 @@ void TfrmMain::ApplyWindowBounds()
     }
     MaximiseWhenShown = false;
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    setGeometry(kept);
+    PlaceAt(kept);
 }
 
 void TfrmMain::SetStatusPanelText(const QString& text)

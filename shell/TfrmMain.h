@@ -187,10 +187,10 @@ public:
     void ShowWindow1Click();
     void CoolTrayIcon2BalloonHintClick();
 
-    // The bounds kept in FormLeft, FormTop, FormWidth and FormHeight: the window's own while it
-    // is shown normally; while maximised, minimised or full-screen the last ones it had in the
-    // normal state. FormResize follows them in the normal state only, taking a rectangle once it
-    // has held for BoundsSettleMs.
+    // The bounds kept in FormLeft, FormTop, FormWidth and FormHeight (the frame's top left, the
+    // client area's size): the window's own while it is shown normally; while maximised, minimised
+    // or full-screen the last ones it had in the normal state. FormResize follows them in the
+    // normal state only, taking a rectangle once it has held for BoundsSettleMs.
     QRect RestorableBounds() const;
     static constexpr int BoundsSettleMs = 250;
     // Settings.Maximiert "1" gives the window the kept bounds and then maximises it; anything
@@ -289,6 +289,9 @@ private:
     void RetranslateUi();
     void FormResize();
     void KeepNormalBounds();
+    // The frame's top left and the client area's size.
+    QRect NormalBounds() const;
+    void PlaceAt(const QRect& bounds);
     // The default of Hooks.OpenPath: the desktop's program for the file or folder, and an error
     // box naming it when it could not be opened.
     void OpenWithDesktopProgram(const QString& path);

@@ -36,6 +36,19 @@ namespace {
 using namespace testfiles;
 using WindowStateTest = StartUpFixture;
 
+// The kept bounds are the frame's top left and the client area's size: 0/0 shows the title bar
+// at the screen's corner.
+QRect FrameBounds(const QWidget& w)
+{
+    return QRect(w.pos(), w.size());
+}
+
+void PlaceFrame(QWidget& w, const QRect& bounds)
+{
+    w.resize(bounds.size());
+    w.move(bounds.topLeft());
+}
+
 // Lets the window's bounds settle: a rectangle is kept once it has held for a moment.
 void SettleBounds()
 {
@@ -153,7 +166,10 @@ TEST_F(WindowStateTest, CloseKeepsTheLastNormalBoundsWhateverTheStateAndResetsTh
         std::function<void(TfrmMain&)> Act;
         QRect Kept;
     } cases[] = {
-        {"normal, then moved and resized", [](TfrmMain& w) { w.setGeometry(60, 70, 1000, 700); },
+        {"normal, then moved and resized",
+         [](TfrmMain& w) {
+             PlaceFrame(w, {60, 70, 1000, 700});
+         },
          QRect(60, 70, 1000, 700)},
         {"maximised", [](TfrmMain& w) { w.showMaximized(); }, normal},
         {"full screen", [](TfrmMain& w) { w.showFullScreen(); }, normal},
@@ -164,7 +180,7 @@ TEST_F(WindowStateTest, CloseKeepsTheLastNormalBoundsWhateverTheStateAndResetsTh
              SettleBounds();
              w.showNormal();
              SettleBounds();
-             w.setGeometry(w.geometry().translated(5, 5));
+             w.move(w.pos() + QPoint(5, 5));
          },
          normal.translated(5, 5)},
     };
@@ -175,7 +191,9 @@ TEST_F(WindowStateTest, CloseKeepsTheLastNormalBoundsWhateverTheStateAndResetsTh
         StartUp->FormCreate();
         MakeShutDown();
         Window->showNormal();
-        Window->setGeometry(normal);
+        // Back from full screen the frame's size is known only once the window is shown again.
+        SettleBounds();
+        PlaceFrame(*Window, normal);
         SettleBounds();
         c.Act(*Window);
         SettleBounds();
@@ -195,7 +213,7 @@ TEST_F(WindowStateTest, CloseKeepsTheLastNormalBoundsWhateverTheStateAndResetsTh
     Window->ApplyWindowBounds();
     PumpEvents();
     EXPECT_FALSE(Window->isMaximized());
-    EXPECT_EQ(Window->geometry(), cases[std::size(cases) - 1].Kept);
+    EXPECT_EQ(FrameBounds(*Window), cases[std::size(cases) - 1].Kept);
 }
 
 // A start with Maximiert "1" gives the window its kept bounds before it maximises: those are
@@ -213,14 +231,15 @@ TEST_F(WindowStateTest, AMaximisedStartKeepsTheStoredNormalBounds)
     Window->show();
     SettleBounds();
     ASSERT_TRUE(Window->isMaximized());
-    EXPECT_EQ(Window->normalGeometry(), QRect(300, 200, 900, 600));
+    const QPoint frame = Window->geometry().topLeft() - Window->pos();
+    EXPECT_EQ(Window->normalGeometry().translated(-frame), QRect(300, 200, 900, 600));
     Answers = {true};
     EXPECT_TRUE(ShutDown->FormCloseQuery());
     EXPECT_EQ(QRect(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight),
               QRect(300, 200, 900, 600));
     Window->showNormal();
     SettleBounds();
-    EXPECT_EQ(Window->geometry(), QRect(300, 200, 900, 600));
+    EXPECT_EQ(FrameBounds(*Window), QRect(300, 200, 900, 600));
 }
 
 TEST(OverallGauge, AnEmptyOrderShowsZeroPercentAndStaysStill)
