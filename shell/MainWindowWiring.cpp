@@ -83,9 +83,9 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     // The start-up's update check shows no result text.
     h.UpdateCheck = [this] {
         QString resultText;
-        RunUpdateCheck(resultText, &Window);
+        Window.Updates.RunUpdateCheck(resultText, &Window);
     };
-    h.StartUpdater = &Updateprogrammstarten1Click;
+    h.StartUpdater = [this] { Window.Updates.Updateprogrammstarten1Click(); };
     h.CancelIndexSearch = [this] { IndexSearch.CancelQuery(); };
 
     AttachNewsreader();

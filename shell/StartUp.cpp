@@ -7,7 +7,6 @@
 #include "core/TTransferListe.h"
 #include "core/TextUtil.h"
 #include "core/TransferListFileCommands.h"
-#include "core/UpdateVersions.h"
 #include "engine/ParRarSettingsFile.h"
 #include "engine/ParRarThread.h"
 #include "features/AccountInfo.h"
@@ -46,9 +45,7 @@
 #include <QToolButton>
 
 QString QuitRequest = QStringLiteral("no");
-int UpdateCloseRequest = 0;
 QString NewsReaderCacheDir;
-QString UpdaterPath;
 TStruckturdaten NewsServerTable;
 
 namespace {
@@ -109,7 +106,6 @@ void TStartUp::FormCreate()
     Parts.StatusBar.SetPanelText(3, QStringLiteral("(0 L) 0.00 KB/s"));
     Parts.StatusBar.SetPanelText(5, QStringLiteral("0 Std. 0 min."));
     MainHelpFile = QStringLiteral("Help/MorvantigradeHilfe.pdf");
-    UpdaterPath = ProgramFolder() + LocalUpdaterName;
     NewsReaderCacheDir = AppDataFolder() + QStringLiteral("/Morvantigrade/CacheReader");
     LogDir = AppDataFolder() + QStringLiteral("/Morvantigrade/LogDaten");
     ReplaceVolumeAccountAddress();
@@ -157,7 +153,6 @@ void TStartUp::SetRunTimeValues()
     AppIconStep = 0;
     TrayRestoreFlag = 0;
     SettingsStartPage = 0;
-    UpdateCloseRequest = 0;
     CacheOnlyFlag = 0;
     WebSearchPageLoaded = 0;
     LinkListLoaded = 0;

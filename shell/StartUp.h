@@ -18,12 +18,8 @@ class TMainWindowWiring;
 
 // "no" from the disclaimer step on; "yes" when the user declined the disclaimer.
 extern QString QuitRequest;
-// 1 when the update check started the Updater and the program must end.
-extern int UpdateCloseRequest;
 // The newsreader's cache folder (application data + "/Morvantigrade/CacheReader").
 extern QString NewsReaderCacheDir;
-// The Updater program in the program folder.
-extern QString UpdaterPath;
 // The newsreader's server list (the index search's favourites: features/SearchResults.h).
 extern TStruckturdaten NewsServerTable;
 

@@ -1,7 +1,9 @@
 #include "shell/TfrmMain.h"
 
+#include "core/ProgramPaths.h"
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
+#include "core/UpdateVersions.h"
 #include "features/ui/TCommunityTab.h"
 #include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TLinkListTab.h"
@@ -52,7 +54,8 @@ TfrmMain* frmMain = nullptr;
 
 TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks hooks,
                    QWidget* parent)
-    : QMainWindow(parent), TransferListe(list), RunState(runState), Hooks(std::move(hooks))
+    : QMainWindow(parent), TransferListe(list), RunState(runState), Hooks(std::move(hooks)),
+      Updates(ProgramFolder() + LocalUpdaterName)
 {
     frmMain = this;
     setObjectName(QStringLiteral("frmMain"));
@@ -754,8 +757,8 @@ void TfrmMain::cmdHauptLeisteSupportClick()
 void TfrmMain::Updateprfung1Click()
 {
     QString resultText;
-    RunUpdateCheck(resultText, this);
-    if (UpdateCloseRequest == 1) {
+    Updates.RunUpdateCheck(resultText, this);
+    if (Updates.CloseRequested()) {
         // The Updater replaces the program's files: a running download is stopped and its list
         // kept in "automatic.mrv" first, then the program ends without the close questions.
         TShutDown::StopEngineThreads(RunState, 30000);

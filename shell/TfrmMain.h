@@ -10,6 +10,7 @@
 #include "engine/IRunHost.h"
 #include "features/ProviderVisibility.h"
 #include "shell/TMainWindowHooks.h"
+#include "shell/UpdateCheck.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -78,6 +79,8 @@ public:
     TTransferListe& TransferListe;
     IRunState& RunState;
     TMainWindowHooks Hooks;
+    // The update check's Updater, last published versions and close request.
+    TUpdateCheck Updates;
 
     // The parts, for the wiring that hands them to those that work with them; taken once.
     TMainWindowParts Parts();

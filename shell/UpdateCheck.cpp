@@ -8,7 +8,6 @@
 #include "platform/ProgramStarter.h"
 #include "platform/UpdateSignature.h"
 #include "shell/MessageBoxes.h"
-#include "shell/StartUp.h"
 #include "shell/TfrmWarteForm.h"
 
 #include <QApplication>
@@ -19,10 +18,7 @@
 #include <QTimer>
 #include <QWindow>
 
-QString PublishedUpdaterVersion;
-QString PublishedProgramVersion;
-QString PublishedHelpVersion;
-QString PublishedSkinsVersion;
+#include <utility>
 
 namespace {
 
@@ -95,12 +91,6 @@ void ShowError(QWidget* parent, const QString& text)
         ErrorBoxHandler()(parent, text);
 }
 
-void StartUpdater(const QStringList& arguments)
-{
-    ProgramStarter().Start(UpdaterPath, arguments);
-    QCoreApplication::processEvents();
-}
-
 void PauseBeforeEnd()
 {
     // The Updater takes over the files while the program ends; the window keeps painting.
@@ -130,7 +120,15 @@ void IdFTP3Work(qint64, qint64)
     QCoreApplication::processEvents();
 }
 
-bool CheckForUpdate()
+TUpdateCheck::TUpdateCheck(QString updaterPath) : UpdaterPath(std::move(updaterPath)) {}
+
+void TUpdateCheck::StartUpdater(const QStringList& arguments) const
+{
+    ProgramStarter().Start(UpdaterPath, arguments);
+    QCoreApplication::processEvents();
+}
+
+bool TUpdateCheck::CheckForUpdate()
 {
     TFtpSession session(UpdateAccount(), UpdateCheckTiming().Ftp);
     session.SetProgress(&IdFTP3Work);
@@ -171,7 +169,7 @@ bool CheckForUpdate()
     return result;
 }
 
-void DownloadUpdaterProgram(QWidget* parent)
+void TUpdateCheck::DownloadUpdaterProgram(QWidget* parent)
 {
     ShowStatus(QStringLiteral("Update des Morvantigrade Updateprogramms wird heruntergeladen. "
                               "Bitte haben Sie ein wenig Geduld !"));
@@ -221,13 +219,13 @@ void DownloadUpdaterProgram(QWidget* parent)
                 QStringLiteral("Download des Morvantigrade Updateprogramms war erfolgreich !"));
 }
 
-QStringList UpdaterArguments()
+QStringList TUpdateCheck::UpdaterArguments() const
 {
     return {ProgramVersionText,   Settings.Help,  PublishedProgramVersion,
             PublishedHelpVersion, Settings.Skins, PublishedSkinsVersion};
 }
 
-void RunUpdateCheck(QString& resultText, QWidget* parent)
+void TUpdateCheck::RunUpdateCheck(QString& resultText, QWidget* parent)
 {
     LoadSettings();
     UpdateCloseRequest = 0;
@@ -274,7 +272,7 @@ void RunUpdateCheck(QString& resultText, QWidget* parent)
     }
 }
 
-void Updateprogrammstarten1Click()
+void TUpdateCheck::Updateprogrammstarten1Click() const
 {
     ProgramStarter().Start(UpdaterPath, {});
 }

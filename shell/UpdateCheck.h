@@ -12,12 +12,6 @@ class QWidget;
 // The built-in program version (the text form is ProgramVersionText of core/Settings.h).
 constexpr qint32 ProgramVersionNumber = 1017;
 
-// Lines 0..3 of the last version file read.
-extern QString PublishedUpdaterVersion;
-extern QString PublishedProgramVersion;
-extern QString PublishedHelpVersion;
-extern QString PublishedSkinsVersion;
-
 struct TUpdateCheckTiming {
     TFtpTiming Ftp;
     // The pause between starting the Updater for a program or skins update and the end.
@@ -32,17 +26,44 @@ inline const QString UpdateCheckFailedText =
 inline const QString NoOnlineUpdateText = QStringLiteral("Es ist kein Online Update vorhanden.");
 inline const QString UpdateOfferCaption = QStringLiteral("Update liegt vor...");
 
-// True when a published version is above the installed one.
-bool CheckForUpdate();
-// Replaces the local Updater with the published one.
-void DownloadUpdaterProgram(QWidget* parent);
-// The whole check with its questions; resultText is what the menu shows afterwards (empty:
-// nothing). Sets UpdateCloseRequest to 1 when the program must end for the Updater.
-void RunUpdateCheck(QString& resultText, QWidget* parent);
-// The six values the Updater is started with, plain (one argument each).
-QStringList UpdaterArguments();
-// The tray menu's start of the Updater without arguments; a failed start is let pass.
-void Updateprogrammstarten1Click();
+// The main program's updates while it runs: where the Updater lies, what the last version file
+// published and whether the program must end for the Updater. The main window holds one.
+class TUpdateCheck
+{
+public:
+    // updaterPath: the Updater program in the program folder.
+    explicit TUpdateCheck(QString updaterPath);
+
+    // True when a published version is above the installed one.
+    bool CheckForUpdate();
+    // Replaces the local Updater with the published one.
+    void DownloadUpdaterProgram(QWidget* parent);
+    // The whole check with its questions; resultText is what the menu shows afterwards (empty:
+    // nothing). Requests the close when the program must end for the Updater.
+    void RunUpdateCheck(QString& resultText, QWidget* parent);
+    // The six values the Updater is started with, plain (one argument each).
+    QStringList UpdaterArguments() const;
+    // The tray menu's start of the Updater without arguments; a failed start is let pass.
+    void Updateprogrammstarten1Click() const;
+
+    // True when the last check started the Updater and the program must end.
+    bool CloseRequested() const { return UpdateCloseRequest == 1; }
+
+    const QString UpdaterPath;
+
+private:
+    void StartUpdater(const QStringList& arguments) const;
+
+    // Lines 0..3 of the last version file read.
+    QString PublishedUpdaterVersion;
+    QString PublishedProgramVersion;
+    QString PublishedHelpVersion;
+    QString PublishedSkinsVersion;
+    // 1 when the last check started the Updater for a program or skins update; each check
+    // starts at 0.
+    int UpdateCloseRequest = 0;
+};
+
 // IdFTP1Work / IdFTP3Work: the progress of the two FTP clients lets the message loop run.
 void IdFTP1Work(qint64 done, qint64 total);
 void IdFTP3Work(qint64 done, qint64 total);

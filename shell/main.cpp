@@ -70,7 +70,7 @@ int RunProgram(TMvApplication& app)
         startUp.FormCreate();
         if (QuitRequest != QLatin1String("yes")) {
             CallHook(window.Hooks.UpdateCheck);
-            if (UpdateCloseRequest == 0) {
+            if (!window.Updates.CloseRequested()) {
                 AllowSplashToClose();
                 window.show();
                 result = app.exec();

@@ -45,10 +45,46 @@ public:
     using TBoxHandler = std::function<bool(QWidget* parent, const QString& text, bool question)>;
     static TBoxHandler& BoxHandler();
 
+    // The start mode FormShow chose from the command line (99 until then and when it is bad).
+    int CurrentStartMode() const { return StartMode; }
+    bool Shown() const { return ShowDone; }
+
+    void FormShow();
+    void cmdUpdateStartClick();
+    void cmdUpdateEndeClick();
+    void chkInstallerDownloadClick();
+    void chkRarSlaveDownloadClick();
+    void chkAlteVersionDownloadClick();
+    void timEndeTimer();
+
+    // IUpdaterView
+    void SetStatusPanel(const QString& text) override;
+    void SetControlsEnabled(bool enabled) override;
+    bool IsChecked(TUpdateChoice choice) const override;
+    void SetChecked(TUpdateChoice choice, bool checked) override;
+    QString LabelText(TVersionLabel label) const override;
+    void SetLabelText(TVersionLabel label, const QString& text) override;
+    QString StartCaption() const override;
+    void SetStartCaption(const QString& caption) override;
+    void SetStartEnabled(bool enabled) override;
+    void SetEndeEnabled(bool enabled) override;
+    void SetTransferFile(const QString& name) override;
+    void SetProgressMaximum(qint64 maximum) override;
+    void SetProgressPosition(qint64 position) override;
+    qint64 ProgressMaximum() const override;
+    void SetAnimationRunning(bool running) override;
+    bool AskRetry(const QString& text) override;
+    void StartCloseCountdown() override;
+    void ProcessEvents() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     TUpdateEngine Engine;
     int StartMode = 99;
     int CloseCountdown = 10;
-    bool Shown() const { return ShowDone; }
 
     QGroupBox* grpStandard;
     QLabel* lblLokaleVersion;
@@ -86,39 +122,6 @@ public:
     QLabel* stbStatusPanel;
     QTimer* timEnde;
 
-    void FormShow();
-    void cmdUpdateStartClick();
-    void cmdUpdateEndeClick();
-    void chkInstallerDownloadClick();
-    void chkRarSlaveDownloadClick();
-    void chkAlteVersionDownloadClick();
-    void timEndeTimer();
-
-    // IUpdaterView
-    void SetStatusPanel(const QString& text) override;
-    void SetControlsEnabled(bool enabled) override;
-    bool IsChecked(TUpdateChoice choice) const override;
-    void SetChecked(TUpdateChoice choice, bool checked) override;
-    QString LabelText(TVersionLabel label) const override;
-    void SetLabelText(TVersionLabel label, const QString& text) override;
-    QString StartCaption() const override;
-    void SetStartCaption(const QString& caption) override;
-    void SetStartEnabled(bool enabled) override;
-    void SetEndeEnabled(bool enabled) override;
-    void SetTransferFile(const QString& name) override;
-    void SetProgressMaximum(qint64 maximum) override;
-    void SetProgressPosition(qint64 position) override;
-    qint64 ProgressMaximum() const override;
-    void SetAnimationRunning(bool running) override;
-    bool AskRetry(const QString& text) override;
-    void StartCloseCountdown() override;
-    void ProcessEvents() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void BuildControls();
     // The steps of BuildControls, top to bottom.
     QGroupBox* BuildVersionsGroup();

@@ -23,13 +23,15 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 class UpdateCheck : public ::testing::Test, protected TUpdaterProfile
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(PrepareUpdaterProfile()) << "pyftpdlib did not start";
-        UpdaterPath = Folder + QStringLiteral("morvantigrade-updater");
+        Check.emplace(Folder + QStringLiteral("morvantigrade-updater"));
         UpdateCheckTiming().CloseWaitMs = 0;
         UpdateCheckTiming().Ftp.IdleTimeoutMs = 3000;
         SetLogSurface(&Surface);
@@ -69,6 +71,8 @@ protected:
         return store.value(QLatin1String(key)).toString();
     }
 
+    // The check the tests run, its Updater in the program folder.
+    std::optional<TUpdateCheck> Check;
     TRecordingLogSurface Surface;
     bool Answer = true;
     QStringList Questions;

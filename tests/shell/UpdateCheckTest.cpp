@@ -20,7 +20,7 @@ TEST_F(UpdateCheck, OffersAsPublished)
         bool Answer;
         QStringList Questions;
         QStringList Started; // arguments of the one start, empty: none
-        int CloseRequest;
+        bool CloseRequested;
         QString Result;
     } cases[] = {
         {"program yes",
@@ -28,42 +28,42 @@ TEST_F(UpdateCheck, OffersAsPublished)
          true,
          {ProgramQuestion},
          {"01017", "0005", "1018", "0005", "0004", "0004"},
-         1,
+         true,
          QString()},
         {"help only",
          "0\r\n01017\r\n0006\r\n0004\r\n",
          true,
          {HelpQuestion},
          {"01017", "0005", "01017", "0006", "0004", "0004"},
-         0,
+         false,
          QString()},
         {"all declined",
          "0\r\n1018\r\n0006\r\n0005\r\n",
          false,
          {ProgramQuestion, SkinsQuestion, HelpQuestion},
          {},
-         0,
+         false,
          QStringLiteral("Es ist kein Online Update vorhanden.")},
         {"equal with other zeros",
          "0\r\n1017\r\n5\r\n4\r\n",
          true,
          {},
          {},
-         0,
+         false,
          QStringLiteral("Es ist kein Online Update vorhanden.")},
         {"too few lines",
          "0\r\n1018\r\n5\r\n",
          true,
          {},
          {},
-         0,
+         false,
          QStringLiteral("Es ist kein Online Update vorhanden.")},
         {"no number",
          "0\r\n10x8\r\n5\r\n4\r\n",
          true,
          {},
          {},
-         0,
+         false,
          QStringLiteral("Es ist kein Online Update vorhanden.")},
     };
     for (const auto& c : cases) {
@@ -74,16 +74,16 @@ TEST_F(UpdateCheck, OffersAsPublished)
         Surface.StatusTexts.clear();
         Answer = c.Answer;
         QString result = QStringLiteral("unset");
-        RunUpdateCheck(result, nullptr);
+        Check->RunUpdateCheck(result, nullptr);
         EXPECT_EQ(Questions, c.Questions) << c.Name;
         if (c.Started.isEmpty()) {
             EXPECT_TRUE(Starter.Starts.isEmpty()) << c.Name;
         } else {
             ASSERT_EQ(Starter.Starts.size(), 1) << c.Name;
-            EXPECT_EQ(Starter.Starts.first().Program, UpdaterPath) << c.Name;
+            EXPECT_EQ(Starter.Starts.first().Program, Check->UpdaterPath) << c.Name;
             EXPECT_EQ(Starter.Starts.first().Arguments, c.Started) << c.Name;
         }
-        EXPECT_EQ(UpdateCloseRequest, c.CloseRequest) << c.Name;
+        EXPECT_EQ(Check->CloseRequested(), c.CloseRequested) << c.Name;
         EXPECT_EQ(result, c.Result) << c.Name;
         const bool broken =
             QByteArray(c.Name) == "too few lines" || QByteArray(c.Name) == "no number";
@@ -122,7 +122,7 @@ TEST_F(UpdateCheck, OffersCarryTheInformationIconWithYesAndNo)
         });
         poll.start();
         QString result;
-        RunUpdateCheck(result, nullptr);
+        Check->RunUpdateCheck(result, nullptr);
         poll.stop();
         EXPECT_EQ(seen, QStringList{offer.Question});
         EXPECT_EQ(result, QStringLiteral("Es ist kein Online Update vorhanden."));
@@ -140,11 +140,11 @@ TEST_F(UpdateCheck, AServerRefusingSizeStillDeliversTheUpdater)
     Server.SetFaults(faults);
     Installed("0000", "0005", "0004");
     QString result;
-    RunUpdateCheck(result, nullptr);
+    Check->RunUpdateCheck(result, nullptr);
     EXPECT_EQ(Boxes.last(),
               QStringLiteral("Download des Morvantigrade Updateprogramms war erfolgreich !"));
     EXPECT_EQ(Stored("Update/Update"), QStringLiteral("7"));
-    QFile updater(UpdaterPath);
+    QFile updater(Check->UpdaterPath);
     ASSERT_TRUE(updater.open(QIODevice::ReadOnly));
     EXPECT_EQ(updater.readAll(), QByteArray("#!/bin/sh\necho new updater\n"));
 }
@@ -155,13 +155,13 @@ TEST_F(UpdateCheck, NewerUpdaterReplacesTheLocalOneUnlessItRuns)
     Server.WriteFile(QStringLiteral("Update/Updater.exe"), "#!/bin/sh\necho new updater\n");
 
     // A running copy of the Updater is not replaced: its old file and version stay.
-    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), UpdaterPath));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), Check->UpdaterPath));
     QProcess running;
-    running.start(UpdaterPath, {QStringLiteral("30")});
+    running.start(Check->UpdaterPath, {QStringLiteral("30")});
     ASSERT_TRUE(running.waitForStarted(5000));
     Installed("0000", "0005", "0004");
     QString result;
-    RunUpdateCheck(result, nullptr);
+    Check->RunUpdateCheck(result, nullptr);
     running.kill();
     running.waitForFinished(5000);
     EXPECT_EQ(Boxes, QStringList({QStringLiteral("Es liegt ein Update des Morvantigrade "
@@ -171,7 +171,7 @@ TEST_F(UpdateCheck, NewerUpdaterReplacesTheLocalOneUnlessItRuns)
                                                  "Updateprogramms (Die alte Updater.exe kann "
                                                  "nicht gelöscht werden) !")}));
     EXPECT_EQ(Stored("Update/Update"), QStringLiteral("0000"));
-    QFile old(UpdaterPath);
+    QFile old(Check->UpdaterPath);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_TRUE(old.readAll().startsWith("\x7f"
                                          "ELF"));
@@ -181,15 +181,15 @@ TEST_F(UpdateCheck, NewerUpdaterReplacesTheLocalOneUnlessItRuns)
     // Not running, or not there at all: replaced, version stored, nothing more to show.
     for (bool present : {true, false}) {
         if (!present)
-            QFile::remove(UpdaterPath);
+            QFile::remove(Check->UpdaterPath);
         Boxes.clear();
         Installed("0000", "0005", "0004");
-        RunUpdateCheck(result, nullptr);
+        Check->RunUpdateCheck(result, nullptr);
         EXPECT_EQ(Boxes.last(),
                   QStringLiteral("Download des Morvantigrade Updateprogramms war erfolgreich !"));
         EXPECT_EQ(result, QString());
         EXPECT_EQ(Stored("Update/Update"), QStringLiteral("7"));
-        QFile updater(UpdaterPath);
+        QFile updater(Check->UpdaterPath);
         ASSERT_TRUE(updater.open(QIODevice::ReadOnly));
         EXPECT_EQ(updater.readAll(), QByteArray("#!/bin/sh\necho new updater\n"));
         EXPECT_TRUE(updater.permissions() & QFileDevice::ExeOwner);
@@ -207,12 +207,11 @@ TEST_F(UpdateCheck, MenuShowsTheResultOrEndsAfterKeepingTheTransferList)
         Boxes.clear();
         Answer = accept;
         Ui(*shell.Window).Updateprfung1()->trigger();
-        EXPECT_EQ(UpdateCloseRequest, accept ? 1 : 0);
+        EXPECT_EQ(shell.Window->Updates.CloseRequested(), accept);
         EXPECT_EQ(saved, accept ? 1 : 0);
         EXPECT_EQ(Boxes, accept
                              ? QStringList{QStringLiteral("Anwendung muss beendet werden um das "
                                                           "Update herunterzuladen !")}
                              : QStringList{QStringLiteral("Es ist kein Online Update vorhanden.")});
     }
-    UpdateCloseRequest = 0;
 }

@@ -1,3 +1,4 @@
+#include "tests/support/Controls.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/updater/UpdaterFixture.h"
 #include "updater/TfrmMain.h"
@@ -17,6 +18,44 @@
 namespace {
 
 using Updater::TfrmMain;
+
+// The window's controls as the tests reach them: by their object names, looked up when asked for.
+class TUpdaterControls
+{
+public:
+    explicit TUpdaterControls(const QWidget& window) : Window(window) {}
+
+#define MV_CONTROL(Type, Name)                                                                     \
+    Type* Name() const                                                                             \
+    {                                                                                              \
+        return Control<Type>(Window, QStringLiteral(#Name));                                       \
+    }
+    MV_CONTROL(QLabel, lblProgrammLokal)
+    MV_CONTROL(QLabel, lblProgrammVU)
+    MV_CONTROL(QLabel, lblProgrammInternet)
+    MV_CONTROL(QLabel, lblSkinsVU)
+    MV_CONTROL(QLabel, lblHilfeVU)
+    MV_CONTROL(QTabWidget, pclUpdate)
+    MV_CONTROL(QWidget, sTabSheet2)
+    MV_CONTROL(QCheckBox, chkMorvantigradeSkinDownload)
+    MV_CONTROL(QCheckBox, chkMorvantigradeHilfeDownload)
+    MV_CONTROL(QCheckBox, chkInstallerDownload)
+    MV_CONTROL(QCheckBox, chkRarSlaveDownload)
+    MV_CONTROL(QLabel, lblStatusUebertrageText)
+    MV_CONTROL(QPushButton, cmdUpdateStart)
+    MV_CONTROL(QPushButton, cmdUpdateEnde)
+    MV_CONTROL(QLabel, stbStatusPanel)
+    MV_CONTROL(QTimer, timEnde)
+#undef MV_CONTROL
+
+private:
+    const QWidget& Window;
+};
+
+TUpdaterControls Ui(const QWidget& window)
+{
+    return TUpdaterControls(window);
+}
 
 // Saves a picture of the widget when the screenshot run asks for it (scripts/screenshot-updater).
 void Shot(QWidget& widget, const char* name)
@@ -83,21 +122,21 @@ TEST_F(UpdaterWindow, ModeSixUpdatesEverythingAndStartsTheProgramOnTheEleventhTi
 {
     SetProgramStarter(nullptr); // the real start of the served script
     auto window = Open(Six());
-    EXPECT_EQ(window->StartMode, 6);
-    EXPECT_EQ(window->lblProgrammVU->text(), QStringLiteral("<"));
-    EXPECT_EQ(window->lblSkinsVU->text(), QStringLiteral("<"));
-    EXPECT_TRUE(window->cmdUpdateStart->isEnabled());
+    EXPECT_EQ(window->CurrentStartMode(), 6);
+    EXPECT_EQ(Ui(*window).lblProgrammVU()->text(), QStringLiteral("<"));
+    EXPECT_EQ(Ui(*window).lblSkinsVU()->text(), QStringLiteral("<"));
+    EXPECT_TRUE(Ui(*window).cmdUpdateStart()->isEnabled());
     int ticks = 0;
     QStringList captions;
-    QObject::connect(window->timEnde, &QTimer::timeout, [&] {
+    QObject::connect(Ui(*window).timEnde(), &QTimer::timeout, [&] {
         ++ticks;
-        captions << window->cmdUpdateEnde->text();
-        if (window->CloseCountdown == 5)
+        captions << Ui(*window).cmdUpdateEnde()->text();
+        if (captions.last() == QStringLiteral("Ende [5]"))
             Shot(*window, "updater-ende-5");
     });
 
-    window->cmdUpdateStart->click();
-    EXPECT_EQ(window->stbStatusPanel->text(),
+    Ui(*window).cmdUpdateStart()->click();
+    EXPECT_EQ(Ui(*window).stbStatusPanel()->text(),
               QStringLiteral("Update wurde durchgeführt. Sie können den Morvantigrade Updater "
                              "verlassen !!"));
     EXPECT_FALSE(QFile::exists(Folder + QStringLiteral("started.txt")));
@@ -144,16 +183,16 @@ TEST_F(UpdaterWindow, StartModesSetTheWindowUp)
 {
     {
         auto window = Open({});
-        EXPECT_EQ(window->StartMode, 0);
-        EXPECT_EQ(window->cmdUpdateStart->text(), QStringLiteral("Prüfen"));
+        EXPECT_EQ(window->CurrentStartMode(), 0);
+        EXPECT_EQ(Ui(*window).cmdUpdateStart()->text(), QStringLiteral("Prüfen"));
         // Mode 0: the first press checks and ticks what is outdated.
-        window->cmdUpdateStart->click();
-        EXPECT_EQ(window->lblProgrammLokal->text(), QStringLiteral("01000"));
-        EXPECT_EQ(window->lblProgrammInternet->text(), QStringLiteral("1017"));
-        EXPECT_EQ(window->lblHilfeVU->text(), QStringLiteral("<"));
-        EXPECT_TRUE(window->chkMorvantigradeSkinDownload->isChecked());
-        EXPECT_EQ(window->cmdUpdateStart->text(), QStringLiteral("Start"));
-        EXPECT_EQ(window->stbStatusPanel->text(),
+        Ui(*window).cmdUpdateStart()->click();
+        EXPECT_EQ(Ui(*window).lblProgrammLokal()->text(), QStringLiteral("01000"));
+        EXPECT_EQ(Ui(*window).lblProgrammInternet()->text(), QStringLiteral("1017"));
+        EXPECT_EQ(Ui(*window).lblHilfeVU()->text(), QStringLiteral("<"));
+        EXPECT_TRUE(Ui(*window).chkMorvantigradeSkinDownload()->isChecked());
+        EXPECT_EQ(Ui(*window).cmdUpdateStart()->text(), QStringLiteral("Start"));
+        EXPECT_EQ(Ui(*window).stbStatusPanel()->text(),
                   QStringLiteral("Update liegt vor. Drücken Sie den Startbutton um den Download zu "
                                  "beginnen."));
         Shot(*window, "updater-mode0-checked");
@@ -162,10 +201,10 @@ TEST_F(UpdaterWindow, StartModesSetTheWindowUp)
     }
     {
         auto window = Open({QStringLiteral("ParundRar")});
-        EXPECT_EQ(window->StartMode, 4);
-        EXPECT_TRUE(window->chkRarSlaveDownload->isChecked());
-        EXPECT_EQ(window->pclUpdate->currentWidget(), window->sTabSheet2);
-        EXPECT_EQ(window->stbStatusPanel->text(),
+        EXPECT_EQ(window->CurrentStartMode(), 4);
+        EXPECT_TRUE(Ui(*window).chkRarSlaveDownload()->isChecked());
+        EXPECT_EQ(Ui(*window).pclUpdate()->currentWidget(), Ui(*window).sTabSheet2());
+        EXPECT_EQ(Ui(*window).stbStatusPanel()->text(),
                   QStringLiteral("Bitte drücken Sie den Startbutton."));
         Shot(*window, "updater-mode4");
         window->close();
@@ -174,13 +213,14 @@ TEST_F(UpdaterWindow, StartModesSetTheWindowUp)
         // Equal versions: nothing to do until an accessory is ticked.
         auto window = Open({QStringLiteral("1017"), QStringLiteral("5"), QStringLiteral("01017"),
                             QStringLiteral("0005"), QStringLiteral("4"), QStringLiteral("04")});
-        EXPECT_EQ(window->stbStatusPanel->text(), QStringLiteral("Es liegt kein Update vor."));
-        EXPECT_FALSE(window->cmdUpdateStart->isEnabled());
-        window->chkInstallerDownload->click();
-        EXPECT_TRUE(window->cmdUpdateStart->isEnabled());
-        window->chkInstallerDownload->click();
-        EXPECT_FALSE(window->cmdUpdateStart->isEnabled());
-        EXPECT_EQ(window->cmdUpdateStart->text(), QStringLiteral("Prüfen"));
+        EXPECT_EQ(Ui(*window).stbStatusPanel()->text(),
+                  QStringLiteral("Es liegt kein Update vor."));
+        EXPECT_FALSE(Ui(*window).cmdUpdateStart()->isEnabled());
+        Ui(*window).chkInstallerDownload()->click();
+        EXPECT_TRUE(Ui(*window).cmdUpdateStart()->isEnabled());
+        Ui(*window).chkInstallerDownload()->click();
+        EXPECT_FALSE(Ui(*window).cmdUpdateStart()->isEnabled());
+        EXPECT_EQ(Ui(*window).cmdUpdateStart()->text(), QStringLiteral("Prüfen"));
         window->close();
     }
     for (const QStringList& bad : {QStringList{QStringLiteral("tinymorva")},
@@ -188,7 +228,7 @@ TEST_F(UpdaterWindow, StartModesSetTheWindowUp)
                                    QStringList{QStringLiteral("\"TinyMorva\"")}}) {
         Boxes.clear();
         auto window = Open(bad);
-        EXPECT_EQ(window->StartMode, 99);
+        EXPECT_EQ(window->CurrentStartMode(), 99);
         EXPECT_EQ(Boxes, QStringList{QStringLiteral("Fehler im Morvantigrade Updater. Beende das "
                                                     "Programm !!")});
         EXPECT_FALSE(window->isVisible());
@@ -216,13 +256,13 @@ TEST_F(UpdaterWindow, ModeSixWithTheProgramNotReplacedDoesNotStartIt)
         return faults;
     }());
     auto window = Open(Six());
-    window->cmdUpdateStart->click();
-    EXPECT_EQ(window->stbStatusPanel->text(),
+    Ui(*window).cmdUpdateStart()->click();
+    EXPECT_EQ(Ui(*window).stbStatusPanel()->text(),
               QStringLiteral("Laden der Datei \"libEGL.1008\" ist fehlgeschlagen !!"));
-    EXPECT_EQ(window->lblStatusUebertrageText->text(), QStringLiteral("libEGL.1008"));
-    EXPECT_FALSE(window->timEnde->isActive());
+    EXPECT_EQ(Ui(*window).lblStatusUebertrageText()->text(), QStringLiteral("libEGL.1008"));
+    EXPECT_FALSE(Ui(*window).timEnde()->isActive());
     EXPECT_EQ(Local(QStringLiteral("morvantigrade")), QByteArray("(missing)"));
-    window->cmdUpdateEnde->click();
+    Ui(*window).cmdUpdateEnde()->click();
     EXPECT_TRUE(Starter.Starts.isEmpty());
     EXPECT_EQ(StoredValue(QStringLiteral("Update/Programm")), QStringLiteral("01000"));
     // Help and skins arrived whole, so their versions are stored.
@@ -248,8 +288,8 @@ TEST_F(UpdaterWindow, NoToTheRetryQuestionKeepsTheInstallationAndNamesTheFile)
     const auto before = updatetree::FolderHashes(Folder);
 
     auto window = Open(Six());
-    window->chkMorvantigradeHilfeDownload->setChecked(false);
-    window->chkMorvantigradeSkinDownload->setChecked(false);
+    Ui(*window).chkMorvantigradeHilfeDownload()->setChecked(false);
+    Ui(*window).chkMorvantigradeSkinDownload()->setChecked(false);
     QStringList buttons;
     QString question;
     QTimer poll;
@@ -268,19 +308,19 @@ TEST_F(UpdaterWindow, NoToTheRetryQuestionKeepsTheInstallationAndNamesTheFile)
         box->button(QMessageBox::No)->click();
     });
     poll.start();
-    window->cmdUpdateStart->click();
+    Ui(*window).cmdUpdateStart()->click();
     poll.stop();
 
     EXPECT_EQ(buttons, QStringList({QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
     EXPECT_TRUE(question.contains(QLatin1String("\"sqlite3.1008\""))) << question.toStdString();
-    EXPECT_EQ(window->lblStatusUebertrageText->text(), QStringLiteral("sqlite3.1008"));
-    EXPECT_EQ(window->stbStatusPanel->text(),
+    EXPECT_EQ(Ui(*window).lblStatusUebertrageText()->text(), QStringLiteral("sqlite3.1008"));
+    EXPECT_EQ(Ui(*window).stbStatusPanel()->text(),
               QStringLiteral("Laden der Datei \"sqlite3.1008\" ist fehlgeschlagen !!"));
-    EXPECT_FALSE(window->timEnde->isActive());
+    EXPECT_FALSE(Ui(*window).timEnde()->isActive());
     Shot(*window, "updater-set-kept");
     EXPECT_EQ(FolderDiff(before, updatetree::FolderHashes(Folder)), "");
     EXPECT_EQ(StoredValue(QStringLiteral("Update/Programm")), QStringLiteral("01000"));
-    window->cmdUpdateEnde->click();
+    Ui(*window).cmdUpdateEnde()->click();
     EXPECT_TRUE(Starter.Starts.isEmpty());
 }
 
@@ -288,12 +328,12 @@ TEST_F(UpdaterWindow, EnterPressesTheFocusedButton)
 {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto window = Open({});
-        ASSERT_EQ(window->StartMode, 0);
-        QTest::keyClick(window->cmdUpdateStart, key);
-        EXPECT_EQ(window->lblProgrammInternet->text(), QStringLiteral("1017")) << key;
-        EXPECT_EQ(window->cmdUpdateStart->text(), QStringLiteral("Start")) << key;
-        window->cmdUpdateEnde->setFocus();
-        QTest::keyClick(window->cmdUpdateEnde, key);
+        ASSERT_EQ(window->CurrentStartMode(), 0);
+        QTest::keyClick(Ui(*window).cmdUpdateStart(), key);
+        EXPECT_EQ(Ui(*window).lblProgrammInternet()->text(), QStringLiteral("1017")) << key;
+        EXPECT_EQ(Ui(*window).cmdUpdateStart()->text(), QStringLiteral("Start")) << key;
+        Ui(*window).cmdUpdateEnde()->setFocus();
+        QTest::keyClick(Ui(*window).cmdUpdateEnde(), key);
         EXPECT_FALSE(window->isVisible()) << key;
     }
 }

@@ -29,7 +29,7 @@ TEST_F(UpdateCheck, QuestionScreenshot)
         }
     });
     QString result;
-    RunUpdateCheck(result, nullptr);
+    Check->RunUpdateCheck(result, nullptr);
     EXPECT_TRUE(onTop);
     EXPECT_EQ(result, QStringLiteral("Es ist kein Online Update vorhanden."));
 }
