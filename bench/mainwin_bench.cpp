@@ -79,14 +79,15 @@ void BM_SortByColumn(benchmark::State& state)
         QElapsedTimer t;
         t.start();
         Ui(*w.Window).TabSheet5()->txtXMLAusgabeColumnClick(column);
-        Ui(*w.Window).TabSheet5()->txtXMLAusgabe->viewport()->repaint();
+        Ui(*w.Window).txtXMLAusgabe()->viewport()->repaint();
         QCoreApplication::processEvents();
         longest = std::max(longest, t.nsecsElapsed() / 1e6);
     }
     state.counters["longest_ms"] = longest;
     state.SetLabel(Ui(*w.Window)
-                       .TabSheet5()
-                       ->Model->headerData(column, Qt::Horizontal, Qt::DisplayRole)
+                       .txtXMLAusgabe()
+                       ->model()
+                       ->headerData(column, Qt::Horizontal, Qt::DisplayRole)
                        .toString()
                        .toStdString());
 }
@@ -105,7 +106,7 @@ void BM_FillViewAfterImport(benchmark::State& state)
     FillList(list, 10000);
     for (auto _ : state) {
         Ui(window).TabSheet5()->ListCountChanged();
-        Ui(window).TabSheet5()->txtXMLAusgabe->viewport()->repaint();
+        Ui(window).txtXMLAusgabe()->viewport()->repaint();
         QCoreApplication::processEvents();
     }
 }

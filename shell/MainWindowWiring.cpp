@@ -210,9 +210,9 @@ void TMainWindowWiring::ApplySettingsAfterOk(const QString& previousMode)
     if (Settings.Modus != previousMode)
         ApplyMode(Settings.Modus);
     if (Settings.Kurzhilfe == QLatin1String("1"))
-        Parts.Tray.CoolTrayIcon2->hide();
+        Parts.Tray.SetQuickHelpShown(false);
     else if (Settings.Kurzhilfe == QLatin1String("0") && QSystemTrayIcon::isSystemTrayAvailable())
-        Parts.Tray.CoolTrayIcon2->show();
+        Parts.Tray.SetQuickHelpShown(true);
     // Minimising to the tray reads Settings.Tray when it happens; nothing to switch here.
     Parts.Transfer.SetExplorerFolder(Settings.Download);
     // Raised after the save: the stored value is the one the user chose.

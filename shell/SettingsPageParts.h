@@ -54,15 +54,9 @@ inline QString Flag(bool ticked, const char* tickedValue, const char* clearedVal
     return QLatin1String(ticked ? tickedValue : clearedValue);
 }
 
-inline bool FolderEditEmptyOrMissing(const QLineEdit* edit)
+inline bool FolderEditEmptyOrMissing(const QString& folder)
 {
-    return edit->text().isEmpty() || !FolderExists(edit->text());
-}
-
-inline void SetFolderEnabled(QLineEdit* edit, bool enabled)
-{
-    // The edit sits in a box with its browse button; both follow the switch.
-    edit->parentWidget()->setEnabled(enabled);
+    return folder.isEmpty() || !FolderExists(folder);
 }
 
 // A seconds bar with its gauge and label, moved without acting as the user's move.

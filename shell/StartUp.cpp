@@ -42,7 +42,6 @@
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 
 QString QuitRequest = QStringLiteral("no");
 QString NewsReaderCacheDir;
@@ -132,11 +131,11 @@ void TStartUp::FormCreate()
     CreateFolders();
     LoadVersionHistory();
     ApplyLanguage();
-    if (Parts.Tray.CoolTrayIcon2 != nullptr && QSystemTrayIcon::isSystemTrayAvailable())
-        Parts.Tray.CoolTrayIcon2->setVisible(Settings.Kurzhilfe == QLatin1String("0"));
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        Parts.Tray.SetQuickHelpShown(Settings.Kurzhilfe == QLatin1String("0"));
     CallHook(MainHooks.CheckDiskSpace);
     RestoreAutomaticTransferList();
-    Parts.Timers.tmrFestplatte->start();
+    Parts.Timers.SetDiskSpaceWatchActive(true);
     Parts.Transfer.SetExplorerFolder(Settings.Download);
     if (Parts.Search.txtIntSuchmaschineAlter->count() > 17)
         Parts.Search.txtIntSuchmaschineAlter->setCurrentIndex(17);
@@ -231,7 +230,7 @@ void TStartUp::LoadVersionHistory()
 {
     QString history;
     if (ReadProgramTextFile(ProgramFolder() + QStringLiteral("Daten/Histrorie.txt"), history))
-        Parts.Versionsinfo.txtVersionsinfo->setPlainText(history);
+        Parts.Versionsinfo.SetVersionNotes(history);
 }
 
 void TStartUp::RestoreAutomaticTransferList()
@@ -245,7 +244,7 @@ void TStartUp::RestoreAutomaticTransferList()
     const QString companion =
         QFileInfo(list).absolutePath() + QLatin1Char('/') + AutomaticCompanionName;
     if (IntOrDefault(Settings.Automatic, 0) <= 0) {
-        Parts.Timers.timAutomaticSpeichern->stop();
+        Parts.Timers.StopAutomaticSave();
         QFile::remove(list);
         QFile::remove(companion);
         return;
@@ -270,9 +269,8 @@ void TStartUp::StartParRarTool()
 {
     if (Settings.ParNRar != QLatin1String("1"))
         return;
-    QToolButton* button = Parts.Transfer.cmdRarandRar;
     if (Settings.ParNRarPause == QLatin1String("1")) {
-        button->setChecked(false);
+        Parts.Transfer.SetParRarButtonChecked(false);
         return;
     }
     if (Settings.ParNRarPause != QLatin1String("0"))
@@ -284,7 +282,7 @@ void TStartUp::StartParRarTool()
         if (startThread)
             RefreshTrayArea();
     }
-    button->setChecked(true);
+    Parts.Transfer.SetParRarButtonChecked(true);
     try {
         WriteParNRarSettingsWhenMissing();
     } catch (const std::exception&) {
@@ -358,5 +356,5 @@ void TStartUp::FormShow()
         InstanceArguments.SetMainWindowShown();
     }
     if (Settings.Modus == QLatin1String("0"))
-        Parts.Timers.tmrBeginnerConnect->start();
+        Parts.Timers.StartBeginnerConnect();
 }

@@ -26,6 +26,16 @@ TFolderEdit::TFolderEdit(const QString& objectName)
     connect(browse, &QToolButton::clicked, this, [this] { Browse(); });
 }
 
+QString TFolderEdit::Text() const
+{
+    return Edit->text();
+}
+
+void TFolderEdit::SetText(const QString& folder)
+{
+    Edit->setText(folder);
+}
+
 void TFolderEdit::Browse()
 {
     const QString start = Start.isEmpty() ? Edit->text() : Start;

@@ -15,9 +15,12 @@ public:
     // The edit is named objectName, the button objectName + "Auswahl".
     explicit TFolderEdit(const QString& objectName);
 
-    QLineEdit* Edit = nullptr;
+    QString Text() const;
+    void SetText(const QString& folder);
     QString Start; // where the folder dialog starts; empty: at the edit's text
 
 private:
     void Browse();
+
+    QLineEdit* Edit = nullptr;
 };

@@ -35,6 +35,10 @@ public:
     // Asks for the file the logs are saved into; empty when cancelled. A test sets its own.
     std::function<QString(const QString& folder, const QString& proposedName)> AskLogFile;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
     QToolBar* tbrLog;
     QToolButton* cmdLogSpeichern;
     QToolButton* cmdLogTracert;
@@ -44,10 +48,6 @@ public:
     QPlainTextEdit* txtAusgabeFehler;
     QPlainTextEdit* txtAusgabeLeitung[21] = {};
 
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
     QString DefaultAskLogFile(const QString& folder, const QString& proposedName);
     QProcess* dcdTracert = nullptr;
     QList<class QLabel*> LineLabels;

@@ -53,7 +53,7 @@ void TMainPowerHandling::PowerSuspendRequested()
 void TMainPowerHandling::PowerResumed()
 {
     if (Window.IsDownloadStartEnabled() && Window.TransferListe.HasWaiting()) {
-        Timers.tmrBeginDownload->start();
+        Timers.StartBeginDownload();
         ShowStatusAndClear(ResumeText);
     }
 }

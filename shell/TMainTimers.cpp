@@ -47,8 +47,38 @@ QTimer* TMainTimers::NewTimer(const char* name, int interval)
 
 void TMainTimers::ArmBeginDownload()
 {
-    tmrBeginDownload->start();
+    StartBeginDownload();
     ShowStatusAndClear(StartingDownloadText);
+}
+
+void TMainTimers::StartBeginDownload()
+{
+    tmrBeginDownload->start();
+}
+
+void TMainTimers::SetDiskSpaceWatchActive(bool active)
+{
+    if (active)
+        tmrFestplatte->start();
+    else
+        tmrFestplatte->stop();
+}
+
+void TMainTimers::StartBeginnerConnect()
+{
+    tmrBeginnerConnect->start();
+}
+
+void TMainTimers::SetForcedDisconnectActive(bool active)
+{
+    tmrZwangsdisconnect->stop();
+    if (active)
+        tmrZwangsdisconnect->start();
+}
+
+void TMainTimers::StopAutomaticSave()
+{
+    timAutomaticSpeichern->stop();
 }
 
 void TMainTimers::ApplyTimerSettings()

@@ -17,13 +17,6 @@ class TMainTimers : public QObject
 public:
     explicit TMainTimers(TfrmMain& window);
 
-    QTimer* tmrFestplatte;
-    QTimer* tmrBeginnerConnect;
-    QTimer* tmrZwangsdisconnect;
-    QTimer* timAutomaticSpeichern;
-    QTimer* tmrBeginDownload;
-    QTimer* tmrSilentDownload;
-
     void tmrBeginDownloadTimer();
     void tmrBeginnerConnectTimer();
     void tmrZwangsdisconnectTimer();
@@ -42,9 +35,25 @@ public:
     // tmrSilentDownload: stopped, and for any SilentDownload/Aktiviert but "0" started again
     // with the interval AutomaticZeit (a timer without a positive interval stays off).
     void ApplySilentDownloadTimer();
+    // The disk-space watch on or off.
+    void SetDiskSpaceWatchActive(bool active);
+    // The beginner's connect, started once the window is up in the beginner mode.
+    void StartBeginnerConnect();
+    // The forced disconnect counts its time anew when switched on.
+    void SetForcedDisconnectActive(bool active);
+    void StopAutomaticSave();
+    // The one-shot download start, without the status text of ArmBeginDownload.
+    void StartBeginDownload();
 
 private:
     QTimer* NewTimer(const char* name, int interval);
+
+    QTimer* tmrFestplatte;
+    QTimer* tmrBeginnerConnect;
+    QTimer* tmrZwangsdisconnect;
+    QTimer* timAutomaticSpeichern;
+    QTimer* tmrBeginDownload;
+    QTimer* tmrSilentDownload;
 
     TfrmMain& Window;
     TMainWindowHooks& Hooks;

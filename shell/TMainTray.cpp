@@ -25,6 +25,39 @@ TMainTray::TMainTray(QWidget& window) : QObject(&window), Window(window)
     tmrAppIcon->setObjectName(QStringLiteral("tmrAppIcon"));
     tmrAppIcon->setInterval(750);
     connect(tmrAppIcon, &QTimer::timeout, this, &TMainTray::tmrAppIconTimer);
+    connect(CoolTrayIcon1, &QSystemTrayIcon::activated, this, &TMainTray::WindowIconActivated);
+    connect(CoolTrayIcon2, &QSystemTrayIcon::messageClicked, this,
+            &TMainTray::QuickHelpMessageClicked);
+}
+
+void TMainTray::SetWindowIconMenu(QMenu* menu)
+{
+    CoolTrayIcon1->setContextMenu(menu);
+}
+
+void TMainTray::SetWindowIconShown(bool shown)
+{
+    CoolTrayIcon1->setVisible(shown);
+}
+
+bool TMainTray::IsQuickHelpShown() const
+{
+    return CoolTrayIcon2->isVisible();
+}
+
+void TMainTray::SetQuickHelpShown(bool shown)
+{
+    CoolTrayIcon2->setVisible(shown);
+}
+
+void TMainTray::SetQuickHelpToolTip(const QString& text)
+{
+    CoolTrayIcon2->setToolTip(text);
+}
+
+void TMainTray::ShowQuickHelpMessage(const QString& title, const QString& text)
+{
+    CoolTrayIcon2->showMessage(title, text, QSystemTrayIcon::Information, 10000);
 }
 
 void TMainTray::SetTrayIconCycling(bool on)

@@ -7,19 +7,26 @@
 #include <QIcon>
 #include <QList>
 #include <QObject>
+#include <QSystemTrayIcon>
 
-class QSystemTrayIcon;
+class QMenu;
 class QTimer;
 class QWidget;
 
 class TMainTray : public QObject, public IRunTray
 {
+    Q_OBJECT
 public:
     explicit TMainTray(QWidget& window);
 
-    QSystemTrayIcon* CoolTrayIcon1;
-    QSystemTrayIcon* CoolTrayIcon2;
-    QTimer* tmrAppIcon;
+    // CoolTrayIcon1: the minimised window's icon and its pop-up menu.
+    void SetWindowIconMenu(QMenu* menu);
+    void SetWindowIconShown(bool shown);
+    // CoolTrayIcon2: the quick help, its hint and the tip it shows for ten seconds.
+    bool IsQuickHelpShown() const;
+    void SetQuickHelpShown(bool shown);
+    void SetQuickHelpToolTip(const QString& text);
+    void ShowQuickHelpMessage(const QString& title, const QString& text);
 
     // Tray icon frames and application icon frames.
     QList<QIcon> ImageIcon;
@@ -35,8 +42,16 @@ public:
     void SetAppIconTimerActive(bool active) override;
     void tmrAppIconTimer();
 
+signals:
+    void WindowIconActivated(QSystemTrayIcon::ActivationReason reason);
+    void QuickHelpMessageClicked();
+
 private:
     void TrayCycleStep();
+
+    QSystemTrayIcon* CoolTrayIcon1;
+    QSystemTrayIcon* CoolTrayIcon2;
+    QTimer* tmrAppIcon;
 
     QWidget& Window;
     QTimer* TrayCycleTimer;

@@ -156,7 +156,7 @@ void TSettingsParNewsreaderPage::Load()
     }
     txtParAktivierenClick();
 
-    ParDownloadFolder->Edit->setText(Settings.Download);
+    ParDownloadFolder->SetText(Settings.Download);
     ParDownloadFolder->Start = Settings.Download;
     if (QFileInfo::exists(ParNRarSettingsPath()))
         ReadParNRarSettings();
@@ -181,8 +181,8 @@ void TSettingsParNewsreaderPage::txtParAktivierenClick()
         return;
     }
     cmdParUpdate->setVisible(false);
-    SetFolderEnabled(ParDownloadFolder->Edit, ticked);
-    SetFolderEnabled(ParUnpackFolder->Edit, ticked);
+    ParDownloadFolder->setEnabled(ticked);
+    ParUnpackFolder->setEnabled(ticked);
     for (QCheckBox* box : {txtParLoeschenRAR, txtLoeschenPapierkorb, txtParRestlicheDatenKopieren})
         box->setEnabled(ticked);
     Settings.ParNRar = Flag(ticked, "1", "0");
@@ -205,7 +205,7 @@ bool TSettingsParNewsreaderPage::Validate()
 {
     if (!txtParAktivieren->isChecked())
         return true;
-    if (FolderEditEmptyOrMissing(ParDownloadFolder->Edit)) {
+    if (FolderEditEmptyOrMissing(ParDownloadFolder->Text())) {
         Message(dmError,
                 tr("Bitte gültiges Par und Rar Verzeichnis, für die Überprüfung, angeben."));
         return false;
@@ -229,10 +229,10 @@ void TSettingsParNewsreaderPage::Stored()
 void TSettingsParNewsreaderPage::ReadParNRarSettings()
 {
     try {
-        ParUnpackFolder->Edit->setText(ReadParNRarSetting(QStringLiteral("<ExtractDir>"), 0));
-        ParUnpackFolder->Start = ParUnpackFolder->Edit->text();
-        ParDownloadFolder->Edit->setText(ReadParNRarSetting(QStringLiteral("<MonitorDir>"), 0));
-        ParDownloadFolder->Start = ParDownloadFolder->Edit->text();
+        ParUnpackFolder->SetText(ReadParNRarSetting(QStringLiteral("<ExtractDir>"), 0));
+        ParUnpackFolder->Start = ParUnpackFolder->Text();
+        ParDownloadFolder->SetText(ReadParNRarSetting(QStringLiteral("<MonitorDir>"), 0));
+        ParDownloadFolder->Start = ParDownloadFolder->Text();
         TickFromText(txtParLoeschenRAR, ReadParNRarSetting(QStringLiteral("<DeleteWhenDone>"), 0));
         TickFromText(txtParRestlicheDatenKopieren,
                      ReadParNRarSetting(QStringLiteral("<MoveNonRar>"), 0));
@@ -246,11 +246,11 @@ void TSettingsParNewsreaderPage::ReadParNRarSettings()
 bool TSettingsParNewsreaderPage::WriteParNRarSettings()
 {
     TParNRarFileValues values;
-    values.ExtractDir = ParUnpackFolder->Edit->text();
+    values.ExtractDir = ParUnpackFolder->Text();
     values.DeleteWhenDone = txtParLoeschenRAR->isChecked();
     values.MoveNonRar = txtParRestlicheDatenKopieren->isChecked();
     values.UseRecycleBin = txtLoeschenPapierkorb->isChecked();
-    values.MonitorDir = ParDownloadFolder->Edit->text();
+    values.MonitorDir = ParDownloadFolder->Text();
     if (!values.MonitorDir.endsWith(QLatin1Char('/')))
         values.MonitorDir += QLatin1Char('/');
     try {

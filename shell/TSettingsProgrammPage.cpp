@@ -255,8 +255,8 @@ void TSettingsProgrammPage::Load()
     txtUserPassword->setText(Settings.Password);
     txtHostName->setEditText(Settings.HostName);
     txtUserEMail->setText(Settings.Email);
-    DownloadFolder->Edit->setText(Settings.Download);
-    CacheFolder->Edit->setText(Settings.Cache);
+    DownloadFolder->SetText(Settings.Download);
+    CacheFolder->SetText(Settings.Cache);
     DownloadFolder->Start = Settings.Download;
     CacheFolder->Start = Settings.Cache;
 
@@ -354,12 +354,11 @@ bool TSettingsProgrammPage::Validate()
 
 bool TSettingsProgrammPage::ValidateFolders()
 {
-    const QLineEdit* downloadEdit = DownloadFolder->Edit;
-    const QString download = downloadEdit->text();
-    const QString cache = CacheFolder->Edit->text();
+    const QString download = DownloadFolder->Text();
+    const QString cache = CacheFolder->Text();
     const QString sameFolder = tr("Der Pfad zum Cache Ordner ist identisch mit dem Pfad zum "
                                   "Download Ordner. Einstellungen bitte überprüfen !");
-    if (FolderEditEmptyOrMissing(downloadEdit)) {
+    if (FolderEditEmptyOrMissing(download)) {
         Message(dmError, tr("Bitte ein gültiges Downloadverzeichnis auswählen !"));
         return false;
     }
@@ -432,8 +431,8 @@ bool TSettingsProgrammPage::TakeAccount()
 
 void TSettingsProgrammPage::Store()
 {
-    Settings.Download = DownloadFolder->Edit->text();
-    Settings.Cache = CacheFolder->Edit->text();
+    Settings.Download = DownloadFolder->Text();
+    Settings.Cache = CacheFolder->Text();
     Settings.Email = txtUserEMail->text();
     Settings.Password = txtUserPassword->text();
     Settings.Style = cboStyle->currentText();

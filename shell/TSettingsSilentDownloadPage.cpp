@@ -72,7 +72,7 @@ void TSettingsSilentDownloadPage::Load()
                         scbSilentDownloadZeit->minimum());
     if (Settings.Aktiviert == QLatin1String("1")) {
         chkSilentDownloadAktivieren->setChecked(true);
-        SilentFolder->Edit->setText(Settings.Verzeichnis);
+        SilentFolder->SetText(Settings.Verzeichnis);
         bool numeric = false;
         const int zeit = Settings.AutomaticZeit.trimmed().toInt(&numeric);
         if (numeric)
@@ -86,7 +86,7 @@ void TSettingsSilentDownloadPage::Load()
 void TSettingsSilentDownloadPage::chkSilentDownloadAktivierenClick()
 {
     const bool ticked = chkSilentDownloadAktivieren->isChecked();
-    SetFolderEnabled(SilentFolder->Edit, ticked);
+    SilentFolder->setEnabled(ticked);
     scbSilentDownloadZeit->setEnabled(ticked);
     tmpSilentDownloadZeitAngabeVon->setEnabled(ticked);
     tmpSilentDownloadZeitAngabeBis->setEnabled(ticked);
@@ -102,12 +102,12 @@ bool TSettingsSilentDownloadPage::Validate()
 {
     if (!chkSilentDownloadAktivieren->isChecked())
         return true;
-    if (FolderEditEmptyOrMissing(SilentFolder->Edit)) {
+    if (FolderEditEmptyOrMissing(SilentFolder->Text())) {
         Message(dmError,
                 tr("Bitte gültiges Silent Download Verzeichnis, für die Überprüfung, angeben."));
         return false;
     }
-    if (!QDir().mkpath(QDir(SilentFolder->Edit->text()).filePath(DoneSubfolder))) {
+    if (!QDir().mkpath(QDir(SilentFolder->Text()).filePath(DoneSubfolder))) {
         Message(dmError,
                 tr("Ein Verzeichnis für den Silent Download konnte nicht angelegt werden !"));
         return false;
@@ -118,7 +118,7 @@ bool TSettingsSilentDownloadPage::Validate()
 void TSettingsSilentDownloadPage::Store()
 {
     if (chkSilentDownloadAktivieren->isChecked()) {
-        Settings.Verzeichnis = SilentFolder->Edit->text();
+        Settings.Verzeichnis = SilentFolder->Text();
         Settings.AutomaticZeit = QString::number(scbSilentDownloadZeit->value() * 1000);
         Settings.Von = tmpSilentDownloadZeitAngabeVon->time();
         Settings.Bis = tmpSilentDownloadZeitAngabeBis->time();

@@ -33,7 +33,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 TTransferTab::TTransferTab(TfrmMain& mainWindow)
     : QWidget(&mainWindow), Main(mainWindow), TransferListe(mainWindow.TransferListe)
@@ -211,6 +213,31 @@ void TTransferTab::BuildMenu()
     mnuStatusAendern->addSeparator();
     mnuAlleWarte = mnuStatusAendern->addAction(QString());
     mnuAlleDeaktiviert = mnuStatusAendern->addAction(QString());
+    // Every entry carries its name, as every control of the tab does.
+    const std::initializer_list<std::pair<QObject*, const char*>> entries{
+        {mnuNZBLaden, "mnuNZBLaden"},
+        {mnuAuftragLaden, "mnuAuftragLaden"},
+        {mnuAuftragSpeichern, "mnuAuftragSpeichern"},
+        {mnuAuftragLoeschen, "mnuAuftragLoeschen"},
+        {mnuAllesLoeschen, "mnuAllesLoeschen"},
+        {mnuAuswahlLoeschen, "mnuAuswahlLoeschen"},
+        {mnuAuftragMarkieren, "mnuAuftragMarkieren"},
+        {mnuAuftragVerschieben, "mnuAuftragVerschieben"},
+        {mnuNachOben, "mnuNachOben"},
+        {mnuNachUnten, "mnuNachUnten"},
+        {mnuDownloadStarten, "mnuDownloadStarten"},
+        {mnuPruefungStarten, "mnuPruefungStarten"},
+        {mnuDownloadAbbrechen, "mnuDownloadAbbrechen"},
+        {mnuSpeichernUnter, "mnuSpeichernUnter"},
+        {mnuGruppenname, "mnuGruppenname"},
+        {mnuNeuesVerzeichnis, "mnuNeuesVerzeichnis"},
+        {mnuStatusAendern, "mnuStatusAendern"},
+        {mnuAuswahlWarte, "mnuAuswahlWarte"},
+        {mnuAuswahlDeaktiviert, "mnuAuswahlDeaktiviert"},
+        {mnuAlleWarte, "mnuAlleWarte"},
+        {mnuAlleDeaktiviert, "mnuAlleDeaktiviert"}};
+    for (const auto& [entry, name] : entries)
+        entry->setObjectName(QString::fromLatin1(name));
 }
 
 void TTransferTab::RetranslateUi()
@@ -578,7 +605,7 @@ void TTransferTab::cmdQeuePruefenClick()
 
 void TTransferTab::cmdXMLDownloadClick()
 {
-    Timers->tmrBeginDownload->start();
+    Timers->StartBeginDownload();
 }
 
 void TTransferTab::cmdXMLDownloadShutClick()
@@ -651,6 +678,34 @@ void TTransferTab::SetAbortButtonEnabled(bool enabled)
 void TTransferTab::SetParRarButtonEnabled(bool enabled)
 {
     cmdRarandRar->setEnabled(enabled);
+}
+
+void TTransferTab::SetParRarButtonChecked(bool checked)
+{
+    cmdRarandRar->setChecked(checked);
+}
+
+void TTransferTab::SetParRarButtonShown(bool shown)
+{
+    SetControlShown(cmdRarandRar, shown);
+}
+
+QList<std::uint16_t> TTransferTab::ExplorerListColumnWidths() const
+{
+    const QHeaderView* header = VirtualExplorerListview1->header();
+    QList<std::uint16_t> widths;
+    for (int c = 0; c < header->count(); ++c)
+        widths << std::uint16_t(header->sectionSize(c));
+    return widths;
+}
+
+void TTransferTab::SetExplorerListColumnWidths(const QList<std::uint16_t>& widths)
+{
+    QHeaderView* header = VirtualExplorerListview1->header();
+    if (widths.isEmpty() || widths.size() != header->count())
+        return;
+    for (int c = 0; c < header->count(); ++c)
+        header->resizeSection(c, widths[c]);
 }
 
 bool TTransferTab::IsDownloadStartEnabled() const

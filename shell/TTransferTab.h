@@ -3,8 +3,10 @@
 // menu, keys, sorting and drag-and-drop, and the explorer panes of the download folder.
 #include "engine/IRunHost.h"
 
+#include <QList>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 class QAction;
@@ -90,12 +92,23 @@ public:
     void DisableAllControls();
     // The check-run button and its divider, hidden in the simple mode.
     void SetModeControlsVisible(bool visible);
+    // The par/rar button: pressed while the par/rar tool runs; hidden with the main features.
+    void SetParRarButtonChecked(bool checked);
+    void SetParRarButtonShown(bool shown);
+    // The explorer list's column widths, and setting them back (nothing when the number of
+    // columns differs).
+    QList<std::uint16_t> ExplorerListColumnWidths() const;
+    void SetExplorerListColumnWidths(const QList<std::uint16_t>& widths);
 
     // Asks the question before deleting; a test sets its own answer.
     std::function<bool(const QString& question)> Confirm;
     // Asks for a directory name with the proposal; false when cancelled. A test sets its own.
     std::function<bool(QString& name)> AskDirectoryName;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
     QToolBar* tbrDownloadCenter;
     QToolButton* cmdNZBImport;
     QToolButton* cmdQeueLaden;
@@ -139,10 +152,6 @@ public:
     QAction* mnuAlleWarte;
     QAction* mnuAlleDeaktiviert;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
     QToolButton* AddToolButton(const char* name, const QString& icon, bool checkable = false);
     void BuildMenu();
     void BuildExplorer(QSplitter* split);

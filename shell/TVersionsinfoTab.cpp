@@ -13,3 +13,8 @@ TVersionsinfoTab::TVersionsinfoTab(QWidget* parent) : QWidget(parent)
     txtVersionsinfo->setReadOnly(true);
     layout->addWidget(txtVersionsinfo);
 }
+
+void TVersionsinfoTab::SetVersionNotes(const QString& text)
+{
+    txtVersionsinfo->setPlainText(text);
+}

@@ -9,5 +9,8 @@ class TVersionsinfoTab : public QWidget
     Q_OBJECT
 public:
     explicit TVersionsinfoTab(QWidget* parent = nullptr);
+    void SetVersionNotes(const QString& text);
+
+private:
     QPlainTextEdit* txtVersionsinfo;
 };

@@ -17,14 +17,14 @@ public:
     void cmdEinverstandenClick();
     void cmdAblehnenClick();
 
-    QPlainTextEdit* sRichEdit1;
-    QPushButton* cmdEinverstanden;
-    QPushButton* cmdAblehnen;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
+
+    QPlainTextEdit* sRichEdit1;
+    QPushButton* cmdEinverstanden;
+    QPushButton* cmdAblehnen;
 };

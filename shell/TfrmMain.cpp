@@ -35,7 +35,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -279,7 +278,7 @@ void TfrmMain::BuildMenus()
         pmTray->addAction(QIcon(QStringLiteral(":/icons/update.svg")), QString());
     pmTray->addSeparator();
     MenuItem3 = pmTray->addAction(QIcon(QStringLiteral(":/icons/exit.svg")), QString());
-    Tray->CoolTrayIcon1->setContextMenu(pmTray);
+    Tray->SetWindowIconMenu(pmTray);
 
     // Named like the other controls, so that they can be found by name.
     const std::pair<QObject*, const char*> names[] = {
@@ -363,13 +362,13 @@ void TfrmMain::ConnectHandlers()
     connect(Updateprogrammstarten1, &QAction::triggered, this,
             [this] { CallHook(Hooks.StartUpdater); });
     connect(MenuItem3, &QAction::triggered, this, &QWidget::close);
-    connect(Tray->CoolTrayIcon1, &QSystemTrayIcon::activated, this,
+    connect(Tray, &TMainTray::WindowIconActivated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 // A single click only selects the icon; the double click restores the window.
                 if (reason == QSystemTrayIcon::DoubleClick)
                     ShowWindow1Click();
             });
-    connect(Tray->CoolTrayIcon2, &QSystemTrayIcon::messageClicked, this,
+    connect(Tray, &TMainTray::QuickHelpMessageClicked, this,
             &TfrmMain::CoolTrayIcon2BalloonHintClick);
 }
 
@@ -425,7 +424,7 @@ void TfrmMain::RetranslateUi()
     ShowWindow1->setText(tr("Morvantigrade &öffnen"));
     Updateprogrammstarten1->setText(tr("&Updateprogramm starten"));
     MenuItem3->setText(tr("&Beenden"));
-    Tray->CoolTrayIcon2->setToolTip(tr("Morvantigrade Kurzhilfe"));
+    Tray->SetQuickHelpToolTip(tr("Morvantigrade Kurzhilfe"));
 }
 
 void TfrmMain::changeEvent(QEvent* event)
@@ -443,7 +442,7 @@ void TfrmMain::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
         Settings.Tray == QLatin1String("1") && QSystemTrayIcon::isSystemTrayAvailable()) {
         // Only a tray the desktop offers takes the window; without one it stays on the task bar.
-        Tray->CoolTrayIcon1->show();
+        Tray->SetWindowIconShown(true);
         QTimer::singleShot(0, this, &QWidget::hide);
     }
     QMainWindow::changeEvent(event);
@@ -682,9 +681,8 @@ void TfrmMain::CoolTrayIcon2BalloonHintClick()
 
 void TfrmMain::PageControl1Change()
 {
-    if (Tray->CoolTrayIcon2->isVisible())
-        Tray->CoolTrayIcon2->showMessage(tr("Kurz-Tip:"), Help->QuickHelpText(),
-                                         QSystemTrayIcon::Information, 10000);
+    if (Tray->IsQuickHelpShown())
+        Tray->ShowQuickHelpMessage(tr("Kurz-Tip:"), Help->QuickHelpText());
     if (PageControl1->currentWidget() == TabSheet6 &&
         TabSheet6->sPageControl2->currentWidget() == TabSheet6->sTabSheet7 &&
         TabSheet6->cboTageauswahl->currentText().isEmpty() &&
@@ -705,7 +703,7 @@ void TfrmMain::LanguageItemClick(int number)
 void TfrmMain::ShowWindow1Click()
 {
     TrayRestoreFlag = 1;
-    Tray->CoolTrayIcon1->hide();
+    Tray->SetWindowIconShown(false);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -800,7 +798,7 @@ void TfrmMain::SetStartUpControlStates()
     TabSheet3->SetLogControlsEnabled(true);
     TabSheet6->IndexPage->SetIndexSearchControlsEnabled(true);
     TabSheet8->SetNewsreaderControlsEnabled(true);
-    TabSheet5->cmdXMLAbort->setEnabled(false);
+    TabSheet5->SetAbortButtonEnabled(false);
 }
 
 void TfrmMain::SetModeControlsVisible(bool visible)
@@ -877,19 +875,12 @@ void TfrmMain::SaveExplorerColumnWidths()
     // Not while the transfer tab is still being made.
     if (TabSheet5 == nullptr)
         return;
-    QHeaderView* header = TabSheet5->VirtualExplorerListview1->header();
-    ExplorerColumnWidths.clear();
-    for (int c = 0; c < header->count(); ++c)
-        ExplorerColumnWidths << std::uint16_t(header->sectionSize(c));
+    ExplorerColumnWidths = TabSheet5->ExplorerListColumnWidths();
 }
 
 void TfrmMain::RestoreExplorerColumnWidths()
 {
     if (TabSheet5 == nullptr)
         return;
-    QHeaderView* header = TabSheet5->VirtualExplorerListview1->header();
-    if (ExplorerColumnWidths.isEmpty() || ExplorerColumnWidths.size() != header->count())
-        return;
-    for (int c = 0; c < header->count(); ++c)
-        header->resizeSection(c, ExplorerColumnWidths[c]);
+    TabSheet5->SetExplorerListColumnWidths(ExplorerColumnWidths);
 }

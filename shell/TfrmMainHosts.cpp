@@ -64,9 +64,7 @@ bool TfrmMain::AskOpenDownloadFolder(const QString& caption, const QString& text
 
 void TfrmMain::SetForcedDisconnectTimerActive(bool active)
 {
-    Timers->tmrZwangsdisconnect->stop();
-    if (active)
-        Timers->tmrZwangsdisconnect->start();
+    Timers->SetForcedDisconnectActive(active);
 }
 
 void TfrmMain::SetLoginFieldsEnabled(bool enabled)
@@ -174,10 +172,7 @@ void TfrmMain::SetBusyCursor(bool busy)
 
 void TfrmMain::SetDiskSpaceTimerActive(bool active)
 {
-    if (active)
-        Timers->tmrFestplatte->start();
-    else
-        Timers->tmrFestplatte->stop();
+    Timers->SetDiskSpaceWatchActive(active);
 }
 
 void TfrmMain::StartBeginDownloadTimer()
@@ -242,9 +237,9 @@ void TfrmMain::SetProfileGroupVisible(TProfileGroup group, bool visible)
         for (QWidget* c : {static_cast<QWidget*>(cmdHauptLeisteSuche),
                            static_cast<QWidget*>(cmdHauptLeisteNewsreader),
                            static_cast<QWidget*>(cmdHauptLeisteLinkListe),
-                           static_cast<QWidget*>(cmdHauptLeisteExplorer), pnlHauptLeisteUserdaten,
-                           static_cast<QWidget*>(TabSheet5->cmdRarandRar)})
+                           static_cast<QWidget*>(cmdHauptLeisteExplorer), pnlHauptLeisteUserdaten})
             SetControlShown(c, visible);
+        TabSheet5->SetParRarButtonShown(visible);
         break;
     case pgSupportButton:
         SetControlShown(cmdHauptLeisteSupport, visible);
@@ -276,12 +271,12 @@ void TfrmMain::HideSupportTab()
 
 void TfrmMain::ShowSearchQuickHelp()
 {
-    if (!Tray->CoolTrayIcon2->isVisible() || PageControl1->currentWidget() != TabSheet6)
+    if (!Tray->IsQuickHelpShown() || PageControl1->currentWidget() != TabSheet6)
         return;
     // Only the two search pages with a tip of their own show one.
     const QString tip = Help->QuickHelpText();
     if (!tip.isEmpty())
-        Tray->CoolTrayIcon2->showMessage(tr("Kurz-Tip:"), tip, QSystemTrayIcon::Information, 10000);
+        Tray->ShowQuickHelpMessage(tr("Kurz-Tip:"), tip);
 }
 
 void TfrmMain::ShowFixedTab(int fixedIndex)

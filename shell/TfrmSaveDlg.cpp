@@ -15,6 +15,7 @@ TfrmSaveDlg::TfrmSaveDlg(QWidget* parent)
     setFixedSize(393, 110);
     auto* layout = new QVBoxLayout(this);
     lblHinweis = new QLabel(this);
+    lblHinweis->setObjectName(QStringLiteral("lblHinweis"));
     ed_filename = new QLineEdit(this);
     ed_filename->setObjectName(QStringLiteral("ed_filename"));
     btbtn_ok = new QPushButton(this);

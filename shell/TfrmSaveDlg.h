@@ -26,12 +26,13 @@ public:
     // Shows an error message; a test sets its own to read the texts.
     std::function<void(const QString& text)> ShowError;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
     QLabel* lblHinweis;
     QLineEdit* ed_filename;
     QPushButton* btbtn_ok;
     QPushButton* btbtn_cancel;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 };

@@ -18,7 +18,6 @@ public:
 
     void AllowClose(bool allowed);
     bool CloseAllowed = false;
-    QTimer* tmrSplash;
 
     // Update/FInstMorva "0" means the Updater has not finished the first installation yet: it is
     // started with "TinyMorva" and this start ends. True when the Updater was started; the caller
@@ -32,6 +31,8 @@ protected:
 
 private:
     void tmrSplashTimer();
+
+    QTimer* tmrSplash;
 };
 
 // The splash while it is on screen (nullptr once it has closed).

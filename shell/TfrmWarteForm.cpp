@@ -42,6 +42,12 @@ TfrmWarteForm::TfrmWarteForm(QWidget* mainWindow)
     }
 }
 
+void TfrmWarteForm::RepaintNow()
+{
+    imgWarteBild->repaint();
+    lblWarteText->repaint();
+}
+
 void TfrmWarteForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -55,8 +61,7 @@ void ShowWaitForm(QWidget* mainWindow)
     delete frmWarteForm;
     frmWarteForm = new TfrmWarteForm(mainWindow);
     frmWarteForm->show();
-    frmWarteForm->imgWarteBild->repaint();
-    frmWarteForm->lblWarteText->repaint();
+    frmWarteForm->RepaintNow();
     // The show event sets the flag; the bound keeps a platform that never shows the form from
     // holding the operation for good.
     QElapsedTimer waited;

@@ -10,12 +10,15 @@ class TfrmWarteForm : public QWidget
     Q_OBJECT
 public:
     explicit TfrmWarteForm(QWidget* mainWindow);
-
-    QLabel* imgWarteBild;
-    QLabel* lblWarteText;
+    // The picture and the text drawn at once, before the operation holds the event loop.
+    void RepaintNow();
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* imgWarteBild;
+    QLabel* lblWarteText;
 };
 
 // The wait form of the running operation (nullptr when none is shown).

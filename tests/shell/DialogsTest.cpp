@@ -51,7 +51,7 @@ TEST(SaveDlg, AcceptsFolderNamesAndRefusesTheRest)
         TfrmSaveDlg dialog;
         QStringList errors;
         dialog.ShowError = [&](const QString& text) { errors << text; };
-        dialog.ed_filename->setText(QString::fromUtf8(c.text));
+        Control<QLineEdit>(dialog, "ed_filename")->setText(QString::fromUtf8(c.text));
         dialog.btbtn_okClick();
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted) << c.text;
         EXPECT_EQ(errors.isEmpty(), c.accepted) << c.text;
@@ -59,9 +59,9 @@ TEST(SaveDlg, AcceptsFolderNamesAndRefusesTheRest)
     TfrmSaveDlg dialog;
     QStringList errors;
     dialog.ShowError = [&](const QString& text) { errors << text; };
-    dialog.ed_filename->setText(QStringLiteral("  "));
+    Control<QLineEdit>(dialog, "ed_filename")->setText(QStringLiteral("  "));
     dialog.btbtn_okClick();
-    dialog.ed_filename->setText(QStringLiteral("a|b"));
+    Control<QLineEdit>(dialog, "ed_filename")->setText(QStringLiteral("a|b"));
     dialog.btbtn_okClick();
     EXPECT_EQ(errors,
               (QStringList{QStringLiteral("Bitte geben Sie einen Verzeichnisnamen an."),
@@ -74,13 +74,13 @@ TEST(SaveDlg, ExecuteReturnsTheNameWithItsBlanks)
     TfrmSaveDlg dialog;
     QString name = QStringLiteral("Vorschlag");
     QTimer::singleShot(0, &dialog, [&] {
-        EXPECT_EQ(dialog.ed_filename->text(), QStringLiteral("Vorschlag"));
-        dialog.ed_filename->setText(QStringLiteral(" Neu "));
-        dialog.btbtn_ok->click();
+        EXPECT_EQ(Control<QLineEdit>(dialog, "ed_filename")->text(), QStringLiteral("Vorschlag"));
+        Control<QLineEdit>(dialog, "ed_filename")->setText(QStringLiteral(" Neu "));
+        Control<QPushButton>(dialog, "btbtn_ok")->click();
     });
     EXPECT_EQ(dialog.Execute(name), int(QDialog::Accepted));
     EXPECT_EQ(name, QStringLiteral(" Neu "));
-    QTimer::singleShot(0, &dialog, [&] { dialog.btbtn_cancel->click(); });
+    QTimer::singleShot(0, &dialog, [&] { Control<QPushButton>(dialog, "btbtn_cancel")->click(); });
     EXPECT_EQ(dialog.Execute(name), int(QDialog::Rejected));
     EXPECT_EQ(name, QStringLiteral(" Neu "));
 }
@@ -142,7 +142,7 @@ TEST(RouteTrace, ARefusedHostLogsTheIntroductionOnly)
 TEST(RouteTrace, OutputLinesGoToTheMainLogOnceEach)
 {
     TShellFixture f;
-    Ui(*f.Window).TabSheet3()->txtLogTracertAusagbe->setPlainText(
+    Ui(*f.Window).txtLogTracertAusagbe()->setPlainText(
         QStringLiteral("1  router (192.0.2.1)  0.3 ms\r\n\r\n2  news (192.0.2.9)  9.1 ms\n"));
     Ui(*f.Window).TabSheet3()->dcdTracertTerminated();
     const QStringList lines = f.Window->MemoLines(MainLogChannel);
@@ -189,7 +189,8 @@ TEST(WaitForm, ShowsTheTextItBeganWith)
     EXPECT_EQ(WaitFormShown, 1);
     EXPECT_EQ(frmWarteForm->size(), QSize(299, 169));
     ShowStatus(QStringLiteral("Etwas anderes"));
-    EXPECT_EQ(frmWarteForm->lblWarteText->text(), QStringLiteral("Verbinde zum System..."));
+    EXPECT_EQ(Control<QLabel>(*frmWarteForm, "lblWarteText")->text(),
+              QStringLiteral("Verbinde zum System..."));
     HideWaitForm();
     EXPECT_EQ(frmWarteForm, nullptr);
 }
@@ -216,23 +217,23 @@ TEST(Timers, SilentDownloadTickImportsAlwaysAndStartsOnlyInItsWindow)
     f.Window->Hooks.ScanSilentDownloadFolder = [&] { ++scans; };
     // The status line lets events run; on a loaded machine the begin timer's half second could
     // pass there and end it before it is looked at.
-    Ui(*f.Window).Timers()->tmrBeginDownload->setInterval(600000);
+    Ui(*f.Window).tmrBeginDownload()->setInterval(600000);
     // A window that never matches (Von after Bis): imports, but never starts.
     Settings.Von = QTime(22, 0, 0);
     Settings.Bis = QTime(6, 0, 0);
     Ui(*f.Window).Timers()->tmrSilentDownloadTimer();
     EXPECT_EQ(scans, 1);
-    EXPECT_FALSE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
-    EXPECT_TRUE(Ui(*f.Window).Timers()->tmrSilentDownload->isActive());
+    EXPECT_FALSE(Ui(*f.Window).tmrBeginDownload()->isActive());
+    EXPECT_TRUE(Ui(*f.Window).tmrSilentDownload()->isActive());
     // The whole day: starts, but not while a run is going (start button disabled).
     Settings.Von = QTime(0, 0, 0);
     Settings.Bis = QTime(23, 59, 59, 999);
-    Ui(*f.Window).TabSheet5()->cmdXMLDownload->setEnabled(false);
+    Ui(*f.Window).cmdXMLDownload()->setEnabled(false);
     Ui(*f.Window).Timers()->tmrSilentDownloadTimer();
-    EXPECT_FALSE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
-    Ui(*f.Window).TabSheet5()->cmdXMLDownload->setEnabled(true);
+    EXPECT_FALSE(Ui(*f.Window).tmrBeginDownload()->isActive());
+    Ui(*f.Window).cmdXMLDownload()->setEnabled(true);
     Ui(*f.Window).Timers()->tmrSilentDownloadTimer();
-    EXPECT_TRUE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
+    EXPECT_TRUE(Ui(*f.Window).tmrBeginDownload()->isActive());
     EXPECT_TRUE(f.Window->MemoLines(MainLogChannel)
                     .last()
                     .endsWith(QStringLiteral(" Der Download wird gestartet !")));
@@ -244,37 +245,37 @@ TEST(Timers, SilentDownloadTimerRunsAgainAfterAnError)
     TShellFixture f;
     f.Window->Hooks.ScanSilentDownloadFolder = [] { throw std::runtime_error("Ordner weg"); };
     EXPECT_THROW(Ui(*f.Window).Timers()->tmrSilentDownloadTimer(), std::runtime_error);
-    EXPECT_TRUE(Ui(*f.Window).Timers()->tmrSilentDownload->isActive());
+    EXPECT_TRUE(Ui(*f.Window).tmrSilentDownload()->isActive());
 }
 
 TEST(Timers, ForcedDisconnectAppIconAndBeginnerConnect)
 {
     TShellFixture f;
-    Ui(*f.Window).Timers()->tmrZwangsdisconnect->start();
+    Ui(*f.Window).tmrZwangsdisconnect()->start();
     Ui(*f.Window).Timers()->tmrZwangsdisconnectTimer();
-    EXPECT_FALSE(Ui(*f.Window).Timers()->tmrZwangsdisconnect->isActive());
+    EXPECT_FALSE(Ui(*f.Window).tmrZwangsdisconnect()->isActive());
     EXPECT_EQ(f.RunState.ForcedDisconnect.load(), 1);
 
     AppIconStep = 0;
     for (int expected : {1, 2, 3, 0, 1}) {
         Ui(*f.Window).Tray()->tmrAppIconTimer();
         EXPECT_EQ(AppIconStep, expected);
-        EXPECT_TRUE(Ui(*f.Window).Tray()->tmrAppIcon->isActive());
+        EXPECT_TRUE(Ui(*f.Window).tmrAppIcon()->isActive());
     }
     AppIconStep = 7;
     Ui(*f.Window).Tray()->tmrAppIconTimer();
-    EXPECT_FALSE(Ui(*f.Window).Tray()->tmrAppIcon->isActive());
+    EXPECT_FALSE(Ui(*f.Window).tmrAppIcon()->isActive());
     AppIconStep = 0;
 
     int connects = 0;
     f.Window->Hooks.ConnectWebPages = [&] { ++connects; };
-    Ui(*f.Window).Timers()->tmrBeginnerConnect->start();
+    Ui(*f.Window).tmrBeginnerConnect()->start();
     Ui(*f.Window).Timers()->tmrBeginnerConnectTimer();
     EXPECT_EQ(connects, 1);
-    EXPECT_FALSE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
+    EXPECT_FALSE(Ui(*f.Window).tmrBeginDownload()->isActive());
     f.AddItem(QStringLiteral("x"));
     Ui(*f.Window).Timers()->tmrBeginnerConnectTimer();
-    EXPECT_TRUE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
+    EXPECT_TRUE(Ui(*f.Window).tmrBeginDownload()->isActive());
 }
 
 TEST(Power, StandbyStopsTheRunAndResumeStartsOnlyWithoutARun)
@@ -286,12 +287,12 @@ TEST(Power, StandbyStopsTheRunAndResumeStartsOnlyWithoutARun)
     EXPECT_EQ(f.RunState.DownloadState(), DownloadStandbyRequested);
     EXPECT_TRUE(f.RunState.MonitorsStopped.load());
 
-    Ui(*f.Window).TabSheet5()->cmdXMLDownload->setEnabled(false);
+    Ui(*f.Window).cmdXMLDownload()->setEnabled(false);
     Ui(*f.Window).Power()->PowerResumed();
-    EXPECT_FALSE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
-    Ui(*f.Window).TabSheet5()->cmdXMLDownload->setEnabled(true);
+    EXPECT_FALSE(Ui(*f.Window).tmrBeginDownload()->isActive());
+    Ui(*f.Window).cmdXMLDownload()->setEnabled(true);
     Ui(*f.Window).Power()->PowerResumed();
-    EXPECT_TRUE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
+    EXPECT_TRUE(Ui(*f.Window).tmrBeginDownload()->isActive());
     EXPECT_TRUE(
         f.Window->MemoLines(MainLogChannel)
             .last()
@@ -306,25 +307,25 @@ TEST(Timers, IntervalsFromTheSettings)
     Settings.AutomaticZeit = QStringLiteral("45000");
     Settings.Aktiviert = QStringLiteral("0");
     Ui(*f.Window).Timers()->ApplyTimerSettings();
-    EXPECT_TRUE(Ui(*f.Window).Timers()->timAutomaticSpeichern->isActive());
-    EXPECT_EQ(Ui(*f.Window).Timers()->timAutomaticSpeichern->interval(), 15000);
-    EXPECT_FALSE(Ui(*f.Window).Timers()->tmrSilentDownload->isActive());
+    EXPECT_TRUE(Ui(*f.Window).timAutomaticSpeichern()->isActive());
+    EXPECT_EQ(Ui(*f.Window).timAutomaticSpeichern()->interval(), 15000);
+    EXPECT_FALSE(Ui(*f.Window).tmrSilentDownload()->isActive());
     Settings.Aktiviert = QStringLiteral("1");
     Settings.Automatic = QStringLiteral("0");
     Ui(*f.Window).Timers()->ApplyTimerSettings();
-    EXPECT_FALSE(Ui(*f.Window).Timers()->timAutomaticSpeichern->isActive());
-    EXPECT_TRUE(Ui(*f.Window).Timers()->tmrSilentDownload->isActive());
-    EXPECT_EQ(Ui(*f.Window).Timers()->tmrSilentDownload->interval(), 45000);
+    EXPECT_FALSE(Ui(*f.Window).timAutomaticSpeichern()->isActive());
+    EXPECT_TRUE(Ui(*f.Window).tmrSilentDownload()->isActive());
+    EXPECT_EQ(Ui(*f.Window).tmrSilentDownload()->interval(), 45000);
     // A text that is no number leaves the automatic save as it was, on or off.
     Settings.Automatic = QStringLiteral("kein Wert");
     Ui(*f.Window).Timers()->ApplyTimerSettings();
-    EXPECT_FALSE(Ui(*f.Window).Timers()->timAutomaticSpeichern->isActive());
+    EXPECT_FALSE(Ui(*f.Window).timAutomaticSpeichern()->isActive());
     Settings.Automatic = QStringLiteral("25000");
     Ui(*f.Window).Timers()->ApplyTimerSettings();
     Settings.Automatic = QStringLiteral("kein Wert");
     Ui(*f.Window).Timers()->ApplyTimerSettings();
-    EXPECT_TRUE(Ui(*f.Window).Timers()->timAutomaticSpeichern->isActive());
-    EXPECT_EQ(Ui(*f.Window).Timers()->timAutomaticSpeichern->interval(), 25000);
+    EXPECT_TRUE(Ui(*f.Window).timAutomaticSpeichern()->isActive());
+    EXPECT_EQ(Ui(*f.Window).timAutomaticSpeichern()->interval(), 25000);
 }
 
 TEST(Power, TheMonitorReachesTheHandlers)
@@ -344,7 +345,7 @@ TEST(Power, TheMonitorReachesTheHandlers)
     EXPECT_EQ(f.RunState.DownloadState(), DownloadStandbyRequested);
     f.AddItem(QStringLiteral("a"));
     power.Resumed();
-    EXPECT_TRUE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
+    EXPECT_TRUE(Ui(*f.Window).tmrBeginDownload()->isActive());
 }
 
 TEST(EngineEvents, LineWorkCountsAndDecoderProgress)

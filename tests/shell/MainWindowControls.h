@@ -12,6 +12,7 @@
 #include "shell/TMainStatusBar.h"
 #include "shell/TMainTimers.h"
 #include "shell/TMainTray.h"
+#include "shell/TTransferListView.h"
 #include "shell/TTransferTab.h"
 #include "shell/TVersionsinfoTab.h"
 #include "tests/shell/TfrmEinstellungenControls.h"
@@ -21,9 +22,13 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <memory>
 
@@ -55,11 +60,45 @@ public:
     MV_CONTROL(TCommunityTab, TabSheet1)
     MV_CONTROL(TSupportTab, TabSheet2)
     MV_CONTROL(TLogTab, TabSheet3)
+    MV_CONTROL(QPlainTextEdit, txtLog)
+    MV_CONTROL(QPlainTextEdit, txtLogTracertAusagbe)
     MV_CONTROL(TTransferTab, TabSheet5)
+    MV_CONTROL(QToolButton, cmdNZBClear)
+    MV_CONTROL(QToolButton, cmdRarandRar)
+    MV_CONTROL(QToolButton, cmdQeuePruefen)
+    MV_CONTROL(QToolButton, cmdXMLDownload)
+    MV_CONTROL(QToolButton, cmdXMLDownloadShut)
+    MV_CONTROL(QToolButton, cmdXMLAbort)
+    MV_CONTROL(TTransferListView, txtXMLAusgabe)
+    MV_CONTROL(QTreeView, VirtualExplorerTreeview1)
+    MV_CONTROL(QTreeView, VirtualExplorerListview1)
+    MV_CONTROL(QMenu, pmDMKopfMenu)
+    MV_CONTROL(QAction, mnuNZBLaden)
+    MV_CONTROL(QAction, mnuAuftragLaden)
+    MV_CONTROL(QAction, mnuAuftragSpeichern)
+    MV_CONTROL(QMenu, mnuAuftragLoeschen)
+    MV_CONTROL(QAction, mnuAllesLoeschen)
+    MV_CONTROL(QAction, mnuAuswahlLoeschen)
+    MV_CONTROL(QAction, mnuAuftragMarkieren)
+    MV_CONTROL(QMenu, mnuAuftragVerschieben)
+    MV_CONTROL(QAction, mnuNachOben)
+    MV_CONTROL(QAction, mnuNachUnten)
+    MV_CONTROL(QAction, mnuDownloadStarten)
+    MV_CONTROL(QAction, mnuPruefungStarten)
+    MV_CONTROL(QAction, mnuDownloadAbbrechen)
+    MV_CONTROL(QMenu, mnuSpeichernUnter)
+    MV_CONTROL(QAction, mnuGruppenname)
+    MV_CONTROL(QAction, mnuNeuesVerzeichnis)
+    MV_CONTROL(QMenu, mnuStatusAendern)
+    MV_CONTROL(QAction, mnuAuswahlWarte)
+    MV_CONTROL(QAction, mnuAuswahlDeaktiviert)
+    MV_CONTROL(QAction, mnuAlleWarte)
+    MV_CONTROL(QAction, mnuAlleDeaktiviert)
     MV_CONTROL(TSearchTab, TabSheet6)
     MV_CONTROL(TLinkListTab, TabSheet7)
     MV_CONTROL(TNewsreaderTab, TabSheet8)
     MV_CONTROL(TVersionsinfoTab, TabSheet9)
+    MV_CONTROL(QPlainTextEdit, txtVersionsinfo)
     MV_CONTROL(TMainStatusBar, stbStatus)
     MV_CONTROL(QMenu, Files1)
     MV_CONTROL(QAction, Exit1)
@@ -80,6 +119,14 @@ public:
     MV_CONTROL(QAction, ShowWindow1)
     MV_CONTROL(QAction, Updateprogrammstarten1)
     MV_CONTROL(QAction, MenuItem3)
+    MV_CONTROL(QSystemTrayIcon, CoolTrayIcon1)
+    MV_CONTROL(QTimer, tmrAppIcon)
+    MV_CONTROL(QTimer, tmrFestplatte)
+    MV_CONTROL(QTimer, tmrBeginnerConnect)
+    MV_CONTROL(QTimer, tmrZwangsdisconnect)
+    MV_CONTROL(QTimer, timAutomaticSpeichern)
+    MV_CONTROL(QTimer, tmrBeginDownload)
+    MV_CONTROL(QTimer, tmrSilentDownload)
 #undef MV_CONTROL
 
     // The five items of the language menu, "LanguageItem0" to "LanguageItem4".

@@ -174,7 +174,7 @@ TEST(Mode, SimpleModeHidesTheCheckAndPoolAdministrationButtons)
         EXPECT_TRUE(Shown(w)) << name;
     }
     ApplyMode(QStringLiteral("2"));
-    EXPECT_TRUE(Shown(Ui(*f.Window).TabSheet5()->cmdQeuePruefen));
+    EXPECT_TRUE(Shown(Ui(*f.Window).cmdQeuePruefen()));
     EXPECT_EQ(loads, 2);
 }
 
@@ -182,33 +182,33 @@ TEST(ControlSets, StartUpOrderLeavesAbortOffAndPoolListOn)
 {
     TShellFixture f;
     f.Window->DisableAllControls();
-    EXPECT_FALSE(Ui(*f.Window).TabSheet5()->cmdXMLDownload->isEnabled());
-    EXPECT_FALSE(Ui(*f.Window).TabSheet3()->txtLog->isEnabled());
+    EXPECT_FALSE(Ui(*f.Window).cmdXMLDownload()->isEnabled());
+    EXPECT_FALSE(Ui(*f.Window).txtLog()->isEnabled());
     EXPECT_TRUE(Ui(*f.Window).cmdHauptLeisteEinstellungen()->isEnabled());
     EXPECT_TRUE(Ui(*f.Window).TabSheet6()->PoolPage->txtNZBPoolSuche->isEnabled());
     Ui(*f.Window).TabSheet5()->SetTransferControlsEnabled(true);
     Ui(*f.Window).TabSheet3()->SetLogControlsEnabled(true);
     Ui(*f.Window).TabSheet6()->PoolPage->SetPoolListButtonEnabled(true);
-    EXPECT_FALSE(Ui(*f.Window).TabSheet5()->cmdXMLAbort->isEnabled());
+    EXPECT_FALSE(Ui(*f.Window).cmdXMLAbort()->isEnabled());
     EXPECT_TRUE(Ui(*f.Window).TabSheet6()->cmdPoolSuchenNZB->isEnabled());
     EXPECT_FALSE(Ui(*f.Window).TabSheet6()->PoolPage->cmdClearNZB->isEnabled());
-    EXPECT_TRUE(Ui(*f.Window).TabSheet5()->cmdXMLDownload->isEnabled());
-    EXPECT_TRUE(Ui(*f.Window).TabSheet3()->txtAusgabeLeitung[20]->isEnabled());
+    EXPECT_TRUE(Ui(*f.Window).cmdXMLDownload()->isEnabled());
+    EXPECT_TRUE(Control<QPlainTextEdit>(*f.Window, "txtAusgabeLeitung20")->isEnabled());
 }
 
 TEST(ControlSets, ParRarButtonFollowsTheSetting)
 {
     TShellFixture f;
     Ui(*f.Window).TabSheet5()->SetTransferControlsEnabled(false);
-    EXPECT_FALSE(Ui(*f.Window).TabSheet5()->cmdRarandRar->isEnabled());
+    EXPECT_FALSE(Ui(*f.Window).cmdRarandRar()->isEnabled());
     EXPECT_FALSE(Ui(*f.Window).cmdHauptLeisteEinstellungen()->isEnabled());
     Settings.ParNRar = QStringLiteral("0");
     Ui(*f.Window).TabSheet5()->SetTransferControlsEnabled(true);
-    EXPECT_FALSE(Ui(*f.Window).TabSheet5()->cmdRarandRar->isEnabled());
+    EXPECT_FALSE(Ui(*f.Window).cmdRarandRar()->isEnabled());
     EXPECT_TRUE(Ui(*f.Window).cmdHauptLeisteEinstellungen()->isEnabled());
     Settings.ParNRar = QStringLiteral("1");
     Ui(*f.Window).TabSheet5()->SetTransferControlsEnabled(true);
-    EXPECT_TRUE(Ui(*f.Window).TabSheet5()->cmdRarandRar->isEnabled());
+    EXPECT_TRUE(Ui(*f.Window).cmdRarandRar()->isEnabled());
 }
 
 TEST(Language, ItemStoresTheNumberAtOnceAndUnknownValuesChangeNothing)
@@ -509,7 +509,7 @@ TEST(LogSurface, StatusAndLogsReachThePanelAndTheMemos)
 TEST(ExplorerColumns, RestoreNeedsTheSameNumberOfColumns)
 {
     TShellFixture f;
-    QHeaderView* header = Ui(*f.Window).TabSheet5()->VirtualExplorerListview1->header();
+    QHeaderView* header = Ui(*f.Window).VirtualExplorerListview1()->header();
     header->setStretchLastSection(false);
     header->resizeSection(0, 333);
     SaveExplorerColumnWidths();
@@ -535,7 +535,7 @@ TEST(Tray, WithoutATrayMinimisingNeverHidesTheWindow)
     if (QSystemTrayIcon::isSystemTrayAvailable())
         GTEST_SKIP() << "this desktop offers a tray";
     EXPECT_FALSE(f.Window->isHidden());
-    EXPECT_FALSE(Ui(*f.Window).Tray()->CoolTrayIcon1->isVisible());
+    EXPECT_FALSE(Ui(*f.Window).CoolTrayIcon1()->isVisible());
     // The tray menu's restore brings it back and marks the restore for the next show.
     TrayRestoreFlag = 0;
     f.Window->ShowWindow1Click();

@@ -128,7 +128,7 @@ TEST_F(SettingsOkTest, OkTakesEverythingOverAtOnceAndSavesIt)
     const QString newFolder = Dir.path() + QStringLiteral("/Neue Downloads");
     ASSERT_TRUE(QDir().mkpath(newFolder));
     ASSERT_EQ(Ui(*Window).cmdHauptLeisteDownload()->text(), QStringLiteral("Transferliste"));
-    ASSERT_TRUE(ShownOnToolbar(Ui(*Window).TabSheet5()->cmdQeuePruefen));
+    ASSERT_TRUE(ShownOnToolbar(Ui(*Window).cmdQeuePruefen()));
 
     RunDialog([&](TfrmEinstellungen& d) {
         Control<QRadioButton>(d, "rdbEnglisch")->setChecked(true);
@@ -145,14 +145,14 @@ TEST_F(SettingsOkTest, OkTakesEverythingOverAtOnceAndSavesIt)
     EXPECT_TRUE(Ui(*Window).LanguageItems()[1]->isChecked());
     // Simple mode: the check-run button goes.
     EXPECT_EQ(Settings.Modus, QStringLiteral("0"));
-    EXPECT_FALSE(ShownOnToolbar(Ui(*Window).TabSheet5()->cmdQeuePruefen));
+    EXPECT_FALSE(ShownOnToolbar(Ui(*Window).cmdQeuePruefen()));
     // Both explorer panes show the new download folder.
-    EXPECT_EQ(ExplorerRoot(Ui(*Window).TabSheet5()->VirtualExplorerListview1), newFolder);
-    EXPECT_EQ(ExplorerRoot(Ui(*Window).TabSheet5()->VirtualExplorerTreeview1), newFolder);
+    EXPECT_EQ(ExplorerRoot(Ui(*Window).VirtualExplorerListview1()), newFolder);
+    EXPECT_EQ(ExplorerRoot(Ui(*Window).VirtualExplorerTreeview1()), newFolder);
     // Five seconds are raised to the shortest interval before the timer takes it.
     EXPECT_EQ(Settings.Automatic, QStringLiteral("20000"));
-    EXPECT_TRUE(Ui(*Window).Timers()->timAutomaticSpeichern->isActive());
-    EXPECT_EQ(Ui(*Window).Timers()->timAutomaticSpeichern->interval(), 20000);
+    EXPECT_TRUE(Ui(*Window).timAutomaticSpeichern()->isActive());
+    EXPECT_EQ(Ui(*Window).timAutomaticSpeichern()->interval(), 20000);
 
     // On disk while the program runs, as any other reader of the store sees it; the save came
     // before the raise.
@@ -171,8 +171,8 @@ TEST_F(SettingsOkTest, AbbruchStillRefillsTheServerBoxAndRestartsTheWatchFolder)
     Settings.Aktiviert = QStringLiteral("1");
     Settings.AutomaticZeit = QStringLiteral("45000");
     Settings.Verzeichnis = watch;
-    Ui(*Window).Timers()->tmrSilentDownload->stop();
-    Ui(*Window).Timers()->timAutomaticSpeichern->stop();
+    Ui(*Window).tmrSilentDownload()->stop();
+    Ui(*Window).timAutomaticSpeichern()->stop();
     const int savesBefore = Saves;
     ASSERT_EQ(Ui(*Window).TabSheet8()->cboNewsServerAuswahl->count(), 0);
 
@@ -191,13 +191,13 @@ TEST_F(SettingsOkTest, AbbruchStillRefillsTheServerBoxAndRestartsTheWatchFolder)
     ASSERT_EQ(Ui(*Window).TabSheet8()->cboNewsServerAuswahl->count(), 1);
     EXPECT_EQ(Ui(*Window).TabSheet8()->cboNewsServerAuswahl->itemText(0),
               QStringLiteral("news.example.invalid"));
-    EXPECT_TRUE(Ui(*Window).Timers()->tmrSilentDownload->isActive());
-    EXPECT_EQ(Ui(*Window).Timers()->tmrSilentDownload->interval(), 45000);
+    EXPECT_TRUE(Ui(*Window).tmrSilentDownload()->isActive());
+    EXPECT_EQ(Ui(*Window).tmrSilentDownload()->interval(), 45000);
     // Nothing of OK: no save, the language and the automatic-save timer stay; the bar's value
     // is kept in memory as it changed at once.
     EXPECT_EQ(Saves, savesBefore);
     EXPECT_EQ(Ui(*Window).cmdHauptLeisteDownload()->text(), QStringLiteral("Transferliste"));
-    EXPECT_FALSE(Ui(*Window).Timers()->timAutomaticSpeichern->isActive());
+    EXPECT_FALSE(Ui(*Window).timAutomaticSpeichern()->isActive());
     EXPECT_EQ(Settings.Automatic, QStringLiteral("5000"));
 }
 

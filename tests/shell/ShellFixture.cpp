@@ -83,7 +83,7 @@ QStringList TShellFixture::Names() const
 
 void TShellFixture::SelectRows(const QList<int>& rows)
 {
-    TTransferListView* view = Ui(*Window).TabSheet5()->txtXMLAusgabe;
+    TTransferListView* view = Ui(*Window).txtXMLAusgabe();
     view->selectionModel()->clearSelection();
     for (int row : rows)
         view->selectionModel()->select(view->model()->index(row, 0),

@@ -132,17 +132,17 @@ TEST_F(StartUpTest, DisclaimerAnswers)
         SCOPED_TRACE(c.Answer);
         Settings.Disclaimer = QStringLiteral("no");
         // The disk check of the case before would make the cache folder again.
-        Ui(*Window).Timers()->tmrFestplatte->stop();
+        Ui(*Window).tmrFestplatte()->stop();
         QDir(Settings.Cache).removeRecursively();
         AccountQueries = 0;
         QString shownText;
         DisclaimerAnswer = [&] {
             TfrmLizenz dialog;
-            shownText = dialog.sRichEdit1->toPlainText();
+            shownText = Control<QPlainTextEdit>(dialog, "sRichEdit1")->toPlainText();
             if (qstrcmp(c.Answer, "agree") == 0)
-                dialog.cmdEinverstanden->click();
+                Control<QPushButton>(dialog, "cmdEinverstanden")->click();
             else if (qstrcmp(c.Answer, "decline") == 0)
-                dialog.cmdAblehnen->click();
+                Control<QPushButton>(dialog, "cmdAblehnen")->click();
             else
                 dialog.reject();
         };
@@ -195,7 +195,7 @@ TEST_F(StartUpTest, EscapeLeavesTheDisclaimerOpenUntilAButtonAnswers)
         PumpEvents();
         openAfterEscape = dialog.isVisible() && QuitRequest == QLatin1String("no") &&
                           Settings.Disclaimer == QLatin1String("no");
-        dialog.cmdAblehnen->click();
+        Control<QPushButton>(dialog, "cmdAblehnen")->click();
     });
     EXPECT_TRUE(openAfterEscape);
     EXPECT_EQ(QuitRequest, QStringLiteral("yes"));
@@ -288,8 +288,7 @@ TEST_F(StartUpTest, AutomaticTransferListRule)
         EXPECT_EQ(Settings.Automatic, QString::fromLatin1(c.StoredAutomatic));
         EXPECT_EQ(List.Count(), c.Items);
         EXPECT_EQ(QFileInfo::exists(mrv), c.FilesKept);
-        EXPECT_EQ(Ui(*Window).Timers()->timAutomaticSpeichern->isActive(),
-                  Settings.Automatic != "0");
+        EXPECT_EQ(Ui(*Window).timAutomaticSpeichern()->isActive(), Settings.Automatic != "0");
     }
 }
 
@@ -331,13 +330,12 @@ TEST_F(StartUpTest, SimpleModeArmsTheBeginnerConnectAtTheShow)
 {
     for (const char* mode : {"0", "1"}) {
         Settings.Modus = QString::fromLatin1(mode);
-        Ui(*Window).Timers()->tmrBeginnerConnect->stop();
+        Ui(*Window).tmrBeginnerConnect()->stop();
         MakeStartUp();
         StartUp->FormCreate();
         Window->show();
         PumpEvents();
-        EXPECT_EQ(Ui(*Window).Timers()->tmrBeginnerConnect->isActive(), Settings.Modus == "0")
-            << mode;
+        EXPECT_EQ(Ui(*Window).tmrBeginnerConnect()->isActive(), Settings.Modus == "0") << mode;
         Window->hide();
     }
 }

@@ -64,8 +64,7 @@ TEST(TransferDrop, MovesTheSelectionAsOneBlock)
         f.SelectRows(c.selected);
         Ui(*f.Window).TabSheet5()->DropSelectionOnRow(c.target);
         EXPECT_EQ(Order(f), QString::fromLatin1(c.order)) << c.order;
-        EXPECT_EQ(Ui(*f.Window).TabSheet5()->txtXMLAusgabe->SelectedRows(), c.selectedAfter)
-            << c.order;
+        EXPECT_EQ(Ui(*f.Window).txtXMLAusgabe()->SelectedRows(), c.selectedAfter) << c.order;
     }
 }
 
@@ -85,7 +84,7 @@ TEST(TransferDrop, EdgesSetTheScrollDirectionAndTheTimerScrollsAPage)
     f.Window->ShowMainTab(Ui(*f.Window).TabSheet5());
     f.Window->show();
     TTransferTab& t = *Ui(*f.Window).TabSheet5();
-    QScrollBar* bar = t.txtXMLAusgabe->verticalScrollBar();
+    QScrollBar* bar = Ui(*f.Window).txtXMLAusgabe()->verticalScrollBar();
     DragScrollDirection = 1;
     t.tmrScrollenTimer();
     const int down = bar->value();
@@ -102,7 +101,7 @@ TEST(TransferDrop, EdgesSetTheScrollDirectionAndTheTimerScrollsAPage)
     QMimeData mime;
     mime.setData(TTransferListModel::DragMimeType(), "rows");
     QDragMoveEvent move(QPoint(40, 3), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(t.txtXMLAusgabe->viewport(), &move);
+    QApplication::sendEvent(Ui(*f.Window).txtXMLAusgabe()->viewport(), &move);
     EXPECT_FALSE(move.isAccepted());
 }
 
@@ -113,10 +112,10 @@ TEST(TransferMove, TopAndBottomKeepTheSelectedItemsInOrder)
     f.SelectRows({3, 5, 8});
     Ui(*f.Window).TabSheet5()->MoveSelectedToTop();
     EXPECT_EQ(Order(f), QStringLiteral("3580124679"));
-    EXPECT_EQ(Ui(*f.Window).TabSheet5()->txtXMLAusgabe->SelectedRows(), (QList<int>{0, 1, 2}));
+    EXPECT_EQ(Ui(*f.Window).txtXMLAusgabe()->SelectedRows(), (QList<int>{0, 1, 2}));
     Ui(*f.Window).TabSheet5()->MoveSelectedToBottom();
     EXPECT_EQ(Order(f), QStringLiteral("0124679358"));
-    EXPECT_EQ(Ui(*f.Window).TabSheet5()->txtXMLAusgabe->SelectedRows(), (QList<int>{7, 8, 9}));
+    EXPECT_EQ(Ui(*f.Window).txtXMLAusgabe()->SelectedRows(), (QList<int>{7, 8, 9}));
 }
 
 TEST(TransferSort, EachHeaderClickFlipsTheSharedDirection)
@@ -128,7 +127,7 @@ TEST(TransferSort, EachHeaderClickFlipsTheSharedDirection)
     f.List.Item(0)->Group1 = QStringLiteral("g2");
     f.List.Item(1)->Group1 = QStringLiteral("g3");
     f.List.Item(2)->Group1 = QStringLiteral("g1");
-    QHeaderView* header = Ui(*f.Window).TabSheet5()->txtXMLAusgabe->header();
+    QHeaderView* header = Ui(*f.Window).txtXMLAusgabe()->header();
     Ui(*f.Window).TabSheet5()->txtXMLAusgabeColumnClick(ColName);
     EXPECT_EQ(Order(f), QStringLiteral("cba"));
     Ui(*f.Window).TabSheet5()->txtXMLAusgabeColumnClick(ColName);
@@ -149,7 +148,7 @@ TEST(TransferSort, TheSelectedItemsStaySelectedByName)
     f.SelectRows({1, 2, 7});
     Ui(*f.Window).TabSheet5()->txtXMLAusgabeColumnClick(ColName);
     EXPECT_EQ(Order(f), QStringLiteral("9876543210"));
-    EXPECT_EQ(Ui(*f.Window).TabSheet5()->txtXMLAusgabe->SelectedRows(), (QList<int>{2, 7, 8}));
+    EXPECT_EQ(Ui(*f.Window).txtXMLAusgabe()->SelectedRows(), (QList<int>{2, 7, 8}));
     EXPECT_EQ(f.List.SelectionCount(), 3);
 }
 
@@ -181,7 +180,7 @@ TEST(TransferDelete, TheRunningItemIsNeverDeleted)
     Ui(*f.Window).TabSheet5()->DeleteSelectedTransfers();
     EXPECT_EQ(asked, QStringLiteral("Möchten Sie die Auswahl wirklich löschen ?"));
     EXPECT_EQ(Order(f), QStringLiteral("01356789"));
-    EXPECT_EQ(Ui(*f.Window).TabSheet5()->Model->rowCount(), 8);
+    EXPECT_EQ(Ui(*f.Window).txtXMLAusgabe()->model()->rowCount(), 8);
     EXPECT_EQ(Ui(*f.Window).stbStatus()->GaugeMaximum(), 8);
 }
 
@@ -195,7 +194,7 @@ TEST(TransferDelete, NoAnswerNoDeleteAndTheDeleteKeyAsks)
         ++asked;
         return false;
     };
-    QTest::keyClick(Ui(*f.Window).TabSheet5()->txtXMLAusgabe, Qt::Key_Delete);
+    QTest::keyClick(Ui(*f.Window).txtXMLAusgabe(), Qt::Key_Delete);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(f.List.Count(), 10);
 }
@@ -215,7 +214,7 @@ TEST(TransferKeys, BothDeleteKeysDeleteTheSelection)
         TenItems(f);
         f.SelectRows({2});
         Ui(*f.Window).TabSheet5()->Confirm = [](const QString&) { return true; };
-        QTest::keyClick(Ui(*f.Window).TabSheet5()->txtXMLAusgabe, Qt::Key_Delete, c.Modifiers);
+        QTest::keyClick(Ui(*f.Window).txtXMLAusgabe(), Qt::Key_Delete, c.Modifiers);
         EXPECT_EQ(Order(f), c.Deletes ? QStringLiteral("013456789") : QStringLiteral("0123456789"))
             << c.Name;
     }
@@ -225,7 +224,7 @@ TEST(TransferKeys, CtrlASelectsAllAndCtrlDEmptiesTheSelection)
 {
     TShellFixture f;
     TenItems(f);
-    TTransferListView* view = Ui(*f.Window).TabSheet5()->txtXMLAusgabe;
+    TTransferListView* view = Ui(*f.Window).txtXMLAusgabe();
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(f.List.SelectionCount(), 10);
     QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
@@ -281,28 +280,32 @@ TEST(TransferMenu, EnableRulesWithoutSelectionWithSelectionAndDuringARun)
     TenItems(f);
     TTransferTab& t = *Ui(*f.Window).TabSheet5();
     t.pmDMKopfMenuPopup();
-    for (QAction* a : {t.mnuSpeichernUnter->menuAction(), t.mnuStatusAendern->menuAction(),
-                       t.mnuAuftragSpeichern, t.mnuAuftragLoeschen->menuAction(),
-                       t.mnuDownloadStarten, t.mnuPruefungStarten, t.mnuDownloadAbbrechen,
-                       t.mnuAuftragMarkieren, t.mnuAuftragVerschieben->menuAction()})
+    for (QAction* a :
+         {Ui(*f.Window).mnuSpeichernUnter()->menuAction(),
+          Ui(*f.Window).mnuStatusAendern()->menuAction(), Ui(*f.Window).mnuAuftragSpeichern(),
+          Ui(*f.Window).mnuAuftragLoeschen()->menuAction(), Ui(*f.Window).mnuDownloadStarten(),
+          Ui(*f.Window).mnuPruefungStarten(), Ui(*f.Window).mnuDownloadAbbrechen(),
+          Ui(*f.Window).mnuAuftragMarkieren(), Ui(*f.Window).mnuAuftragVerschieben()->menuAction()})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    EXPECT_TRUE(t.mnuNZBLaden->isEnabled());
+    EXPECT_TRUE(Ui(*f.Window).mnuNZBLaden()->isEnabled());
 
     f.SelectRows({2});
     t.pmDMKopfMenuPopup();
-    EXPECT_FALSE(t.mnuDownloadAbbrechen->isEnabled());
-    for (QAction* a :
-         {t.mnuAuftragLaden, t.mnuAllesLoeschen, t.mnuDownloadStarten, t.mnuPruefungStarten,
-          t.mnuAlleWarte, t.mnuAlleDeaktiviert, t.mnuAuftragSpeichern, t.mnuAuftragMarkieren})
+    EXPECT_FALSE(Ui(*f.Window).mnuDownloadAbbrechen()->isEnabled());
+    for (QAction* a : {Ui(*f.Window).mnuAuftragLaden(), Ui(*f.Window).mnuAllesLoeschen(),
+                       Ui(*f.Window).mnuDownloadStarten(), Ui(*f.Window).mnuPruefungStarten(),
+                       Ui(*f.Window).mnuAlleWarte(), Ui(*f.Window).mnuAlleDeaktiviert(),
+                       Ui(*f.Window).mnuAuftragSpeichern(), Ui(*f.Window).mnuAuftragMarkieren()})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
 
     f.List.Item(7)->Status = StatusStarting;
     t.pmDMKopfMenuPopup();
-    EXPECT_TRUE(t.mnuDownloadAbbrechen->isEnabled());
-    for (QAction* a : {t.mnuAuftragLaden, t.mnuAllesLoeschen, t.mnuDownloadStarten,
-                       t.mnuPruefungStarten, t.mnuAlleWarte, t.mnuAlleDeaktiviert})
+    EXPECT_TRUE(Ui(*f.Window).mnuDownloadAbbrechen()->isEnabled());
+    for (QAction* a : {Ui(*f.Window).mnuAuftragLaden(), Ui(*f.Window).mnuAllesLoeschen(),
+                       Ui(*f.Window).mnuDownloadStarten(), Ui(*f.Window).mnuPruefungStarten(),
+                       Ui(*f.Window).mnuAlleWarte(), Ui(*f.Window).mnuAlleDeaktiviert()})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    EXPECT_TRUE(t.mnuAuswahlWarte->isEnabled());
+    EXPECT_TRUE(Ui(*f.Window).mnuAuswahlWarte()->isEnabled());
 }
 
 TEST(TransferToolbar, ClearAbortStartAndShutdownToggle)
@@ -313,30 +316,29 @@ TEST(TransferToolbar, ClearAbortStartAndShutdownToggle)
     int starts = 0;
     f.Window->Hooks.SaveAutomaticTransferList = [&] { ++autoSaves; };
     f.Window->Hooks.StartDownload = [&] { ++starts; };
-    TTransferTab& t = *Ui(*f.Window).TabSheet5();
-    t.mnuAllesLoeschen->trigger();
+    Ui(*f.Window).mnuAllesLoeschen()->trigger();
     EXPECT_EQ(f.List.Count(), 0);
     EXPECT_EQ(autoSaves, 0);
     EXPECT_EQ(Ui(*f.Window).stbStatus()->PanelText(2), QStringLiteral("0 MB"));
     TenItems(f);
-    t.cmdNZBClear->click();
+    Ui(*f.Window).cmdNZBClear()->click();
     EXPECT_EQ(f.List.Count(), 0);
     EXPECT_EQ(autoSaves, 1);
-    EXPECT_EQ(t.Model->rowCount(), 0);
+    EXPECT_EQ(Ui(*f.Window).txtXMLAusgabe()->model()->rowCount(), 0);
 
-    t.cmdXMLAbort->setEnabled(true);
-    t.cmdXMLAbort->click();
+    Ui(*f.Window).cmdXMLAbort()->setEnabled(true);
+    Ui(*f.Window).cmdXMLAbort()->click();
     EXPECT_EQ(f.RunState.DownloadState(), DownloadStopRequested);
-    EXPECT_FALSE(t.cmdXMLAbort->isEnabled());
+    EXPECT_FALSE(Ui(*f.Window).cmdXMLAbort()->isEnabled());
 
-    t.cmdXMLDownloadShut->click();
+    Ui(*f.Window).cmdXMLDownloadShut()->click();
     EXPECT_TRUE(f.RunState.Shutdown.load());
 
     // The start button only arms the one-shot timer; its tick starts the run once.
-    t.cmdXMLDownload->click();
-    EXPECT_TRUE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
+    Ui(*f.Window).cmdXMLDownload()->click();
+    EXPECT_TRUE(Ui(*f.Window).tmrBeginDownload()->isActive());
     Ui(*f.Window).Timers()->tmrBeginDownloadTimer();
-    EXPECT_FALSE(Ui(*f.Window).Timers()->tmrBeginDownload->isActive());
+    EXPECT_FALSE(Ui(*f.Window).tmrBeginDownload()->isActive());
     EXPECT_EQ(starts, 1);
 }
 
@@ -372,9 +374,9 @@ TEST(TransferDrawing, TheBarGoesWhenTheRunStops)
     f.Window->resize(1157, 770);
     f.Window->ShowMainTab(Ui(*f.Window).TabSheet5());
     f.Window->show();
-    Ui(*f.Window).TabSheet5()->txtXMLAusgabe->grab();
+    Ui(*f.Window).txtXMLAusgabe()->grab();
     EXPECT_TRUE(f.RunState.ItemInProgress());
     f.RunState.SetDownloadState(DownloadStopRequested);
-    Ui(*f.Window).TabSheet5()->txtXMLAusgabe->grab();
+    Ui(*f.Window).txtXMLAusgabe()->grab();
     EXPECT_FALSE(f.RunState.ItemInProgress());
 }

@@ -117,14 +117,14 @@ TEST_F(WindowStateTest, StartUpReadsTheTextFilesHidesTheIndexSearchAndResetsTheF
     QString disclaimerText;
     DisclaimerAnswer = [&] {
         TfrmLizenz dialog;
-        disclaimerText = dialog.sRichEdit1->toPlainText();
+        disclaimerText = Control<QPlainTextEdit>(dialog, "sRichEdit1")->toPlainText();
         dialog.reject();
     };
     CacheOnlyFlag = WebSearchPageLoaded = LinkListLoaded = PoolProgressFlag = 1;
     MakeStartUp();
     StartUp->FormCreate();
     EXPECT_EQ(disclaimerText.toStdString(), "Bedingungen für Nutzer\n");
-    EXPECT_EQ(Ui(*Window).TabSheet9()->txtVersionsinfo->toPlainText().toStdString(),
+    EXPECT_EQ(Ui(*Window).txtVersionsinfo()->toPlainText().toStdString(),
               "Version 1017: größere Leitungen\n");
     EXPECT_EQ(CacheOnlyFlag + WebSearchPageLoaded + LinkListLoaded + PoolProgressFlag, 0);
 
@@ -146,12 +146,12 @@ TEST_F(WindowStateTest, TheWatchFolderTimerRunsForAnyValueButZero)
         SCOPED_TRACE(c.Aktiviert);
         Settings.Aktiviert = QString::fromLatin1(c.Aktiviert);
         Settings.AutomaticZeit = QStringLiteral("45000");
-        Ui(*Window).Timers()->tmrSilentDownload->stop();
+        Ui(*Window).tmrSilentDownload()->stop();
         MakeStartUp();
         StartUp->FormCreate();
-        EXPECT_EQ(Ui(*Window).Timers()->tmrSilentDownload->isActive(), c.Runs);
+        EXPECT_EQ(Ui(*Window).tmrSilentDownload()->isActive(), c.Runs);
         if (c.Runs) {
-            EXPECT_EQ(Ui(*Window).Timers()->tmrSilentDownload->interval(), 45000);
+            EXPECT_EQ(Ui(*Window).tmrSilentDownload()->interval(), 45000);
         }
     }
 }
@@ -279,7 +279,7 @@ TEST(TrayIcon, OnlyADoubleClickRestoresTheWindow)
         SCOPED_TRACE(int(c.Reason));
         f.Window->hide();
         TrayRestoreFlag = 0;
-        emit Ui(*f.Window).Tray()->CoolTrayIcon1->activated(c.Reason);
+        emit Ui(*f.Window).CoolTrayIcon1()->activated(c.Reason);
         EXPECT_EQ(f.Window->isVisible(), c.Restores);
         EXPECT_EQ(TrayRestoreFlag, c.Restores ? 1 : 0);
     }

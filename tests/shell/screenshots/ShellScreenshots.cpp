@@ -66,7 +66,7 @@ void PrepareWindow(TShellFixture& f)
     Ui(*f.Window).txtHauptLeisteUserdatenHost()->setEditText(Settings.HostName);
     Ui(*f.Window).txtHauptLeisteUserdatenHost()->lineEdit()->setCursorPosition(0);
     Ui(*f.Window).TabSheet5()->SetTransferControlsEnabled(true);
-    Ui(*f.Window).TabSheet5()->cmdXMLAbort->setEnabled(false);
+    Ui(*f.Window).cmdXMLAbort()->setEnabled(false);
     f.AddItems(300);
     // A run in progress: the first item with its bar, the ones before it done.
     for (int i = 0; i < 2; ++i)
@@ -141,10 +141,10 @@ TEST(Screenshots, LogTabAndTrayMenu)
     f.Window->cmdHauptLeisteDownloadClick();
     f.SelectRows({1, 2});
     Ui(*f.Window).TabSheet5()->pmDMKopfMenuPopup();
-    Ui(*f.Window).TabSheet5()->pmDMKopfMenu->popup(QPoint(300, 300));
+    Ui(*f.Window).pmDMKopfMenu()->popup(QPoint(300, 300));
     Settle();
-    Save(Ui(*f.Window).TabSheet5()->pmDMKopfMenu, QStringLiteral("transfermenu.png"));
-    Ui(*f.Window).TabSheet5()->pmDMKopfMenu->hide();
+    Save(Ui(*f.Window).pmDMKopfMenu(), QStringLiteral("transfermenu.png"));
+    Ui(*f.Window).pmDMKopfMenu()->hide();
 }
 
 TEST(Screenshots, PoolPageInEnglish)
