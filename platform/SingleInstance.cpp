@@ -163,19 +163,18 @@ void TSingleInstance::AcceptConnections()
             continue;
         }
         auto* timeout = new QTimer(socket);
-        timeout->setObjectName(QStringLiteral("receiveTimeout"));
         timeout->setSingleShot(true);
         connect(timeout, &QTimer::timeout, socket, &QLocalSocket::abort);
         timeout->start(Timing.ReceiveWaitMs);
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QLocalSocket::readyRead, this,
-                [this, socket, buffer] { ReadMessage(socket, *buffer); });
+                [this, socket, timeout, buffer] { ReadMessage(socket, timeout, *buffer); });
         if (socket->bytesAvailable() > 0)
-            ReadMessage(socket, *buffer);
+            ReadMessage(socket, timeout, *buffer);
     }
 }
 
-void TSingleInstance::ReadMessage(QLocalSocket* socket, QByteArray& buffer)
+void TSingleInstance::ReadMessage(QLocalSocket* socket, QTimer* timeout, QByteArray& buffer)
 {
     buffer += socket->readAll();
     if (buffer.size() < HeaderBytes)
@@ -189,8 +188,7 @@ void TSingleInstance::ReadMessage(QLocalSocket* socket, QByteArray& buffer)
     if (quint32(buffer.size() - HeaderBytes) < count)
         return;
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-    if (auto* timeout = socket->findChild<QTimer*>(QStringLiteral("receiveTimeout")))
-        timeout->stop();
+    timeout->stop();
     QByteArray text = buffer.mid(HeaderBytes, qsizetype(count));
     buffer.clear();
     const qsizetype end = text.indexOf('\0');

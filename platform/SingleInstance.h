@@ -15,6 +15,7 @@
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 inline constexpr quint32 HandOverMarker = 0x4D56484FU; // "MVHO"
 inline constexpr quint32 HandOverReply = 0x4D564F4BU;  // "MVOK"
@@ -69,7 +70,8 @@ private:
     TInstanceCheck HandOver(QLocalSocket& socket, const QString& commandLine);
     bool Listen();
     void AcceptConnections();
-    void ReadMessage(QLocalSocket* socket, QByteArray& buffer);
+    // timeout: the socket's own receive timer (a child of the socket, so it lives as long).
+    void ReadMessage(QLocalSocket* socket, QTimer* timeout, QByteArray& buffer);
 
     QString Folder;
     TInstanceTiming Timing;
