@@ -159,8 +159,6 @@ void TStartUp::SetRunTimeValues()
     SettingsStartPage = 0;
     UpdateCloseRequest = 0;
     CacheOnlyFlag = 0;
-    WebSearchPageLoaded = 0;
-    LinkListLoaded = 0;
     PoolProgressFlag = 0;
     RunState.SetShutdownAfterDownload(false);
     RunState.SetDiskFull(false);
