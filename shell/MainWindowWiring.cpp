@@ -110,7 +110,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     webHooks.ShowSearchQuickHelp = [this] { Window.ShowSearchQuickHelp(); };
     webHooks.ReloadSettings = [this] { CallHook(MainHooks.LoadSettings); };
     WebTabs = std::make_unique<TWebTabs>(
-        TWebTabPages{&Parts.Community, &Parts.Support, &Parts.Search, &Parts.LinkList},
+        TWebTabPages{Parts.Community, Parts.Support, Parts.Search, Parts.LinkList},
         std::move(webHooks),
         [this](const QString& path) { CallHook(MainHooks.ImportNZBFiles, path); });
     h.ConnectWebPages = [this] { WebTabs->ConnectWebPages(); };

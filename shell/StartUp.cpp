@@ -153,8 +153,6 @@ void TStartUp::SetRunTimeValues()
     TrayRestoreFlag = 0;
     SettingsStartPage = 0;
     CacheOnlyFlag = 0;
-    WebSearchPageLoaded = 0;
-    LinkListLoaded = 0;
     PoolProgressFlag = 0;
     RunState.SetShutdownAfterDownload(false);
     RunState.SetDiskFull(false);

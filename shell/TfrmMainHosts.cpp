@@ -6,6 +6,7 @@
 #include "features/ProviderProfile.h"
 #include "features/ui/ControlList.h"
 #include "features/ui/MessageBoxes.h"
+#include "features/ui/TCommunityTab.h"
 #include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TSearchTab.h"
 #include "platform/SessionControl.h"
@@ -255,8 +256,7 @@ void TfrmMain::SetProfileGroupVisible(TProfileGroup group, bool visible)
         SetShown(Copyrightverletzungenanzeigen1, visible);
         break;
     case pgHomepage:
-        if (QWidget* home = findChild<QWidget*>(QStringLiteral("cmdConnectHomepage")))
-            SetControlShown(home, visible);
+        TabSheet2->SetHomepageButtonShown(visible);
         break;
     }
 }

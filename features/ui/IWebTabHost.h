@@ -1,7 +1,7 @@
 #pragma once
 // What the web tabs need of the main window: the wait form, the quick-help balloon, information
-// boxes, the settings reload and the link list's control set. TWebTabs implements it for the
-// tabs it holds; tests give their own.
+// boxes, the settings reload, the link list's control set, and what the tabs share within the
+// session. TWebTabs implements it for the tabs it holds; tests give their own.
 #include <QString>
 
 class IWebTabHost
@@ -19,4 +19,10 @@ public:
     virtual void ShowWebInformation(const QString& text) = 0;
     virtual void ReloadSettings() = 0;
     virtual void SetLinkListControlsEnabled(bool enabled) = 0;
+    // The link list's partner request leaves its answer (empty: none) with the community tab.
+    virtual void SetPartnerAnswer(const QString& answer) = 0;
+    // The web-search start page opens once in a session: at the first look at its page, or with
+    // all pages behind the wait form.
+    virtual bool IsWebSearchPageLoaded() const = 0;
+    virtual void SetWebSearchPageLoaded() = 0;
 };

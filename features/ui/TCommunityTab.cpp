@@ -37,6 +37,7 @@ TCommunityTab::TCommunityTab(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
     tbrCommunity = new TWebToolbar(QStringLiteral("cmdCom"), this);
+    tbrCommunity->setObjectName(QStringLiteral("tbrCommunity"));
     cmdConnectCommunity = tbrCommunity->AddButton(QStringLiteral("cmdConnectCommunity"),
                                                   style()->standardIcon(QStyle::SP_DriveNetIcon));
     layout->addWidget(tbrCommunity);
@@ -107,6 +108,7 @@ TSupportTab::TSupportTab(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
     tbrTicket = new TWebToolbar(QStringLiteral("cmdTicket"), this);
+    tbrTicket->setObjectName(QStringLiteral("tbrTicket"));
     cmdConnectTicketSystem = tbrTicket->AddButton(QStringLiteral("cmdConnectTicketSystem"),
                                                   style()->standardIcon(QStyle::SP_DriveNetIcon));
     cmdConnectHomepage = tbrTicket->AddButton(QStringLiteral("cmdConnectHomepage"),
@@ -210,6 +212,11 @@ void TCommunityTab::DisableAllControls()
     tbrCommunity->SetNavigationEnabled(false);
 }
 
+void TCommunityTab::SetPartnerAnswer(const QString& answer)
+{
+    mEmpfang->setPlainText(answer);
+}
+
 void TSupportTab::SetSupportControlsEnabled(bool enabled)
 {
     cmdConnectTicketSystem->setEnabled(enabled);
@@ -222,4 +229,9 @@ void TSupportTab::DisableAllControls()
 {
     cmdConnectTicketSystem->setEnabled(false);
     tbrTicket->SetNavigationEnabled(false);
+}
+
+void TSupportTab::SetHomepageButtonShown(bool visible)
+{
+    SetControlShown(cmdConnectHomepage, visible);
 }

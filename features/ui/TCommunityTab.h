@@ -30,16 +30,19 @@ public:
     void SetCommunityControlsEnabled(bool enabled);
     // The start-up state: the buttons off, the browser kept.
     void DisableAllControls();
+    // The partner request's answer (empty: none) is kept in the tab's hidden memo.
+    void SetPartnerAnswer(const QString& answer);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
     TWebToolbar* tbrCommunity;
     QToolButton* cmdConnectCommunity;
     QPlainTextEdit* mEmpfang;
     QProgressBar* prbCommunity;
     TBrowserHost* txtCommunityChromeAusgabe;
     TWebBrowser* Browser = nullptr;
-
-protected:
-    void changeEvent(QEvent* event) override;
 };
 
 class TSupportTab : public QWidget
@@ -61,16 +64,17 @@ public:
     void SetSupportControlsEnabled(bool enabled);
     // The start-up state: the buttons off, the browser kept.
     void DisableAllControls();
-
-    TWebToolbar* tbrTicket;
-    QToolButton* cmdConnectTicketSystem;
-    QToolButton* cmdConnectHomepage;
-    TBrowserHost* txtTicketAusgabe;
-    TWebBrowser* Browser = nullptr;
+    // The homepage button follows the provider profile.
+    void SetHomepageButtonShown(bool visible);
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    TWebToolbar* tbrTicket;
+    QToolButton* cmdConnectTicketSystem;
+    QToolButton* cmdConnectHomepage;
+    TBrowserHost* txtTicketAusgabe;
+    TWebBrowser* Browser = nullptr;
     IWebTabHost* Host = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "core/LogService.h"
 #include "core/Windows1252.h"
-#include "features/FeatureFlags.h"
 #include "features/HttpRequest.h"
 #include "features/WebAddresses.h"
 #include "features/ui/ControlList.h"
@@ -21,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -65,6 +63,7 @@ TLinkListTab::TLinkListTab(QWidget* parent) : QWidget(parent)
     right->setSpacing(2);
     auto* top = new QHBoxLayout;
     tbrLink = new TWebToolbar(QStringLiteral("cmdLink"), browser);
+    tbrLink->setObjectName(QStringLiteral("tbrLink"));
     // The toggle sits with the browser's buttons, so it stays reachable while the bars hide.
     cmdLinkFavEinAus = tbrLink->AddButton(QStringLiteral("cmdLinkFavEinAus"),
                                           QIcon(QStringLiteral(":/linkimages/heart.svg")));
@@ -206,12 +205,11 @@ bool TLinkListTab::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TLinkListTab::AttachBrowser(IWebTabHost& host, QPlainTextEdit* answerMemo)
+void TLinkListTab::AttachBrowser(IWebTabHost& host)
 {
     if (Browser != nullptr)
         return;
     Host = &host;
-    AnswerMemo = answerMemo;
     Browser = new TWebBrowser(txtLinkListeIEAusgabe->objectName());
     txtLinkListeIEAusgabe->SetView(Browser);
     Browser->ConnectToolbar(tbrLink);
@@ -332,8 +330,8 @@ void TLinkListTab::JvXPBar1ItemClick(TLinkSideBar* bar, const QString& link)
 
 void TLinkListTab::OpenPartnerSitePage()
 {
-    if (AnswerMemo != nullptr)
-        AnswerMemo->clear();
+    if (Host != nullptr)
+        Host->SetPartnerAnswer(QString());
     const QUrl request = PartnerRequestUrl();
     QByteArray answer;
     if (!request.isValid() || PartnerPageAddress(QByteArray()).isEmpty() ||
@@ -341,8 +339,8 @@ void TLinkListTab::OpenPartnerSitePage()
         ShowStatus(PartnerFailed);
         return;
     }
-    if (AnswerMemo != nullptr)
-        AnswerMemo->setPlainText(FromWindows1252(answer));
+    if (Host != nullptr)
+        Host->SetPartnerAnswer(FromWindows1252(answer));
     if (Browser != nullptr)
         Browser->NavigateText(PartnerPageAddress(answer));
 }
@@ -358,11 +356,10 @@ void TLinkListTab::cmdLinkFavEinAusClick(bool pressed)
         JvXPContainer1->hide();
         return;
     }
-    if (LinkListLoaded == 0) {
+    if (!LinkListLoaded) {
         if (Host != nullptr)
             Host->ShowWebWaitForm(LinkListLoading);
-        LoadLinkList();
-        LinkListLoaded = 1;
+        LoadLinkListForSession();
         ShowStatus(QString());
         if (Host != nullptr)
             Host->HideWebWaitForm();
@@ -380,6 +377,12 @@ void TLinkListTab::dxWinXPHinzufuegenClick(bool pressed)
 {
     JvXPContainer2->setVisible(pressed);
     FocusSideBars();
+}
+
+void TLinkListTab::LoadLinkListForSession()
+{
+    LoadLinkList();
+    LinkListLoaded = true;
 }
 
 void TLinkListTab::dxWinXPLadenClick()

@@ -10,7 +10,6 @@ class IWebTabHost;
 class QColor;
 class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
@@ -30,8 +29,8 @@ public:
     void RetranslateUi();
 
     // Puts the browser into the tab and connects the tab's controls; the partner request's
-    // answer goes into answerMemo (the community tab's hidden memo).
-    void AttachBrowser(IWebTabHost& host, QPlainTextEdit* answerMemo);
+    // answer goes to the host.
+    void AttachBrowser(IWebTabHost& host);
 
     // Sets the address box and opens its text (other tabs' web searches).
     void NavigateLinkList(const QString& address);
@@ -40,6 +39,9 @@ public:
     void OpenPartnerSitePage();
     // Fetches the shared list and fills the side bars (favourites first).
     void LoadLinkList();
+    // The same, once for the session: the toggle then shows the bars without fetching again.
+    void LoadLinkListForSession();
+    bool IsLinkListLoaded() const { return LinkListLoaded; }
     // Adds the link of the add-link panel to the shared list or to the favourites.
     void AddLinkToList();
 
@@ -61,6 +63,11 @@ public:
     void dxWinXPHinzufuegenClick(bool pressed);
     void dxWinXPSpeichernClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QSplitter* splLinkSystem;
     QWidget* JvXPContainer1;
     QToolBar* sbxWinXPToolBar;
@@ -89,11 +96,6 @@ public:
     TStruckturdaten LinkListTable;
     TStruckturdaten FavoritesTable;
 
-protected:
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     QWidget* BuildSidePanel();
     QWidget* BuildAddLinkPanel(QWidget* parent);
     void SetLinkListBusy(bool busy);
@@ -114,6 +116,6 @@ private:
     void FillAddressHistory();
 
     IWebTabHost* Host = nullptr;
-    QPlainTextEdit* AnswerMemo = nullptr;
     bool LinkListBusy = false;
+    bool LinkListLoaded = false;
 };

@@ -28,11 +28,12 @@ public:
     void FitToItems();
     QStringList Captions() const;
 
-    QToolButton* Header;
-    QListWidget* Items;
-
 signals:
     void ItemClicked(const QString& link);
+
+private:
+    QToolButton* Header;
+    QListWidget* Items;
 };
 
 // The country flags of MainImages 74..79 (own artwork); an empty icon for other indexes.

@@ -2,7 +2,6 @@
 // happens when the inner page changes.
 #include "core/ApplicationTitle.h"
 #include "core/LogService.h"
-#include "features/FeatureFlags.h"
 #include "features/WebAddresses.h"
 #include "features/ui/IWebTabHost.h"
 #include "features/ui/MessageBoxes.h"
@@ -77,8 +76,8 @@ void TSearchTab::sPageControl2Change()
     if (page == sTabSheet7 && cboTageauswahl->currentText().isEmpty() &&
         cboTageauswahl->count() > FourteenDaysEntry)
         cboTageauswahl->setCurrentIndex(FourteenDaysEntry);
-    if (page == sTabSheet4 && WebSearchPageLoaded == 0) {
-        WebSearchPageLoaded = 1;
+    if (page == sTabSheet4 && WebHost != nullptr && !WebHost->IsWebSearchPageLoaded()) {
+        WebHost->SetWebSearchPageLoaded();
         OpenWebSearchStartPage();
         ShowStatus(QString());
     }

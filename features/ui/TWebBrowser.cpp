@@ -5,7 +5,6 @@
 #include "features/ui/WebProfile.h"
 
 #include <QProgressBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
@@ -90,10 +89,10 @@ void TWebBrowser::ConnectToolbar(TWebToolbar* toolbar)
                 (EngineView->*action)();
         };
     };
-    connect(toolbar->cmdZurueck, &QToolButton::clicked, this, on(&QWebEngineView::back));
-    connect(toolbar->cmdVor, &QToolButton::clicked, this, on(&QWebEngineView::forward));
-    connect(toolbar->cmdAbb, &QToolButton::clicked, this, on(&QWebEngineView::stop));
-    connect(toolbar->cmdAkt, &QToolButton::clicked, this, on(&QWebEngineView::reload));
+    connect(toolbar, &TWebToolbar::BackClicked, this, on(&QWebEngineView::back));
+    connect(toolbar, &TWebToolbar::ForwardClicked, this, on(&QWebEngineView::forward));
+    connect(toolbar, &TWebToolbar::StopClicked, this, on(&QWebEngineView::stop));
+    connect(toolbar, &TWebToolbar::RefreshClicked, this, on(&QWebEngineView::reload));
 }
 
 void TWebBrowser::SetProgressBar(QProgressBar* bar)

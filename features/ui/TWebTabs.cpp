@@ -1,7 +1,6 @@
 #include "features/ui/TWebTabs.h"
 
 #include "core/LogService.h"
-#include "features/FeatureFlags.h"
 #include "features/ui/MessageBoxes.h"
 #include "features/ui/TCommunityTab.h"
 #include "features/ui/TLinkListTab.h"
@@ -29,10 +28,10 @@ TWebTabs::TWebTabs(TWebTabPages pages, TWebTabHooks hooks,
     TWebDownloadHandlers downloads;
     downloads.ImportNZBFile = std::move(importNzb);
     SetWebDownloadHandlers(std::move(downloads));
-    Pages.Community->AttachBrowser();
-    Pages.Support->AttachBrowser(*this);
-    Pages.Search->AttachBrowser(*this);
-    Pages.LinkList->AttachBrowser(*this, Pages.Community->mEmpfang);
+    Pages.Community.AttachBrowser();
+    Pages.Support.AttachBrowser(*this);
+    Pages.Search.AttachBrowser(*this);
+    Pages.LinkList.AttachBrowser(*this);
 }
 
 TWebTabs::~TWebTabs()
@@ -45,27 +44,26 @@ void TWebTabs::ConnectWebPages()
     ShowWebWaitForm(ConnectingSystem);
     ReloadSettings();
     ShowStatus(CommunityConnecting);
-    Pages.Community->OpenCommunityPage();
-    Pages.Search->OpenWebSearchStartPage();
-    WebSearchPageLoaded = 1;
+    Pages.Community.OpenCommunityPage();
+    Pages.Search.OpenWebSearchStartPage();
+    SetWebSearchPageLoaded();
     ShowStatus(LinkListConnecting);
-    ShowStatus(Pages.LinkList->OpenLinkListStartPage() ? LinkListConnected : LinkListFailed);
-    Pages.LinkList->LoadLinkList();
-    LinkListLoaded = 1;
+    ShowStatus(Pages.LinkList.OpenLinkListStartPage() ? LinkListConnected : LinkListFailed);
+    Pages.LinkList.LoadLinkListForSession();
     ShowStatus(SupportConnecting);
-    Pages.Support->OpenSupportPage();
+    Pages.Support.OpenSupportPage();
     ShowStatus(QString());
     HideWebWaitForm();
 }
 
 bool TWebTabs::ConnectCommunityPage()
 {
-    return Pages.Community->OpenCommunityAddress();
+    return Pages.Community.OpenCommunityAddress();
 }
 
 bool TWebTabs::ConnectWebSearchPage()
 {
-    return Pages.Search->OpenWebSearchAddress();
+    return Pages.Search.OpenWebSearchAddress();
 }
 
 void TWebTabs::ShowWebWaitForm(const QString& text)
@@ -88,7 +86,7 @@ void TWebTabs::ShowSearchQuickHelp()
 
 void TWebTabs::ShowWebInformation(const QString& text)
 {
-    ShowInformationBox(Pages.Search->window(), text);
+    ShowInformationBox(Pages.Search.window(), text);
 }
 
 void TWebTabs::ReloadSettings()
@@ -99,5 +97,10 @@ void TWebTabs::ReloadSettings()
 
 void TWebTabs::SetLinkListControlsEnabled(bool enabled)
 {
-    Pages.LinkList->SetLinkListControlsEnabled(enabled);
+    Pages.LinkList.SetLinkListControlsEnabled(enabled);
+}
+
+void TWebTabs::SetPartnerAnswer(const QString& answer)
+{
+    Pages.Community.SetPartnerAnswer(answer);
 }

@@ -16,10 +16,10 @@ class TSearchTab;
 class TSupportTab;
 
 struct TWebTabPages {
-    TCommunityTab* Community = nullptr;
-    TSupportTab* Support = nullptr;
-    TSearchTab* Search = nullptr;
-    TLinkListTab* LinkList = nullptr;
+    TCommunityTab& Community;
+    TSupportTab& Support;
+    TSearchTab& Search;
+    TLinkListTab& LinkList;
 };
 
 struct TWebTabHooks {
@@ -47,8 +47,6 @@ public:
     bool ConnectCommunityPage();
     bool ConnectWebSearchPage();
 
-    TWebTabPages Pages;
-
     // IWebTabHost
     void ShowWebWaitForm(const QString& text) override;
     void HideWebWaitForm() override;
@@ -56,7 +54,12 @@ public:
     void ShowWebInformation(const QString& text) override;
     void ReloadSettings() override;
     void SetLinkListControlsEnabled(bool enabled) override;
+    void SetPartnerAnswer(const QString& answer) override;
+    bool IsWebSearchPageLoaded() const override { return WebSearchPageLoaded; }
+    void SetWebSearchPageLoaded() override { WebSearchPageLoaded = true; }
 
 private:
+    TWebTabPages Pages;
     TWebTabHooks Hooks;
+    bool WebSearchPageLoaded = false;
 };

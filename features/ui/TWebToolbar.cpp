@@ -19,6 +19,10 @@ TWebToolbar::TWebToolbar(const QString& prefix, QWidget* parent) : QToolBar(pare
         AddButton(prefix + QStringLiteral("Abb"), style()->standardIcon(QStyle::SP_BrowserStop));
     cmdAkt =
         AddButton(prefix + QStringLiteral("Akt"), style()->standardIcon(QStyle::SP_BrowserReload));
+    connect(cmdZurueck, &QToolButton::clicked, this, &TWebToolbar::BackClicked);
+    connect(cmdVor, &QToolButton::clicked, this, &TWebToolbar::ForwardClicked);
+    connect(cmdAbb, &QToolButton::clicked, this, &TWebToolbar::StopClicked);
+    connect(cmdAkt, &QToolButton::clicked, this, &TWebToolbar::RefreshClicked);
     RetranslateUi();
 }
 

@@ -15,11 +15,18 @@ public:
     // Back, forward, stop and refresh, in this order.
     void SetNavigationEnabled(bool enabled);
 
+signals:
+    void BackClicked();
+    void ForwardClicked();
+    void StopClicked();
+    void RefreshClicked();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
     QToolButton* cmdZurueck;
     QToolButton* cmdVor;
     QToolButton* cmdAbb;
     QToolButton* cmdAkt;
-
-protected:
-    void changeEvent(QEvent* event) override;
 };

@@ -19,6 +19,7 @@
 #include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/shell/StoredProfile.h"
+#include "tests/support/Controls.h"
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/ProviderIni.h"
@@ -128,8 +129,8 @@ TEST(WebTabsStart, SimpleModeConnectsAllPagesBehindTheWaitForm)
         TMainWindowWiring wiring(window);
         wiring.FillStartUpHooks(hooks);
         TStartUp startUp(window, wiring, {}, hooks);
-        QObject::connect(Ui(window).TabSheet2()->Browser, &TWebBrowser::ViewCreated,
-                         [](QWebEngineView* view) {
+        QObject::connect(Control<TWebBrowser>(Ui(window).TabSheet2(), "txtTicketAusgabeBrowser"),
+                         &TWebBrowser::ViewCreated, [](QWebEngineView* view) {
                              QObject::connect(view->page(), &QWebEnginePage::certificateError,
                                               [](const QWebEngineCertificateError& error) {
                                                   QWebEngineCertificateError copy = error;
@@ -147,7 +148,8 @@ TEST(WebTabsStart, SimpleModeConnectsAllPagesBehindTheWaitForm)
         EXPECT_EQ(Paths(http), expected);
         EXPECT_EQ(Paths(https), QStringList{"/shop/ticket/index.php"});
         EXPECT_TRUE(ftp.Commands().contains("RETR Linkliste"));
-        EXPECT_EQ(Ui(window).TabSheet7()->JvXPBar1->Captions(), QStringList{"www.index.de"});
+        EXPECT_EQ(Control<TLinkSideBar>(Ui(window).TabSheet7(), "JvXPBar1")->Captions(),
+                  QStringList{"www.index.de"});
         EXPECT_TRUE(behindWaitForm.contains(QStringLiteral("Herunterladen der Link Liste...")))
             << behindWaitForm.join('|').toStdString();
         EXPECT_EQ(frmWarteForm, nullptr);
@@ -194,6 +196,21 @@ TEST(WebTabsStart, SupportPageLoadsFromTheTabBarAndTheToolbar)
     EXPECT_TRUE(f.Window->IsTabVisible(Ui(*f.Window).TabSheet2()));
     EXPECT_EQ(Ui(*f.Window).PageControl1()->currentWidget(), Ui(*f.Window).TabSheet2());
     EXPECT_EQ(loads, 3);
+}
+
+TEST(WebTabsStart, ProviderProfileShowsAndHidesTheHomepageButton)
+{
+    TShellFixture f;
+    Settings.Page = QStringLiteral("01------");
+    ApplyPageTabs();
+    f.Window->show();
+    Ui(*f.Window).PageControl1()->setCurrentWidget(Ui(*f.Window).TabSheet2());
+    QToolButton* home = Control<QToolButton>(Ui(*f.Window).TabSheet2(), "cmdConnectHomepage");
+    for (bool visible : {false, true, false}) {
+        f.Window->SetProfileGroupVisible(pgHomepage, visible);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(home->isVisible(), visible);
+    }
 }
 
 } // namespace

@@ -120,13 +120,13 @@ TEST_F(WindowStateTest, StartUpReadsTheTextFilesHidesTheIndexSearchAndResetsTheF
         disclaimerText = Control<QPlainTextEdit>(dialog, "sRichEdit1")->toPlainText();
         dialog.reject();
     };
-    CacheOnlyFlag = WebSearchPageLoaded = LinkListLoaded = PoolProgressFlag = 1;
+    CacheOnlyFlag = PoolProgressFlag = 1;
     MakeStartUp();
     StartUp->FormCreate();
     EXPECT_EQ(disclaimerText.toStdString(), "Bedingungen für Nutzer\n");
     EXPECT_EQ(Ui(*Window).txtVersionsinfo()->toPlainText().toStdString(),
               "Version 1017: größere Leitungen\n");
-    EXPECT_EQ(CacheOnlyFlag + WebSearchPageLoaded + LinkListLoaded + PoolProgressFlag, 0);
+    EXPECT_EQ(CacheOnlyFlag + PoolProgressFlag, 0);
 
     // The search tab shows two pages, also once the page setting has shown every tab.
     Settings.Page = QStringLiteral("01234567");

@@ -8,6 +8,7 @@
 #include "features/ui/TSearchTab.h"
 #include "features/ui/TWebBrowser.h"
 #include "features/ui/WebProfile.h"
+#include "tests/support/Controls.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/webtabs/WebTabsFixture.h"
 
@@ -18,7 +19,6 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 #include <QWebEngineCertificateError>
@@ -96,6 +96,21 @@ void AcceptTestCertificates(TWebBrowser* browser)
     });
 }
 
+QComboBox* AddressBox(const TLinkListTab& links)
+{
+    return Control<QComboBox>(links, "txtLinkListeAdresse");
+}
+
+TWebBrowser* LinkListBrowser(const TLinkListTab& links)
+{
+    return Control<TWebBrowser>(links, "txtLinkListeIEAusgabeBrowser");
+}
+
+TWebBrowser* SupportBrowser(const TSupportTab& support)
+{
+    return Control<TWebBrowser>(support, "txtTicketAusgabeBrowser");
+}
+
 // The tab in a window of its own with the address box focused, so that keys sent to the window
 // arrive as a user's do: at the focused widget.
 bool ShowWithTheBoxFocused(TLinkListTab& links)
@@ -104,8 +119,9 @@ bool ShowWithTheBoxFocused(TLinkListTab& links)
     links.activateWindow();
     if (!QTest::qWaitForWindowActive(&links))
         return false;
-    links.txtLinkListeAdresse->setFocus();
-    return WaitFor([&] { return links.txtLinkListeAdresse->hasFocus(); }, 2000);
+    QComboBox* box = AddressBox(links);
+    box->setFocus();
+    return WaitFor([&] { return box->hasFocus(); }, 2000);
 }
 
 void TypeIntoWindow(QWindow* window, const QString& text)
@@ -160,7 +176,7 @@ TEST_F(BrowserTest, EachFamilyOpensItsCommunityAndSupportPages)
     TSupportTab support;
     community.AttachBrowser();
     support.AttachBrowser(Host);
-    AcceptTestCertificates(support.Browser);
+    AcceptTestCertificates(SupportBrowser(support));
     community.resize(800, 600);
     support.resize(800, 600);
     Settings.Username = QStringLiteral("kunde");
@@ -224,7 +240,7 @@ TEST_F(BrowserTest, EachFamilyOpensItsCommunityAndSupportPages)
         Settings.Email = t.email;
         Https.ClearRequests();
         int loads = 0;
-        const auto counter = QObject::connect(support.Browser->View(),
+        const auto counter = QObject::connect(SupportBrowser(support)->View(),
                                               &QWebEngineView::loadFinished, [&] { ++loads; });
         support.OpenSupportPage();
         ASSERT_TRUE(WaitFor([&] { return !Targets(Https).isEmpty(); }));
@@ -238,9 +254,8 @@ TEST_F(BrowserTest, EachFamilyOpensItsCommunityAndSupportPages)
 TEST_F(BrowserTest, PartnerRequestAnswersAndDownloads)
 {
     HttpTimings().RequestMs = 1500;
-    TCommunityTab community;
     TLinkListTab links;
-    links.AttachBrowser(Host, community.mEmpfang);
+    links.AttachBrowser(Host);
     links.resize(900, 600);
     ASSERT_TRUE(ShowWithTheBoxFocused(links));
     const QByteArray suffix = "SUFFIX-0123456789abcdefghijklmnop";
@@ -263,7 +278,7 @@ TEST_F(BrowserTest, PartnerRequestAnswersAndDownloads)
         Status.StatusTexts.clear();
         Http.Enqueue(c.answer);
         // Entered in the address box: the partner's host goes through the request.
-        links.txtLinkListeAdresse->setEditText(Http.BaseUrl() + QStringLiteral("/morva.php"));
+        AddressBox(links)->setEditText(Http.BaseUrl() + QStringLiteral("/morva.php"));
         QTest::keyClick(links.windowHandle(), Qt::Key_Return);
         ASSERT_FALSE(Targets(Http).isEmpty());
         EXPECT_EQ(Targets(Http).first(), QStringLiteral("POST /morva.php?request=ip"));
@@ -329,11 +344,11 @@ TEST_F(BrowserTest, PartnerRequestAnswersAndDownloads)
                    {}});
     Http.SetRoute("/neu", {Answer(200, "<html><body>neu</body></html>"), "text/html", {}});
     links.NavigateLinkList(Http.BaseUrl() + QStringLiteral("/popup"));
-    ASSERT_TRUE(
-        WaitFor([&] { return links.Browser->View()->url().path() == QLatin1String("/neu"); }));
+    ASSERT_TRUE(WaitFor(
+        [&] { return LinkListBrowser(links)->View()->url().path() == QLatin1String("/neu"); }));
     // The address box follows the browser and offers its history.
-    EXPECT_EQ(links.txtLinkListeAdresse->currentText(), Http.BaseUrl() + QStringLiteral("/neu"));
-    EXPECT_GE(links.txtLinkListeAdresse->count(), 2);
+    EXPECT_EQ(AddressBox(links)->currentText(), Http.BaseUrl() + QStringLiteral("/neu"));
+    EXPECT_GE(AddressBox(links)->count(), 2);
 }
 
 TEST_F(BrowserTest, TypedAddressOpensWithEnterAndThePartnerHostInAnyCase)
@@ -342,9 +357,8 @@ TEST_F(BrowserTest, TypedAddressOpensWithEnterAndThePartnerHostInAnyCase)
     WriteIni("[Partner]\nPartnerNzbSiteUrl=http://partner.invalid\n"
              "PartnerRequestSuffix=SUFFIX-0123456789abcdefghijklmnop\n");
     Http.SetRoute("/start", {Answer(200, "<html><body>start</body></html>"), "text/html", {}});
-    TCommunityTab community;
     TLinkListTab links;
-    links.AttachBrowser(Host, community.mEmpfang);
+    links.AttachBrowser(Host);
     links.resize(900, 600);
     ASSERT_TRUE(ShowWithTheBoxFocused(links));
     const struct {
@@ -359,26 +373,27 @@ TEST_F(BrowserTest, TypedAddressOpensWithEnterAndThePartnerHostInAnyCase)
         SCOPED_TRACE(k.name);
         Http.ClearRequests();
         Status.StatusTexts.clear();
-        links.txtLinkListeAdresse->clearEditText();
+        AddressBox(links)->clearEditText();
         const QString typed = Http.BaseUrl() + QStringLiteral("/start");
         TypeIntoWindow(links.windowHandle(), typed);
-        EXPECT_EQ(links.txtLinkListeAdresse->currentText(), typed);
+        EXPECT_EQ(AddressBox(links)->currentText(), typed);
         QTest::keyClick(links.windowHandle(), k.key, k.modifiers);
         EXPECT_TRUE(WaitFor([&] { return Targets(Http).contains("GET /start"); }));
-        EXPECT_TRUE(WaitFor(
-            [&] { return links.Browser->View()->url().path() == QLatin1String("/start"); }));
+        EXPECT_TRUE(WaitFor([&] {
+            return LinkListBrowser(links)->View()->url().path() == QLatin1String("/start");
+        }));
 
         // The partner's host in capitals still goes through the partner request (which fails
         // here: the host does not exist), and the browser opens nothing of it.
         Http.ClearRequests();
-        links.txtLinkListeAdresse->clearEditText();
+        AddressBox(links)->clearEditText();
         TypeIntoWindow(links.windowHandle(), QStringLiteral("HTTP://WWW.PARTNER.INVALID/X"));
         QTest::keyClick(links.windowHandle(), k.key, k.modifiers);
         EXPECT_EQ(Status.StatusTexts.value(Status.StatusTexts.size() - 1),
                   QStringLiteral("Verbindung zur Partnerseite fehlgeschlagen !"));
         QTest::qWait(300);
         EXPECT_TRUE(Targets(Http).isEmpty());
-        EXPECT_EQ(links.Browser->View()->url().path(), QStringLiteral("/start"));
+        EXPECT_EQ(LinkListBrowser(links)->View()->url().path(), QStringLiteral("/start"));
     }
 }
 
@@ -394,7 +409,7 @@ TEST_F(BrowserTest, AFailedTicketPageShowsTheFailureTextNotItsAddress)
     Settings.Password = QStringLiteral("geheim");
     TSupportTab support;
     support.AttachBrowser(Host);
-    support.cmdConnectTicketSystem->click();
+    Control<QToolButton>(support, "cmdConnectTicketSystem")->click();
     ASSERT_TRUE(WaitFor([&] {
         return LastStatusText == QStringLiteral("Verbindung zum Support fehlgeschlagen !");
     }));
@@ -404,10 +419,11 @@ TEST_F(BrowserTest, AFailedTicketPageShowsTheFailureTextNotItsAddress)
     ASSERT_TRUE(WaitFor([&] {
         if (!*asked) {
             *asked = true;
-            support.Browser->View()->page()->toPlainText([shown, asked](const QString& text) {
-                *shown = text;
-                *asked = false;
-            });
+            SupportBrowser(support)->View()->page()->toPlainText(
+                [shown, asked](const QString& text) {
+                    *shown = text;
+                    *asked = false;
+                });
         }
         return shown->contains(QStringLiteral("Verbindung zum Support fehlgeschlagen !"));
     }));

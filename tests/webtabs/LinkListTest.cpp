@@ -7,13 +7,13 @@
 #include "features/ui/TLinkSideBar.h"
 #include "features/ui/TWebBrowser.h"
 #include "platform/FtpSession.h"
+#include "tests/support/Controls.h"
 #include "tests/support/FtpTestServer.h"
 #include "tests/webtabs/WebTabsFixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -48,7 +48,7 @@ protected:
         ResellerB.WriteFile(ListPath, ResellerRows);
         WriteIni(Ini(Index.Port(), TFtpTestServer::WriterUser, TFtpTestServer::WriterPassword));
         Settings.HostName = QStringLiteral("news.own.test");
-        Tab.AttachBrowser(Host, &Memo);
+        Tab.AttachBrowser(Host);
     }
 
     QByteArray Ini(quint16 indexPort, const char* user, const char* password) const
@@ -83,10 +83,12 @@ protected:
     void FillPanel(const QString& category, const QString& link, const QString& description,
                    const QString& country)
     {
-        Tab.dxWinXPKategorie->setCurrentIndex(Tab.dxWinXPKategorie->findText(category));
-        Tab.dxWinXPLink->setText(link);
-        Tab.dxWinXPLinkBeschreibung->setText(description);
-        Tab.dxWinXPLinkSprache->setCurrentIndex(Tab.dxWinXPLinkSprache->findText(country));
+        QComboBox* categories = Widget<QComboBox>("dxWinXPKategorie");
+        categories->setCurrentIndex(categories->findText(category));
+        Widget<QLineEdit>("dxWinXPLink")->setText(link);
+        Widget<QLineEdit>("dxWinXPLinkBeschreibung")->setText(description);
+        QComboBox* countries = Widget<QComboBox>("dxWinXPLinkSprache");
+        countries->setCurrentIndex(countries->findText(country));
     }
 
     static QStringList Rows(const QByteArray& bytes)
@@ -100,9 +102,15 @@ protected:
         return rows;
     }
 
+    TLinkSideBar* Bar(const char* name) const { return Control<TLinkSideBar>(Tab, name); }
+    QListWidget* Items(const char* bar) const
+    {
+        return Control<QListWidget>(Tab, QString::fromLatin1(bar) + QStringLiteral("Items"));
+    }
+    template <class T> T* Widget(const char* name) const { return Control<T>(Tab, name); }
+
     TFtpTestServer Index;
     TFtpTestServer ResellerB;
-    QPlainTextEdit Memo;
     TLinkListTab Tab;
 };
 
@@ -112,16 +120,16 @@ TEST_F(LinkListTest, LoadFillsTheBarsByCategoryWithFavouritesFirst)
                           "Favoriten;www.mein.de;Meins;Italien;\r\n"
                           "Foren;www.nicht-hier.de;kein Favorit;Usa;\r\n");
     Tab.LoadLinkList();
-    EXPECT_EQ(Tab.JvXPBar5->Captions(), QStringList{"www.mein.de"});
-    EXPECT_EQ(Tab.JvXPBar1->Captions(), QStringList{"www.index.de"});
-    EXPECT_EQ(Tab.JvXPBar2->Captions(), QStringList{"http://info.test/"});
-    EXPECT_EQ(Tab.JvXPBar3->Captions(),
+    EXPECT_EQ(Bar("JvXPBar5")->Captions(), QStringList{"www.mein.de"});
+    EXPECT_EQ(Bar("JvXPBar1")->Captions(), QStringList{"www.index.de"});
+    EXPECT_EQ(Bar("JvXPBar2")->Captions(), QStringList{"http://info.test/"});
+    EXPECT_EQ(Bar("JvXPBar3")->Captions(),
               (QStringList{QStringLiteral("www.für.de"), "www.extra.de"}));
-    EXPECT_EQ(Tab.JvXPBar4->Captions(), QStringList{"https://such.test"});
+    EXPECT_EQ(Bar("JvXPBar4")->Captions(), QStringList{"https://such.test"});
     // Markup in a shared description is shown as text.
-    EXPECT_TRUE(Tab.JvXPBar2->Items->item(0)->toolTip().contains("Info &lt;b&gt;fett&lt;/b&gt;"));
+    EXPECT_TRUE(Items("JvXPBar2")->item(0)->toolTip().contains("Info &lt;b&gt;fett&lt;/b&gt;"));
     // Every bar shows all its items without a scroll bar of its own.
-    EXPECT_GE(Tab.JvXPBar3->Items->height(), 2 * Tab.JvXPBar3->Items->sizeHintForRow(0));
+    EXPECT_GE(Items("JvXPBar3")->height(), 2 * Items("JvXPBar3")->sizeHintForRow(0));
     EXPECT_TRUE(Status.StatusTexts.contains("Fertig mit Herunterladen der Link Liste..."));
     EXPECT_TRUE(Index.Commands().contains("TYPE A"));
     EXPECT_TRUE(Index.Commands().contains("RETR Linkliste"));
@@ -144,7 +152,7 @@ TEST_F(LinkListTest, EachFamilyLoadsFromItsServer)
     for (const auto& c : cases) {
         Settings.HostName = c.host;
         Tab.LoadLinkList();
-        EXPECT_EQ(Tab.JvXPBar1->Captions().value(0), c.first) << c.host.toStdString();
+        EXPECT_EQ(Bar("JvXPBar1")->Captions().value(0), c.first) << c.host.toStdString();
     }
 }
 
@@ -160,8 +168,8 @@ TEST_F(LinkListTest, UnreachableOrMissingListLeavesTheFavourites)
     WriteIni(Ini(closed, TFtpTestServer::WriterUser, TFtpTestServer::WriterPassword));
     Tab.LoadLinkList();
     EXPECT_TRUE(Status.StatusTexts.contains("Die Verbindung zur Link Liste fehlgeschlagen !"));
-    EXPECT_EQ(Tab.JvXPBar5->Captions(), QStringList{"www.mein.de"});
-    EXPECT_TRUE(Tab.JvXPBar1->Captions().isEmpty());
+    EXPECT_EQ(Bar("JvXPBar5")->Captions(), QStringList{"www.mein.de"});
+    EXPECT_TRUE(Bar("JvXPBar1")->Captions().isEmpty());
 
     WriteIni(Ini(Index.Port(), TFtpTestServer::WriterUser, TFtpTestServer::WriterPassword));
     TFtpTestServer::TFaults faults;
@@ -171,8 +179,8 @@ TEST_F(LinkListTest, UnreachableOrMissingListLeavesTheFavourites)
     Tab.LoadLinkList();
     EXPECT_TRUE(
         Status.StatusTexts.contains("Das Herunterladen der Link Liste ist fehlgeschlagen..."));
-    EXPECT_EQ(Tab.JvXPBar5->Captions(), QStringList{"www.mein.de"});
-    EXPECT_TRUE(Tab.JvXPBar1->Captions().isEmpty());
+    EXPECT_EQ(Bar("JvXPBar5")->Captions(), QStringList{"www.mein.de"});
+    EXPECT_TRUE(Bar("JvXPBar1")->Captions().isEmpty());
     EXPECT_TRUE(Host.Boxes.isEmpty());
     EXPECT_EQ(Host.ControlSets.last(), true);
     EXPECT_TRUE(TempFiles().isEmpty());
@@ -187,7 +195,7 @@ TEST_F(LinkListTest, ACutDownloadOfTheListIsAFailureAndSendsNothing)
     Tab.LoadLinkList();
     EXPECT_TRUE(
         Status.StatusTexts.contains("Das Herunterladen der Link Liste ist fehlgeschlagen..."));
-    EXPECT_TRUE(Tab.JvXPBar1->Captions().isEmpty());
+    EXPECT_TRUE(Bar("JvXPBar1")->Captions().isEmpty());
     Index.ClearCommands();
     Host.Boxes.clear();
     FillPanel("Foren", QStringLiteral("www.neu-ä.de"), QStringLiteral("Neues Forum"), "Usa");
@@ -221,7 +229,7 @@ TEST_F(LinkListTest, AddedSharedLinkReachesTheServerWithTheOldRows)
         EXPECT_FALSE(Index.Commands().contains("DELE Linkliste"));
         Index.ClearCommands();
         // The reload after the addition shows it.
-        EXPECT_TRUE(Tab.JvXPBar3->Captions().contains(QStringLiteral("www.neu-ä.de")));
+        EXPECT_TRUE(Bar("JvXPBar3")->Captions().contains(QStringLiteral("www.neu-ä.de")));
         EXPECT_TRUE(TempFiles().isEmpty());
     }
 }
@@ -278,7 +286,7 @@ TEST_F(LinkListTest, SharedListIsNeverAbsentOrShorterWhateverTheServerRefuses)
         EXPECT_EQ(ServerFolder(Index), QStringList{"Linkliste"});
         EXPECT_FALSE(Index.Commands().contains("DELE Linkliste"));
         EXPECT_TRUE(TempFiles().isEmpty());
-        EXPECT_TRUE(Tab.dxWinXPSpeichern->isEnabled());
+        EXPECT_TRUE(Widget<QPushButton>("dxWinXPSpeichern")->isEnabled());
     }
 }
 
@@ -312,14 +320,14 @@ TEST_F(LinkListTest, AnAccountThatLogsInBesideTheListStaysThere)
         Index.SetFaults(faults);
         Index.ClearCommands();
         Tab.LoadLinkList();
-        EXPECT_EQ(Tab.JvXPBar1->Captions(), QStringList{"www.index.de"});
+        EXPECT_EQ(Bar("JvXPBar1")->Captions(), QStringList{"www.index.de"});
         Host.Boxes.clear();
         FillPanel("Indexing", "www.zwei.de", "Zwei", "Usa");
         Tab.AddLinkToList();
         EXPECT_EQ(Host.Boxes, QStringList{"Anlage des Links in der Link Liste war erfolgreich !"});
         EXPECT_EQ(Rows(Index.ReadFile(ListPath)).value(Rows(IndexRows).size()),
                   QStringLiteral("Indexing;www.zwei.de;Zwei;Usa;"));
-        EXPECT_EQ(Tab.JvXPBar1->Captions(), (QStringList{"www.index.de", "www.zwei.de"}));
+        EXPECT_EQ(Bar("JvXPBar1")->Captions(), (QStringList{"www.index.de", "www.zwei.de"}));
         // PWD first; into the folder only from elsewhere.
         const QStringList commands = Index.Commands();
         EXPECT_TRUE(commands.contains("PWD"));
@@ -358,7 +366,7 @@ TEST_F(LinkListTest, FailedUploadLeavesTheServerListAsItWas)
         EXPECT_EQ(ServerFolder(Index), QStringList{"Linkliste"});
         EXPECT_TRUE(TempFiles().isEmpty());
         EXPECT_EQ(Host.ControlSets.last(), true);
-        EXPECT_TRUE(Tab.dxWinXPSpeichern->isEnabled());
+        EXPECT_TRUE(Widget<QPushButton>("dxWinXPSpeichern")->isEnabled());
     }
 }
 
@@ -374,7 +382,7 @@ TEST_F(LinkListTest, FavouriteIsStoredLocallyWhileTheServerIsUnreachable)
     Tab.AddLinkToList();
     EXPECT_EQ(testfiles::ReadBytes(ProgramPath(QStringLiteral("Daten/Favoriten.txt"))),
               "Favoriten;www.lokal.de;Lokal \xe4;Frankreich;\r\n");
-    EXPECT_EQ(Tab.JvXPBar5->Captions(), QStringList{"www.lokal.de"});
+    EXPECT_EQ(Bar("JvXPBar5")->Captions(), QStringList{"www.lokal.de"});
     EXPECT_TRUE(Status.StatusTexts.contains("Die Verbindung zur Link Liste fehlgeschlagen !"));
     EXPECT_EQ(Host.Boxes, QStringList{"Anlage des Links in der Link Liste war erfolgreich !"});
 
@@ -417,8 +425,8 @@ TEST_F(LinkListTest, LoadAndAddNeverNest)
         if (text != QLatin1String("Herunterladen der Link Liste...") || late > 0)
             return;
         ++late;
-        EXPECT_FALSE(Tab.sbxWinXPToolBar->isEnabled());
-        EXPECT_FALSE(Tab.dxWinXPSpeichern->isEnabled());
+        EXPECT_FALSE(Widget<QToolBar>("sbxWinXPToolBar")->isEnabled());
+        EXPECT_FALSE(Widget<QPushButton>("dxWinXPSpeichern")->isEnabled());
         Tab.LoadLinkList();
         FillPanel("Foren", "www.spaet.de", "Spaet", "Usa");
         Tab.AddLinkToList();
@@ -427,8 +435,8 @@ TEST_F(LinkListTest, LoadAndAddNeverNest)
     EXPECT_EQ(late, 1);
     EXPECT_EQ(Index.LoginCount(), 1);
     EXPECT_EQ(Index.ReadFile(ListPath), IndexRows);
-    EXPECT_TRUE(Tab.sbxWinXPToolBar->isEnabled());
-    EXPECT_TRUE(Tab.dxWinXPSpeichern->isEnabled());
+    EXPECT_TRUE(Widget<QToolBar>("sbxWinXPToolBar")->isEnabled());
+    EXPECT_TRUE(Widget<QPushButton>("dxWinXPSpeichern")->isEnabled());
 }
 
 TEST_F(LinkListTest, FavouritesBesideTheProgramReplaceTheUsersFile)
@@ -438,7 +446,7 @@ TEST_F(LinkListTest, FavouritesBesideTheProgramReplaceTheUsersFile)
     testfiles::WriteBytes(ProgramPath(QStringLiteral("Favoriten.txt")),
                           "Favoriten;www.neu.de;Neu;Usa;\r\n");
     Tab.LoadLinkList();
-    EXPECT_EQ(Tab.JvXPBar5->Captions(), QStringList{"www.neu.de"});
+    EXPECT_EQ(Bar("JvXPBar5")->Captions(), QStringList{"www.neu.de"});
     EXPECT_FALSE(QFile::exists(ProgramPath(QStringLiteral("Favoriten.txt"))));
 
     // Where the user's file cannot be replaced, the file beside the program stays.
@@ -492,15 +500,15 @@ TEST_F(LinkListTest, AFavouriteAddedIsNeverOverwrittenByTheFileBesideTheProgram)
     if (!locked.Set)
         GTEST_SKIP() << "the immutable flag cannot be set here";
     Tab.LoadLinkList();
-    EXPECT_EQ(Tab.JvXPBar5->Captions(), QStringList{"www.neu.de"});
+    EXPECT_EQ(Bar("JvXPBar5")->Captions(), QStringList{"www.neu.de"});
     EXPECT_TRUE(QFile::exists(ProgramPath(QStringLiteral("Favoriten.txt"))));
 
     FillPanel("Favoriten", "www.mein.de", "Meins", "Italien");
     Tab.AddLinkToList();
     EXPECT_EQ(Host.Boxes, QStringList{"Anlage des Links in der Link Liste war erfolgreich !"});
-    EXPECT_EQ(Tab.JvXPBar5->Captions(), (QStringList{"www.neu.de", "www.mein.de"}));
+    EXPECT_EQ(Bar("JvXPBar5")->Captions(), (QStringList{"www.neu.de", "www.mein.de"}));
     Tab.LoadLinkList();
-    EXPECT_EQ(Tab.JvXPBar5->Captions(), (QStringList{"www.neu.de", "www.mein.de"}));
+    EXPECT_EQ(Bar("JvXPBar5")->Captions(), (QStringList{"www.neu.de", "www.mein.de"}));
     EXPECT_EQ(testfiles::ReadBytes(ProgramPath(QStringLiteral("Daten/Favoriten.txt"))),
               "Favoriten;www.neu.de;Neu;Usa;\r\nFavoriten;www.mein.de;Meins;Italien;\r\n");
 }
@@ -516,26 +524,27 @@ TEST_F(LinkListTest, ClickedItemsOpenTheirWholeLinkAndStayTheOnlyHighlight)
                                   "Foren;http://127.0.0.1:1/forum;Forum;Usa;\r\n");
     Tab.resize(900, 700);
     Tab.show();
-    Tab.cmdLinkFavEinAus->click();
-    ASSERT_EQ(Tab.JvXPBar1->Captions().size(), 2);
-    ASSERT_EQ(Tab.JvXPBar1->Captions().value(1).size(), MaxLinkItemText);
-    const auto click = [](TLinkSideBar* bar, int row) {
-        QListWidget* list = bar->Items;
+    Widget<QToolButton>("cmdLinkFavEinAus")->click();
+    ASSERT_EQ(Bar("JvXPBar1")->Captions().size(), 2);
+    ASSERT_EQ(Bar("JvXPBar1")->Captions().value(1).size(), MaxLinkItemText);
+    const auto click = [this](const char* bar, int row) {
+        QListWidget* list = Items(bar);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
     };
 
-    click(Tab.JvXPBar1, 0);
+    click("JvXPBar1", 0);
     EXPECT_EQ(LastStatusText,
               QStringLiteral("Nur http- und https-Links der Link Liste können geöffnet werden !"));
-    click(Tab.JvXPBar1, 1);
-    EXPECT_EQ(Tab.txtLinkListeAdresse->currentText(), longLink);
+    click("JvXPBar1", 1);
+    EXPECT_EQ(Widget<QComboBox>("txtLinkListeAdresse")->currentText(), longLink);
     // The refusal answered the earlier click only.
     EXPECT_EQ(LastStatusText, QString());
-    click(Tab.JvXPBar3, 0);
-    EXPECT_EQ(Tab.txtLinkListeAdresse->currentText(), QStringLiteral("http://127.0.0.1:1/forum"));
-    EXPECT_TRUE(Tab.JvXPBar1->Items->selectedItems().isEmpty());
-    EXPECT_EQ(Tab.JvXPBar3->Items->selectedItems().size(), 1);
+    click("JvXPBar3", 0);
+    EXPECT_EQ(Widget<QComboBox>("txtLinkListeAdresse")->currentText(),
+              QStringLiteral("http://127.0.0.1:1/forum"));
+    EXPECT_TRUE(Items("JvXPBar1")->selectedItems().isEmpty());
+    EXPECT_EQ(Items("JvXPBar3")->selectedItems().size(), 1);
 }
 
 TEST_F(LinkListTest, SharedItemsOpenOnlyAsWebAddresses)
@@ -544,13 +553,13 @@ TEST_F(LinkListTest, SharedItemsOpenOnlyAsWebAddresses)
                              "/etc", "ftp://a.test"};
     for (const char* caption : refused) {
         Status.StatusTexts.clear();
-        Tab.JvXPBar1ItemClick(Tab.JvXPBar1, QString::fromLatin1(caption));
+        Tab.JvXPBar1ItemClick(Bar("JvXPBar1"), QString::fromLatin1(caption));
         EXPECT_EQ(Status.StatusTexts,
                   QStringList{"Nur http- und https-Links der Link Liste können geöffnet werden !"})
             << caption;
     }
     // Nothing was opened, so no browser engine was even started.
-    EXPECT_EQ(Tab.Browser->ViewIfCreated(), nullptr);
+    EXPECT_EQ(Widget<TWebBrowser>("txtLinkListeIEAusgabeBrowser")->ViewIfCreated(), nullptr);
 }
 
 } // namespace
@@ -563,7 +572,7 @@ TEST_F(LinkListTest, HugeRowIsCutToOneShortItem)
     Index.WriteFile(ListPath,
                     "Foren;www." + huge + ".de;" + huge + ";Usa;\nForen;www.klein.de;k;Usa;\n");
     Tab.LoadLinkList();
-    const QStringList captions = Tab.JvXPBar3->Captions();
+    const QStringList captions = Bar("JvXPBar3")->Captions();
     ASSERT_EQ(captions.size(), 2);
     EXPECT_EQ(captions[0].size(), MaxLinkItemText);
     EXPECT_EQ(captions[1], QStringLiteral("www.klein.de"));

@@ -5,10 +5,10 @@
 #include "features/ui/TLinkSideBar.h"
 #include "features/ui/TSearchTab.h"
 #include "features/ui/TWebBrowser.h"
+#include "tests/support/Controls.h"
 #include "tests/webtabs/WebTabsFixture.h"
 
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -30,9 +30,9 @@ TEST_F(TabHandlersTest, MissingAddressesGiveTheFailureTexts)
     search.AttachBrowser(Host);
 
     Settings.HostName = QStringLiteral("news.own.test");
-    community.cmdConnectCommunity->click();
+    Control<QToolButton>(community, "cmdConnectCommunity")->click();
     // A ticket page without https is refused: the password's digest travels in its address.
-    support.cmdConnectTicketSystem->click();
+    Control<QToolButton>(support, "cmdConnectTicketSystem")->click();
     EXPECT_EQ(Status.StatusTexts,
               (QStringList{"Versuche die Verbindung zu der Community herzustellen...",
                            "Verbindung zur Community fehlgeschlagen !", "",
@@ -42,7 +42,7 @@ TEST_F(TabHandlersTest, MissingAddressesGiveTheFailureTexts)
 
     Status.StatusTexts.clear();
     Settings.HostName = QStringLiteral("news.b.test");
-    support.cmdConnectHomepage->click();
+    Control<QToolButton>(support, "cmdConnectHomepage")->click();
     search.cmdConnectbinsearch->click();
     EXPECT_EQ(Status.StatusTexts,
               (QStringList{"Versuche die Verbindung zu Support herzustellen...",
@@ -61,7 +61,9 @@ TEST_F(TabHandlersTest, MissingAddressesGiveTheFailureTexts)
                                                "Verbindung zum Support fehlgeschlagen !", ""}));
     EXPECT_EQ(Host.WaitForms, QStringList{"Support wird geladen..."});
     EXPECT_EQ(Host.WaitFormsHidden, 1);
-    for (TWebBrowser* b : {community.Browser, support.Browser, search.Browser})
+    for (TWebBrowser* b :
+         {Control<TWebBrowser>(community, "txtCommunityChromeAusgabeBrowser"),
+          Control<TWebBrowser>(support, "txtTicketAusgabeBrowser"), search.Browser})
         EXPECT_EQ(b->ViewIfCreated(), nullptr);
 }
 
@@ -75,9 +77,9 @@ TEST_F(TabHandlersTest, SearchSubTabLoadsTheSearchSiteOnce)
     search.cboTageauswahl->setCurrentIndex(-1);
     search.sPageControl2->setCurrentWidget(search.sTabSheet7);
     EXPECT_EQ(search.cboTageauswahl->currentIndex(), 17);
-    EXPECT_EQ(WebSearchPageLoaded, 0);
+    EXPECT_FALSE(Host.IsWebSearchPageLoaded());
     search.sPageControl2->setCurrentWidget(search.sTabSheet4);
-    EXPECT_EQ(WebSearchPageLoaded, 1);
+    EXPECT_TRUE(Host.IsWebSearchPageLoaded());
     EXPECT_TRUE(Status.StatusTexts.contains("Verbindung zur Suchmaschine fehlgeschlagen !"));
     Status.StatusTexts.clear();
     search.sPageControl2->setCurrentWidget(search.sTabSheet6);
@@ -91,38 +93,36 @@ TEST_F(TabHandlersTest, ToggleLoadsTheListOnceBehindTheWaitForm)
     WriteIni("[PoolIndexFtp]\n");
     testfiles::WriteBytes(ProgramPath(QStringLiteral("Daten/Favoriten.txt")),
                           "Favoriten;www.mein.de;Meins;Italien;\r\n");
-    QPlainTextEdit memo;
     TLinkListTab tab;
-    tab.AttachBrowser(Host, &memo);
+    tab.AttachBrowser(Host);
     tab.show();
-    EXPECT_FALSE(tab.JvXPContainer1->isVisible());
-    tab.cmdLinkFavEinAus->click();
-    EXPECT_TRUE(tab.JvXPContainer1->isVisible());
-    EXPECT_FALSE(tab.JvXPContainer2->isVisible());
+    EXPECT_FALSE(Control<QWidget>(tab, "JvXPContainer1")->isVisible());
+    Control<QToolButton>(tab, "cmdLinkFavEinAus")->click();
+    EXPECT_TRUE(Control<QWidget>(tab, "JvXPContainer1")->isVisible());
+    EXPECT_FALSE(Control<QWidget>(tab, "JvXPContainer2")->isVisible());
     EXPECT_EQ(Host.WaitForms, QStringList{"Link Liste wird geladen..."});
-    EXPECT_EQ(LinkListLoaded, 1);
-    EXPECT_EQ(tab.JvXPBar5->Captions(), QStringList{"www.mein.de"});
-    tab.dxWinXPHinzufuegen->click();
-    EXPECT_TRUE(tab.JvXPContainer2->isVisible());
-    tab.cmdLinkFavEinAus->click();
-    EXPECT_FALSE(tab.JvXPContainer1->isVisible());
-    tab.cmdLinkFavEinAus->click();
-    EXPECT_TRUE(tab.JvXPContainer1->isVisible());
-    EXPECT_FALSE(tab.JvXPContainer2->isVisible());
-    EXPECT_FALSE(tab.dxWinXPHinzufuegen->isChecked());
+    EXPECT_TRUE(tab.IsLinkListLoaded());
+    EXPECT_EQ(Control<TLinkSideBar>(tab, "JvXPBar5")->Captions(), QStringList{"www.mein.de"});
+    Control<QToolButton>(tab, "dxWinXPHinzufuegen")->click();
+    EXPECT_TRUE(Control<QWidget>(tab, "JvXPContainer2")->isVisible());
+    Control<QToolButton>(tab, "cmdLinkFavEinAus")->click();
+    EXPECT_FALSE(Control<QWidget>(tab, "JvXPContainer1")->isVisible());
+    Control<QToolButton>(tab, "cmdLinkFavEinAus")->click();
+    EXPECT_TRUE(Control<QWidget>(tab, "JvXPContainer1")->isVisible());
+    EXPECT_FALSE(Control<QWidget>(tab, "JvXPContainer2")->isVisible());
+    EXPECT_FALSE(Control<QToolButton>(tab, "dxWinXPHinzufuegen")->isChecked());
     EXPECT_EQ(Host.WaitForms.size(), 1);
 }
 
 TEST_F(TabHandlersTest, AddressBoxSetByCodeDoesNotNavigateByItself)
 {
-    QPlainTextEdit memo;
     TLinkListTab tab;
-    tab.AttachBrowser(Host, &memo);
+    tab.AttachBrowser(Host);
     // Typing is not navigating: only Enter or a choice from the list opens the text.
-    tab.txtLinkListeAdresse->setEditText(QStringLiteral("   "));
+    Control<QComboBox>(tab, "txtLinkListeAdresse")->setEditText(QStringLiteral("   "));
     tab.txtLinkListeAdresseKeyDown();
     tab.NavigateLinkList(QString());
-    EXPECT_EQ(tab.Browser->ViewIfCreated(), nullptr);
+    EXPECT_EQ(Control<TWebBrowser>(tab, "txtLinkListeIEAusgabeBrowser")->ViewIfCreated(), nullptr);
 }
 
 } // namespace

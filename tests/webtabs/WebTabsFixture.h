@@ -1,11 +1,10 @@
 #pragma once
 // A program folder with its own provider.ini, a recording window host and status line, fresh
-// settings and flags, and a private temporary folder (so left-over "LNK" files can be counted).
+// settings, and a private temporary folder (so left-over "LNK" files can be counted).
 #include "core/DeploymentSettings.h"
 #include "core/LogService.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
-#include "features/FeatureFlags.h"
 #include "features/ui/IWebTabHost.h"
 #include "tests/support/ProviderIni.h"
 #include "tests/support/RecordingLogSurface.h"
@@ -36,6 +35,9 @@ public:
     void ShowWebInformation(const QString& text) override { Boxes << text; }
     void ReloadSettings() override { ++SettingsReloads; }
     void SetLinkListControlsEnabled(bool enabled) override { ControlSets << enabled; }
+    void SetPartnerAnswer(const QString& answer) override { PartnerAnswer = answer; }
+    bool IsWebSearchPageLoaded() const override { return WebSearchPageLoaded; }
+    void SetWebSearchPageLoaded() override { WebSearchPageLoaded = true; }
 
     QStringList WaitForms;
     int WaitFormsHidden = 0;
@@ -43,6 +45,8 @@ public:
     QStringList Boxes;
     int SettingsReloads = 0;
     QList<bool> ControlSets;
+    QString PartnerAnswer;
+    bool WebSearchPageLoaded = false;
 };
 
 class WebTabsFixture : public ::testing::Test
@@ -59,8 +63,6 @@ protected:
         qputenv("TMPDIR", QFile::encodeName(Temp.path()));
         SetProgramFolder(Folder.path());
         Settings = TSettings();
-        WebSearchPageLoaded = 0;
-        LinkListLoaded = 0;
         SetLogSurface(&Status);
     }
     void TearDown() override

@@ -4,7 +4,6 @@
 #include "core/DeploymentSettings.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
-#include "features/FeatureFlags.h"
 #include "features/ui/TCommunityTab.h"
 #include "features/ui/TLinkListTab.h"
 #include "features/ui/TSearchTab.h"
@@ -15,6 +14,7 @@
 #include "shell/MessageBoxes.h"
 #include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/Controls.h"
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/ProviderIni.h"
@@ -126,8 +126,8 @@ TEST(Screenshots, WebTabsAndLinkList)
     Ui(*f.Window).TabSheet6()->SetWebSearchControlsEnabled(true);
     TWebTabHooks hooks;
     hooks.ShowSearchQuickHelp = [&f] { f.Window->ShowSearchQuickHelp(); };
-    TWebTabs tabs({Ui(*f.Window).TabSheet1(), Ui(*f.Window).TabSheet2(), Ui(*f.Window).TabSheet6(),
-                   Ui(*f.Window).TabSheet7()},
+    TWebTabs tabs({*Ui(*f.Window).TabSheet1(), *Ui(*f.Window).TabSheet2(),
+                   *Ui(*f.Window).TabSheet6(), *Ui(*f.Window).TabSheet7()},
                   std::move(hooks), {});
     f.Window->resize(1157, 770);
     f.Window->move(0, 0);
@@ -135,12 +135,13 @@ TEST(Screenshots, WebTabsAndLinkList)
 
     Ui(*f.Window).PageControl1()->setCurrentWidget(Ui(*f.Window).TabSheet1());
     Ui(*f.Window).TabSheet1()->OpenCommunityPage();
-    ASSERT_TRUE(Loaded(Ui(*f.Window).TabSheet1()->Browser));
+    ASSERT_TRUE(Loaded(
+        Control<TWebBrowser>(Ui(*f.Window).TabSheet1(), "txtCommunityChromeAusgabeBrowser")));
     SaveScreen(QStringLiteral("webtab_community.png"));
 
     Ui(*f.Window).PageControl1()->setCurrentWidget(Ui(*f.Window).TabSheet2());
     Ui(*f.Window).TabSheet2()->OpenSupportPage();
-    ASSERT_TRUE(Loaded(Ui(*f.Window).TabSheet2()->Browser));
+    ASSERT_TRUE(Loaded(Control<TWebBrowser>(Ui(*f.Window).TabSheet2(), "txtTicketAusgabeBrowser")));
     SaveScreen(QStringLiteral("webtab_support.png"));
 
     Ui(*f.Window).PageControl1()->setCurrentWidget(Ui(*f.Window).TabSheet6());
@@ -152,15 +153,17 @@ TEST(Screenshots, WebTabsAndLinkList)
 
     Ui(*f.Window).PageControl1()->setCurrentWidget(Ui(*f.Window).TabSheet7());
     Ui(*f.Window).TabSheet7()->OpenLinkListStartPage();
-    ASSERT_TRUE(Loaded(Ui(*f.Window).TabSheet7()->Browser));
-    Ui(*f.Window).TabSheet7()->cmdLinkFavEinAus->click();
+    ASSERT_TRUE(
+        Loaded(Control<TWebBrowser>(Ui(*f.Window).TabSheet7(), "txtLinkListeIEAusgabeBrowser")));
+    TLinkListTab* links = Ui(*f.Window).TabSheet7();
+    Control<QToolButton>(links, "cmdLinkFavEinAus")->click();
     QTest::qWait(300);
     SaveScreen(QStringLiteral("linklist_bars.png"));
-    Ui(*f.Window).TabSheet7()->dxWinXPHinzufuegen->click();
-    Ui(*f.Window).TabSheet7()->dxWinXPKategorie->setCurrentIndex(2);
-    Ui(*f.Window).TabSheet7()->dxWinXPLink->setText(QStringLiteral("www.neuer-link.example"));
-    Ui(*f.Window).TabSheet7()->dxWinXPLinkBeschreibung->setText(QStringLiteral("Ein neuer Link"));
-    Ui(*f.Window).TabSheet7()->dxWinXPLinkSprache->setCurrentIndex(0);
+    Control<QToolButton>(links, "dxWinXPHinzufuegen")->click();
+    Control<QComboBox>(links, "dxWinXPKategorie")->setCurrentIndex(2);
+    Control<QLineEdit>(links, "dxWinXPLink")->setText(QStringLiteral("www.neuer-link.example"));
+    Control<QLineEdit>(links, "dxWinXPLinkBeschreibung")->setText(QStringLiteral("Ein neuer Link"));
+    Control<QComboBox>(links, "dxWinXPLinkSprache")->setCurrentIndex(0);
     QTest::qWait(300);
     SaveScreen(QStringLiteral("linklist_addlink.png"));
     SetProgramFolder(QString());
