@@ -2,10 +2,6 @@
 // Program-wide flags of the online features (main thread only). Start-up gives each its
 // starting value 0.
 
-// 1 while NZB files built from index hits are to stay in the cache folder.
-extern int CacheOnlyFlag;
 // 1 once the web-search start page and the link list were loaded; they are loaded only once.
 extern int WebSearchPageLoaded;
 extern int LinkListLoaded;
-// 1 while NZB files of a pool are being transferred.
-extern int PoolProgressFlag;

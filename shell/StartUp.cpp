@@ -13,8 +13,9 @@
 #include "features/AccountInfo.h"
 #include "features/FeatureFlags.h"
 #include "features/ProviderProfile.h"
-#include "features/SearchResults.h"
+#include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TNewsreaderTab.h"
+#include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TSearchTab.h"
 #include "platform/FileTypes.h"
 #include "platform/ProcessTable.h"
@@ -35,13 +36,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSystemTrayIcon>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -142,9 +141,8 @@ void TStartUp::FormCreate()
     RestoreAutomaticTransferList();
     Parts.Timers.tmrFestplatte->start();
     Parts.Transfer.SetExplorerFolder(Settings.Download);
-    if (Parts.Search.txtIntSuchmaschineAlter->count() > 17)
-        Parts.Search.txtIntSuchmaschineAlter->setCurrentIndex(17);
-    Parts.Search.txtNZBDatum->setDate(QDate::currentDate());
+    Parts.Search.IndexPage().SelectDefaultAge();
+    Parts.Search.PoolPage().SetPoolDate(QDate::currentDate());
     StartParRarTool();
     RestoreWindowBounds();
     MarkDisabledLineLogs();
@@ -158,10 +156,8 @@ void TStartUp::SetRunTimeValues()
     TrayRestoreFlag = 0;
     SettingsStartPage = 0;
     UpdateCloseRequest = 0;
-    CacheOnlyFlag = 0;
     WebSearchPageLoaded = 0;
     LinkListLoaded = 0;
-    PoolProgressFlag = 0;
     RunState.SetShutdownAfterDownload(false);
     RunState.SetDiskFull(false);
     VolumeAccountFlag = 0;
@@ -187,12 +183,8 @@ void TStartUp::LoadTables()
 {
     NewsServerTable.Separator = ';';
     NewsServerTable.LoadFromFile(NewsReaderCacheDir + QStringLiteral("/NewsServer.lst"));
-    SearchFavoritesTable.Separator = ';';
-    SearchFavoritesTable.LoadFromFile(ProgramFolder() + QStringLiteral("Daten/SucheFav.txt"));
-    for (int row = 0; row < SearchFavoritesTable.RowCount(); ++row)
-        Parts.Search.txtIntSuchmaschineNewsgroup->addItem(SearchFavoritesTable.GetCell(row, 0));
-    // Qt chooses the first entry it is given; no favourite is chosen at start.
-    Parts.Search.txtIntSuchmaschineNewsgroup->setCurrentIndex(-1);
+    // No favourite is chosen at start.
+    Wiring.IndexSearch.LoadSearchFavorites();
     CallHook(MainHooks.RefillNewsServerBox);
 }
 
@@ -200,10 +192,7 @@ void TStartUp::HideIndexSearchPage()
 {
     // The provider's own index search stays out of this program's search tab for good; nothing
     // shows the page again.
-    QTabWidget* pages = Parts.Search.sPageControl2;
-    const int index = pages->indexOf(Parts.Search.sTabSheet6);
-    if (index >= 0)
-        pages->setTabVisible(index, false);
+    Parts.Search.HideIndexSearchPage();
 }
 
 void TStartUp::CreateFolders()
