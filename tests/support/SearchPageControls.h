@@ -28,10 +28,20 @@
         return Control<Type>(Page, QStringLiteral(#Name));                                         \
     }
 
-class TIndexSearchPageControls
+// What the three share: the widget below which they look.
+class TControlsBelow
 {
 public:
-    explicit TIndexSearchPageControls(const QWidget& page) : Page(page) {}
+    explicit TControlsBelow(const QWidget& owner) : Page(owner) {}
+
+protected:
+    const QWidget& Page;
+};
+
+class TIndexSearchPageControls : public TControlsBelow
+{
+public:
+    using TControlsBelow::TControlsBelow;
 
     MV_PAGE_CONTROL(QLineEdit, txtIntSuchmaschineSuchbegriff)
     MV_PAGE_CONTROL(QComboBox, txtIntSuchmaschineNewsgroup)
@@ -68,15 +78,12 @@ public:
 
     // The result list's rows as the view shows them.
     QAbstractItemModel* Results() const { return lstPostgreDatenausgabe()->model(); }
-
-private:
-    const QWidget& Page;
 };
 
-class TPoolSearchPageControls
+class TPoolSearchPageControls : public TControlsBelow
 {
 public:
-    explicit TPoolSearchPageControls(const QWidget& page) : Page(page) {}
+    using TControlsBelow::TControlsBelow;
 
     MV_PAGE_CONTROL(QToolButton, cmdPoolSuchenNZB)
     MV_PAGE_CONTROL(QToolButton, cmdClearNZB)
@@ -112,16 +119,13 @@ public:
     MV_PAGE_CONTROL(QMenu, pmNZBPopup)
     MV_PAGE_CONTROL(QAction, AuswahlindasDownloadCenterbertragen1)
     MV_PAGE_CONTROL(QAction, BeschriftunginGooglesuchen1)
-
-private:
-    const QWidget& Page;
 };
 
 // The search tab's own controls: the row of inner pages and the web-search page.
-class TSearchTabControls
+class TSearchTabControls : public TControlsBelow
 {
 public:
-    explicit TSearchTabControls(const QWidget& tab) : Page(tab) {}
+    using TControlsBelow::TControlsBelow;
 
     MV_PAGE_CONTROL(QTabWidget, sPageControl2)
     MV_PAGE_CONTROL(QWidget, sTabSheet4)
@@ -129,9 +133,6 @@ public:
     MV_PAGE_CONTROL(QWidget, sTabSheet6)
     MV_PAGE_CONTROL(QToolButton, cmdConnectbinsearch)
     MV_PAGE_CONTROL(QProgressBar, prgSuchmaschineProgress)
-
-private:
-    const QWidget& Page;
 };
 
 #undef MV_PAGE_CONTROL
