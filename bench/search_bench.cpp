@@ -11,10 +11,10 @@
 #include "features/IndexSearch.h"
 #include "features/SearchResults.h"
 #include "features/ui/TIndexSearchPage.h"
-#include "features/ui/TSearchResultModel.h"
 #include "tests/core/TransferListFileFakes.h"
 #include "tests/features/IndexSearchFakes.h"
 #include "tests/support/PgTestCluster.h"
+#include "tests/support/SearchPageControls.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -67,15 +67,15 @@ struct TBench {
         Page.Attach(&Search, nullptr);
         Page.resize(1200, 800);
         Page.show();
-        Page.txtIntSuchmaschineAlter->setCurrentIndex(0);
+        Controls.txtIntSuchmaschineAlter()->setCurrentIndex(0);
     }
     void Fill()
     {
-        Page.txtIntSuchmaschineNewsgroup->setEditText("alt.binaries.bench");
+        Controls.txtIntSuchmaschineNewsgroup()->setEditText("alt.binaries.bench");
         Search.RunIndexSearch(ModeNewsgroupAnzeigen);
         QCoreApplication::processEvents();
     }
-    void SelectAll() { Page.lstPostgreDatenausgabe->selectAll(); }
+    void SelectAll() { Controls.lstPostgreDatenausgabe()->selectAll(); }
 
     TPgTestCluster Cluster;
     QTemporaryDir Program;
@@ -84,8 +84,10 @@ struct TBench {
     TTransferListe List;
     TNzbImport Import{List, Dialogs, Window, Window};
     TFakeSearchHost Host;
-    TIndexSearch Search{Host, Window, Window, Import, List};
-    TIndexSearchPage Page;
+    TIndexSearchSession Session;
+    TIndexSearch Search{Host, Session, Window, Window, Import, List};
+    TIndexSearchPage Page{Session};
+    TIndexSearchPageControls Controls{Page};
 };
 
 // Made at first use, ended in main() while the application still exists.
@@ -103,7 +105,7 @@ void BM_FillTenThousandHits(benchmark::State& state)
     TBench& b = Bench();
     for (auto _ : state)
         b.Fill();
-    state.counters["rows"] = double(b.Page.Model->rowCount());
+    state.counters["rows"] = double(b.Controls.Results()->rowCount());
 }
 BENCHMARK(BM_FillTenThousandHits)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -116,18 +118,19 @@ void BM_SortAllSelected(benchmark::State& state)
     const int keys = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        for (size_t k = 0; k < SearchResults.size(); ++k) {
+        TMyArrayOne& results = b.Session.SearchResults;
+        for (size_t k = 0; k < results.size(); ++k) {
             const qint64 size = keys == 0   ? qint64(k)
-                                : keys == 1 ? qint64(SearchResults.size() - k)
+                                : keys == 1 ? qint64(results.size() - k)
                                             : 1000;
-            SearchResults[k].Size = QString::number(size);
+            results[k].Size = QString::number(size);
         }
         b.SelectAll();
         state.ResumeTiming();
         b.Search.SortByColumn(4);
         QCoreApplication::processEvents();
     }
-    state.counters["rows"] = double(SearchResults.size());
+    state.counters["rows"] = double(b.Session.SearchResults.size());
     state.counters["selected"] = double(b.Page.SelectedSearchResultRows().size());
 }
 BENCHMARK(BM_SortAllSelected)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(6);
@@ -158,7 +161,7 @@ void BM_NzbOfFiveHundredFilesImported(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         b.List.Clear();
-        SearchResults = {hit};
+        b.Session.SearchResults = {hit};
         b.Page.SetSearchResultRowCount(1);
         b.Page.SelectSearchResultRow(0);
         state.ResumeTiming();
@@ -172,8 +175,5 @@ BENCHMARK(BM_NzbOfFiveHundredFilesImported)->Unit(benchmark::kMillisecond)->Iter
 
 int main(int argc, char** argv)
 {
-    return RunWidgetBenchmarks(argc, argv, [] {
-        TheBench.reset();
-        SearchResults.clear();
-    });
+    return RunWidgetBenchmarks(argc, argv, [] { TheBench.reset(); });
 }

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int TitleColumn = 6;
-constexpr int DefaultAgeIndex = 17; // "14 Tage"
 
 const char* const SearchingText = QT_TRANSLATE_NOOP("TIndexSearch", "Suche wird durchgeführt...");
 const char* const ShowingGroupText =
@@ -50,9 +49,10 @@ QString Text(const TPgResult& r, int row, int column)
 
 } // namespace
 
-TIndexSearch::TIndexSearch(IIndexSearchHost& host, IControlSetHost& controls,
-                           ITransferWindowHost& window, TNzbImport& import, TTransferListe& list)
-    : Host(host), ControlSet(controls), Window(window), Import(import), List(list)
+TIndexSearch::TIndexSearch(IIndexSearchHost& host, TIndexSearchSession& session,
+                           IControlSetHost& controls, ITransferWindowHost& window,
+                           TNzbImport& import, TTransferListe& list)
+    : Host(host), Session(session), ControlSet(controls), Window(window), Import(import), List(list)
 {
 }
 
@@ -92,7 +92,7 @@ bool TIndexSearch::ClearResultsAndConnect()
 {
     Page->ClearSearchResultView();
     Page->SetSearchResultColumnCaption(TitleColumn, tr("Titel"));
-    SearchResults.clear();
+    Session.SearchResults.clear();
     Page->SetSearchResultRowCount(0);
     QString error;
     if (Connect(error))
@@ -227,10 +227,11 @@ void TIndexSearch::FillResults(const TPgResult& r)
         SetHitDate(hit.Row, r.Value(k, cStart), today);
         hits.push_back(std::move(hit));
     }
-    AppendHitRows(SearchResults, hits, &PumpEventsOnce);
-    Page->SetSearchResultRowCount(int(SearchResults.size()));
+    AppendHitRows(Session.SearchResults, hits, &PumpEventsOnce);
+    Page->SetSearchResultRowCount(int(Session.SearchResults.size()));
     // The count of the list's rows, which the item count equals.
-    Page->SetSearchResultColumnCaption(TitleColumn, tr("%1 Titel").arg(SearchResults.size()));
+    Page->SetSearchResultColumnCaption(TitleColumn,
+                                       tr("%1 Titel").arg(Session.SearchResults.size()));
     Page->EndSearchResultUpdate();
 }
 
@@ -254,14 +255,14 @@ void TIndexSearch::LoadIndexNewsgroups()
     }
     const TPgResult& r = query->Result;
     Page->BeginSearchResultUpdate();
-    SearchResults.reserve(size_t(r.Rows()));
+    Session.SearchResults.reserve(size_t(r.Rows()));
     for (int k = 0; k < r.Rows(); ++k) {
         TSuchenZeile row;
         row.Groups = Text(r, k, 0);
-        SearchResults.push_back(std::move(row));
+        Session.SearchResults.push_back(std::move(row));
         PumpEventsOnce();
     }
-    Page->SetSearchResultRowCount(int(SearchResults.size()));
+    Page->SetSearchResultRowCount(int(Session.SearchResults.size()));
     Page->SetSearchResultColumnCaption(TitleColumn, tr("%1 Titel").arg(r.Rows()));
     Page->EndSearchResultUpdate();
     query.reset();
@@ -271,22 +272,22 @@ void TIndexSearch::LoadIndexNewsgroups()
 
 void TIndexSearch::SortByColumn(int column)
 {
-    if (Busy || Page == nullptr || SearchResults.empty() || column < 0 ||
+    if (Busy || Page == nullptr || Session.SearchResults.empty() || column < 0 ||
         column >= int(ColumnTags.size()))
         return;
     Page->BeginSearchResultUpdate();
     QStringList cids;
     for (int row : Page->SelectedSearchResultRows())
-        if (row >= 0 && row < int(SearchResults.size()))
-            cids.append(SearchResults[size_t(row)].Cid);
+        if (row >= 0 && row < int(Session.SearchResults.size()))
+            cids.append(Session.SearchResults[size_t(row)].Cid);
     Page->ClearSearchResultSelection();
     const bool ascending = ColumnTags[size_t(column)] == 0;
     ColumnTags[size_t(column)] = ascending ? 1 : 0;
-    SortSearchResults(SearchResults, ascending, column);
-    Page->SetSearchResultRowCount(int(SearchResults.size()));
+    SortSearchResults(Session.SearchResults, ascending, column);
+    Page->SetSearchResultRowCount(int(Session.SearchResults.size()));
     QHash<QString, int> firstRow;
-    for (int k = int(SearchResults.size()) - 1; k >= 0; --k)
-        firstRow[SearchResults[size_t(k)].Cid] = k;
+    for (int k = int(Session.SearchResults.size()) - 1; k >= 0; --k)
+        firstRow[Session.SearchResults[size_t(k)].Cid] = k;
     std::vector<int> rows;
     rows.reserve(size_t(cids.size()));
     for (const QString& cid : cids) {
@@ -315,7 +316,7 @@ bool TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs
 {
     const std::optional<TPgQuery> text = BuildPostTableQuery(row.GroupId, row.Cid);
     TNzbNameInputs name;
-    name.CacheOnly = CacheOnlyFlag == 1;
+    name.CacheOnly = Session.CacheOnlyFlag;
     name.FileGroupsOnly = inputs.FileGroupsOnly;
     name.Subject = row.Subject;
     name.Groups = row.Groups;
@@ -371,17 +372,38 @@ bool TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs
     query.reset();
     if (closeBeforeImport)
         Db->Close();
-    if (CacheOnlyFlag == 0) {
+    if (!Session.CacheOnlyFlag) {
         Import.ImportNZBFiles(path);
         QFile::remove(path);
     }
     return true;
 }
 
+std::optional<bool> TIndexSearch::TransferHit(const TSuchenZeile& row,
+                                              const TIndexSearchInputs& inputs, bool oneHit)
+{
+    if (oneHit || !Db || !Db->IsConnected()) {
+        QString error;
+        if (!Connect(error)) {
+            if (!Cancelled)
+                ShowConnectFailure(error);
+            return std::nullopt;
+        }
+    }
+    Host.ShowSearchWaitForm(tr(FillingListText));
+    const bool ok = TransferRow(row, inputs, oneHit);
+    if (oneHit)
+        Db->Close();
+    if (!ok && !Cancelled)
+        ReportFailedRow(row);
+    Host.HideSearchWaitForm();
+    return ok;
+}
+
 void TIndexSearch::FinishTransfer(int handled)
 {
     if (handled > 0) {
-        ShowStatusAndClear(tr(CacheOnlyFlag == 0 ? TransferredText : KeptInCacheText));
+        ShowStatusAndClear(tr(Session.CacheOnlyFlag ? KeptInCacheText : TransferredText));
     }
     PumpEventsOnce();
     if (Settings.Modus == QLatin1String("0") && ControlSet.IsDownloadStartEnabled() &&
@@ -401,24 +423,14 @@ void TIndexSearch::TransferSelectedSearchResults()
     for (int index : Page->SelectedSearchResultRows()) {
         if (Cancelled)
             break;
-        if (index < 0 || index >= int(SearchResults.size()))
+        if (index < 0 || index >= int(Session.SearchResults.size()))
             continue;
-        const TSuchenZeile row = SearchResults[size_t(index)];
-        if (!Db || !Db->IsConnected()) {
-            QString error;
-            if (!Connect(error)) {
-                if (!Cancelled)
-                    ShowConnectFailure(error);
-                return;
-            }
-        }
-        Host.ShowSearchWaitForm(tr(FillingListText));
-        const bool ok = TransferRow(row, inputs, false);
-        if (!ok && !Cancelled)
-            ReportFailedRow(row);
-        Host.HideSearchWaitForm();
+        const TSuchenZeile row = Session.SearchResults[size_t(index)];
+        const std::optional<bool> ok = TransferHit(row, inputs, false);
+        if (!ok)
+            return;
         PumpEventsOnce();
-        if (ok)
+        if (*ok)
             ++handled;
     }
     if (Db)
@@ -432,30 +444,16 @@ void TIndexSearch::TransferSearchResult()
     if (Busy || Page == nullptr)
         return;
     const int index = Page->CurrentSearchResultRow();
-    if (index < 0 || index >= int(SearchResults.size()))
+    if (index < 0 || index >= int(Session.SearchResults.size()))
         return;
     Busy = true;
     Cancelled = false;
     const auto done = qScopeGuard([this] { Busy = false; });
     const TIndexSearchInputs inputs = Page->IndexSearchInputs();
-    const TSuchenZeile row = SearchResults[size_t(index)];
-    QString error;
-    if (!Connect(error)) {
-        if (!Cancelled)
-            ShowConnectFailure(error);
-        return;
-    }
-    Host.ShowSearchWaitForm(tr(FillingListText));
-    const bool ok = TransferRow(row, inputs, true);
-    Db->Close();
-    if (Cancelled) {
-        Host.HideSearchWaitForm();
-        return;
-    }
-    if (!ok)
-        ReportFailedRow(row);
-    Host.HideSearchWaitForm();
-    FinishTransfer(ok ? 1 : 0);
+    const TSuchenZeile row = Session.SearchResults[size_t(index)];
+    const std::optional<bool> ok = TransferHit(row, inputs, true);
+    if (ok && !Cancelled)
+        FinishTransfer(*ok ? 1 : 0);
 }
 
 // ---- favourites and web search
@@ -468,16 +466,16 @@ QString TIndexSearch::FavoritesPath() const
 void TIndexSearch::RefillFavorites()
 {
     QStringList names;
-    for (int k = 0; k < SearchFavoritesTable.RowCount(); ++k)
-        names.append(SearchFavoritesTable.GetCell(k, 0));
+    for (int k = 0; k < Session.SearchFavoritesTable.RowCount(); ++k)
+        names.append(Session.SearchFavoritesTable.GetCell(k, 0));
     if (Page != nullptr)
         Page->SetNewsgroupEntries(names);
 }
 
 void TIndexSearch::LoadSearchFavorites()
 {
-    SearchFavoritesTable.Separator = ';';
-    SearchFavoritesTable.LoadFromFile(FavoritesPath());
+    Session.SearchFavoritesTable.Separator = ';';
+    Session.SearchFavoritesTable.LoadFromFile(FavoritesPath());
     RefillFavorites();
 }
 
@@ -486,21 +484,23 @@ void TIndexSearch::SaveSearchFavorites()
     if (Busy || Page == nullptr)
         return;
     for (int index : Page->SelectedSearchResultRows()) {
-        if (index < 0 || index >= int(SearchResults.size()))
+        if (index < 0 || index >= int(Session.SearchResults.size()))
             continue;
-        for (const QString& name : SearchResults[size_t(index)].Groups.split(QLatin1Char(';'))) {
+        for (const QString& name :
+             Session.SearchResults[size_t(index)].Groups.split(QLatin1Char(';'))) {
             // A line break would end the table row in the middle of the name.
             if (name.isEmpty() || name.contains(QLatin1Char('\r')) ||
                 name.contains(QLatin1Char('\n')))
                 continue;
-            SearchFavoritesTable.Separator = ';';
-            SearchFavoritesTable.LoadFromFile(FavoritesPath());
-            if (SearchFavoritesTable.FindInColumn(name, 0))
+            Session.SearchFavoritesTable.Separator = ';';
+            Session.SearchFavoritesTable.LoadFromFile(FavoritesPath());
+            if (Session.SearchFavoritesTable.FindInColumn(name, 0))
                 continue;
-            SearchFavoritesTable.AddRow();
-            SearchFavoritesTable.SetCell(SearchFavoritesTable.RowCount() - 1, 0, name);
-            SelectedSearchFavorite = SearchFavoritesTable.RowCount() - 1;
-            SearchFavoritesTable.SaveToFile();
+            Session.SearchFavoritesTable.AddRow();
+            Session.SearchFavoritesTable.SetCell(Session.SearchFavoritesTable.RowCount() - 1, 0,
+                                                 name);
+            Session.SelectedSearchFavorite = Session.SearchFavoritesTable.RowCount() - 1;
+            Session.SearchFavoritesTable.SaveToFile();
         }
     }
     RefillFavorites();
@@ -513,9 +513,10 @@ void TIndexSearch::DeleteSearchFavorite()
         return;
     if (!Host.AskYesNo(tr("Diese Newsgroup wirklich löschen ?")))
         return;
-    if (SelectedSearchFavorite >= 0 && SelectedSearchFavorite < SearchFavoritesTable.RowCount()) {
-        SearchFavoritesTable.DeleteRow(SelectedSearchFavorite);
-        SearchFavoritesTable.SaveToFile();
+    if (Session.SelectedSearchFavorite >= 0 &&
+        Session.SelectedSearchFavorite < Session.SearchFavoritesTable.RowCount()) {
+        Session.SearchFavoritesTable.DeleteRow(Session.SelectedSearchFavorite);
+        Session.SearchFavoritesTable.SaveToFile();
     }
     RefillFavorites();
     // The deleted name would otherwise stay in the box's field and be searched next.
@@ -528,12 +529,11 @@ void TIndexSearch::WebSearchSearchResult()
         return;
     const QString base = DeploymentValue(QStringLiteral("WebPages/SubjectSearchUrl"));
     for (int index : Page->SelectedSearchResultRows()) {
-        if (index < 0 || index >= int(SearchResults.size()))
+        if (index < 0 || index >= int(Session.SearchResults.size()))
             continue;
         // "#", "&" and "+" are common in subjects and would end or change the query.
-        const QString address =
-            base +
-            QString::fromLatin1(QUrl::toPercentEncoding(SearchResults[size_t(index)].Subject));
+        const QString address = base + QString::fromLatin1(QUrl::toPercentEncoding(
+                                           Session.SearchResults[size_t(index)].Subject));
         Host.NavigateLinkList(address);
         Host.ShowMainTab(LinkListTabIndex);
     }

@@ -16,11 +16,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IControlSetHost;
 class ITransferWindowHost;
 class TNzbImport;
 class TTransferListe;
+struct TIndexSearchSession;
 
 inline const QString ModeWortSuchen = QStringLiteral("WortSuchen");
 inline const QString ModeNewsgroupAnzeigen = QStringLiteral("NewsgroupAnzeigen");
@@ -30,8 +32,9 @@ class TIndexSearch
     Q_DECLARE_TR_FUNCTIONS(TIndexSearch)
 
 public:
-    TIndexSearch(IIndexSearchHost& host, IControlSetHost& controls, ITransferWindowHost& window,
-                 TNzbImport& import, TTransferListe& list);
+    // The session's rows, favourites and cache-only switch are those the search works on.
+    TIndexSearch(IIndexSearchHost& host, TIndexSearchSession& session, IControlSetHost& controls,
+                 ITransferWindowHost& window, TNzbImport& import, TTransferListe& list);
     ~TIndexSearch();
     TIndexSearch(const TIndexSearch&) = delete;
     TIndexSearch& operator=(const TIndexSearch&) = delete;
@@ -53,7 +56,8 @@ public:
     void WebSearchSearchResult();
     // lstPostgreDatenausgabeColumnClick: each column alternates ascending and descending.
     void SortByColumn(int column);
-    // Reloads SearchFavoritesTable from the program folder and refills the newsgroup box.
+    // Reloads the session's SearchFavoritesTable from the program folder and refills the
+    // newsgroup box.
     void LoadSearchFavorites();
 
     // Connection values; tests put their own in place.
@@ -80,12 +84,19 @@ private:
     // click's path closes the connection before the import.
     bool TransferRow(const TSuchenZeile& row, const TIndexSearchInputs& inputs,
                      bool closeBeforeImport);
+    // One hit into the transfer list under the wait form, a failed one reported: connected first
+    // where no connection is open (a failure is shown, and nullopt ends the transfer), else
+    // whether a file came of it. oneHit (the double click): always a connection of its own,
+    // closed before the import.
+    std::optional<bool> TransferHit(const TSuchenZeile& row, const TIndexSearchInputs& inputs,
+                                    bool oneHit);
     void ReportFailedRow(const TSuchenZeile& row);
     void FinishTransfer(int handled);
     void RefillFavorites();
     QString FavoritesPath() const;
 
     IIndexSearchHost& Host;
+    TIndexSearchSession& Session;
     IControlSetHost& ControlSet;
     ITransferWindowHost& Window;
     TNzbImport& Import;

@@ -28,6 +28,9 @@ public:
 
 inline constexpr int LinkListTabIndex = 5;
 
+// "14 Tage" in the age box: chosen at start and where a search finds no age chosen.
+inline constexpr int DefaultAgeIndex = 17;
+
 // The range of prbPostgreFortschritt while no transfer fills it: 0 to this (a range of 0 to 0
 // would show the bar busy).
 inline constexpr int ProgressNormalMaximum = 100;

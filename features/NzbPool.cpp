@@ -5,7 +5,6 @@
 #include "core/LogService.h"
 #include "core/Settings.h"
 #include "core/Windows1252.h"
-#include "features/FeatureFlags.h"
 #include "features/PoolIndex.h"
 #include "features/PoolWindowHost.h"
 #include "platform/FtpReplace.h"
@@ -147,7 +146,7 @@ TNzbPool::TNzbPool(IPoolWindowHost& host)
     Timing.IdleTimeoutMs = 300000;
     IdFTP2.SetTiming(Timing);
     IdFTP2.SetProgress([this](qint64 done, qint64) {
-        if (PoolProgressFlag == 1) {
+        if (PoolProgressFlag) {
             if (!WorkBegun) {
                 WorkBegun = true;
                 Host.SetPoolProgressRange(PoolTransferSize);
@@ -544,7 +543,7 @@ void TNzbPool::SearchPoolDays()
 
 void TNzbPool::WorkEnd()
 {
-    if (PoolProgressFlag == 1 && WorkBegun) {
+    if (PoolProgressFlag && WorkBegun) {
         Host.SetPoolProgressPosition(PoolTransferSize);
         Host.SetPoolProgressPosition(0);
     }

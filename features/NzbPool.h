@@ -75,6 +75,8 @@ public:
     QString PoolName;
     QString PoolFolder;
     int PoolAbortFlag = 0;
+    // True while NZB files of the pool are being transferred: only then the progress bar moves.
+    bool PoolProgressFlag = false;
     qint64 PoolTransferSize = 0;
     TNZBPoolGesamt PoolListing;
     int PoolSortKind = PoolSortText;

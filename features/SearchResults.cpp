@@ -4,17 +4,13 @@
 #include "core/Windows1252.h"
 
 #include <QCollator>
+#include <QCollatorSortKey>
 #include <QDateTime>
 #include <QLocale>
 
 #include <algorithm>
 #include <numeric>
-
-TMyArrayOne SearchResults;
-int ResultFindPosition = 0;
-int SelectedSearchFavorite = 0;
-TStruckturdaten SearchFavoritesTable;
-std::vector<TSortKey> SortKeys;
+#include <optional>
 
 QString DecodeFileGroups(const QByteArray& data)
 {
@@ -92,6 +88,14 @@ QString SearchResultSizeText(const QString& size)
 
 namespace {
 
+// One sort key per row; a row whose text does not read as the column's kind has no key and
+// sorts lowest.
+struct TSortKey {
+    bool Readable = false;
+    qint64 Number = 0;
+    std::optional<QCollatorSortKey> Text;
+};
+
 TSortKey NumberKey(bool ok, qint64 value)
 {
     TSortKey key;
@@ -117,32 +121,32 @@ void SortSearchResults(TMyArrayOne& rows, bool ascending, int column)
 {
     if (column != 0 && column != 1 && column != 2 && column != 4 && column != 6)
         return;
-    SortKeys.clear();
-    SortKeys.reserve(rows.size());
+    std::vector<TSortKey> keys;
+    keys.reserve(rows.size());
     QCollator collator;
     for (const TSuchenZeile& row : rows) {
         bool ok = false;
         switch (column) {
         case 0: {
             const QDate date = ParseShortDate(row.Date);
-            SortKeys.push_back(NumberKey(date.isValid(), date.isValid() ? date.toJulianDay() : 0));
+            keys.push_back(NumberKey(date.isValid(), date.isValid() ? date.toJulianDay() : 0));
             break;
         }
         case 1: {
             const qint64 age = row.Age.toLongLong(&ok);
-            SortKeys.push_back(NumberKey(ok, age));
+            keys.push_back(NumberKey(ok, age));
             break;
         }
         case 4: {
             const qint64 size = row.Size.toLongLong(&ok);
-            SortKeys.push_back(NumberKey(ok, size));
+            keys.push_back(NumberKey(ok, size));
             break;
         }
         default: {
             TSortKey key;
             key.Readable = true;
             key.Text = collator.sortKey(column == 2 ? row.Groups : row.Subject);
-            SortKeys.push_back(std::move(key));
+            keys.push_back(std::move(key));
             break;
         }
         }
@@ -150,17 +154,12 @@ void SortSearchResults(TMyArrayOne& rows, bool ascending, int column)
     std::vector<size_t> order(rows.size());
     std::iota(order.begin(), order.end(), size_t(0));
     std::stable_sort(order.begin(), order.end(),
-                     [](size_t a, size_t b) { return KeyLess(SortKeys[a], SortKeys[b]); });
+                     [&keys](size_t a, size_t b) { return KeyLess(keys[a], keys[b]); });
     if (!ascending)
         std::reverse(order.begin(), order.end());
     TMyArrayOne sorted;
     sorted.reserve(rows.size());
-    std::vector<TSortKey> keys;
-    keys.reserve(rows.size());
-    for (size_t index : order) {
+    for (size_t index : order)
         sorted.push_back(std::move(rows[index]));
-        keys.push_back(std::move(SortKeys[index]));
-    }
     rows = std::move(sorted);
-    SortKeys = std::move(keys);
 }

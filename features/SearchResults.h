@@ -1,36 +1,31 @@
 #pragma once
-// The index search's result rows and what works on them without the database: the program-wide
-// result array and flags, the file-group text of a packed "data" value, the rows of a query
-// joined by subject, the size text of the list and the sort by column.
+// The index search's result rows and what works on them without the database: the state of a
+// search session, the file-group text of a packed "data" value, the rows of a query joined by
+// subject, the size text of the list and the sort by column.
 #include "core/TStruckturdaten.h"
 #include "core/TSuchenZeile.h"
-#include "features/FeatureFlags.h" // CacheOnlyFlag
 
 #include <QByteArray>
-#include <QCollatorSortKey>
 #include <QDate>
 #include <QString>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
-extern TMyArrayOne SearchResults;
-// The row from which the next find in the list continues.
-extern int ResultFindPosition;
-// The row of SearchFavoritesTable last chosen in the newsgroup box.
-extern int SelectedSearchFavorite;
-// "Daten/SucheFav.txt": one favourite newsgroup per row, the name in column 0.
-extern TStruckturdaten SearchFavoritesTable;
-
-// One sort key per row of the last sort; a row whose text does not read as the column's kind
-// has no key and sorts lowest.
-struct TSortKey {
-    bool Readable = false;
-    qint64 Number = 0;
-    std::optional<QCollatorSortKey> Text;
+// What one index search session keeps between its operations: made by the search tab before its
+// pages, and handed by reference to the pages and the search that work on it. A new session
+// starts with no rows and the cache-only switch off.
+struct TIndexSearchSession {
+    TMyArrayOne SearchResults;
+    // The row from which the next find in the list continues.
+    int ResultFindPosition = 0;
+    // The row of SearchFavoritesTable last chosen in the newsgroup box.
+    int SelectedSearchFavorite = 0;
+    // "Daten/SucheFav.txt": one favourite newsgroup per row, the name in column 0.
+    TStruckturdaten SearchFavoritesTable;
+    // True while NZB files built from hits are to stay in the cache folder.
+    bool CacheOnlyFlag = false;
 };
-extern std::vector<TSortKey> SortKeys;
 
 // "<count> <name>;..." of a packed file-group list; an empty name reads "andere".
 QString DecodeFileGroups(const QByteArray& data);

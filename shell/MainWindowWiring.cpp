@@ -7,7 +7,6 @@
 #include "engine/ParRarButton.h"
 #include "engine/ParRarThread.h"
 #include "features/IndexSearchHost.h"
-#include "features/SearchResults.h"
 #include "features/ui/TCommunityTab.h"
 #include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TLinkListTab.h"
@@ -52,8 +51,10 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
       Runs(window.TransferListe, RunHost, Services),
       AccountBar(&Parts.User, &Parts.Password, &Parts.Host, window),
       NewsServers(NewsServerTable, NewsServerPasswords),
-      IndexSearch(Parts.Search, window, window, Import, window.TransferListe),
-      SearchResultFiles(SearchResults, *Parts.Search.IndexPage, window, window, window)
+      IndexSearch(Parts.Search, Parts.Search.Session(), window, window, Import,
+                  window.TransferListe),
+      SearchResultFiles(Parts.Search.Session().SearchResults, Parts.Search.IndexPage(), window,
+                        window, window)
 {
     // The window's run state is that of these runs from now on.
     if (auto* runState = dynamic_cast<TEngineRunStateAdapter*>(&Window.RunState))
@@ -96,7 +97,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
         },
         [] { ::HideWaitForm(); }, [this](int fixedIndex) { Window.ShowFixedTab(fixedIndex); },
         [this](const QString& address) { CallHook(MainHooks.NavigateLinkList, address); }};
-    Parts.Search.IndexPage->Attach(&IndexSearch, &SearchResultFiles);
+    Parts.Search.IndexPage().Attach(&IndexSearch, &SearchResultFiles);
     AccountBar.Attach();
     SetAccountPanel(&Parts.StatusBar);
 
@@ -127,10 +128,8 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
 
 void TMainWindowWiring::WirePoolPage()
 {
-    if (Parts.Search.PoolPage == nullptr)
-        return;
-    TPoolPageHooks& p = Parts.Search.PoolPage->Hooks;
-    p.WebSearchPage = [this](bool enabled) { Parts.Search.sTabSheet4->setEnabled(enabled); };
+    TPoolPageHooks& p = Parts.Search.PoolPage().Hooks;
+    p.WebSearchPage = [this](bool enabled) { Parts.Search.SetWebSearchPageEnabled(enabled); };
     p.ShowWaitForm = [this](const QString& text) {
         LastStatusText = text;
         ::ShowWaitForm(&Window);
@@ -159,13 +158,12 @@ TMainWindowWiring::~TMainWindowWiring()
     if (auto* runState = dynamic_cast<TEngineRunStateAdapter*>(&Window.RunState))
         runState->Attach(nullptr);
     SetAccountPanel(nullptr);
-    Parts.Search.IndexPage->Attach(nullptr, nullptr);
+    Parts.Search.IndexPage().Attach(nullptr, nullptr);
     Parts.Search.Hooks = {};
     InstanceArguments.SetHandlers({});
     WebTabs.reset();
     TMainWindowHooks& h = MainHooks;
-    if (Parts.Search.PoolPage != nullptr)
-        Parts.Search.PoolPage->Hooks = TPoolPageHooks{};
+    Parts.Search.PoolPage().Hooks = TPoolPageHooks{};
     const auto open = h.OpenPath;
     h = TMainWindowHooks{};
     h.OpenPath = open;

@@ -10,10 +10,10 @@
 #include "engine/ParRarSettingsFile.h"
 #include "engine/ParRarThread.h"
 #include "features/AccountInfo.h"
-#include "features/FeatureFlags.h"
 #include "features/ProviderProfile.h"
-#include "features/SearchResults.h"
+#include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TNewsreaderTab.h"
+#include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TSearchTab.h"
 #include "platform/FileTypes.h"
 #include "platform/ProcessTable.h"
@@ -34,13 +34,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSystemTrayIcon>
-#include <QTabWidget>
 #include <QTimer>
 
 QString QuitRequest = QStringLiteral("no");
@@ -137,9 +135,8 @@ void TStartUp::FormCreate()
     RestoreAutomaticTransferList();
     Parts.Timers.SetDiskSpaceWatchActive(true);
     Parts.Transfer.SetExplorerFolder(Settings.Download);
-    if (Parts.Search.txtIntSuchmaschineAlter->count() > 17)
-        Parts.Search.txtIntSuchmaschineAlter->setCurrentIndex(17);
-    Parts.Search.txtNZBDatum->setDate(QDate::currentDate());
+    Parts.Search.IndexPage().SelectDefaultAge();
+    Parts.Search.PoolPage().SetPoolDate(QDate::currentDate());
     StartParRarTool();
     RestoreWindowBounds();
     MarkDisabledLineLogs();
@@ -152,8 +149,6 @@ void TStartUp::SetRunTimeValues()
     AppIconStep = 0;
     TrayRestoreFlag = 0;
     SettingsStartPage = 0;
-    CacheOnlyFlag = 0;
-    PoolProgressFlag = 0;
     RunState.SetShutdownAfterDownload(false);
     RunState.SetDiskFull(false);
     VolumeAccountFlag = 0;
@@ -179,12 +174,8 @@ void TStartUp::LoadTables()
 {
     NewsServerTable.Separator = ';';
     NewsServerTable.LoadFromFile(NewsReaderCacheDir + QStringLiteral("/NewsServer.lst"));
-    SearchFavoritesTable.Separator = ';';
-    SearchFavoritesTable.LoadFromFile(ProgramFolder() + QStringLiteral("Daten/SucheFav.txt"));
-    for (int row = 0; row < SearchFavoritesTable.RowCount(); ++row)
-        Parts.Search.txtIntSuchmaschineNewsgroup->addItem(SearchFavoritesTable.GetCell(row, 0));
-    // Qt chooses the first entry it is given; no favourite is chosen at start.
-    Parts.Search.txtIntSuchmaschineNewsgroup->setCurrentIndex(-1);
+    // No favourite is chosen at start.
+    Wiring.IndexSearch.LoadSearchFavorites();
     CallHook(MainHooks.RefillNewsServerBox);
 }
 
@@ -192,10 +183,7 @@ void TStartUp::HideIndexSearchPage()
 {
     // The provider's own index search stays out of this program's search tab for good; nothing
     // shows the page again.
-    QTabWidget* pages = Parts.Search.sPageControl2;
-    const int index = pages->indexOf(Parts.Search.sTabSheet6);
-    if (index >= 0)
-        pages->setTabVisible(index, false);
+    Parts.Search.HideIndexSearchPage();
 }
 
 void TStartUp::CreateFolders()

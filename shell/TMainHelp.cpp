@@ -31,10 +31,9 @@ QString TMainHelp::ActiveTabHelpFile() const
     if (page == &Tabs.LinkList)
         return QStringLiteral("Help/Hilfe Suchmaschine.pdf");
     if (page == &Tabs.Search) {
-        QWidget* inner = Tabs.Search.sPageControl2->currentWidget();
-        if (inner == Tabs.Search.sTabSheet4)
+        if (Tabs.Search.IsWebSearchPageCurrent())
             return QStringLiteral("Help/Hilfe Suchmaschine.pdf");
-        if (inner == Tabs.Search.sTabSheet7)
+        if (Tabs.Search.IsPoolPageCurrent())
             return QStringLiteral("Help/Hilfe NZB-Pool.pdf");
     }
     return {};
@@ -80,15 +79,14 @@ QString TMainHelp::QuickHelpText() const
             "klicken, um den Download zu starten. Sollte die Verbindung einmal "
             "fehlschlagen, kann dies ...");
     if (page == &Tabs.Search) {
-        QWidget* inner = Tabs.Search.sPageControl2->currentWidget();
-        if (inner == Tabs.Search.sTabSheet7)
+        if (Tabs.Search.IsPoolPageCurrent())
             return QCoreApplication::translate(
                 "TfrmMain",
                 "Zum Anzeigen des Inhalts eines Pools, klicken Sie zuerst auf den NZB-Button "
                 "mit der Lupe. Nach Bestätigung des Hinweises klicken Sie dann auf einen der "
                 "beiden Buttons neben dem Tagesdatum. Zum übertragen in die Transferliste "
                 "einfach mit Maus ...");
-        if (inner == Tabs.Search.sTabSheet4)
+        if (Tabs.Search.IsWebSearchPageCurrent())
             return QCoreApplication::translate(
                 "TfrmMain",
                 "Geben Sie Suchbegriffe nicht zu speziell ein, oder suchen Sie nur nach "

@@ -336,7 +336,7 @@ void TfrmMain::ConnectHandlers()
     connect(PageControl1, &QTabWidget::tabCloseRequested, this,
             &TfrmMain::PageControl1CloseBtnClick);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
-    connect(TabSheet6->sPageControl2, &QTabWidget::currentChanged, this,
+    connect(TabSheet6, &TSearchTab::InnerPageChanged, this,
             [this] { TabSheet6->sPageControl2Change(); });
 
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
@@ -683,11 +683,8 @@ void TfrmMain::PageControl1Change()
 {
     if (Tray->IsQuickHelpShown())
         Tray->ShowQuickHelpMessage(tr("Kurz-Tip:"), Help->QuickHelpText());
-    if (PageControl1->currentWidget() == TabSheet6 &&
-        TabSheet6->sPageControl2->currentWidget() == TabSheet6->sTabSheet7 &&
-        TabSheet6->cboTageauswahl->currentText().isEmpty() &&
-        TabSheet6->cboTageauswahl->count() > 17)
-        TabSheet6->cboTageauswahl->setCurrentIndex(17);
+    if (PageControl1->currentWidget() == TabSheet6)
+        TabSheet6->SelectDefaultPoolDays();
 }
 
 void TfrmMain::LanguageItemClick(int number)
@@ -788,22 +785,22 @@ void TfrmMain::DisableAllControls()
 void TfrmMain::SetStartUpControlStates()
 {
     DisableAllControls();
-    TabSheet6->IndexPage->SetIndexSearchOptionsVisible(false);
+    TabSheet6->IndexPage().SetIndexSearchOptionsVisible(false);
     TabSheet1->SetCommunityControlsEnabled(true);
     TabSheet6->SetWebSearchControlsEnabled(true);
     TabSheet2->SetSupportControlsEnabled(true);
-    TabSheet6->PoolPage->SetPoolListButtonEnabled(true);
+    TabSheet6->PoolPage().SetPoolListButtonEnabled(true);
     TabSheet5->SetTransferControlsEnabled(true);
     TabSheet7->SetLinkListControlsEnabled(true);
     TabSheet3->SetLogControlsEnabled(true);
-    TabSheet6->IndexPage->SetIndexSearchControlsEnabled(true);
+    TabSheet6->IndexPage().SetIndexSearchControlsEnabled(true);
     TabSheet8->SetNewsreaderControlsEnabled(true);
     TabSheet5->SetAbortButtonEnabled(false);
 }
 
 void TfrmMain::SetModeControlsVisible(bool visible)
 {
-    TabSheet6->PoolPage->SetModeControlsVisible(visible);
+    TabSheet6->PoolPage().SetModeControlsVisible(visible);
     TabSheet5->SetModeControlsVisible(visible);
 }
 

@@ -208,12 +208,12 @@ void TfrmMain::EnableTransferControls()
 
 void TfrmMain::DisableIndexSearchControls()
 {
-    TabSheet6->IndexPage->SetIndexSearchControlsEnabled(false);
+    TabSheet6->IndexPage().SetIndexSearchControlsEnabled(false);
 }
 
 void TfrmMain::EnableIndexSearchControls()
 {
-    TabSheet6->IndexPage->SetIndexSearchControlsEnabled(true);
+    TabSheet6->IndexPage().SetIndexSearchControlsEnabled(true);
 }
 
 bool TfrmMain::IsDownloadStartEnabled() const

@@ -43,8 +43,8 @@ const int AgeDays[] = {300, 280, 240, 200, 180, 160, 140, 110, 100, 90, 80, 70, 
 
 } // namespace
 
-TIndexSearchPage::TIndexSearchPage(QWidget* poolPage, QWidget* parent)
-    : QWidget(parent), PoolPage(poolPage)
+TIndexSearchPage::TIndexSearchPage(TIndexSearchSession& session, QWidget* poolPage, QWidget* parent)
+    : QWidget(parent), Session(session), PoolPage(poolPage)
 {
     setObjectName(QStringLiteral("sTabSheet6"));
     BuildControls();
@@ -189,7 +189,7 @@ QGroupBox* TIndexSearchPage::BuildAgeGroup()
 QTreeView* TIndexSearchPage::BuildResultView()
 {
     lstPostgreDatenausgabe = Named(new QTreeView(this), "lstPostgreDatenausgabe");
-    Model = new TSearchResultModel(SearchResults, lstPostgreDatenausgabe);
+    Model = new TSearchResultModel(Session.SearchResults, lstPostgreDatenausgabe);
     lstPostgreDatenausgabe->setModel(Model);
     lstPostgreDatenausgabe->setRootIsDecorated(false);
     lstPostgreDatenausgabe->setUniformRowHeights(true);
@@ -240,12 +240,15 @@ void TIndexSearchPage::BuildContextMenu()
     BeschriftunginGooglesuchen1 = pmNZB->addAction(QString());
     BeschriftunginGooglesuchen1->setObjectName("BeschriftunginGooglesuchen1");
     N5 = pmNZB->addSeparator();
+    N5->setObjectName("N5");
     KompletteNewsgrouplisteanzeigen1 = pmNZB->addAction(QString());
     KompletteNewsgrouplisteanzeigen1->setObjectName("KompletteNewsgrouplisteanzeigen1");
     N6 = pmNZB->addSeparator();
+    N6->setObjectName("N6");
     Favoritenspeichern1 = pmNZB->addAction(QString());
     Favoritenspeichern1->setObjectName("Favoritenspeichern1");
     N7 = pmNZB->addSeparator();
+    N7->setObjectName("N7");
     Suchergebnisladen1 = pmNZB->addAction(QString());
     Suchergebnisladen1->setObjectName("Suchergebnisladen1");
     Suchergebnisspeichern1 = pmNZB->addAction(QString());
@@ -315,7 +318,7 @@ void TIndexSearchPage::RetranslateUi()
     rdbPostgreDateienFavoriten->setText(tr("alle Favoriten"));
     rdbPostgreDateienFavorit->setText(tr("ein Favorit"));
     grpIntSuchmaschineDateiAnzeige->setTitle(tr("Anzeige"));
-    rdbPostgreDateien->setText(CacheOnlyFlag == 1 ? tr("alle Dateien (E)") : tr("alle Dateien"));
+    rdbPostgreDateien->setText(Session.CacheOnlyFlag ? tr("alle Dateien (E)") : tr("alle Dateien"));
     rdbPostgreDateigruppen->setText(tr("nur Dateigruppen"));
     grpIntSuchmaschineDateiGroesse->setTitle(tr("Dateigröße"));
     lblGroesseVon->setText(tr("von"));
@@ -433,7 +436,8 @@ void TIndexSearchPage::lstPostgreDatenausgabeDblClick()
     if (Search == nullptr || Search->IsBusy())
         return;
     const int row = CurrentSearchResultRow();
-    if (row < 0 || row >= int(SearchResults.size()) || SearchResults[size_t(row)].Subject.isEmpty())
+    if (row < 0 || row >= int(Session.SearchResults.size()) ||
+        Session.SearchResults[size_t(row)].Subject.isEmpty())
         return;
     Search->TransferSearchResult();
 }
@@ -469,7 +473,7 @@ void TIndexSearchPage::cmdSucheFavoritLoeschenClick()
 void TIndexSearchPage::txtIntSuchmaschineNewsgroupChange(int index)
 {
     if (index != -1)
-        SelectedSearchFavorite = index;
+        Session.SelectedSearchFavorite = index;
 }
 
 void TIndexSearchPage::txtIntSuchmaschineGroesseSelect(int index)
@@ -502,8 +506,8 @@ void TIndexSearchPage::cmdErweiterteEinstellungenClick()
 
 void TIndexSearchPage::rdbPostgreDateienDblClick()
 {
-    CacheOnlyFlag = CacheOnlyFlag == 0 ? 1 : 0;
-    rdbPostgreDateien->setText(CacheOnlyFlag == 1 ? tr("alle Dateien (E)") : tr("alle Dateien"));
+    Session.CacheOnlyFlag = !Session.CacheOnlyFlag;
+    rdbPostgreDateien->setText(Session.CacheOnlyFlag ? tr("alle Dateien (E)") : tr("alle Dateien"));
 }
 
 void TIndexSearchPage::lstPostgreDatenausgabeColumnClick(int column)
@@ -517,11 +521,11 @@ void TIndexSearchPage::FindInList()
     const QString text = txtInterneSuchmaschineSuchen->text();
     if (text.isEmpty())
         return;
-    ResultFindPosition =
-        FindListViewItem(lstPostgreDatenausgabe, text, TitleColumn, ResultFindPosition);
-    FindMatched = ResultFindPosition != -1;
+    Session.ResultFindPosition =
+        FindListViewItem(lstPostgreDatenausgabe, text, TitleColumn, Session.ResultFindPosition);
+    FindMatched = Session.ResultFindPosition != -1;
     if (!FindMatched)
-        ResultFindPosition = 0;
+        Session.ResultFindPosition = 0;
     cmdInterneSuchmaschineSuchen->setText(FindMatched ? tr("Weiter") : tr("Suchen"));
 }
 
@@ -533,7 +537,7 @@ void TIndexSearchPage::cmdInterneSuchmaschineSuchenClick()
 void TIndexSearchPage::txtInterneSuchmaschineSuchenChange()
 {
     FindMatched = false;
-    ResultFindPosition = 0;
+    Session.ResultFindPosition = 0;
     cmdInterneSuchmaschineSuchen->setText(tr("Suchen"));
 }
 
@@ -727,6 +731,12 @@ void TIndexSearchPage::SetIndexSearchOptionsVisible(bool visible)
 {
     SetOptionsVisible(visible);
     PumpEventsOnce();
+}
+
+void TIndexSearchPage::SelectDefaultAge()
+{
+    if (txtIntSuchmaschineAlter->count() > DefaultAgeIndex)
+        txtIntSuchmaschineAlter->setCurrentIndex(DefaultAgeIndex);
 }
 
 void TIndexSearchPage::DisableAllControls()

@@ -24,55 +24,20 @@ class QTreeView;
 class TIndexSearch;
 class TSearchResultFile;
 class TSearchResultModel;
+struct TIndexSearchSession;
 
 class TIndexSearchPage : public QWidget, public IIndexSearchPage
 {
     Q_OBJECT
 public:
-    // poolPage is disabled while a button-started search runs.
-    explicit TIndexSearchPage(QWidget* poolPage = nullptr, QWidget* parent = nullptr);
+    // The page shows and works on the session's rows; poolPage is disabled while a
+    // button-started search runs.
+    explicit TIndexSearchPage(TIndexSearchSession& session, QWidget* poolPage = nullptr,
+                              QWidget* parent = nullptr);
     ~TIndexSearchPage() override;
 
     void Attach(TIndexSearch* search, TSearchResultFile* files);
     void RetranslateUi();
-
-    QLineEdit* txtIntSuchmaschineSuchbegriff;
-    QComboBox* txtIntSuchmaschineNewsgroup;
-    QPushButton* cmdSucheStart;
-    QPushButton* cmdSucheNewsgroup;
-    QPushButton* cmdSucheGoogle;
-    QPushButton* cmdSucheFavoritLoeschen;
-    QCheckBox* cmdErweiterteEinstellungen;
-    QGroupBox* grpIntSuchmaschineFavoritenSuche;
-    QRadioButton* rdbPostgreDateienAlle;
-    QRadioButton* rdbPostgreDateienFavoriten;
-    QRadioButton* rdbPostgreDateienFavorit;
-    QGroupBox* grpIntSuchmaschineDateiAnzeige;
-    QRadioButton* rdbPostgreDateien;
-    QRadioButton* rdbPostgreDateigruppen;
-    QGroupBox* grpIntSuchmaschineDateiGroesse;
-    QComboBox* txtIntSuchmaschineGroesse;
-    QLineEdit* txtIntSuchmaschineGroesseVon;
-    QLineEdit* txtIntSuchmaschineGroesseBis;
-    QGroupBox* grpIntSuchmaschineDateiAlter;
-    QComboBox* txtIntSuchmaschineAlter;
-    QTreeView* lstPostgreDatenausgabe;
-    TSearchResultModel* Model;
-    QWidget* pnlInterneSuchmaschine;
-    QLineEdit* txtInterneSuchmaschineSuchen;
-    QPushButton* cmdInterneSuchmaschineSuchen;
-    QProgressBar* prbPostgreFortschritt;
-
-    QMenu* pmNZB;
-    QAction* AuswahlindasDownloadCenterbertragen1;
-    QAction* BeschriftunginGooglesuchen1;
-    QAction* N5;
-    QAction* KompletteNewsgrouplisteanzeigen1;
-    QAction* N6;
-    QAction* Favoritenspeichern1;
-    QAction* N7;
-    QAction* Suchergebnisladen1;
-    QAction* Suchergebnisspeichern1;
 
     // Handlers.
     void cmdSucheStartClick();
@@ -102,6 +67,8 @@ public:
     void SetIndexSearchOptionsVisible(bool visible);
     // The start-up state: the control set off but the age box.
     void DisableAllControls();
+    // "14 Tage" in the age box, as the program starts.
+    void SelectDefaultAge();
 
     // IIndexSearchPage
     TIndexSearchInputs IndexSearchInputs() const override;
@@ -149,9 +116,46 @@ private:
     void Guarded(bool poolPage, const std::function<void()>& work);
     void SetOptionsVisible(bool visible);
 
+    TIndexSearchSession& Session;
     QWidget* PoolPage;
     TIndexSearch* Search = nullptr;
     TSearchResultFile* Files = nullptr;
+    QLineEdit* txtIntSuchmaschineSuchbegriff;
+    QComboBox* txtIntSuchmaschineNewsgroup;
+    QPushButton* cmdSucheStart;
+    QPushButton* cmdSucheNewsgroup;
+    QPushButton* cmdSucheGoogle;
+    QPushButton* cmdSucheFavoritLoeschen;
+    QCheckBox* cmdErweiterteEinstellungen;
+    QGroupBox* grpIntSuchmaschineFavoritenSuche;
+    QRadioButton* rdbPostgreDateienAlle;
+    QRadioButton* rdbPostgreDateienFavoriten;
+    QRadioButton* rdbPostgreDateienFavorit;
+    QGroupBox* grpIntSuchmaschineDateiAnzeige;
+    QRadioButton* rdbPostgreDateien;
+    QRadioButton* rdbPostgreDateigruppen;
+    QGroupBox* grpIntSuchmaschineDateiGroesse;
+    QComboBox* txtIntSuchmaschineGroesse;
+    QLineEdit* txtIntSuchmaschineGroesseVon;
+    QLineEdit* txtIntSuchmaschineGroesseBis;
+    QGroupBox* grpIntSuchmaschineDateiAlter;
+    QComboBox* txtIntSuchmaschineAlter;
+    QTreeView* lstPostgreDatenausgabe;
+    TSearchResultModel* Model;
+    QWidget* pnlInterneSuchmaschine;
+    QLineEdit* txtInterneSuchmaschineSuchen;
+    QPushButton* cmdInterneSuchmaschineSuchen;
+    QProgressBar* prbPostgreFortschritt;
+    QMenu* pmNZB;
+    QAction* AuswahlindasDownloadCenterbertragen1;
+    QAction* BeschriftunginGooglesuchen1;
+    QAction* N5;
+    QAction* KompletteNewsgrouplisteanzeigen1;
+    QAction* N6;
+    QAction* Favoritenspeichern1;
+    QAction* N7;
+    QAction* Suchergebnisladen1;
+    QAction* Suchergebnisspeichern1;
     QLabel* lblSuchbegriff;
     QLabel* lblNewsgroup;
     QLabel* lblGroesseVon;

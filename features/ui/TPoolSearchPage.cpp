@@ -4,7 +4,6 @@
 #include "core/DateTimeFormat.h"
 #include "core/LogService.h"
 #include "core/Settings.h"
-#include "features/FeatureFlags.h"
 #include "features/PoolIndex.h"
 #include "features/ui/ControlList.h"
 #include "features/ui/TfrmDatenSenden.h"
@@ -59,6 +58,9 @@ const char* const DayEntries[] = {
     "110 Tage", "100 Tage", "90 Tage",  "80 Tage",  "70 Tage",  "60 Tage",  "50 Tage",
     "40 Tage",  "30 Tage",  "20 Tage",  "14 Tage",  "10 Tage",  "9 Tage",   "8 Tage",
     "7 Tage",   "6 Tage",   "5 Tage",   "4 Tage",   "3 Tage",   "2 Tage",   "1 Tag"};
+
+// "14 Tage" in the day box.
+constexpr int FourteenDaysEntry = 17;
 
 const QString ParagraphBreak = QStringLiteral("\r\n\r\n");
 
@@ -553,16 +555,16 @@ void TPoolSearchPage::cmdClearNZBClick()
 
 void TPoolSearchPage::cmdZumDownloadNZBClick()
 {
-    PoolProgressFlag = 1;
+    Pool.PoolProgressFlag = true;
     Pool.TransferCheckedPoolNZBs();
-    PoolProgressFlag = 0;
+    Pool.PoolProgressFlag = false;
 }
 
 void TPoolSearchPage::txtNZBAusgabeDblClick()
 {
-    PoolProgressFlag = 1;
+    Pool.PoolProgressFlag = true;
     Pool.TransferSelectedPoolNZBs();
-    PoolProgressFlag = 0;
+    Pool.PoolProgressFlag = false;
 }
 
 void TPoolSearchPage::AuswahlindasDownloadCenterbertragen1Click()
@@ -712,6 +714,17 @@ void TPoolSearchPage::SetModeControlsVisible(bool visible)
     SetControlsShown({cmdPoolhinzufuegenNZB, cmdNZBUpload, ToolButton14, cmdBewertungSchreibenNZB,
                       cmdBewertungLesenNZB},
                      visible);
+}
+
+void TPoolSearchPage::SetPoolDate(const QDate& date)
+{
+    txtNZBDatum->setDate(date);
+}
+
+void TPoolSearchPage::SelectDefaultDays()
+{
+    if (cboTageauswahl->currentText().isEmpty() && cboTageauswahl->count() > FourteenDaysEntry)
+        cboTageauswahl->setCurrentIndex(FourteenDaysEntry);
 }
 
 void TPoolSearchPage::SetWebSearchPageEnabled(bool enabled)

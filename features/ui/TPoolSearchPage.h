@@ -51,42 +51,6 @@ public:
     TPoolPageHooks Hooks;
     TNzbPool Pool{*this};
 
-    QToolButton* cmdPoolSuchenNZB;
-    QToolButton* cmdClearNZB;
-    QToolButton* cmdZumDownloadNZB;
-    QToolButton* cmdNZBUpload;
-    QToolButton* cmdPoolhinzufuegenNZB;
-    QWidget* ToolButton14;
-    QToolButton* cmdBewertungLesenNZB;
-    QToolButton* cmdBewertungSchreibenNZB;
-    QToolButton* cmdNZBPoolAbbruch;
-    QListWidget* lstPoolServerAuswahl;
-    QPlainTextEdit* txtBewertungNZB;
-    QSplitter* splNZBSuchmaschine;
-    QLineEdit* txtSuchmaschineNZB;
-    QDateEdit* txtNZBDatum;
-    QPushButton* cmdEinsTagNZB;
-    QComboBox* cboTageauswahl;
-    QPushButton* cmdEinsGesamtNZB;
-    QTreeWidget* txtNZBAusgabe;
-    QWidget* pnlNZBPoolSuche;
-    QLineEdit* txtNZBPoolSuche;
-    QPushButton* cmdNZBPoolSuche;
-    QProgressBar* prbDownloadNZB;
-    QWidget* pnlNZBPoolIndex;
-    QLineEdit* txtNZBPoolIndexName;
-    QLineEdit* txtNZBPoolIndexHost;
-    QLineEdit* txtNZBPoolIndexPort;
-    QLineEdit* txtNZBPoolIndexVerz;
-    QLineEdit* txtNZBPoolIndexUsername;
-    QLineEdit* txtNZBPoolIndexPasswort;
-    QLineEdit* txtNZBPoolIndexBeschreibung;
-    QPushButton* cmdNZBPoolIndexSpeichern;
-    QPushButton* cmdNZBPoolIndexAbbruch;
-    QMenu* pmNZBPopup;
-    QAction* AuswahlindasDownloadCenterbertragen1;
-    QAction* BeschriftunginGooglesuchen1;
-
     // Handlers.
     void cmdPoolSuchenNZBClick();
     void lstPoolServerAuswahlClick();
@@ -125,6 +89,10 @@ public:
     void DisableAllControls();
     // The pool administration and rating buttons, hidden in the simple mode.
     void SetModeControlsVisible(bool visible);
+    // The day of the one-day listing, as the program starts.
+    void SetPoolDate(const QDate& date);
+    // "14 Tage" in the day box while it shows nothing.
+    void SelectDefaultDays();
     void ShowWaitForm(const QString& text) override;
     void HideWaitForm() override;
     QStringList ExecuteOpenDialog(const TFileDialogRequest& request) override;
@@ -171,6 +139,41 @@ private:
     // goes back to the pool it works on.
     void FollowPoolBox(int row);
     void ShowChosenPool();
+    QToolButton* cmdPoolSuchenNZB;
+    QToolButton* cmdClearNZB;
+    QToolButton* cmdZumDownloadNZB;
+    QToolButton* cmdNZBUpload;
+    QToolButton* cmdPoolhinzufuegenNZB;
+    QWidget* ToolButton14;
+    QToolButton* cmdBewertungLesenNZB;
+    QToolButton* cmdBewertungSchreibenNZB;
+    QToolButton* cmdNZBPoolAbbruch;
+    QListWidget* lstPoolServerAuswahl;
+    QPlainTextEdit* txtBewertungNZB;
+    QSplitter* splNZBSuchmaschine;
+    QLineEdit* txtSuchmaschineNZB;
+    QDateEdit* txtNZBDatum;
+    QPushButton* cmdEinsTagNZB;
+    QComboBox* cboTageauswahl;
+    QPushButton* cmdEinsGesamtNZB;
+    QTreeWidget* txtNZBAusgabe;
+    QWidget* pnlNZBPoolSuche;
+    QLineEdit* txtNZBPoolSuche;
+    QPushButton* cmdNZBPoolSuche;
+    QProgressBar* prbDownloadNZB;
+    QWidget* pnlNZBPoolIndex;
+    QLineEdit* txtNZBPoolIndexName;
+    QLineEdit* txtNZBPoolIndexHost;
+    QLineEdit* txtNZBPoolIndexPort;
+    QLineEdit* txtNZBPoolIndexVerz;
+    QLineEdit* txtNZBPoolIndexUsername;
+    QLineEdit* txtNZBPoolIndexPasswort;
+    QLineEdit* txtNZBPoolIndexBeschreibung;
+    QPushButton* cmdNZBPoolIndexSpeichern;
+    QPushButton* cmdNZBPoolIndexAbbruch;
+    QMenu* pmNZBPopup;
+    QAction* AuswahlindasDownloadCenterbertragen1;
+    QAction* BeschriftunginGooglesuchen1;
     QList<QLabel*> IndexLabels;
     QLabel* lblNZBDatum;
     QLabel* lblTageauswahl;

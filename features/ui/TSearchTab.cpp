@@ -6,26 +6,11 @@
 #include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TWebToolbar.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,16 +30,21 @@ TSearchTab::TSearchTab(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(2, 2, 2, 2);
     sPageControl2 = Named(new QTabWidget(this), "sPageControl2");
     sTabSheet4 = BuildWebPage();
-    sTabSheet7 = BuildPoolPage();
-    IndexPage = new TIndexSearchPage(sTabSheet7);
-    sTabSheet6 = IndexPage;
-    txtIntSuchmaschineNewsgroup = IndexPage->txtIntSuchmaschineNewsgroup;
-    txtIntSuchmaschineAlter = IndexPage->txtIntSuchmaschineAlter;
+    sTabSheet7 = new TPoolSearchPage;
+    sTabSheet6 = new TIndexSearchPage(SearchSession, sTabSheet7);
     sPageControl2->addTab(sTabSheet4, QString());
     sPageControl2->addTab(sTabSheet7, QString());
     sPageControl2->addTab(sTabSheet6, QString());
     layout->addWidget(sPageControl2);
+    connect(sPageControl2, &QTabWidget::currentChanged, this, &TSearchTab::InnerPageChanged);
     RetranslateUi();
+}
+
+// The pages read the session to the end: they go before it, and their going changes no page.
+TSearchTab::~TSearchTab()
+{
+    sPageControl2->blockSignals(true);
+    delete sPageControl2;
 }
 
 QWidget* TSearchTab::BuildWebPage()
@@ -76,15 +66,6 @@ QWidget* TSearchTab::BuildWebPage()
         new TBrowserHost(QStringLiteral("txtSuchmaschineChromeAusgabe"), page);
     layout->addWidget(txtSuchmaschineChromeAusgabe, 1);
     return page;
-}
-
-QWidget* TSearchTab::BuildPoolPage()
-{
-    PoolPage = new TPoolSearchPage;
-    cmdPoolSuchenNZB = PoolPage->cmdPoolSuchenNZB;
-    cboTageauswahl = PoolPage->cboTageauswahl;
-    txtNZBDatum = PoolPage->txtNZBDatum;
-    return PoolPage;
 }
 
 void TSearchTab::RetranslateUi()
@@ -110,10 +91,38 @@ void TSearchTab::SetWebSearchControlsEnabled(bool enabled)
     PumpEventsOnce();
 }
 
+void TSearchTab::SetWebSearchPageEnabled(bool enabled)
+{
+    sTabSheet4->setEnabled(enabled);
+}
+
 void TSearchTab::DisableAllControls()
 {
     cmdConnectbinsearch->setEnabled(false);
     tbrSuch->SetNavigationEnabled(false);
-    PoolPage->DisableAllControls();
-    IndexPage->DisableAllControls();
+    sTabSheet7->DisableAllControls();
+    sTabSheet6->DisableAllControls();
+}
+
+bool TSearchTab::IsWebSearchPageCurrent() const
+{
+    return sPageControl2->currentWidget() == sTabSheet4;
+}
+
+bool TSearchTab::IsPoolPageCurrent() const
+{
+    return sPageControl2->currentWidget() == sTabSheet7;
+}
+
+void TSearchTab::HideIndexSearchPage()
+{
+    const int index = sPageControl2->indexOf(sTabSheet6);
+    if (index >= 0)
+        sPageControl2->setTabVisible(index, false);
+}
+
+void TSearchTab::SelectDefaultPoolDays()
+{
+    if (IsPoolPageCurrent())
+        sTabSheet7->SelectDefaultDays();
 }

@@ -2,28 +2,21 @@
 // The "Suche" tab with its three inner pages: the outside search web site, the NZB-pool search and
 // the provider's index search. The pages hold the controls that their features fill and drive.
 #include "features/IndexSearchHost.h"
+#include "features/SearchResults.h"
 
 #include <QWidget>
 
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QRadioButton;
-class QSpinBox;
+class QProgressBar;
 class QTabWidget;
 class QToolButton;
-class QTreeWidget;
-class QPushButton;
-class QDateEdit;
-class TBrowserHost;
-class TWebToolbar;
 class IWebTabHost;
-class QProgressBar;
+class TBrowserHost;
+class TIndexSearchPage;
+class TPoolSearchPage;
 class TWebBrowser;
+class TWebToolbar;
 
 // What the index search needs beyond this tab: the wait form and the main window's tabs and
 // link-list browser. The wiring fills them once.
@@ -39,19 +32,16 @@ class TSearchTab : public QWidget, public IIndexSearchHost
     Q_OBJECT
 public:
     explicit TSearchTab(QWidget* parent = nullptr);
+    ~TSearchTab() override;
     void RetranslateUi();
 
-    QTabWidget* sPageControl2;
-    QWidget* sTabSheet4; // "Suchmaschine"
-    QWidget* sTabSheet7; // "NZB-Pool Suchmaschine"
-    QWidget* sTabSheet6; // "Morvantigrade Suchmaschine"
+    // The index search's session, made with the tab; its pages and the search work on it.
+    TIndexSearchSession& Session() { return SearchSession; }
+    // NZB-pool search ("NZB-Pool Suchmaschine") and index search ("Morvantigrade Suchmaschine"):
+    // pages of their own.
+    TPoolSearchPage& PoolPage() { return *sTabSheet7; }
+    TIndexSearchPage& IndexPage() { return *sTabSheet6; }
 
-    // Outside search web site.
-    TWebToolbar* tbrSuch;
-    QToolButton* cmdConnectbinsearch;
-    TBrowserHost* txtSuchmaschineChromeAusgabe;
-    QProgressBar* prgSuchmaschineProgress;
-    TWebBrowser* Browser = nullptr;
     // The web-search page's browser and buttons (TSearchTabWeb.cpp).
     void AttachBrowser(IWebTabHost& host);
     // Opens the search site's start page; false when no address could be formed.
@@ -65,20 +55,18 @@ public:
     // The web-search page's control set: its connect button, the browser's buttons and the
     // browser.
     void SetWebSearchControlsEnabled(bool enabled);
+    // The web-search page as a whole ("Suchmaschine"), switched around pool operations.
+    void SetWebSearchPageEnabled(bool enabled);
     // The start-up state of the three pages: everything off but the web-search browser, the
     // pool's own search and the index search's age box.
     void DisableAllControls();
-
-    // NZB-pool search: a page of its own; these point into it.
-    class TPoolSearchPage* PoolPage;
-    QToolButton* cmdPoolSuchenNZB;
-    QComboBox* cboTageauswahl;
-    QDateEdit* txtNZBDatum;
-
-    // Index search: the page and the two boxes that start-up fills.
-    class TIndexSearchPage* IndexPage;
-    QComboBox* txtIntSuchmaschineNewsgroup;
-    QComboBox* txtIntSuchmaschineAlter;
+    // Which inner page shows.
+    bool IsWebSearchPageCurrent() const;
+    bool IsPoolPageCurrent() const;
+    // The provider's index search leaves the row of inner pages.
+    void HideIndexSearchPage();
+    // "14 Tage" in the pool page's day box while that page shows and the box shows nothing.
+    void SelectDefaultPoolDays();
 
     // IIndexSearchHost: message boxes and caption of the window the tab sits in; the rest
     // through Hooks.
@@ -92,11 +80,26 @@ public:
     void ShowMainTab(int fixedIndex) override;
     void NavigateLinkList(const QString& address) override;
 
+signals:
+    // The user or the program chose another inner page.
+    void InnerPageChanged();
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     IWebTabHost* WebHost = nullptr;
     QWidget* BuildWebPage();
-    QWidget* BuildPoolPage();
+
+    TIndexSearchSession SearchSession;
+    QTabWidget* sPageControl2;
+    QWidget* sTabSheet4;          // "Suchmaschine"
+    TPoolSearchPage* sTabSheet7;  // "NZB-Pool Suchmaschine"
+    TIndexSearchPage* sTabSheet6; // "Morvantigrade Suchmaschine"
+    // Outside search web site.
+    TWebToolbar* tbrSuch;
+    QToolButton* cmdConnectbinsearch;
+    TBrowserHost* txtSuchmaschineChromeAusgabe;
+    QProgressBar* prgSuchmaschineProgress;
+    TWebBrowser* Browser = nullptr;
 };

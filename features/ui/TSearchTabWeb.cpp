@@ -10,7 +10,6 @@
 #include "features/ui/TWebBrowser.h"
 #include "features/ui/TWebToolbar.h"
 
-#include <QComboBox>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -23,9 +22,6 @@ const char* const WebSearchConnected =
     QT_TRANSLATE_NOOP("TSearchTab", "Verbunden zur Suchmaschine...");
 const char* const WebSearchFailed =
     QT_TRANSLATE_NOOP("TSearchTab", "Verbindung zur Suchmaschine fehlgeschlagen !");
-// "14 Tage" in the pool page's day box.
-constexpr int FourteenDaysEntry = 17;
-
 } // namespace
 
 void TSearchTab::AttachBrowser(IWebTabHost& host)
@@ -72,11 +68,8 @@ void TSearchTab::sPageControl2Change()
 {
     if (WebHost != nullptr)
         WebHost->ShowSearchQuickHelp();
-    QWidget* page = sPageControl2->currentWidget();
-    if (page == sTabSheet7 && cboTageauswahl->currentText().isEmpty() &&
-        cboTageauswahl->count() > FourteenDaysEntry)
-        cboTageauswahl->setCurrentIndex(FourteenDaysEntry);
-    if (page == sTabSheet4 && WebHost != nullptr && !WebHost->IsWebSearchPageLoaded()) {
+    SelectDefaultPoolDays();
+    if (IsWebSearchPageCurrent() && WebHost != nullptr && !WebHost->IsWebSearchPageLoaded()) {
         WebHost->SetWebSearchPageLoaded();
         OpenWebSearchStartPage();
         ShowStatus(QString());

@@ -54,8 +54,6 @@ protected:
         ReloadDeploymentSettings();
         ::Settings.Cache = Program.filePath("Cache");
         ::Settings.Modus = "1";
-        SearchResults.clear();
-        CacheOnlyFlag = 0;
         Search.SetPage(&Page);
         Search.PollMs = 2;
         Search.ListPollMs = 2;
@@ -104,7 +102,9 @@ protected:
     TNzbImport Import{List, Dialogs, Window, Window};
     TFakeSearchHost Host;
     TFakeSearchPage Page;
-    TIndexSearch Search{Host, Window, Window, Import, List};
+    TIndexSearchSession Session;
+    TMyArrayOne& SearchResults = Session.SearchResults;
+    TIndexSearch Search{Host, Session, Window, Window, Import, List};
     int QueryTimeoutMs = 20000;
     int ConnectTimeoutMs = 5000;
     // In place of the cluster's address when set.
@@ -545,7 +545,7 @@ TEST_F(IndexSearch, SimpleModeStartsTheDownloadAfterADoubleClickedHit)
 // reported by name, leaves nothing behind, and the next row follows.
 TEST_F(IndexSearch, CacheOnlyKeepsFilesAndReportsEveryRowWithoutOne)
 {
-    CacheOnlyFlag = 1;
+    Session.CacheOnlyFlag = true;
     Page.In.NewsgroupText = "alt.binaries.hostile";
     Page.Age = 0;
     Search.RunIndexSearch(ModeNewsgroupAnzeigen);
@@ -665,7 +665,7 @@ TEST_F(IndexSearch, FavouritesFileAndBox)
     EXPECT_TRUE(Host.Questions.isEmpty());
     Page.Newsgroup = 1;
     Page.In.NewsgroupText = "a";
-    SelectedSearchFavorite = 1;
+    Session.SelectedSearchFavorite = 1;
     Host.Answer = false;
     Search.DeleteSearchFavorite();
     EXPECT_EQ(Host.Questions, QStringList{"Diese Newsgroup wirklich löschen ?"});
@@ -878,7 +878,7 @@ TEST_F(IndexSearch, MsgidsBeyondTheBoundsFailTheHitAndEmptyIdsAreLeftOut)
     SearchResults = {hit("Inflates beyond the bound", "1"), hit("Empty ids", "2"),
                      hit("Too many segments", "3"), hit("Exactly the bound", "4")};
     Page.Selected = {0, 1, 2, 3};
-    CacheOnlyFlag = 1;
+    Session.CacheOnlyFlag = true;
     Search.TransferSelectedSearchResults();
     Cluster.Exec("DROP TABLE p2929");
 

@@ -2,7 +2,6 @@
 #include "core/LogService.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
-#include "features/FeatureFlags.h"
 #include "features/NzbPool.h"
 #include "features/PoolIndex.h"
 #include "features/PoolWindowHost.h"
@@ -561,9 +560,9 @@ TEST_F(PoolFtp, DayListingShowsRatingsAndTransfersTickedRowsUntilAborted)
         if (Host.Imported.size() == 2)
             Pool.PoolAbortFlag = 1;
     };
-    PoolProgressFlag = 1;
+    Pool.PoolProgressFlag = true;
     Pool.TransferCheckedPoolNZBs();
-    PoolProgressFlag = 0;
+    Pool.PoolProgressFlag = false;
     ASSERT_EQ(Host.Imported.size(), 2);
     EXPECT_EQ(QFileInfo(Host.Imported[0]).fileName(), QStringLiteral("f1.nzb"));
     EXPECT_TRUE(Host.Imported[0].startsWith(Pool.PrivateFolder() + u'/'));

@@ -9,7 +9,6 @@
 #include "engine/EngineRun.h"
 #include "engine/EngineServices.h"
 #include "engine/RunController.h"
-#include "features/SearchResults.h"
 #include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/EngineRunStateAdapter.h"
@@ -25,6 +24,7 @@
 #include "tests/support/PgTestCluster.h"
 #include "tests/support/ProviderIni.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/SearchPageControls.h"
 #include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProfile.h"
@@ -117,12 +117,13 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
         window.show();
         wiring.IndexSearch.PollMs = 2;
 
-        TIndexSearchPage* page = Ui(window).TabSheet6()->IndexPage;
-        page->txtIntSuchmaschineNewsgroup->setEditText(QStringLiteral("alt.binaries.e2e"));
-        page->cmdSucheNewsgroup->click();
-        ASSERT_EQ(SearchResults.size(), 1u);
-        page->lstPostgreDatenausgabe->setCurrentIndex(
-            page->lstPostgreDatenausgabe->model()->index(0, 0));
+        TIndexSearchPage* page = &Ui(window).TabSheet6()->IndexPage();
+        const TIndexSearchPageControls controls(*page);
+        controls.txtIntSuchmaschineNewsgroup()->setEditText(QStringLiteral("alt.binaries.e2e"));
+        controls.cmdSucheNewsgroup()->click();
+        ASSERT_EQ(Ui(window).TabSheet6()->Session().SearchResults.size(), 1u);
+        controls.lstPostgreDatenausgabe()->setCurrentIndex(
+            controls.lstPostgreDatenausgabe()->model()->index(0, 0));
         page->lstPostgreDatenausgabeDblClick();
         ASSERT_EQ(list.Count(), 3);
         EXPECT_TRUE(PumpUntil(
@@ -193,8 +194,8 @@ TEST(IndexSearchEndToEnd, ClosingDuringAHeldSearchEndsAtOnce)
         window.show();
         wiring.IndexSearch.PollMs = 2;
 
-        TIndexSearchPage* page = Ui(window).TabSheet6()->IndexPage;
-        page->txtIntSuchmaschineSuchbegriff->setText(QStringLiteral("Seed"));
+        const TIndexSearchPageControls page(Ui(window).TabSheet6()->IndexPage());
+        page.txtIntSuchmaschineSuchbegriff()->setText(QStringLiteral("Seed"));
         QElapsedTimer clock;
         clock.start();
         qint64 closedAt = -1;
@@ -203,7 +204,7 @@ TEST(IndexSearchEndToEnd, ClosingDuringAHeldSearchEndsAtOnce)
             closedAt = clock.elapsed();
             closed = window.close();
         });
-        page->cmdSucheStart->click();
+        page.cmdSucheStart()->click();
         const qint64 ended = clock.elapsed();
         ASSERT_GE(closedAt, 0);
         EXPECT_LT(ended - closedAt, 1000);

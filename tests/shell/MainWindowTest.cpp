@@ -11,7 +11,6 @@
 #include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TPoolSearchPage.h"
-#include "features/ui/TSearchResultModel.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
 #include "shell/MainWindowState.h"
@@ -22,6 +21,7 @@
 #include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/SearchPageControls.h"
 #include "tests/support/TestFiles.h"
 
 #include <QAccessible>
@@ -161,7 +161,7 @@ TEST(Mode, SimpleModeHidesTheCheckAndPoolAdministrationButtons)
         "cmdBewertungLesenNZB",  "cmdQeuePruefen", "ToolButton8"};
     f.Window->cmdHauptLeisteDownloadClick();
     f.Window->cmdHauptLeisteSucheClick();
-    Ui(*f.Window).TabSheet6()->sPageControl2->setCurrentIndex(1);
+    SearchUi(*Ui(*f.Window).TabSheet6()).sPageControl2()->setCurrentIndex(1);
     ApplyMode(QStringLiteral("0"));
     for (const char* name : names) {
         QWidget* w = f.Window->findChild<QWidget*>(QString::fromLatin1(name));
@@ -185,13 +185,13 @@ TEST(ControlSets, StartUpOrderLeavesAbortOffAndPoolListOn)
     EXPECT_FALSE(Ui(*f.Window).cmdXMLDownload()->isEnabled());
     EXPECT_FALSE(Ui(*f.Window).txtLog()->isEnabled());
     EXPECT_TRUE(Ui(*f.Window).cmdHauptLeisteEinstellungen()->isEnabled());
-    EXPECT_TRUE(Ui(*f.Window).TabSheet6()->PoolPage->txtNZBPoolSuche->isEnabled());
+    EXPECT_TRUE(PoolUi(Ui(*f.Window).TabSheet6()->PoolPage()).txtNZBPoolSuche()->isEnabled());
     Ui(*f.Window).TabSheet5()->SetTransferControlsEnabled(true);
     Ui(*f.Window).TabSheet3()->SetLogControlsEnabled(true);
-    Ui(*f.Window).TabSheet6()->PoolPage->SetPoolListButtonEnabled(true);
+    Ui(*f.Window).TabSheet6()->PoolPage().SetPoolListButtonEnabled(true);
     EXPECT_FALSE(Ui(*f.Window).cmdXMLAbort()->isEnabled());
-    EXPECT_TRUE(Ui(*f.Window).TabSheet6()->cmdPoolSuchenNZB->isEnabled());
-    EXPECT_FALSE(Ui(*f.Window).TabSheet6()->PoolPage->cmdClearNZB->isEnabled());
+    EXPECT_TRUE(PoolUi(Ui(*f.Window).TabSheet6()->PoolPage()).cmdPoolSuchenNZB()->isEnabled());
+    EXPECT_FALSE(PoolUi(Ui(*f.Window).TabSheet6()->PoolPage()).cmdClearNZB()->isEnabled());
     EXPECT_TRUE(Ui(*f.Window).cmdXMLDownload()->isEnabled());
     EXPECT_TRUE(Control<QPlainTextEdit>(*f.Window, "txtAusgabeLeitung20")->isEnabled());
 }
@@ -248,9 +248,11 @@ TEST(Language, EngineTextsFollowTheChosenLanguage)
 TEST(Language, TextsSetAtRunTimeFollowTheSwitch)
 {
     TShellFixture f;
-    TSearchResultModel* results = Ui(*f.Window).TabSheet6()->IndexPage->Model;
+    TIndexSearchPage& results = Ui(*f.Window).TabSheet6()->IndexPage();
     QLabel* groups = Ui(*f.Window).TabSheet8()->lblNewsReaderGruppen;
-    const auto title = [results] { return results->Caption(6); };
+    const auto title = [&results] {
+        return IndexUi(results).Results()->headerData(6, Qt::Horizontal).toString();
+    };
     ASSERT_EQ(groups->text(), QStringLiteral("0 Gruppen"));
     f.Window->LanguageItemClick(1);
     EXPECT_EQ(Ui(*f.Window).stbStatus()->PanelText(5), QStringLiteral("0 hrs. 0 min."));
@@ -263,7 +265,7 @@ TEST(Language, TextsSetAtRunTimeFollowTheSwitch)
     EXPECT_EQ(CheckLinkInput(QString(), QString(), QString(), QString()),
               QStringLiteral("Wybierz kategorię!"));
     Ui(*f.Window).stbStatus()->SetPanelText(5, QStringLiteral("ca. 1 Std. 27 min."));
-    results->SetCaption(6, QStringLiteral("12 Titel"));
+    results.SetSearchResultColumnCaption(6, QStringLiteral("12 Titel"));
     f.Window->LanguageItemClick(0);
     EXPECT_EQ(Ui(*f.Window).stbStatus()->PanelText(5), QStringLiteral("ca. 1 Std. 27 min."));
     EXPECT_EQ(title(), QStringLiteral("12 Titel"));
@@ -275,17 +277,18 @@ TEST(Language, TextsSetAtRunTimeFollowTheSwitch)
 TEST(Language, PoolTextsFollowTheSwitch)
 {
     TShellFixture f;
-    TPoolSearchPage* page = Ui(*f.Window).TabSheet6()->PoolPage;
+    TPoolSearchPage* page = &Ui(*f.Window).TabSheet6()->PoolPage();
+    const TPoolSearchPageControls pool(*page);
     page->Hooks.FindListViewItem = &FindListViewItem;
     auto* item = new QTreeWidgetItem(
         QStringList{"01.02.2026/Film_1.nzb", "01.02.2026 10:00", "100 Bytes", "Ja", "Pool9"});
-    page->txtNZBAusgabe->addTopLevelItem(item);
-    page->txtNZBPoolSuche->setText(QStringLiteral("Film"));
+    pool.txtNZBAusgabe()->addTopLevelItem(item);
+    pool.txtNZBPoolSuche()->setText(QStringLiteral("Film"));
     page->cmdNZBPoolSucheClick();
-    ASSERT_EQ(page->cmdNZBPoolSuche->text(), QStringLiteral("Weiter"));
+    ASSERT_EQ(pool.cmdNZBPoolSuche()->text(), QStringLiteral("Weiter"));
     f.Window->LanguageItemClick(1);
-    EXPECT_EQ(page->cmdNZBPoolSuche->text(), QStringLiteral("Next"));
-    EXPECT_EQ(page->txtNZBAusgabe->headerItem()->text(2), QStringLiteral("File size"));
+    EXPECT_EQ(pool.cmdNZBPoolSuche()->text(), QStringLiteral("Next"));
+    EXPECT_EQ(pool.txtNZBAusgabe()->headerItem()->text(2), QStringLiteral("File size"));
     // A rated row of a pool whose index row cannot be used (its port is no number).
     page->Pool.PoolIndexTable = {{"Pool9", "127.0.0.1", "abc", "nzbpool", "u", "p", ""}};
     ASSERT_TRUE(page->Pool.ApplyPoolRow(0));
@@ -296,10 +299,10 @@ TEST(Language, PoolTextsFollowTheSwitch)
             .last()
             .endsWith(QStringLiteral(" The connection to the NZB pool search failed (Pool9)!!")));
     f.Window->LanguageItemClick(4);
-    EXPECT_EQ(page->cmdNZBPoolSuche->text(), QStringLiteral("Dalej"));
+    EXPECT_EQ(pool.cmdNZBPoolSuche()->text(), QStringLiteral("Dalej"));
     f.Window->LanguageItemClick(0);
-    EXPECT_EQ(page->cmdNZBPoolSuche->text(), QStringLiteral("Weiter"));
-    EXPECT_EQ(page->txtNZBAusgabe->headerItem()->text(2), QStringLiteral("Größe der Datei"));
+    EXPECT_EQ(pool.cmdNZBPoolSuche()->text(), QStringLiteral("Weiter"));
+    EXPECT_EQ(pool.txtNZBAusgabe()->headerItem()->text(2), QStringLiteral("Größe der Datei"));
 }
 
 TEST(Help, TheActiveTabChoosesItsHelpFile)
@@ -326,7 +329,7 @@ TEST(Help, TheActiveTabChoosesItsHelpFile)
     for (const Case& c : cases) {
         w.ShowMainTab(c.tab);
         if (c.inner >= 0)
-            Ui(w).TabSheet6()->sPageControl2->setCurrentIndex(c.inner);
+            SearchUi(*Ui(w).TabSheet6()).sPageControl2()->setCurrentIndex(c.inner);
         f.Opened.clear();
         w.cmdHauptLeisteHilfeClick();
         if (c.file.isEmpty())

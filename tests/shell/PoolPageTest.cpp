@@ -3,6 +3,7 @@
 #include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TfrmDatenSenden.h"
 #include "tests/support/FtpTestServer.h"
+#include "tests/support/SearchPageControls.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -63,10 +64,11 @@ protected:
         Page.Pool.LoadPoolIndex();
     }
 
-    QTreeWidgetItem* Row(int i) const { return Page.txtNZBAusgabe->topLevelItem(i); }
+    QTreeWidgetItem* Row(int i) const { return Ui.txtNZBAusgabe()->topLevelItem(i); }
 
     TFtpTestServer Server;
     TPoolSearchPage Page;
+    TPoolSearchPageControls Ui{Page};
     QStringList Imported;
     QList<QByteArray> Contents;
     std::function<void()> OnImport;
@@ -77,43 +79,43 @@ protected:
 
 TEST_F(PoolPage, ADayListedOnTheServerIsSortedReadAndTransferred)
 {
-    ASSERT_EQ(Page.lstPoolServerAuswahl->count(), 1);
-    EXPECT_EQ(Page.lstPoolServerAuswahl->currentRow(), 0);
-    EXPECT_EQ(Page.txtBewertungNZB->toPlainText(), QStringLiteral("Der erste Pool"));
-    EXPECT_FALSE(Page.pnlNZBPoolSuche->isVisible());
+    ASSERT_EQ(Ui.lstPoolServerAuswahl()->count(), 1);
+    EXPECT_EQ(Ui.lstPoolServerAuswahl()->currentRow(), 0);
+    EXPECT_EQ(Ui.txtBewertungNZB()->toPlainText(), QStringLiteral("Der erste Pool"));
+    EXPECT_FALSE(Ui.pnlNZBPoolSuche()->isVisible());
 
-    QTest::mouseClick(Page.cmdEinsTagNZB, Qt::LeftButton);
-    ASSERT_EQ(Page.txtNZBAusgabe->topLevelItemCount(), 5);
-    EXPECT_TRUE(Page.pnlNZBPoolSuche->isVisible());
-    EXPECT_FALSE(Page.cmdNZBPoolAbbruch->isEnabled());
+    QTest::mouseClick(Ui.cmdEinsTagNZB(), Qt::LeftButton);
+    ASSERT_EQ(Ui.txtNZBAusgabe()->topLevelItemCount(), 5);
+    EXPECT_TRUE(Ui.pnlNZBPoolSuche()->isVisible());
+    EXPECT_FALSE(Ui.cmdNZBPoolAbbruch()->isEnabled());
     EXPECT_EQ(Row(1)->text(0), Today + QStringLiteral("/Film_2.nzb"));
     EXPECT_EQ(Row(1)->text(3), QStringLiteral("Ja"));
 
     // "Größe der Datei": the largest first, the second click the smallest first.
-    Page.txtNZBAusgabe->header()->sectionClicked(2);
+    Ui.txtNZBAusgabe()->header()->sectionClicked(2);
     EXPECT_EQ(Row(0)->text(0), Today + QStringLiteral("/Film_1.nzb"));
-    Page.txtNZBAusgabe->header()->sectionClicked(2);
+    Ui.txtNZBAusgabe()->header()->sectionClicked(2);
     EXPECT_EQ(Row(0)->text(0), Today + QStringLiteral("/Film_5.nzb"));
-    Page.txtNZBAusgabe->header()->sectionClicked(0);
+    Ui.txtNZBAusgabe()->header()->sectionClicked(0);
     EXPECT_EQ(Row(0)->text(0), Today + QStringLiteral("/Film_1.nzb"));
 
     Row(1)->setSelected(true);
-    QTest::mouseClick(Page.cmdBewertungLesenNZB, Qt::LeftButton);
-    EXPECT_EQ(Page.txtBewertungNZB->toPlainText(), QStringLiteral("**\nsehr gut\n**\n"));
+    QTest::mouseClick(Ui.cmdBewertungLesenNZB(), Qt::LeftButton);
+    EXPECT_EQ(Ui.txtBewertungNZB()->toPlainText(), QStringLiteral("**\nsehr gut\n**\n"));
 
     // Abort pressed while the second ticked row is imported: rows three to five stay ticked.
     for (int i = 0; i < 5; ++i)
         Row(i)->setCheckState(0, Qt::Checked);
     OnImport = [this] {
         if (Imported.size() == 2)
-            QTest::mouseClick(Page.cmdNZBPoolAbbruch, Qt::LeftButton);
+            QTest::mouseClick(Ui.cmdNZBPoolAbbruch(), Qt::LeftButton);
     };
-    QTest::mouseClick(Page.cmdZumDownloadNZB, Qt::LeftButton);
+    QTest::mouseClick(Ui.cmdZumDownloadNZB(), Qt::LeftButton);
     EXPECT_EQ(Imported, (QStringList{"Film_1.nzb", "Film_2.nzb"}));
     EXPECT_EQ(Contents[0], QByteArray(500, 'b'));
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Row(i)->checkState(0) == Qt::Checked, i >= 2) << i;
-    EXPECT_EQ(Page.prbDownloadNZB->value(), 0);
+    EXPECT_EQ(Ui.prbDownloadNZB()->value(), 0);
 
     // A failed download unticks only its own row.
     OnImport = nullptr;
@@ -121,18 +123,18 @@ TEST_F(PoolPage, ADayListedOnTheServerIsSortedReadAndTransferred)
     faults.Cut = QStringList{"Film_4.nzb"};
     Server.SetFaults(faults);
     Imported.clear();
-    QTest::mouseClick(Page.cmdZumDownloadNZB, Qt::LeftButton);
+    QTest::mouseClick(Ui.cmdZumDownloadNZB(), Qt::LeftButton);
     EXPECT_EQ(Imported, (QStringList{"Film_3.nzb", "Film_5.nzb"}));
     for (int i = 0; i < 5; ++i)
         EXPECT_NE(Row(i)->checkState(0), Qt::Checked) << i;
     EXPECT_TRUE(QDir(Page.Pool.PrivateFolder()).isEmpty());
-    EXPECT_TRUE(Page.cmdPoolSuchenNZB->isEnabled() && Page.txtNZBAusgabe->isEnabled());
+    EXPECT_TRUE(Ui.cmdPoolSuchenNZB()->isEnabled() && Ui.txtNZBAusgabe()->isEnabled());
 }
 
 TEST_F(PoolPage, TheRatingDialogAppendsTheTypedTextAndCloses)
 {
-    QTest::mouseClick(Page.cmdEinsTagNZB, Qt::LeftButton);
-    ASSERT_EQ(Page.txtNZBAusgabe->topLevelItemCount(), 5);
+    QTest::mouseClick(Ui.cmdEinsTagNZB(), Qt::LeftButton);
+    ASSERT_EQ(Ui.txtNZBAusgabe()->topLevelItemCount(), 5);
     Row(0)->setSelected(true);
     Page.Pool.SelectRatingTarget();
     TfrmDatenSenden dialog(Page.Pool, &Page);
@@ -175,47 +177,47 @@ struct TBoxAnswerer {
 
 TEST_F(PoolPage, NewPoolInputIsCheckedBeforeAnythingIsSent)
 {
-    QTest::mouseClick(Page.cmdPoolhinzufuegenNZB, Qt::LeftButton);
-    EXPECT_TRUE(Page.pnlNZBPoolIndex->isVisible());
+    QTest::mouseClick(Ui.cmdPoolhinzufuegenNZB(), Qt::LeftButton);
+    EXPECT_TRUE(Ui.pnlNZBPoolIndex()->isVisible());
     const QByteArray before = Server.ReadFile(QStringLiteral("NZBPoolIndex/NZBPoolIndex"));
-    QList<QLineEdit*> edits = {Page.txtNZBPoolIndexName,     Page.txtNZBPoolIndexHost,
-                               Page.txtNZBPoolIndexPort,     Page.txtNZBPoolIndexVerz,
-                               Page.txtNZBPoolIndexUsername, Page.txtNZBPoolIndexPasswort};
+    QList<QLineEdit*> edits = {Ui.txtNZBPoolIndexName(),     Ui.txtNZBPoolIndexHost(),
+                               Ui.txtNZBPoolIndexPort(),     Ui.txtNZBPoolIndexVerz(),
+                               Ui.txtNZBPoolIndexUsername(), Ui.txtNZBPoolIndexPasswort()};
     {
         TBoxAnswerer boxes(QMessageBox::Ok);
-        Page.txtNZBPoolIndexName->setText(QStringLiteral("Neu"));
-        QTest::mouseClick(Page.cmdNZBPoolIndexSpeichern, Qt::LeftButton);
+        Ui.txtNZBPoolIndexName()->setText(QStringLiteral("Neu"));
+        QTest::mouseClick(Ui.cmdNZBPoolIndexSpeichern(), Qt::LeftButton);
         EXPECT_EQ(boxes.Texts, QStringList{"Bitte die IP des neuen NZB-Pools eingeben."});
-        EXPECT_EQ(Page.focusWidget(), Page.txtNZBPoolIndexHost);
+        EXPECT_EQ(Page.focusWidget(), Ui.txtNZBPoolIndexHost());
         for (QLineEdit* edit : edits)
             edit->setText(QStringLiteral("x"));
-        Page.txtNZBPoolIndexVerz->setText(QStringLiteral("a;b"));
-        QTest::mouseClick(Page.cmdNZBPoolIndexSpeichern, Qt::LeftButton);
+        Ui.txtNZBPoolIndexVerz()->setText(QStringLiteral("a;b"));
+        QTest::mouseClick(Ui.cmdNZBPoolIndexSpeichern(), Qt::LeftButton);
         EXPECT_EQ(boxes.Texts.last(),
                   QStringLiteral("Die Angaben des neuen NZB-Pools dürfen weder ein Semikolon noch "
                                  "einen Zeilenumbruch enthalten."));
-        EXPECT_EQ(Page.focusWidget(), Page.txtNZBPoolIndexVerz);
+        EXPECT_EQ(Page.focusWidget(), Ui.txtNZBPoolIndexVerz());
     }
     EXPECT_EQ(Server.ReadFile(QStringLiteral("NZBPoolIndex/NZBPoolIndex")), before);
     {
         // "Nein" in the confirmation sends nothing and hides the panel.
         TBoxAnswerer boxes(QMessageBox::No);
-        Page.txtNZBPoolIndexVerz->setText(QStringLiteral("nzbpool"));
-        QTest::mouseClick(Page.cmdNZBPoolIndexSpeichern, Qt::LeftButton);
+        Ui.txtNZBPoolIndexVerz()->setText(QStringLiteral("nzbpool"));
+        QTest::mouseClick(Ui.cmdNZBPoolIndexSpeichern(), Qt::LeftButton);
         ASSERT_EQ(boxes.Texts.size(), 1);
         EXPECT_TRUE(boxes.Texts[0].startsWith(QStringLiteral("Wollen Sie den NZB-Pool wirklich "
                                                              "speichern ?\r\n\r\nBitte beachten")));
     }
-    EXPECT_FALSE(Page.pnlNZBPoolIndex->isVisible());
+    EXPECT_FALSE(Ui.pnlNZBPoolIndex()->isVisible());
     EXPECT_EQ(Server.ReadFile(QStringLiteral("NZBPoolIndex/NZBPoolIndex")), before);
 }
 
 TEST_F(PoolPage, ADayMoreThan180DaysBackIsWarnedAbout)
 {
     TBoxAnswerer boxes(QMessageBox::Ok);
-    Page.txtNZBDatum->setDate(QDate::currentDate().addDays(-180));
+    Ui.txtNZBDatum()->setDate(QDate::currentDate().addDays(-180));
     EXPECT_TRUE(boxes.Texts.isEmpty());
-    Page.txtNZBDatum->setDate(QDate::currentDate().addDays(-181));
+    Ui.txtNZBDatum()->setDate(QDate::currentDate().addDays(-181));
     ASSERT_EQ(boxes.Texts.size(), 1);
     EXPECT_TRUE(boxes.Texts[0].startsWith(
         QStringLiteral("Sie haben ein Datum ausgewählt das mehr als 180 Tage zurückliegt.")));
@@ -242,7 +244,7 @@ TEST_F(PoolPage, EveryCommandGoesToThePoolTheBoxHighlights)
                                QLatin1String(TFtpTestServer::WriterUser),
                                QLatin1String(TFtpTestServer::WriterPassword)});
     Page.Pool.LoadPoolIndex();
-    QListWidget* box = Page.lstPoolServerAuswahl;
+    QListWidget* box = Ui.lstPoolServerAuswahl();
     ASSERT_EQ(box->count(), 2);
     ASSERT_EQ(box->currentRow(), 0);
 
@@ -257,8 +259,8 @@ TEST_F(PoolPage, EveryCommandGoesToThePoolTheBoxHighlights)
         EXPECT_EQ(other.Commands(), QStringList()) << step;
     };
     auto listDay = [&](const char* pool) {
-        QTest::mouseClick(Page.cmdEinsTagNZB, Qt::LeftButton);
-        ASSERT_EQ(Page.txtNZBAusgabe->topLevelItemCount(), 1) << pool;
+        QTest::mouseClick(Ui.cmdEinsTagNZB(), Qt::LeftButton);
+        ASSERT_EQ(Ui.txtNZBAusgabe()->topLevelItemCount(), 1) << pool;
         EXPECT_EQ(Row(0)->text(4), QLatin1String(pool));
     };
     // Through the window, as the platform delivers a user's clicks.
@@ -266,9 +268,9 @@ TEST_F(PoolPage, EveryCommandGoesToThePoolTheBoxHighlights)
         return view->mapTo(Page.window(), rect.center());
     };
     auto fetchRow = [&] {
-        QWidget* view = Page.txtNZBAusgabe->viewport();
+        QWidget* view = Ui.txtNZBAusgabe()->viewport();
         QTest::mouseDClick(Page.window()->windowHandle(), Qt::LeftButton, {},
-                           at(view, Page.txtNZBAusgabe->visualItemRect(Row(0))));
+                           at(view, Ui.txtNZBAusgabe()->visualItemRect(Row(0))));
     };
     auto clickBoxRow = [&](int index) {
         QTest::mouseClick(Page.window()->windowHandle(), Qt::LeftButton, {},
@@ -279,15 +281,15 @@ TEST_F(PoolPage, EveryCommandGoesToThePoolTheBoxHighlights)
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Down);
     ASSERT_EQ(box->currentRow(), 1);
-    EXPECT_EQ(Page.txtBewertungNZB->toPlainText(), QStringLiteral("Pool auf B"));
+    EXPECT_EQ(Ui.txtBewertungNZB()->toPlainText(), QStringLiteral("Pool auf B"));
     clear();
     listDay("poolx");
     fetchRow();
     ASSERT_FALSE(Contents.isEmpty());
     EXPECT_EQ(Contents.last(), QByteArray("B-film"));
     Row(0)->setSelected(true);
-    QTest::mouseClick(Page.cmdBewertungLesenNZB, Qt::LeftButton);
-    EXPECT_EQ(Page.txtBewertungNZB->toPlainText(), QStringLiteral("B-Bewertung"));
+    QTest::mouseClick(Ui.cmdBewertungLesenNZB(), Qt::LeftButton);
+    EXPECT_EQ(Ui.txtBewertungNZB()->toPlainText(), QStringLiteral("B-Bewertung"));
     Page.Pool.SelectRatingTarget();
     ASSERT_TRUE(Page.Pool.WriteRating(QStringLiteral("Sehr gut, 5 €")));
     EXPECT_TRUE(b.ReadFile(day + QStringLiteral("film.txt")).contains("Sehr gut, 5 \x80"));
@@ -302,7 +304,7 @@ TEST_F(PoolPage, EveryCommandGoesToThePoolTheBoxHighlights)
     Page.Hooks.OpenDialog = [&](const TFileDialogRequest&) { return QStringList{upload}; };
     {
         TBoxAnswerer boxes(QMessageBox::Ok);
-        QTest::mouseClick(Page.cmdNZBUpload, Qt::LeftButton);
+        QTest::mouseClick(Ui.cmdNZBUpload(), Qt::LeftButton);
         EXPECT_EQ(boxes.Texts, QStringList{"Dateien hochgeladen !"});
     }
     EXPECT_EQ(b.ReadFile(day + QStringLiteral("neu.nzb")), QByteArray("<nzb/>"));
@@ -335,7 +337,7 @@ TEST_F(PoolPage, EveryCommandGoesToThePoolTheBoxHighlights)
     }
     ASSERT_EQ(box->count(), 3);
     EXPECT_EQ(box->currentRow(), 1);
-    ASSERT_EQ(Page.txtNZBAusgabe->topLevelItemCount(), 1);
+    ASSERT_EQ(Ui.txtNZBAusgabe()->topLevelItemCount(), 1);
     clear();
     fetchRow();
     EXPECT_EQ(Contents.last(), QByteArray("B-film"));
@@ -346,7 +348,7 @@ TEST_F(PoolPage, EveryCommandGoesToThePoolTheBoxHighlights)
     Row(0)->setCheckState(0, Qt::Checked);
     OnImport = [&] { box->setCurrentRow(0); };
     clear();
-    QTest::mouseClick(Page.cmdZumDownloadNZB, Qt::LeftButton);
+    QTest::mouseClick(Ui.cmdZumDownloadNZB(), Qt::LeftButton);
     OnImport = nullptr;
     EXPECT_EQ(Contents.last(), QByteArray("B-film"));
     EXPECT_EQ(box->currentRow(), 1);

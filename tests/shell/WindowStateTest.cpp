@@ -3,7 +3,7 @@
 // maximised window; and the idle gauge and the tray icon's restore.
 #include "tests/shell/StartUpTestFixture.h"
 
-#include "features/FeatureFlags.h"
+#include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
 #include "shell/MainWindowState.h"
@@ -17,6 +17,7 @@
 #include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/SearchPageControls.h"
 #include "tests/support/TestFiles.h"
 
 #include <QApplication>
@@ -71,9 +72,10 @@ void SettleBounds()
 QStringList VisibleSearchPages(TSearchTab* tab)
 {
     QStringList pages;
-    for (int i = 0; i < tab->sPageControl2->count(); ++i) {
-        if (tab->sPageControl2->isTabVisible(i))
-            pages << tab->sPageControl2->widget(i)->objectName();
+    QTabWidget* inner = SearchUi(*tab).sPageControl2();
+    for (int i = 0; i < inner->count(); ++i) {
+        if (inner->isTabVisible(i))
+            pages << inner->widget(i)->objectName();
     }
     return pages;
 }
@@ -120,13 +122,14 @@ TEST_F(WindowStateTest, StartUpReadsTheTextFilesHidesTheIndexSearchAndResetsTheF
         disclaimerText = Control<QPlainTextEdit>(dialog, "sRichEdit1")->toPlainText();
         dialog.reject();
     };
-    CacheOnlyFlag = PoolProgressFlag = 1;
     MakeStartUp();
     StartUp->FormCreate();
     EXPECT_EQ(disclaimerText.toStdString(), "Bedingungen für Nutzer\n");
     EXPECT_EQ(Ui(*Window).txtVersionsinfo()->toPlainText().toStdString(),
               "Version 1017: größere Leitungen\n");
-    EXPECT_EQ(CacheOnlyFlag + PoolProgressFlag, 0);
+    // The window's search session starts with NZB files going into the transfer list.
+    EXPECT_EQ(IndexUi(Ui(*Window).TabSheet6()->IndexPage()).rdbPostgreDateien()->text(),
+              QStringLiteral("alle Dateien"));
 
     // The search tab shows two pages, also once the page setting has shown every tab.
     Settings.Page = QStringLiteral("01234567");

@@ -1,11 +1,14 @@
 // The web tabs' handlers where no page can open (no browser engine starts): failure texts and
 // boxes, the flags that keep pages from loading twice, and the link list's toggle.
 #include "features/ui/TCommunityTab.h"
+#include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TLinkListTab.h"
 #include "features/ui/TLinkSideBar.h"
+#include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TSearchTab.h"
 #include "features/ui/TWebBrowser.h"
 #include "tests/support/Controls.h"
+#include "tests/support/SearchPageControls.h"
 #include "tests/webtabs/WebTabsFixture.h"
 
 #include <QComboBox>
@@ -43,7 +46,7 @@ TEST_F(TabHandlersTest, MissingAddressesGiveTheFailureTexts)
     Status.StatusTexts.clear();
     Settings.HostName = QStringLiteral("news.b.test");
     Control<QToolButton>(support, "cmdConnectHomepage")->click();
-    search.cmdConnectbinsearch->click();
+    SearchUi(search).cmdConnectbinsearch()->click();
     EXPECT_EQ(Status.StatusTexts,
               (QStringList{"Versuche die Verbindung zu Support herzustellen...",
                            "Verbindung zum Support fehlgeschlagen !", "",
@@ -63,7 +66,8 @@ TEST_F(TabHandlersTest, MissingAddressesGiveTheFailureTexts)
     EXPECT_EQ(Host.WaitFormsHidden, 1);
     for (TWebBrowser* b :
          {Control<TWebBrowser>(community, "txtCommunityChromeAusgabeBrowser"),
-          Control<TWebBrowser>(support, "txtTicketAusgabeBrowser"), search.Browser})
+          Control<TWebBrowser>(support, "txtTicketAusgabeBrowser"),
+          Control<TWebBrowser>(search, QStringLiteral("txtSuchmaschineChromeAusgabeBrowser"))})
         EXPECT_EQ(b->ViewIfCreated(), nullptr);
 }
 
@@ -72,18 +76,20 @@ TEST_F(TabHandlersTest, SearchSubTabLoadsTheSearchSiteOnce)
     WriteIni("[WebPages]\n");
     TSearchTab search;
     search.AttachBrowser(Host);
+    QComboBox* days = PoolUi(search.PoolPage()).cboTageauswahl();
+    QTabWidget* pages = SearchUi(search).sPageControl2();
     for (int i = 0; i < 20; ++i)
-        search.cboTageauswahl->addItem(QString::number(i));
-    search.cboTageauswahl->setCurrentIndex(-1);
-    search.sPageControl2->setCurrentWidget(search.sTabSheet7);
-    EXPECT_EQ(search.cboTageauswahl->currentIndex(), 17);
+        days->addItem(QString::number(i));
+    days->setCurrentIndex(-1);
+    pages->setCurrentWidget(&search.PoolPage());
+    EXPECT_EQ(days->currentIndex(), 17);
     EXPECT_FALSE(Host.IsWebSearchPageLoaded());
-    search.sPageControl2->setCurrentWidget(search.sTabSheet4);
+    pages->setCurrentWidget(SearchUi(search).sTabSheet4());
     EXPECT_TRUE(Host.IsWebSearchPageLoaded());
     EXPECT_TRUE(Status.StatusTexts.contains("Verbindung zur Suchmaschine fehlgeschlagen !"));
     Status.StatusTexts.clear();
-    search.sPageControl2->setCurrentWidget(search.sTabSheet6);
-    search.sPageControl2->setCurrentWidget(search.sTabSheet4);
+    pages->setCurrentWidget(&search.IndexPage());
+    pages->setCurrentWidget(SearchUi(search).sTabSheet4());
     EXPECT_TRUE(Status.StatusTexts.isEmpty());
     EXPECT_EQ(Host.QuickHelps, 4);
 }

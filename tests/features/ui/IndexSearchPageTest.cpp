@@ -8,11 +8,13 @@
 #include "features/SearchResults.h"
 #include "features/ui/MessageBoxes.h"
 #include "features/ui/TIndexSearchPage.h"
+#include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TSearchResultModel.h"
 #include "features/ui/TSearchTab.h"
 #include "tests/core/TransferListFileFakes.h"
 #include "tests/features/IndexSearchFakes.h"
 #include "tests/support/PgTestCluster.h"
+#include "tests/support/SearchPageControls.h"
 #include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
 
@@ -50,9 +52,6 @@ protected:
         Cluster.WriteProviderIni(Program.path());
         ReloadDeploymentSettings();
         ::Settings.Cache = Program.filePath("Cache");
-        SearchResults.clear();
-        CacheOnlyFlag = 0;
-        ResultFindPosition = 0;
         Search.PollMs = 2;
         Search.ListPollMs = 2;
         Import.PumpIntervalMs = 0;
@@ -60,14 +59,14 @@ protected:
         InformationBoxHandler() = [this](QWidget*, const QString& text) { Infos << text; };
         Tab.resize(1200, 700);
         Tab.show();
-        Tab.sPageControl2->setCurrentWidget(Tab.sTabSheet6);
+        SearchUi(Tab).sPageControl2()->setCurrentWidget(Page);
     }
     void TearDown() override { Page->Attach(nullptr, nullptr); }
 
-    int Rows() const { return Page->Model->rowCount(); }
+    int Rows() const { return Ui.Results()->rowCount(); }
     QString Cell(int row, int column) const
     {
-        return Page->Model->index(row, column).data().toString();
+        return Ui.Results()->index(row, column).data().toString();
     }
     void SelectRows(std::initializer_list<int> rows)
     {
@@ -77,9 +76,9 @@ protected:
     }
     void Search300()
     {
-        Page->txtIntSuchmaschineSuchbegriff->setText("Seed");
-        Page->txtIntSuchmaschineAlter->setCurrentIndex(0);
-        Page->cmdSucheStart->click();
+        Ui.txtIntSuchmaschineSuchbegriff()->setText("Seed");
+        Ui.txtIntSuchmaschineAlter()->setCurrentIndex(0);
+        Ui.cmdSucheStart()->click();
     }
 
     TPgTestCluster& Cluster = TPgTestCluster::Shared();
@@ -91,10 +90,13 @@ protected:
     TTransferListe List;
     TNzbImport Import{List, Dialogs, Window, Window};
     TFakeSearchHost Host;
-    TIndexSearch Search{Host, Window, Window, Import, List};
     TSearchTab Tab;
-    TIndexSearchPage* Page = Tab.IndexPage;
-    TSearchResultFile Files{SearchResults, *Tab.IndexPage, Dialogs, Window, Window};
+    TIndexSearchPage* Page = &Tab.IndexPage();
+    TIndexSearchPageControls Ui{*Page};
+    TIndexSearchSession& Session = Tab.Session();
+    TMyArrayOne& SearchResults = Session.SearchResults;
+    TIndexSearch Search{Host, Session, Window, Window, Import, List};
+    TSearchResultFile Files{SearchResults, *Page, Dialogs, Window, Window};
     QStringList Infos;
 };
 
@@ -103,29 +105,29 @@ protected:
 TEST_F(IndexSearchPage, ControlsAndCaptions)
 {
     EXPECT_EQ(Page->objectName(), "sTabSheet6");
-    EXPECT_EQ(Page->txtIntSuchmaschineAlter->count(), 28);
-    EXPECT_EQ(Page->txtIntSuchmaschineAlter->itemText(17), "14 Tage");
-    EXPECT_EQ(Page->txtIntSuchmaschineAlter->itemText(27), "1 Tag");
-    EXPECT_EQ(Page->txtIntSuchmaschineAlter->currentIndex(), -1);
-    EXPECT_EQ(Page->txtIntSuchmaschineGroesse->count(), 5);
+    EXPECT_EQ(Ui.txtIntSuchmaschineAlter()->count(), 28);
+    EXPECT_EQ(Ui.txtIntSuchmaschineAlter()->itemText(17), "14 Tage");
+    EXPECT_EQ(Ui.txtIntSuchmaschineAlter()->itemText(27), "1 Tag");
+    EXPECT_EQ(Ui.txtIntSuchmaschineAlter()->currentIndex(), -1);
+    EXPECT_EQ(Ui.txtIntSuchmaschineGroesse()->count(), 5);
     QStringList headers;
     for (int c = 0; c < 7; ++c)
-        headers << Page->Model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        headers << Ui.Results()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     EXPECT_EQ(headers, (QStringList{"Datum", "Alter", "Newsgroup", "Anzahl", "Größe",
                                     "Dateigruppen", "Titel"}));
-    EXPECT_EQ(Page->cmdSucheStart->text(), "Suche");
-    EXPECT_EQ(Page->cmdSucheNewsgroup->text(), "Anzeigen");
-    EXPECT_EQ(Page->cmdSucheGoogle->text(), "Newsgroupliste anzeigen");
-    EXPECT_EQ(Page->cmdSucheFavoritLoeschen->text(), "löschen");
-    EXPECT_EQ(Page->rdbPostgreDateien->text(), "alle Dateien");
-    EXPECT_TRUE(Page->rdbPostgreDateien->isChecked());
-    EXPECT_TRUE(Page->rdbPostgreDateienAlle->isChecked());
-    EXPECT_FALSE(Page->grpIntSuchmaschineDateiGroesse->isVisible());
-    Page->cmdErweiterteEinstellungen->click();
-    EXPECT_TRUE(Page->grpIntSuchmaschineDateiGroesse->isVisible());
-    EXPECT_TRUE(Page->rdbPostgreDateienFavorit->isVisible());
-    Page->cmdErweiterteEinstellungen->click();
-    EXPECT_FALSE(Page->grpIntSuchmaschineDateiAlter->isVisible());
+    EXPECT_EQ(Ui.cmdSucheStart()->text(), "Suche");
+    EXPECT_EQ(Ui.cmdSucheNewsgroup()->text(), "Anzeigen");
+    EXPECT_EQ(Ui.cmdSucheGoogle()->text(), "Newsgroupliste anzeigen");
+    EXPECT_EQ(Ui.cmdSucheFavoritLoeschen()->text(), "löschen");
+    EXPECT_EQ(Ui.rdbPostgreDateien()->text(), "alle Dateien");
+    EXPECT_TRUE(Ui.rdbPostgreDateien()->isChecked());
+    EXPECT_TRUE(Ui.rdbPostgreDateienAlle()->isChecked());
+    EXPECT_FALSE(Ui.grpIntSuchmaschineDateiGroesse()->isVisible());
+    Ui.cmdErweiterteEinstellungen()->click();
+    EXPECT_TRUE(Ui.grpIntSuchmaschineDateiGroesse()->isVisible());
+    EXPECT_TRUE(Ui.rdbPostgreDateienFavorit()->isVisible());
+    Ui.cmdErweiterteEinstellungen()->click();
+    EXPECT_FALSE(Ui.grpIntSuchmaschineDateiAlter()->isVisible());
 
     const QStringList presets[] = {{"", ""},
                                    {"500 MB", "900 MB"},
@@ -133,9 +135,9 @@ TEST_F(IndexSearchPage, ControlsAndCaptions)
                                    {"4000 MB", "9000 MB"},
                                    {"8000 MB", "20000 MB"}};
     for (int k = 4; k >= 0; --k) {
-        emit Page->txtIntSuchmaschineGroesse->activated(k);
-        EXPECT_EQ(Page->txtIntSuchmaschineGroesseVon->text(), presets[k][0]) << k;
-        EXPECT_EQ(Page->txtIntSuchmaschineGroesseBis->text(), presets[k][1]) << k;
+        emit Ui.txtIntSuchmaschineGroesse()->activated(k);
+        EXPECT_EQ(Ui.txtIntSuchmaschineGroesseVon()->text(), presets[k][0]) << k;
+        EXPECT_EQ(Ui.txtIntSuchmaschineGroesseBis()->text(), presets[k][1]) << k;
     }
 }
 
@@ -143,11 +145,11 @@ TEST_F(IndexSearchPage, ButtonsAndKeysRunTheSearchesIntoTheList)
 {
     Search300();
     EXPECT_EQ(Rows(), 300);
-    EXPECT_EQ(Page->Model->Caption(6), "300 Titel");
+    EXPECT_EQ(Ui.Results()->headerData(6, Qt::Horizontal).toString(), "300 Titel");
     EXPECT_TRUE(Window.Calls.contains("DisableSearch"));
     EXPECT_EQ(Window.Calls.last(), "EnableSearch");
-    EXPECT_TRUE(Page->pnlInterneSuchmaschine->isVisible());
-    EXPECT_TRUE(Tab.sTabSheet7->isEnabled());
+    EXPECT_TRUE(Ui.pnlInterneSuchmaschine()->isVisible());
+    EXPECT_TRUE(Tab.PoolPage().isEnabled());
     int first = -1, second = -1;
     for (int k = 0; k < Rows(); ++k) {
         if (SearchResults[size_t(k)].Cid == "1000")
@@ -165,27 +167,27 @@ TEST_F(IndexSearchPage, ButtonsAndKeysRunTheSearchesIntoTheList)
     EXPECT_EQ(Cell(second, 5), "3 rar;1 par2");
 
     // Any key in the search field hides the find panel; Enter runs the search and swallows it.
-    QTest::keyClick(Page->txtIntSuchmaschineSuchbegriff, Qt::Key_X);
-    EXPECT_FALSE(Page->pnlInterneSuchmaschine->isVisible());
-    Page->txtIntSuchmaschineSuchbegriff->setText("Triple");
-    QTest::keyClick(Page->txtIntSuchmaschineSuchbegriff, Qt::Key_Return);
+    QTest::keyClick(Ui.txtIntSuchmaschineSuchbegriff(), Qt::Key_X);
+    EXPECT_FALSE(Ui.pnlInterneSuchmaschine()->isVisible());
+    Ui.txtIntSuchmaschineSuchbegriff()->setText("Triple");
+    QTest::keyClick(Ui.txtIntSuchmaschineSuchbegriff(), Qt::Key_Return);
     EXPECT_EQ(Rows(), 1);
-    EXPECT_EQ(Page->txtIntSuchmaschineSuchbegriff->text(), "Triple");
-    EXPECT_TRUE(Page->pnlInterneSuchmaschine->isVisible());
+    EXPECT_EQ(Ui.txtIntSuchmaschineSuchbegriff()->text(), "Triple");
+    EXPECT_TRUE(Ui.pnlInterneSuchmaschine()->isVisible());
 
     // Enter in the newsgroup box shows the group and adds nothing to the box.
-    Page->txtIntSuchmaschineNewsgroup->setEditText("alt.binaries.hostile");
-    QTest::keyClick(Page->txtIntSuchmaschineNewsgroup->lineEdit(), Qt::Key_Return);
+    Ui.txtIntSuchmaschineNewsgroup()->setEditText("alt.binaries.hostile");
+    QTest::keyClick(Ui.txtIntSuchmaschineNewsgroup()->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(Rows(), 83);
-    EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->count(), 0);
+    EXPECT_EQ(Ui.txtIntSuchmaschineNewsgroup()->count(), 0);
     EXPECT_EQ(Host.WaitForms.last(), "Newsgroup wird angezeigt...");
 
-    Page->cmdSucheGoogle->click();
+    Ui.cmdSucheGoogle()->click();
     EXPECT_EQ(Rows(), 5);
     EXPECT_EQ(Cell(0, 2), "alt.binaries.hostile");
     EXPECT_EQ(Cell(0, 4), "");
     // A double click on a newsgroup row (no subject) does nothing.
-    Page->lstPostgreDatenausgabe->setCurrentIndex(Page->Model->index(0, 0));
+    Ui.lstPostgreDatenausgabe()->setCurrentIndex(Ui.Results()->index(0, 0));
     Page->lstPostgreDatenausgabeDblClick();
     EXPECT_EQ(Host.WaitForms.last(), "Newsgroupliste wird geladen...");
 }
@@ -195,7 +197,7 @@ TEST_F(IndexSearchPage, HeaderClicksSortAndKeepTheSelection)
     Search300();
     SelectRows({2, 299});
     const QString a = SearchResults[2].Cid, b = SearchResults[299].Cid;
-    QHeaderView* header = Page->lstPostgreDatenausgabe->header();
+    QHeaderView* header = Ui.lstPostgreDatenausgabe()->header();
     emit header->sectionClicked(4);
     EXPECT_EQ(Cell(0, 4), "   10,00 MB");
     EXPECT_EQ(Cell(299, 4), "3.000,00 MB");
@@ -216,39 +218,38 @@ TEST_F(IndexSearchPage, PopupRulesAndTheCacheOnlyOption)
     Search300();
     Page->ClearSearchResultSelection();
     Page->pmNZBPopup();
-    for (QAction* a :
-         {Page->AuswahlindasDownloadCenterbertragen1, Page->BeschriftunginGooglesuchen1,
-          Page->Favoritenspeichern1, Page->Suchergebnisspeichern1})
+    for (QAction* a : {Ui.AuswahlindasDownloadCenterbertragen1(), Ui.BeschriftunginGooglesuchen1(),
+                       Ui.Favoritenspeichern1(), Ui.Suchergebnisspeichern1()})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    for (QAction* a : {Page->KompletteNewsgrouplisteanzeigen1, Page->Suchergebnisladen1})
+    for (QAction* a : {Ui.KompletteNewsgrouplisteanzeigen1(), Ui.Suchergebnisladen1()})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     SelectRows({0});
     Page->pmNZBPopup();
-    for (QAction* a : Page->pmNZB->actions()) {
+    for (QAction* a : Ui.pmNZB()->actions()) {
         EXPECT_TRUE(a->isVisible());
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     }
-    EXPECT_EQ(Page->AuswahlindasDownloadCenterbertragen1->text(),
+    EXPECT_EQ(Ui.AuswahlindasDownloadCenterbertragen1()->text(),
               "Auswahl in die Transferliste übertragen");
 
-    QTest::mouseDClick(Page->rdbPostgreDateien, Qt::LeftButton);
-    EXPECT_EQ(CacheOnlyFlag, 1);
+    QTest::mouseDClick(Ui.rdbPostgreDateien(), Qt::LeftButton);
+    EXPECT_TRUE(Session.CacheOnlyFlag);
     const QString subject = SearchResults[0].Subject;
-    EXPECT_EQ(Page->rdbPostgreDateien->text(), "alle Dateien (E)");
+    EXPECT_EQ(Ui.rdbPostgreDateien()->text(), "alle Dateien (E)");
     // The hit's NZB file stays in the cache folder under its subject.
-    Page->AuswahlindasDownloadCenterbertragen1->trigger();
+    Ui.AuswahlindasDownloadCenterbertragen1()->trigger();
     EXPECT_EQ(QDir(::Settings.Cache).entryList(QDir::Files),
               QStringList{QString(subject).remove('"') + ".nzb"});
     EXPECT_EQ(List.Count(), 0);
     // The bar is back at 0 of its usual range, not left busy (a range of 0 to 0).
-    EXPECT_EQ(Page->prbPostgreFortschritt->minimum(), 0);
-    EXPECT_EQ(Page->prbPostgreFortschritt->maximum(), ProgressNormalMaximum);
-    EXPECT_EQ(Page->prbPostgreFortschritt->value(), 0);
-    QTest::mouseDClick(Page->rdbPostgreDateien, Qt::LeftButton);
-    EXPECT_EQ(CacheOnlyFlag, 0);
-    EXPECT_EQ(Page->rdbPostgreDateien->text(), "alle Dateien");
+    EXPECT_EQ(Ui.prbPostgreFortschritt()->minimum(), 0);
+    EXPECT_EQ(Ui.prbPostgreFortschritt()->maximum(), ProgressNormalMaximum);
+    EXPECT_EQ(Ui.prbPostgreFortschritt()->value(), 0);
+    QTest::mouseDClick(Ui.rdbPostgreDateien(), Qt::LeftButton);
+    EXPECT_FALSE(Session.CacheOnlyFlag);
+    EXPECT_EQ(Ui.rdbPostgreDateien()->text(), "alle Dateien");
     // A double-clicked hit goes into the transfer list.
-    Page->lstPostgreDatenausgabe->setCurrentIndex(Page->Model->index(1, 0));
+    Ui.lstPostgreDatenausgabe()->setCurrentIndex(Ui.Results()->index(1, 0));
     Page->lstPostgreDatenausgabeDblClick();
     EXPECT_EQ(List.Count(), 2);
 }
@@ -261,52 +262,52 @@ TEST_F(IndexSearchPage, FindInTheTitleColumn)
         if (SearchResults[size_t(k)].Subject.contains("file29", Qt::CaseInsensitive))
             matches.push_back(k);
     ASSERT_EQ(matches.size(), 11u);
-    Page->txtInterneSuchmaschineSuchen->setText("FILE29");
-    Page->cmdInterneSuchmaschineSuchen->click();
-    EXPECT_EQ(Page->cmdInterneSuchmaschineSuchen->text(), "Weiter");
+    Ui.txtInterneSuchmaschineSuchen()->setText("FILE29");
+    Ui.cmdInterneSuchmaschineSuchen()->click();
+    EXPECT_EQ(Ui.cmdInterneSuchmaschineSuchen()->text(), "Weiter");
     EXPECT_EQ(Page->CurrentSearchResultRow(), matches[0]);
-    QTest::keyClick(Page->lstPostgreDatenausgabe, Qt::Key_F3);
+    QTest::keyClick(Ui.lstPostgreDatenausgabe(), Qt::Key_F3);
     EXPECT_EQ(Page->CurrentSearchResultRow(), matches[1]);
     for (size_t k = 2; k < matches.size(); ++k)
-        QTest::keyClick(Page->txtInterneSuchmaschineSuchen, Qt::Key_Return);
+        QTest::keyClick(Ui.txtInterneSuchmaschineSuchen(), Qt::Key_Return);
     EXPECT_EQ(Page->CurrentSearchResultRow(), matches.back());
     EXPECT_TRUE(Infos.isEmpty());
-    QTest::keyClick(Page->txtInterneSuchmaschineSuchen, Qt::Key_Return);
-    EXPECT_EQ(Page->cmdInterneSuchmaschineSuchen->text(), "Suchen");
+    QTest::keyClick(Ui.txtInterneSuchmaschineSuchen(), Qt::Key_Return);
+    EXPECT_EQ(Ui.cmdInterneSuchmaschineSuchen()->text(), "Suchen");
     EXPECT_EQ(Infos.size(), 1);
-    EXPECT_EQ(ResultFindPosition, 0);
-    Page->cmdInterneSuchmaschineSuchen->click();
+    EXPECT_EQ(Session.ResultFindPosition, 0);
+    Ui.cmdInterneSuchmaschineSuchen()->click();
     EXPECT_EQ(Page->CurrentSearchResultRow(), matches[0]);
-    Page->txtInterneSuchmaschineSuchen->setText("FILE2");
-    EXPECT_EQ(Page->cmdInterneSuchmaschineSuchen->text(), "Suchen");
-    EXPECT_EQ(ResultFindPosition, 0);
+    Ui.txtInterneSuchmaschineSuchen()->setText("FILE2");
+    EXPECT_EQ(Ui.cmdInterneSuchmaschineSuchen()->text(), "Suchen");
+    EXPECT_EQ(Session.ResultFindPosition, 0);
 }
 
 TEST_F(IndexSearchPage, FavouritesFromRowsAndTheirDeletion)
 {
     const QString file = Program.filePath("Daten/SucheFav.txt");
-    Page->txtIntSuchmaschineNewsgroup->addItems({"x.y"});
-    Page->txtIntSuchmaschineNewsgroup->setCurrentIndex(-1);
-    Page->txtIntSuchmaschineSuchbegriff->setText("Triple");
-    Page->cmdSucheStart->click();
+    Ui.txtIntSuchmaschineNewsgroup()->addItems({"x.y"});
+    Ui.txtIntSuchmaschineNewsgroup()->setCurrentIndex(-1);
+    Ui.txtIntSuchmaschineSuchbegriff()->setText("Triple");
+    Ui.cmdSucheStart()->click();
     SelectRows({0});
-    Page->Favoritenspeichern1->trigger();
+    Ui.Favoritenspeichern1()->trigger();
     EXPECT_EQ(testfiles::ReadBytes(file),
               "alt.binaries.multimedia;\r\nde.alt.dateien;\r\nalt.binaries.test;\r\n");
-    EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->count(), 3);
-    EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->currentIndex(), -1);
+    EXPECT_EQ(Ui.txtIntSuchmaschineNewsgroup()->count(), 3);
+    EXPECT_EQ(Ui.txtIntSuchmaschineNewsgroup()->currentIndex(), -1);
     EXPECT_EQ(Host.Informations.last(), "Favoriten wurden gespeichert !");
 
-    Page->cmdSucheFavoritLoeschen->click();
+    Ui.cmdSucheFavoritLoeschen()->click();
     EXPECT_TRUE(Host.Questions.isEmpty());
-    Page->txtIntSuchmaschineNewsgroup->setCurrentIndex(1);
-    EXPECT_EQ(SelectedSearchFavorite, 1);
-    Page->cmdSucheFavoritLoeschen->click();
+    Ui.txtIntSuchmaschineNewsgroup()->setCurrentIndex(1);
+    EXPECT_EQ(Session.SelectedSearchFavorite, 1);
+    Ui.cmdSucheFavoritLoeschen()->click();
     EXPECT_EQ(Host.Questions.size(), 1);
     EXPECT_EQ(testfiles::ReadBytes(file), "alt.binaries.multimedia;\r\nalt.binaries.test;\r\n");
-    EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->count(), 2);
-    EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->currentIndex(), -1);
-    EXPECT_EQ(Page->txtIntSuchmaschineNewsgroup->currentText(), "");
+    EXPECT_EQ(Ui.txtIntSuchmaschineNewsgroup()->count(), 2);
+    EXPECT_EQ(Ui.txtIntSuchmaschineNewsgroup()->currentIndex(), -1);
+    EXPECT_EQ(Ui.txtIntSuchmaschineNewsgroup()->currentText(), "");
 }
 
 // Long favourite names in the box from the start leave the search field its width: the box
@@ -315,13 +316,13 @@ TEST_F(IndexSearchPage, TheSearchFieldKeepsTheWidthTheRowLeaves)
 {
     const QString text = QStringLiteral("Urlaub 2026 Doku part01");
     auto fieldWidth = [&](TSearchTab& tab, const QStringList& favourites) {
-        tab.IndexPage->SetNewsgroupEntries(favourites);
-        tab.IndexPage->txtIntSuchmaschineSuchbegriff->setText(text);
+        tab.IndexPage().SetNewsgroupEntries(favourites);
+        IndexUi(tab.IndexPage()).txtIntSuchmaschineSuchbegriff()->setText(text);
         tab.resize(1043, 700);
         tab.show();
-        tab.sPageControl2->setCurrentWidget(tab.sTabSheet6);
+        SearchUi(tab).sPageControl2()->setCurrentWidget(&tab.IndexPage());
         QCoreApplication::processEvents();
-        return tab.IndexPage->txtIntSuchmaschineSuchbegriff->width();
+        return IndexUi(tab.IndexPage()).txtIntSuchmaschineSuchbegriff()->width();
     };
     Tab.hide();
     TSearchTab plain, named;
@@ -331,35 +332,35 @@ TEST_F(IndexSearchPage, TheSearchFieldKeepsTheWidthTheRowLeaves)
                                           "im.namen.und.noch.mehr.teilen.dazu"),
                            QStringLiteral("de.alt.dateien")});
     EXPECT_EQ(withNames, alone);
-    const QLineEdit* field = named.IndexPage->txtIntSuchmaschineSuchbegriff;
+    const QLineEdit* field = IndexUi(named.IndexPage()).txtIntSuchmaschineSuchbegriff();
     EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(text))
         << field->width() << " px beside a box of "
-        << named.IndexPage->txtIntSuchmaschineNewsgroup->width() << " px";
-    EXPECT_LE(named.IndexPage->txtIntSuchmaschineNewsgroup->width(), 220);
+        << IndexUi(named.IndexPage()).txtIntSuchmaschineNewsgroup()->width() << " px";
+    EXPECT_LE(IndexUi(named.IndexPage()).txtIntSuchmaschineNewsgroup()->width(), 220);
 }
 
 // "Suchergebnis speichern" and "Suchergebnis laden" on the page's menu: the rows go through the
 // search-result file and come back into the list with their count in the title.
 TEST_F(IndexSearchPage, SearchResultFileThroughTheMenu)
 {
-    Page->txtIntSuchmaschineSuchbegriff->setText("Triple|file1\\.rar");
-    Page->txtIntSuchmaschineAlter->setCurrentIndex(0);
-    Page->cmdSucheStart->click();
+    Ui.txtIntSuchmaschineSuchbegriff()->setText("Triple|file1\\.rar");
+    Ui.txtIntSuchmaschineAlter()->setCurrentIndex(0);
+    Ui.cmdSucheStart()->click();
     ASSERT_EQ(Rows(), 2);
     const QString path = Program.filePath("treffer.mrk");
     Dialogs.SaveAnswers.push_back(path);
     SelectRows({0});
     Page->pmNZBPopup();
-    ASSERT_TRUE(Page->Suchergebnisspeichern1->isEnabled());
-    Page->Suchergebnisspeichern1->trigger();
+    ASSERT_TRUE(Ui.Suchergebnisspeichern1()->isEnabled());
+    Ui.Suchergebnisspeichern1()->trigger();
     ASSERT_TRUE(QFile::exists(path));
     const TMyArrayOne saved = SearchResults;
-    Page->cmdSucheGoogle->click();
+    Ui.cmdSucheGoogle()->click();
     EXPECT_EQ(Rows(), 5);
     Dialogs.OpenAnswers.push_back({path});
-    Page->Suchergebnisladen1->trigger();
+    Ui.Suchergebnisladen1()->trigger();
     ASSERT_EQ(Rows(), 2);
-    EXPECT_EQ(Page->Model->Caption(6), "2 Titel");
+    EXPECT_EQ(Ui.Results()->headerData(6, Qt::Horizontal).toString(), "2 Titel");
     EXPECT_EQ(SearchResults[1].Subject, saved[1].Subject);
     EXPECT_EQ(SearchResults[1].Cid, saved[1].Cid);
     EXPECT_EQ(Cell(1, 6), saved[1].Subject);

@@ -10,6 +10,7 @@
 #include "shell/TTransferTab.h"
 #include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/SearchPageControls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -152,7 +153,7 @@ TEST(Screenshots, PoolPageInEnglish)
     ASSERT_FALSE(ShotDir().isEmpty()) << "MV_SCREENSHOT_DIR names the folder for the pictures";
     TShellFixture f;
     PrepareWindow(f);
-    TPoolSearchPage* page = Ui(*f.Window).TabSheet6()->PoolPage;
+    TPoolSearchPage* page = &Ui(*f.Window).TabSheet6()->PoolPage();
     page->AddPoolBoxItem(QStringLiteral("Pool1"));
     page->AddPoolBoxItem(QStringLiteral("Archiv"));
     page->SelectPoolBoxItem(0);
@@ -169,9 +170,9 @@ TEST(Screenshots, PoolPageInEnglish)
                         QStringLiteral("Pool1"),
                         {}});
     page->AddPoolListRows(rows);
-    page->pnlNZBPoolSuche->show();
+    PoolUi(*page).pnlNZBPoolSuche()->show();
     f.Window->ShowMainTab(Ui(*f.Window).TabSheet6());
-    Ui(*f.Window).TabSheet6()->sPageControl2->setCurrentIndex(1);
+    SearchUi(*Ui(*f.Window).TabSheet6()).sPageControl2()->setCurrentIndex(1);
     f.Window->LanguageItemClick(1);
     Settle();
     Save(f.Window.get(), QStringLiteral("poolpage_en.png"));

@@ -18,6 +18,7 @@
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/ProviderIni.h"
+#include "tests/support/SearchPageControls.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProfile.h"
 
@@ -145,10 +146,12 @@ TEST(Screenshots, WebTabsAndLinkList)
     SaveScreen(QStringLiteral("webtab_support.png"));
 
     Ui(*f.Window).PageControl1()->setCurrentWidget(Ui(*f.Window).TabSheet6());
-    Ui(*f.Window).TabSheet6()->sPageControl2->setCurrentWidget(
-        Ui(*f.Window).TabSheet6()->sTabSheet4);
+    SearchUi(*Ui(*f.Window).TabSheet6())
+        .sPageControl2()
+        ->setCurrentWidget(SearchUi(*Ui(*f.Window).TabSheet6()).sTabSheet4());
     Ui(*f.Window).TabSheet6()->OpenWebSearchStartPage();
-    ASSERT_TRUE(Loaded(Ui(*f.Window).TabSheet6()->Browser));
+    ASSERT_TRUE(Loaded(Control<TWebBrowser>(
+        *Ui(*f.Window).TabSheet6(), QStringLiteral("txtSuchmaschineChromeAusgabeBrowser"))));
     SaveScreen(QStringLiteral("webtab_suchmaschine.png"));
 
     Ui(*f.Window).PageControl1()->setCurrentWidget(Ui(*f.Window).TabSheet7());

@@ -11,7 +11,6 @@
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
 #include "features/ui/TIndexSearchPage.h"
-#include "features/ui/TSearchResultModel.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
 #include "shell/EngineRunStateAdapter.h"
@@ -22,6 +21,7 @@
 #include "shell/TfrmMain.h"
 #include "tests/shell/MainWindowControls.h"
 #include "tests/support/PgTestCluster.h"
+#include "tests/support/SearchPageControls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -131,22 +131,24 @@ int main(int argc, char** argv)
     ApplySkin();
     ApplyLanguage();
     TSearchTab* tab = Ui(window).TabSheet6();
-    tab->sPageControl2->setTabVisible(2, true);
+    QTabWidget* pages = SearchUi(*tab).sPageControl2();
+    pages->setTabVisible(2, true);
     window.ShowMainTab(tab);
-    tab->sPageControl2->setCurrentWidget(tab->sTabSheet6);
+    pages->setCurrentWidget(&tab->IndexPage());
     window.resize(1400, 860);
     window.show();
     Settle(300);
-    TIndexSearchPage* page = tab->IndexPage;
+    TIndexSearchPage* page = &tab->IndexPage();
+    const TIndexSearchPageControls controls(*page);
     if (extended)
-        page->cmdErweiterteEinstellungen->click();
+        controls.cmdErweiterteEinstellungen()->click();
     if (!words.isEmpty()) {
-        page->txtIntSuchmaschineSuchbegriff->setText(words);
-        page->txtIntSuchmaschineAlter->setCurrentIndex(0);
-        page->cmdSucheStart->click();
+        controls.txtIntSuchmaschineSuchbegriff()->setText(words);
+        controls.txtIntSuchmaschineAlter()->setCurrentIndex(0);
+        controls.cmdSucheStart()->click();
         for (int column : sorts)
-            emit page->lstPostgreDatenausgabe->header()->sectionClicked(column);
-        if (page->Model->rowCount() > 3)
+            emit controls.lstPostgreDatenausgabe()->header()->sectionClicked(column);
+        if (controls.Results()->rowCount() > 3)
             page->SelectSearchResultRow(2);
     }
     if (shot.isEmpty()) {

@@ -1,4 +1,0 @@
-#include "features/FeatureFlags.h"
-
-int CacheOnlyFlag = 0;
-int PoolProgressFlag = 0;
