@@ -1,6 +1,7 @@
 // The newsreader's screenshots of scripts/screenshots: the tab with a threaded group and a
 // decoded picture, and the compose window of a reply. Run only when MV_SCREENSHOT_DIR is set.
 #include "engine/EngineServices.h"
+#include "features/ui/MessageBoxes.h"
 #include "features/ui/TNewsServerGroupProxy.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TfrmNewsGroupPost.h"
@@ -160,7 +161,11 @@ TEST(Screenshots, NewsreaderWithPictureAndCompose)
         Settle();
         EXPECT_TRUE(
             dialog.grab().save(QDir(dir).filePath(QStringLiteral("newsreader_compose.png"))));
+        // Closing a window with typed text asks first: the picture is taken, throw it away.
+        const auto saved = QuestionBoxHandler();
+        QuestionBoxHandler() = [](QWidget*, const QString&, const QString&) { return true; };
         dialog.reject();
+        QuestionBoxHandler() = saved;
     };
     tab->cmdNewsreaderPostAntwortenClick();
 }
