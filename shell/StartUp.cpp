@@ -47,9 +47,7 @@
 
 QString QuitRequest = QStringLiteral("no");
 int UpdateCloseRequest = 0;
-QString NewsReaderCacheDir;
 QString UpdaterPath;
-TStruckturdaten NewsServerTable;
 
 namespace {
 
@@ -110,7 +108,8 @@ void TStartUp::FormCreate()
     Parts.StatusBar.SetPanelText(5, QStringLiteral("0 Std. 0 min."));
     MainHelpFile = QStringLiteral("Help/MorvantigradeHilfe.pdf");
     UpdaterPath = ProgramFolder() + LocalUpdaterName;
-    NewsReaderCacheDir = AppDataFolder() + QStringLiteral("/Morvantigrade/CacheReader");
+    Wiring.NewsServers.SetCacheFolder(AppDataFolder() +
+                                      QStringLiteral("/Morvantigrade/CacheReader"));
     LogDir = AppDataFolder() + QStringLiteral("/Morvantigrade/LogDaten");
     ReplaceVolumeAccountAddress();
     DeleteLogFiles();
@@ -185,8 +184,7 @@ void TStartUp::ShowDisclaimerWhenDue()
 
 void TStartUp::LoadTables()
 {
-    NewsServerTable.Separator = ';';
-    NewsServerTable.LoadFromFile(NewsReaderCacheDir + QStringLiteral("/NewsServer.lst"));
+    Wiring.NewsServers.Load();
     SearchFavoritesTable.Separator = ';';
     SearchFavoritesTable.LoadFromFile(ProgramFolder() + QStringLiteral("Daten/SucheFav.txt"));
     for (int row = 0; row < SearchFavoritesTable.RowCount(); ++row)
@@ -214,7 +212,7 @@ void TStartUp::CreateFolders()
     } folders[] = {
         {Settings.Cache, "Das Cache Verzeichnis konnte nicht angelegt werden !"},
         {Settings.Download, "Das Download Verzeichnis konnte nicht angelegt werden !"},
-        {NewsReaderCacheDir,
+        {Wiring.NewsServers.CacheFolder(),
          "Das Cache Verzeichnis für den Newsreader konnte nicht angelegt werden !"},
         {ProgramFolder() + QStringLiteral("Help"),
          "Das Help Verzeichnis konnte nicht angelegt werden !"},

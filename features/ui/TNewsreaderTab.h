@@ -30,8 +30,6 @@ public:
 
     // The server list the box shows and the newsreader reads.
     void SetNewsServers(INewsServerList* servers);
-    // The server box := the names, in their order.
-    void FillNewsServerBox(const QStringList& names);
     // The box again from the list (after the settings dialog, OK or "Abbruch").
     void RefillNewsServerBox();
 
