@@ -57,19 +57,6 @@ public:
     std::function<void(class TfrmNewsGroupPost&)> ComposeHook;
 
     TNewsreader Reader;
-    TNewsServerGroupProxy* GroupProxy;
-
-    QComboBox* cboNewsServerAuswahl;
-    QComboBox* cboNewsServerAuswahlFilter;
-    QPushButton* cmdNewsServerAuswahlFilter;
-    QLabel* lblNewsReaderGruppen;
-    QTreeView* lstNewsServerGroup;
-    QTabWidget* pgcNewsPost;
-    QTreeView* txtNewsPost;
-    QTextBrowser* txtNewsPostText;
-    QProgressBar* prbNewsReader;
-    QPushButton* cmdNewsreaderNeuesPost;
-    QPushButton* cmdNewsreaderPostAntworten;
 
     // INewsreaderHost
     void SetNewsreaderControlsEnabled(bool enabled) override;
@@ -104,6 +91,19 @@ private:
     QProgressBar* BuildProgress();
     void ConnectControls();
     void OpenCompose(const QString& subject, const QString& text, bool reply);
+
+    TNewsServerGroupProxy* GroupProxy;
+    QComboBox* cboNewsServerAuswahl;
+    QComboBox* cboNewsServerAuswahlFilter;
+    QPushButton* cmdNewsServerAuswahlFilter;
+    QLabel* lblNewsReaderGruppen;
+    QTreeView* lstNewsServerGroup;
+    QTabWidget* pgcNewsPost;
+    QTreeView* txtNewsPost;
+    QTextBrowser* txtNewsPostText;
+    QProgressBar* prbNewsReader;
+    QPushButton* cmdNewsreaderNeuesPost;
+    QPushButton* cmdNewsreaderPostAntworten;
 
     INewsServerList* Servers = nullptr;
     QLabel* lblServer;

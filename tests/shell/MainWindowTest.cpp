@@ -249,7 +249,7 @@ TEST(Language, TextsSetAtRunTimeFollowTheSwitch)
 {
     TShellFixture f;
     TSearchResultModel* results = Ui(*f.Window).TabSheet6()->IndexPage->Model;
-    QLabel* groups = Ui(*f.Window).TabSheet8()->lblNewsReaderGruppen;
+    QLabel* groups = Control<QLabel>(*Ui(*f.Window).TabSheet8(), "lblNewsReaderGruppen");
     const auto title = [results] { return results->Caption(6); };
     ASSERT_EQ(groups->text(), QStringLiteral("0 Gruppen"));
     f.Window->LanguageItemClick(1);

@@ -248,9 +248,10 @@ TEST_F(NewsServerEditorTest, StoredServerReachesTheNewsreaderWithItsPassword)
     tab.Reader.CacheFolder = [&cache] { return cache.path(); };
     tab.Reader.Services = services;
     tab.SetNewsServers(&list);
-    ASSERT_EQ(tab.cboNewsServerAuswahl->count(), 2);
-    EXPECT_EQ(tab.cboNewsServerAuswahl->itemText(1), QStringLiteral("news.test.invalid"));
-    tab.cboNewsServerAuswahl->setCurrentIndex(1);
+    auto* box = Control<QComboBox>(tab, "cboNewsServerAuswahl");
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(1), QStringLiteral("news.test.invalid"));
+    box->setCurrentIndex(1);
     tab.cboNewsServerAuswahlChange(1);
     EXPECT_EQ(list.SelectedRow(), 1);
     EXPECT_EQ(tab.Reader.Groups.Count(), 1);
