@@ -6,8 +6,8 @@
 // its overview lines.
 #include "bench/WidgetBenchMain.h"
 #include "engine/EngineServices.h"
-#include "features/ui/TNewsServerGroupProxy.h"
 #include "features/ui/TNewsreaderTab.h"
+#include "tests/support/Controls.h"
 #include "tests/support/LoopbackPorts.h"
 #include "tests/support/NntpTestServer.h"
 
@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -78,7 +79,7 @@ struct TListBench {
     }
     void Load()
     {
-        Tab->cboNewsServerAuswahl->setCurrentIndex(0);
+        Control<QComboBox>(*Tab, "cboNewsServerAuswahl")->setCurrentIndex(0);
         Tab->cboNewsServerAuswahlChange(0);
         QCoreApplication::processEvents();
     }
@@ -123,8 +124,10 @@ void BM_SortGroupColumn(benchmark::State& state)
         b.Load();
     const int column = static_cast<int>(state.range(0));
     bool ascending = true;
+    // The list's sorting model, as the header click sorts it.
+    QAbstractItemModel* groups = Control<QTreeView>(*b.Tab, "lstNewsServerGroup")->model();
     for (auto _ : state) {
-        b.Tab->GroupProxy->sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        groups->sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
         ascending = !ascending;
     }
 }

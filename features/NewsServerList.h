@@ -25,7 +25,12 @@ public:
     virtual int Store(const TNewsServerEntry& entry) = 0;
     // Removes every row whose server is exactly that text.
     virtual void Remove(const QString& server) = 0;
-};
 
-// The row chosen last; shared by the settings dialog's editor and the newsreader's server box.
-extern int SelectedNewsServerRow;
+    // The row chosen last; shared by the settings dialog's editor and the newsreader's server
+    // box, which both work on the one list.
+    int SelectedRow() const { return Selected; }
+    void SetSelectedRow(int row) { Selected = row; }
+
+private:
+    int Selected = 0;
+};

@@ -203,7 +203,7 @@ void TNewsreader::ServerChosen(int index)
     if (index < 0 || Servers == nullptr || InOperation)
         return;
     Host.ClearFilterText();
-    SelectedNewsServerRow = index;
+    Servers->SetSelectedRow(index);
     const TNewsServerEntry entry = Servers->Entry(index);
     NewsreaderServer = entry.Server;
     NewsreaderUser = entry.User;

@@ -117,7 +117,7 @@ public:
 
     // Set by the window.
     INewsServerList* Servers = nullptr;
-    // NewsReaderCacheDir (known only after the start-up has set it).
+    // The newsreader's cache folder (known only after the start-up has set it).
     std::function<QString()> CacheFolder;
     // The program's engine services (timing, addresses, TLS), set by the window; a reader on
     // its own has services of its own.

@@ -50,9 +50,8 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
       Import(window.TransferListe, window, window, window), Silent(Import, TransferFiles),
       Runs(window.TransferListe, RunHost, Services),
       AccountBar(&Parts.User, &Parts.Password, &Parts.Host, window),
-      NewsServers(NewsServerTable, NewsServerPasswords),
-      IndexSearch(Parts.Search, Parts.Search.Session(), window, window, Import,
-                  window.TransferListe),
+      NewsServers(NewsServerPasswords), IndexSearch(Parts.Search, Parts.Search.Session(), window,
+                                                    window, Import, window.TransferListe),
       SearchResultFiles(Parts.Search.Session().SearchResults, Parts.Search.IndexPage(), window,
                         window, window)
 {
@@ -78,7 +77,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
         ParRarButtonClicked(pressed, &::SaveSettings, runner);
     };
     h.EinstellungenWaehlen = [this] { EinstellungenWaehlen(); };
-    h.RefillNewsServerBox = [this] { RefillNewsServerBox(Parts.Newsreader); };
+    h.RefillNewsServerBox = [this] { Parts.Newsreader.RefillNewsServerBox(); };
     // The top bar's fields are taken over by TAccountBar when a field is left or a host is
     // picked, not at every keystroke; the change slots stay unconnected.
     // The start-up's update check shows no result text.
@@ -173,7 +172,7 @@ void TMainWindowWiring::AttachNewsreader()
 {
     TNewsreaderTab* tab = &Parts.Newsreader;
     tab->SetNewsServers(&NewsServers);
-    tab->Reader.CacheFolder = [] { return NewsReaderCacheDir; };
+    tab->Reader.CacheFolder = [this] { return NewsServers.CacheFolder(); };
     tab->Reader.Services = Services;
     tab->ExceptionHook = [tab](const std::exception& e) { ApplicationEvents1Exception(tab, e); };
     tab->InformationBoxHook = [tab](const QString& text) { ::ShowInformationBox(tab, text); };
@@ -228,12 +227,4 @@ void TMainWindowWiring::ApplyAfterDialog()
 {
     CallHook(MainHooks.RefillNewsServerBox);
     Parts.Timers.ApplySilentDownloadTimer();
-}
-
-void RefillNewsServerBox(TNewsreaderTab& newsreader)
-{
-    QStringList names;
-    for (int row = 0; row < NewsServerTable.RowCount(); ++row)
-        names << NewsServerTable.GetCell(row, 0);
-    newsreader.FillNewsServerBox(names);
 }

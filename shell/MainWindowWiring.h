@@ -19,7 +19,6 @@
 
 #include <memory>
 
-class TNewsreaderTab;
 class TWebTabs;
 struct TStartUpHooks;
 
@@ -52,7 +51,8 @@ public:
     TEngineServicesPtr Services = std::make_shared<TEngineServices>();
     TRunController Runs;
     TAccountBar AccountBar;
-    // The news servers of NewsServer.lst that the dialog edits, passwords in the Secret Service.
+    // The news servers of NewsServer.lst that the dialog edits, passwords in the Secret Service;
+    // the file lies in the newsreader's cache folder, which start-up sets.
     TKeychainSecrets NewsServerSecrets;
     TNewsServerPasswords NewsServerPasswords{&NewsServerSecrets};
     TNewsServerList NewsServers;
@@ -70,6 +70,3 @@ private:
     void ApplyAfterDialog();
     void WirePoolPage();
 };
-
-// The newsreader's server box := column 0 of every NewsServerTable row.
-void RefillNewsServerBox(TNewsreaderTab& newsreader);

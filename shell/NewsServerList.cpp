@@ -1,13 +1,23 @@
 #include "shell/NewsServerList.h"
 
-#include "core/TStruckturdaten.h"
 #include "shell/NewsServerPasswords.h"
 
 #include <QFile>
 
+TNewsServerList::TNewsServerList(TNewsServerPasswords& passwords)
+    : Table(OwnTable), Passwords(passwords)
+{
+}
+
 TNewsServerList::TNewsServerList(TStruckturdaten& table, TNewsServerPasswords& passwords)
     : Table(table), Passwords(passwords)
 {
+}
+
+void TNewsServerList::Load()
+{
+    Table.Separator = ';';
+    Table.LoadFromFile(CacheDir + QStringLiteral("/NewsServer.lst"));
 }
 
 QStringList TNewsServerList::ServerNames() const

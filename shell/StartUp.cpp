@@ -42,8 +42,6 @@
 #include <QTimer>
 
 QString QuitRequest = QStringLiteral("no");
-QString NewsReaderCacheDir;
-TStruckturdaten NewsServerTable;
 
 namespace {
 
@@ -103,7 +101,8 @@ void TStartUp::FormCreate()
     Parts.StatusBar.SetPanelText(3, QStringLiteral("(0 L) 0.00 KB/s"));
     Parts.StatusBar.SetPanelText(5, QStringLiteral("0 Std. 0 min."));
     MainHelpFile = QStringLiteral("Help/MorvantigradeHilfe.pdf");
-    NewsReaderCacheDir = AppDataFolder() + QStringLiteral("/Morvantigrade/CacheReader");
+    Wiring.NewsServers.SetCacheFolder(AppDataFolder() +
+                                      QStringLiteral("/Morvantigrade/CacheReader"));
     LogDir = AppDataFolder() + QStringLiteral("/Morvantigrade/LogDaten");
     ReplaceVolumeAccountAddress();
     DeleteLogFiles();
@@ -172,8 +171,7 @@ void TStartUp::ShowDisclaimerWhenDue()
 
 void TStartUp::LoadTables()
 {
-    NewsServerTable.Separator = ';';
-    NewsServerTable.LoadFromFile(NewsReaderCacheDir + QStringLiteral("/NewsServer.lst"));
+    Wiring.NewsServers.Load();
     // No favourite is chosen at start.
     Wiring.IndexSearch.LoadSearchFavorites();
     CallHook(MainHooks.RefillNewsServerBox);
@@ -194,7 +192,7 @@ void TStartUp::CreateFolders()
     } folders[] = {
         {Settings.Cache, "Das Cache Verzeichnis konnte nicht angelegt werden !"},
         {Settings.Download, "Das Download Verzeichnis konnte nicht angelegt werden !"},
-        {NewsReaderCacheDir,
+        {Wiring.NewsServers.CacheFolder(),
          "Das Cache Verzeichnis für den Newsreader konnte nicht angelegt werden !"},
         {ProgramFolder() + QStringLiteral("Help"),
          "Das Help Verzeichnis konnte nicht angelegt werden !"},

@@ -3,7 +3,6 @@
 // disclaimer, folders, tables, account, profile, language, disk space, the automatic transfer
 // list, the par/rar tool, file types, mode, timers and control sets) and its first show
 // (FormShow: the command-line files and the hand-overs that waited for the window). Main thread.
-#include "core/TStruckturdaten.h"
 #include "shell/TfrmMain.h"
 
 #include <QCoreApplication>
@@ -18,10 +17,6 @@ class TMainWindowWiring;
 
 // "no" from the disclaimer step on; "yes" when the user declined the disclaimer.
 extern QString QuitRequest;
-// The newsreader's cache folder (application data + "/Morvantigrade/CacheReader").
-extern QString NewsReaderCacheDir;
-// The newsreader's server list (the index search's favourites: features/SearchResults.h).
-extern TStruckturdaten NewsServerTable;
 
 inline const QString CommunityConnectingText =
     QStringLiteral("Versuche die Verbindung zu der Community herzustellen...");

@@ -43,7 +43,7 @@ struct TMainWindowHooks {
     // the toolbar's Support button).
     std::function<void()> LoadSupportPage;
 
-    // The newsreader's server box cboNewsServerAuswahl from NewsServerTable (start-up and
+    // The newsreader's server box cboNewsServerAuswahl from the news-server list (start-up and
     // after every settings dialog, also after "Abbruch").
     std::function<void()> RefillNewsServerBox;
 

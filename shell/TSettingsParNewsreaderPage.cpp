@@ -285,7 +285,7 @@ void TSettingsParNewsreaderPage::lsbNewsServerClick()
     if (row < 0 || Servers == nullptr)
         return;
     ClearNewsServerFields(false);
-    SelectedNewsServerRow = row;
+    Servers->SetSelectedRow(row);
     const TNewsServerEntry entry = Servers->Entry(row);
     txtNewsServer->setText(entry.Server);
     txtNewsUsername->setText(entry.User);
@@ -319,9 +319,9 @@ void TSettingsParNewsreaderPage::cmdNewsServerSpeichernClick()
     }
     if (Servers == nullptr)
         return;
-    SelectedNewsServerRow =
+    Servers->SetSelectedRow(
         Servers->Store({txtNewsServer->text(), txtNewsUsername->text(), txtNewsUserPasswort->text(),
-                        txtNewsUserEMail->text(), txtNewsUserPostName->text()});
+                        txtNewsUserEMail->text(), txtNewsUserPostName->text()}));
     ClearNewsServerFields(false);
     RefillNewsServerList();
     txtNewsServer->setFocus();

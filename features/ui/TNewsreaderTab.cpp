@@ -464,10 +464,3 @@ void TNewsreaderTab::DisableAllControls()
                         cmdNewsreaderNeuesPost, cmdNewsreaderPostAntworten},
                        false);
 }
-
-void TNewsreaderTab::FillNewsServerBox(const QStringList& names)
-{
-    cboNewsServerAuswahl->clear();
-    for (const QString& name : names)
-        cboNewsServerAuswahl->addItem(name);
-}

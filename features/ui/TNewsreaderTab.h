@@ -30,8 +30,6 @@ public:
 
     // The server list the box shows and the newsreader reads.
     void SetNewsServers(INewsServerList* servers);
-    // The server box := the names, in their order.
-    void FillNewsServerBox(const QStringList& names);
     // The box again from the list (after the settings dialog, OK or "Abbruch").
     void RefillNewsServerBox();
 
@@ -59,19 +57,6 @@ public:
     std::function<void(class TfrmNewsGroupPost&)> ComposeHook;
 
     TNewsreader Reader;
-    TNewsServerGroupProxy* GroupProxy;
-
-    QComboBox* cboNewsServerAuswahl;
-    QComboBox* cboNewsServerAuswahlFilter;
-    QPushButton* cmdNewsServerAuswahlFilter;
-    QLabel* lblNewsReaderGruppen;
-    QTreeView* lstNewsServerGroup;
-    QTabWidget* pgcNewsPost;
-    QTreeView* txtNewsPost;
-    QTextBrowser* txtNewsPostText;
-    QProgressBar* prbNewsReader;
-    QPushButton* cmdNewsreaderNeuesPost;
-    QPushButton* cmdNewsreaderPostAntworten;
 
     // INewsreaderHost
     void SetNewsreaderControlsEnabled(bool enabled) override;
@@ -106,6 +91,19 @@ private:
     QProgressBar* BuildProgress();
     void ConnectControls();
     void OpenCompose(const QString& subject, const QString& text, bool reply);
+
+    TNewsServerGroupProxy* GroupProxy;
+    QComboBox* cboNewsServerAuswahl;
+    QComboBox* cboNewsServerAuswahlFilter;
+    QPushButton* cmdNewsServerAuswahlFilter;
+    QLabel* lblNewsReaderGruppen;
+    QTreeView* lstNewsServerGroup;
+    QTabWidget* pgcNewsPost;
+    QTreeView* txtNewsPost;
+    QTextBrowser* txtNewsPostText;
+    QProgressBar* prbNewsReader;
+    QPushButton* cmdNewsreaderNeuesPost;
+    QPushButton* cmdNewsreaderPostAntworten;
 
     INewsServerList* Servers = nullptr;
     QLabel* lblServer;

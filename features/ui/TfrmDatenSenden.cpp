@@ -32,6 +32,7 @@ TfrmDatenSenden::TfrmDatenSenden(TNzbPool& pool, QWidget* mainWindow)
     bar->addWidget(cmdEnde);
     layout->addWidget(bar);
     sPageControl1 = new QTabWidget(this);
+    sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
     auto* page = new QWidget(sPageControl1);
     auto* pageLayout = new QVBoxLayout(page);
     txtDateiname = new QLineEdit(page);

@@ -16,12 +16,6 @@ public:
     TfrmDatenSenden(TNzbPool& pool, QWidget* mainWindow);
     void RetranslateUi();
 
-    QTabWidget* sPageControl1;
-    QLineEdit* txtDateiname;
-    QPlainTextEdit* txtCreateFile;
-    QToolButton* tbtUpload;
-    QToolButton* cmdEnde;
-
     void FormShow();
     void tbtUploadClick();
     void cmdEndeClick();
@@ -32,4 +26,9 @@ protected:
 
 private:
     TNzbPool& Pool;
+    QTabWidget* sPageControl1;
+    QLineEdit* txtDateiname;
+    QPlainTextEdit* txtCreateFile;
+    QToolButton* tbtUpload;
+    QToolButton* cmdEnde;
 };

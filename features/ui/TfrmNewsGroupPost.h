@@ -26,12 +26,6 @@ public:
     void cmdPostenClick();
     void cmdVerlassenClick();
 
-    QToolBar* ToolBar1;
-    QToolButton* cmdPosten;
-    QToolButton* cmdVerlassen;
-    QLineEdit* txtSubjekt;
-    QPlainTextEdit* txtCreateFile;
-
     // Not while the article goes out; asks before typed text is lost.
     void reject() override;
 
@@ -41,6 +35,12 @@ protected:
 
 private:
     bool HasTypedText() const;
+
+    QToolBar* ToolBar1;
+    QToolButton* cmdPosten;
+    QToolButton* cmdVerlassen;
+    QLineEdit* txtSubjekt;
+    QPlainTextEdit* txtCreateFile;
 
     TSend Send;
     bool Reply;

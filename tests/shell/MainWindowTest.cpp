@@ -249,7 +249,7 @@ TEST(Language, TextsSetAtRunTimeFollowTheSwitch)
 {
     TShellFixture f;
     TIndexSearchPage& results = Ui(*f.Window).TabSheet6()->IndexPage();
-    QLabel* groups = Ui(*f.Window).TabSheet8()->lblNewsReaderGruppen;
+    QLabel* groups = Control<QLabel>(*Ui(*f.Window).TabSheet8(), "lblNewsReaderGruppen");
     const auto title = [&results] {
         return IndexUi(results).Results()->headerData(6, Qt::Horizontal).toString();
     };

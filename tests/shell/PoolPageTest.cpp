@@ -2,6 +2,7 @@
 #include "features/PoolIndex.h"
 #include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TfrmDatenSenden.h"
+#include "tests/support/Controls.h"
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/SearchPageControls.h"
 
@@ -139,9 +140,11 @@ TEST_F(PoolPage, TheRatingDialogAppendsTheTypedTextAndCloses)
     Page.Pool.SelectRatingTarget();
     TfrmDatenSenden dialog(Page.Pool, &Page);
     dialog.show();
-    EXPECT_EQ(dialog.txtDateiname->text(), Today + QStringLiteral("/Film_1.txt"));
-    dialog.txtCreateFile->setPlainText(QStringLiteral("eins\nzwei\ndrei"));
-    QTest::mouseClick(dialog.tbtUpload, Qt::LeftButton);
+    EXPECT_EQ(Control<QLineEdit>(dialog, "txtDateiname")->text(),
+              Today + QStringLiteral("/Film_1.txt"));
+    Control<QPlainTextEdit>(dialog, "txtCreateFile")
+        ->setPlainText(QStringLiteral("eins\nzwei\ndrei"));
+    QTest::mouseClick(Control<QToolButton>(dialog, "tbtUpload"), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const QByteArray file =
         Server.ReadFile(QStringLiteral("nzbpool/") + Today + QStringLiteral("/Film_1.txt"));

@@ -174,7 +174,8 @@ TEST_F(SettingsOkTest, AbbruchStillRefillsTheServerBoxAndRestartsTheWatchFolder)
     Ui(*Window).tmrSilentDownload()->stop();
     Ui(*Window).timAutomaticSpeichern()->stop();
     const int savesBefore = Saves;
-    ASSERT_EQ(Ui(*Window).TabSheet8()->cboNewsServerAuswahl->count(), 0);
+    auto* serverBox = Control<QComboBox>(*Ui(*Window).TabSheet8(), "cboNewsServerAuswahl");
+    ASSERT_EQ(serverBox->count(), 0);
 
     RunDialog([&](TfrmEinstellungen& d) {
         Control<QRadioButton>(d, "rdbEnglisch")->setChecked(true);
@@ -188,9 +189,8 @@ TEST_F(SettingsOkTest, AbbruchStillRefillsTheServerBoxAndRestartsTheWatchFolder)
     EXPECT_EQ(Boxes, QStringList{QStringLiteral("News Server wurde hinzugefügt.")});
     EXPECT_EQ(SettingsDialogCancelled, 1);
     // The server the editor wrote into NewsServer.lst reaches the newsreader.
-    ASSERT_EQ(Ui(*Window).TabSheet8()->cboNewsServerAuswahl->count(), 1);
-    EXPECT_EQ(Ui(*Window).TabSheet8()->cboNewsServerAuswahl->itemText(0),
-              QStringLiteral("news.example.invalid"));
+    ASSERT_EQ(serverBox->count(), 1);
+    EXPECT_EQ(serverBox->itemText(0), QStringLiteral("news.example.invalid"));
     EXPECT_TRUE(Ui(*Window).tmrSilentDownload()->isActive());
     EXPECT_EQ(Ui(*Window).tmrSilentDownload()->interval(), 45000);
     // Nothing of OK: no save, the language and the automatic-save timer stay; the bar's value

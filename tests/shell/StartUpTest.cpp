@@ -213,8 +213,9 @@ TEST_F(StartUpTest, AnAcceptedOrOtherDisclaimerValueShowsNoDialog)
     EXPECT_EQ(Disclaimers, 0);
     const QStringList types{QStringLiteral(".nzb"), QStringLiteral(".mrv")};
     EXPECT_EQ(FileTypes, types + types) << "both file types at each start";
-    for (const QString& folder : {Settings.Cache, Settings.Download, NewsReaderCacheDir,
-                                  Program + QStringLiteral("Help"), LogDir})
+    for (const QString& folder :
+         {Settings.Cache, Settings.Download, Wiring->NewsServers.CacheFolder(),
+          Program + QStringLiteral("Help"), LogDir})
         EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
 }
 

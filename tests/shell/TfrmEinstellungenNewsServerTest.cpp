@@ -94,7 +94,7 @@ TEST_F(NewsServerEditorTest, RoundTripThroughTheSecretStore)
     Control<QToolButton>(*dialog, "cmdNewsServerSpeichern")->click();
     EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("News Server wurde hinzugefügt.")});
     EXPECT_EQ(Messages.first().Kind, dmInformation);
-    EXPECT_EQ(SelectedNewsServerRow, 1);
+    EXPECT_EQ(list.SelectedRow(), 1);
     EXPECT_TRUE(Control<QLineEdit>(*dialog, "txtNewsServer")->text().isEmpty());
     EXPECT_TRUE(Control<QLineEdit>(*dialog, "txtNewsUserPostName")->text().isEmpty());
     ASSERT_EQ(Control<QListWidget>(*dialog, "lsbNewsServer")->count(), 2);
@@ -107,7 +107,7 @@ TEST_F(NewsServerEditorTest, RoundTripThroughTheSecretStore)
 
     Pick(*dialog, 1);
     EXPECT_EQ(Control<QLineEdit>(*dialog, "txtNewsUserPasswort")->text(), QStringLiteral("pw;<x"));
-    EXPECT_EQ(SelectedNewsServerRow, 1);
+    EXPECT_EQ(list.SelectedRow(), 1);
 
     // A name listed twice ends as one row, and the replaced secret goes.
     Table.AddRow();
@@ -248,11 +248,12 @@ TEST_F(NewsServerEditorTest, StoredServerReachesTheNewsreaderWithItsPassword)
     tab.Reader.CacheFolder = [&cache] { return cache.path(); };
     tab.Reader.Services = services;
     tab.SetNewsServers(&list);
-    ASSERT_EQ(tab.cboNewsServerAuswahl->count(), 2);
-    EXPECT_EQ(tab.cboNewsServerAuswahl->itemText(1), QStringLiteral("news.test.invalid"));
-    tab.cboNewsServerAuswahl->setCurrentIndex(1);
+    auto* box = Control<QComboBox>(tab, "cboNewsServerAuswahl");
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(1), QStringLiteral("news.test.invalid"));
+    box->setCurrentIndex(1);
     tab.cboNewsServerAuswahlChange(1);
-    EXPECT_EQ(SelectedNewsServerRow, 1);
+    EXPECT_EQ(list.SelectedRow(), 1);
     EXPECT_EQ(tab.Reader.Groups.Count(), 1);
     const auto commands = server.CommandLines();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "AUTHINFO PASS testpass"),

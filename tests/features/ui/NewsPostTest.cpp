@@ -159,7 +159,7 @@ TEST(NewsPostWindow, EscapeAndCloseAskBeforeTypedTextIsLost)
             dialog.close();
             break;
         case Leave:
-            dialog.cmdVerlassen->click();
+            Control<QToolButton>(dialog, "cmdVerlassen")->click();
             break;
         }
         PumpEvents();
@@ -169,7 +169,8 @@ TEST(NewsPostWindow, EscapeAndCloseAskBeforeTypedTextIsLost)
         }
         EXPECT_EQ(dialog.isVisible(), !c.Closes);
         if (!c.Closes) {
-            EXPECT_TRUE((dialog.txtSubjekt->text() + dialog.txtCreateFile->toPlainText())
+            EXPECT_TRUE((Control<QLineEdit>(dialog, "txtSubjekt")->text() +
+                         Control<QPlainTextEdit>(dialog, "txtCreateFile")->toPlainText())
                             .contains(QStringLiteral("Hallo Welt")));
         }
     }
@@ -196,9 +197,10 @@ TEST_F(NewsreaderTest, ComposedArticleGoesOutByteForByteAndTheWindowCloses)
     Tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Nachrichten verfassen "));
         dialog.show();
-        dialog.txtSubjekt->setText(QStringLiteral("Prüfung"));
-        dialog.txtCreateFile->setPlainText(QStringLiteral("Hallo\n.\nEnde"));
-        dialog.cmdPosten->click();
+        Control<QLineEdit>(dialog, "txtSubjekt")->setText(QStringLiteral("Prüfung"));
+        Control<QPlainTextEdit>(dialog, "txtCreateFile")
+            ->setPlainText(QStringLiteral("Hallo\n.\nEnde"));
+        Control<QToolButton>(dialog, "cmdPosten")->click();
         accepted = dialog.result() == QDialog::Accepted && !dialog.isVisible();
     };
     Tab->cmdNewsreaderNeuesPostClick();
@@ -250,11 +252,12 @@ TEST_F(NewsreaderTest, RefusedPostShowsTheServersTextAndKeepsTheWindow)
         bool stillOpen = false;
         Tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) {
             dialog.show();
-            dialog.txtCreateFile->setPlainText(QStringLiteral("mein Text"));
-            dialog.cmdPosten->click();
-            stillOpen = dialog.isVisible() &&
-                        dialog.txtCreateFile->toPlainText() == QStringLiteral("mein Text") &&
-                        dialog.cmdPosten->isEnabled();
+            auto* text = Control<QPlainTextEdit>(dialog, "txtCreateFile");
+            auto* send = Control<QToolButton>(dialog, "cmdPosten");
+            text->setPlainText(QStringLiteral("mein Text"));
+            send->click();
+            stillOpen = dialog.isVisible() && text->toPlainText() == QStringLiteral("mein Text") &&
+                        send->isEnabled();
         };
         Tab->cmdNewsreaderNeuesPostClick();
         EXPECT_TRUE(stillOpen);
@@ -321,9 +324,9 @@ TEST_F(NewsreaderTest, ReplyQuotesTheShownArticleAndExtendsItsReferences)
         FocusArticle(c.Id);
         Tab->txtNewsPostClick();
         Tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) {
-            EXPECT_EQ(dialog.txtSubjekt->text(), c.Subject);
-            EXPECT_EQ(dialog.txtCreateFile->toPlainText(), c.Quote);
-            dialog.cmdPosten->click();
+            EXPECT_EQ(Control<QLineEdit>(dialog, "txtSubjekt")->text(), c.Subject);
+            EXPECT_EQ(Control<QPlainTextEdit>(dialog, "txtCreateFile")->toPlainText(), c.Quote);
+            Control<QToolButton>(dialog, "cmdPosten")->click();
         };
         const size_t before = Server.PostedArticles().size();
         Tab->cmdNewsreaderPostAntwortenClick();

@@ -168,20 +168,20 @@ TEST_F(NewsreaderTest, ExpandAllOnAHundredThousandDeepThreadWithDuplicates)
     Tab->Reader.FillArticleTree(lines);
     ASSERT_EQ(Tab->Reader.Articles.Count(), 2 * depth);
     const QModelIndex top = Tab->Reader.Articles.index(0, 0);
-    Tab->txtNewsPost->setFocus();
-    Tab->txtNewsPost->setCurrentIndex(top);
-    QTest::keyClick(Tab->txtNewsPost, Qt::Key_Asterisk);
+    ArticleTree()->setFocus();
+    ArticleTree()->setCurrentIndex(top);
+    QTest::keyClick(ArticleTree(), Qt::Key_Asterisk);
     QCoreApplication::processEvents();
     // The article at the bound is open, and the view has laid out the deepest row.
     const QModelIndex atBound =
         Tab->Reader.Articles.FindNodeByText(QStringLiteral("<%1@chain>").arg(MaxThreadDepth - 1));
-    EXPECT_TRUE(Tab->txtNewsPost->isExpanded(atBound));
+    EXPECT_TRUE(ArticleTree()->isExpanded(atBound));
     const QModelIndex deepest =
         Tab->Reader.Articles.FindNodeByText(QStringLiteral("<%1@chain>").arg(depth - 1));
-    Tab->txtNewsPost->scrollTo(deepest);
-    const QRect row = Tab->txtNewsPost->visualRect(deepest);
+    ArticleTree()->scrollTo(deepest);
+    const QRect row = ArticleTree()->visualRect(deepest);
     EXPECT_GT(row.height(), 0);
-    EXPECT_TRUE(Tab->txtNewsPost->viewport()->rect().contains(0, row.center().y()));
+    EXPECT_TRUE(ArticleTree()->viewport()->rect().contains(0, row.center().y()));
 }
 
 TEST_F(NewsreaderTest, ArticleTreeKeepsTheKeyboardThroughAFetch)
@@ -194,14 +194,14 @@ TEST_F(NewsreaderTest, ArticleTreeKeepsTheKeyboardThroughAFetch)
     Tab->show();
     QApplication::setActiveWindow(Tab.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get()));
-    Tab->txtNewsPost->setFocus();
+    ArticleTree()->setFocus();
     FocusArticle(QStringLiteral("<a@t>"));
     Tab->txtNewsPostClick(); // the controls are disabled during the fetch
-    EXPECT_EQ(Tab->txtNewsPostText->toPlainText(), QStringLiteral("Text\n"));
-    EXPECT_TRUE(Tab->txtNewsPost->hasFocus());
+    EXPECT_EQ(ArticleText()->toPlainText(), QStringLiteral("Text\n"));
+    EXPECT_TRUE(ArticleTree()->hasFocus());
     // "*" typed at the window reaches the tree.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Asterisk);
-    EXPECT_TRUE(Tab->txtNewsPost->isExpanded(Tab->Reader.Articles.FindNodeByText("<a@t>")));
+    EXPECT_TRUE(ArticleTree()->isExpanded(Tab->Reader.Articles.FindNodeByText("<a@t>")));
 }
 
 TEST_F(NewsreaderTest, GroupOverviewIsThreadedAndTheRangeIsTheGroupsOwn)
@@ -212,7 +212,7 @@ TEST_F(NewsreaderTest, GroupOverviewIsThreadedAndTheRangeIsTheGroupsOwn)
     ChooseServer();
     OpenGroup(QStringLiteral("alt.test"));
     EXPECT_TRUE(Exceptions.isEmpty()) << Exceptions.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(Tab->pgcNewsPost->tabText(0), QStringLiteral("alt.test"));
+    EXPECT_EQ(Control<QTabWidget>(*Tab, "pgcNewsPost")->tabText(0), QStringLiteral("alt.test"));
     const TArticleTreeModel& m = Tab->Reader.Articles;
     ASSERT_EQ(m.rowCount(), 2);
     EXPECT_EQ(m.index(0, 0).data().toString(), QStringLiteral("Start"));
@@ -230,7 +230,7 @@ TEST_F(NewsreaderTest, GroupOverviewIsThreadedAndTheRangeIsTheGroupsOwn)
                 .time()
                 .toString(QStringLiteral("HH:mm:ss")));
     EXPECT_EQ(m.index(0, 3).data().toString(), QStringLiteral("1000"));
-    EXPECT_FALSE(Tab->txtNewsPost->isColumnHidden(4));
+    EXPECT_FALSE(ArticleTree()->isColumnHidden(4));
     EXPECT_EQ(m.index(0, 4).data().toString(), QStringLiteral("<a@t>"));
     bool over = false;
     for (const std::string& l : Server.CommandLines())
@@ -269,11 +269,11 @@ TEST_F(NewsreaderTest, ControlsComeBackAfterEveryFailure)
     Server.SetNewsreaderScript(script);
     FocusArticle(QStringLiteral("<1@t>"));
     Tab->txtNewsPostClick();
-    EXPECT_EQ(Tab->txtNewsPostText->toPlainText(), QStringLiteral("erster Text\n"));
+    EXPECT_EQ(ArticleText()->toPlainText(), QStringLiteral("erster Text\n"));
     const int connections = Server.ConnectionsAccepted();
     FocusArticle(QStringLiteral("<2@t>"));
     Tab->txtNewsPostClick();
-    EXPECT_EQ(Tab->txtNewsPostText->toPlainText(), QStringLiteral("zweiter Text\n"));
+    EXPECT_EQ(ArticleText()->toPlainText(), QStringLiteral("zweiter Text\n"));
     EXPECT_EQ(Server.ConnectionsAccepted(), connections + 1);
     EXPECT_TRUE(Exceptions.isEmpty()) << Exceptions.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(ControlsEnabled());
@@ -300,7 +300,7 @@ TEST_F(NewsreaderTest, ControlsComeBackAfterEveryFailure)
     OpenGroup(QStringLiteral("alt.test"));
     EXPECT_EQ(Warnings, QStringList{NewsreaderText::NoConnection});
     EXPECT_EQ(Status.StatusTexts.last(), NewsreaderText::NoConnection);
-    EXPECT_EQ(Tab->GroupProxy->rowCount(), 2);
+    EXPECT_EQ(GroupRows()->rowCount(), 2);
     EXPECT_TRUE(ControlsEnabled());
 }
 
@@ -355,14 +355,15 @@ TEST_F(NewsreaderTest, TimersRunThroughAStalledCallAndClosingEndsIt)
         ticker.start(20);
         QElapsedTimer whole;
         whole.start();
-        tab->cboNewsServerAuswahl->setCurrentIndex(0);
+        Control<QComboBox>(*tab, "cboNewsServerAuswahl")->setCurrentIndex(0);
         if (std::string(where) == "list") {
             tab->cboNewsServerAuswahlChange(0);
         } else {
             std::vector<TServerData> rows{{QStringLiteral("alt.test"), "1", "R/W"}};
             tab->Reader.Groups.SetRows(rows);
             tab->Reader.NewsreaderServer = Servers.Rows[0].Server;
-            tab->lstNewsServerGroup->setCurrentIndex(tab->GroupProxy->index(0, 0));
+            QTreeView* groups = Control<QTreeView>(*tab, "lstNewsServerGroup");
+            groups->setCurrentIndex(groups->model()->index(0, 0));
             tab->lstNewsServerGroupDblClick();
         }
         ASSERT_TRUE(sinceClose.isValid()) << "the timers stood still during the call";
@@ -371,7 +372,7 @@ TEST_F(NewsreaderTest, TimersRunThroughAStalledCallAndClosingEndsIt)
         EXPECT_LT(whole.elapsed(), 15000);
         EXPECT_TRUE(Exceptions.isEmpty()); // an aborted call is no error to report
         EXPECT_TRUE(Warnings.isEmpty());
-        EXPECT_TRUE(tab->cboNewsServerAuswahl->isEnabled());
+        EXPECT_TRUE(Control<QComboBox>(*tab, "cboNewsServerAuswahl")->isEnabled());
     }
 }
 
@@ -394,11 +395,11 @@ TEST_F(NewsreaderTest, EightBitGroupNamesShowAsTextAndGoBackByteForByte)
         SCOPED_TRACE(c.Bytes);
         ASSERT_TRUE(GroupColumn(0).contains(c.Shown));
         OpenGroup(c.Shown);
-        EXPECT_EQ(Tab->pgcNewsPost->tabText(0), c.Shown);
+        EXPECT_EQ(Control<QTabWidget>(*Tab, "pgcNewsPost")->tabText(0), c.Shown);
         EXPECT_EQ(Tab->Reader.Articles.Count(), 1);
         Tab->ComposeHook = [](TfrmNewsGroupPost& dialog) {
-            dialog.txtSubjekt->setText(QStringLiteral("Test"));
-            dialog.cmdPosten->click();
+            Control<QLineEdit>(dialog, "txtSubjekt")->setText(QStringLiteral("Test"));
+            Control<QToolButton>(dialog, "cmdPosten")->click();
         };
         Tab->cmdNewsreaderNeuesPostClick();
         ASSERT_FALSE(Server.PostedArticles().empty());
@@ -410,7 +411,7 @@ TEST_F(NewsreaderTest, EightBitGroupNamesShowAsTextAndGoBackByteForByte)
         EXPECT_TRUE(sent);
     }
     // The filter matches the name as it is shown.
-    Tab->cboNewsServerAuswahlFilter->setEditText(QStringLiteral("tür"));
+    Control<QComboBox>(*Tab, "cboNewsServerAuswahlFilter")->setEditText(QStringLiteral("tür"));
     Tab->cmdNewsServerAuswahlFilterClick();
     EXPECT_EQ(GroupColumn(0), QStringList{QStringLiteral("de.tür")});
 }
@@ -426,7 +427,7 @@ TEST_F(NewsreaderTest, OverviewSubjectsAndNamesReadAsUtf8OrWindows1252)
     EXPECT_EQ(m.index(0, 0).data().toString(), QStringLiteral("Dünen"));
     EXPECT_EQ(m.index(1, 0).data().toString(), QStringLiteral("Dünen €"));
     EXPECT_EQ(m.index(1, 4).data().toString(), QStringLiteral("<w@t>"));
-    EXPECT_EQ(Tab->prbNewsReader->value(), 0);
+    EXPECT_EQ(Control<QProgressBar>(*Tab, "prbNewsReader")->value(), 0);
 }
 
 TEST_F(NewsreaderTest, ListLineWithoutEndIsReportedAndTheNextLoadConnectsAgain)
@@ -465,6 +466,6 @@ TEST_F(NewsreaderTest, ConnectionClosedInsteadOfListOrOverviewIsReported)
         EXPECT_EQ(Exceptions.size(), 1);
         EXPECT_EQ(Tab->Reader.NewsreaderClient, nullptr);
         EXPECT_TRUE(ControlsEnabled());
-        EXPECT_EQ(Tab->prbNewsReader->value(), 0);
+        EXPECT_EQ(Control<QProgressBar>(*Tab, "prbNewsReader")->value(), 0);
     }
 }

@@ -185,14 +185,14 @@ TEST_F(NewsreaderTest, DisplayArticleShowsTextOrDecodedPicturesAndLeavesNothingB
     for (const TDisplayCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Status.StatusTexts.clear();
-        Tab->txtNewsPostText->setPlainText(QStringLiteral("vorher"));
+        ArticleText()->setPlainText(QStringLiteral("vorher"));
         Tab->Reader.NewsreaderMessage = std::make_unique<TNntpMessage>();
         Tab->Reader.NewsreaderMessage->Body = c.Body;
         Tab->Reader.DisplayArticle();
-        const QString html = Tab->txtNewsPostText->document()->toHtml();
+        const QString html = ArticleText()->document()->toHtml();
         EXPECT_EQ(html.contains(QStringLiteral("<img")), c.Picture);
         if (!c.Picture) {
-            EXPECT_EQ(Tab->txtNewsPostText->toPlainText(), c.Text);
+            EXPECT_EQ(ArticleText()->toPlainText(), c.Text);
         }
         EXPECT_EQ(Status.StatusTexts, c.Status.isEmpty() ? QStringList() : QStringList{c.Status});
         EXPECT_EQ(LeftoverFolders(), QStringList());
@@ -241,7 +241,7 @@ TEST_F(NewsreaderTest, ClickedYEncPictureArticleIsFetchedByNumberAndShown)
     OpenGroup(QStringLiteral("alt.binaries.test"));
     FocusArticle(QStringLiteral("<p@t>"));
     Tab->txtNewsPostClick();
-    EXPECT_TRUE(Tab->txtNewsPostText->document()->toHtml().contains(QStringLiteral("<img")));
+    EXPECT_TRUE(ArticleText()->document()->toHtml().contains(QStringLiteral("<img")));
     EXPECT_EQ(LeftoverFolders(), QStringList());
     EXPECT_TRUE(Exceptions.isEmpty()) << Exceptions.join(QLatin1Char('|')).toStdString();
     bool byNumber = false;

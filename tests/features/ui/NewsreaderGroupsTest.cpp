@@ -42,9 +42,9 @@ TEST_F(NewsreaderTest, ListLinesBecomeRowsInListOrderAndTheCacheFileKeepsThem)
     EXPECT_EQ(GroupColumn(0), names);
     EXPECT_EQ(GroupColumn(1), (QStringList{"3", "None", "10", "8", "None", "3", "4"}));
     EXPECT_EQ(GroupColumn(2), (QStringList{"R/W", "MOD", "", "RO", "", "", "R/W"}));
-    EXPECT_EQ(Tab->lblNewsReaderGruppen->text(), QStringLiteral("7 Gruppen"));
+    EXPECT_EQ(GroupCountText(), QStringLiteral("7 Gruppen"));
     EXPECT_TRUE(ControlsEnabled());
-    EXPECT_EQ(Tab->prbNewsReader->value(), 0);
+    EXPECT_EQ(Control<QProgressBar>(*Tab, "prbNewsReader")->value(), 0);
     // The client has said goodbye after the list.
     EXPECT_EQ(CommandsWith(Server, "QUIT").size(), 1u);
 
@@ -65,21 +65,22 @@ TEST_F(NewsreaderTest, FilterAsksTheServerAgainAndAnUnmatchedFilterShowsNoGroup)
     Server.AddGroup("alt.test", 1, 3);
     Server.AddGroup("alt.other", 1, 1);
     ChooseServer();
-    ASSERT_EQ(Tab->GroupProxy->rowCount(), 2);
+    ASSERT_EQ(GroupRows()->rowCount(), 2);
     const QByteArray cacheBefore = [&] {
         QFile f(Cache.path() + QStringLiteral("/news.test.invalid"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
 
-    Tab->cboNewsServerAuswahlFilter->setEditText(QStringLiteral("test"));
+    Control<QComboBox>(*Tab, "cboNewsServerAuswahlFilter")->setEditText(QStringLiteral("test"));
     Tab->cmdNewsServerAuswahlFilterClick();
     EXPECT_EQ(GroupColumn(0), QStringList{QStringLiteral("alt.test")});
-    EXPECT_EQ(Tab->lblNewsReaderGruppen->text(), QStringLiteral("1 Gruppen"));
+    EXPECT_EQ(GroupCountText(), QStringLiteral("1 Gruppen"));
 
-    Tab->cboNewsServerAuswahlFilter->setEditText(QStringLiteral("Test")); // case significant
+    Control<QComboBox>(*Tab, "cboNewsServerAuswahlFilter")
+        ->setEditText(QStringLiteral("Test")); // case significant
     Tab->cmdNewsServerAuswahlFilterClick();
-    EXPECT_EQ(Tab->GroupProxy->rowCount(), 0);
-    EXPECT_EQ(Tab->lblNewsReaderGruppen->text(), QStringLiteral("0 Gruppen"));
+    EXPECT_EQ(GroupRows()->rowCount(), 0);
+    EXPECT_EQ(GroupCountText(), QStringLiteral("0 Gruppen"));
     EXPECT_EQ(CommandsWith(Server, "LIST").size() - CommandsWith(Server, "LIST EXTENSIONS").size(),
               3u);
     // An empty tree has nothing to filter.
@@ -100,7 +101,7 @@ TEST_F(NewsreaderTest, HeaderClicksSortByTextIgnoringCaseOfLettersOnly)
     ChooseServer();
     ASSERT_EQ(GroupColumn(0), (QStringList{"b.Two", "A.one", "c.three", "_under"}));
     auto colour = [this](int column) {
-        return Tab->GroupProxy->index(0, column).data(Qt::BackgroundRole).value<QColor>();
+        return GroupRows()->index(0, column).data(Qt::BackgroundRole).value<QColor>();
     };
     // The initial sort column is drawn light grey before any click.
     EXPECT_EQ(colour(0), QColor(0xF7, 0xF7, 0xF7));
@@ -108,7 +109,7 @@ TEST_F(NewsreaderTest, HeaderClicksSortByTextIgnoringCaseOfLettersOnly)
     // The initial sort column is 0, descending: its first click reverses it.
     Tab->lstNewsServerGroupHeaderClick(0);
     EXPECT_EQ(GroupColumn(0), (QStringList{"A.one", "b.Two", "c.three", "_under"}));
-    EXPECT_EQ(Tab->lstNewsServerGroup->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(GroupList()->header()->sortIndicatorOrder(), Qt::AscendingOrder);
     Tab->lstNewsServerGroupHeaderClick(0);
     EXPECT_EQ(GroupColumn(0), (QStringList{"_under", "c.three", "b.Two", "A.one"}));
     // Another column starts ascending; counts compare as text.
@@ -117,7 +118,7 @@ TEST_F(NewsreaderTest, HeaderClicksSortByTextIgnoringCaseOfLettersOnly)
     EXPECT_EQ(colour(1), QColor(0xF7, 0xF7, 0xF7));
     EXPECT_FALSE(colour(0).isValid()); // the former sort column is back to the tree's colour
     // Double-click opens the focused row of the sorted view.
-    Tab->lstNewsServerGroup->setCurrentIndex(Tab->GroupProxy->index(0, 0));
+    GroupList()->setCurrentIndex(GroupRows()->index(0, 0));
     EXPECT_EQ(Tab->FocusedGroupRow(), 0); // "b.Two" is the first LIST line
 }
 
@@ -133,7 +134,7 @@ TEST_F(NewsreaderTest, CachedListOnYesAndFreshListOnNoAndABrokenCacheIsAText)
     EXPECT_EQ(Questions.value(0), NewsreaderText::CacheQuestion);
     EXPECT_EQ(Server.ConnectionsAccepted(), connections);
     EXPECT_EQ(GroupColumn(0), QStringList{QStringLiteral("alt.cached")});
-    EXPECT_EQ(Tab->lblNewsReaderGruppen->text(), QStringLiteral("1 Gruppen"));
+    EXPECT_EQ(GroupCountText(), QStringLiteral("1 Gruppen"));
 
     Answer = false;
     ChooseServer();
@@ -157,7 +158,7 @@ TEST_F(NewsreaderTest, CachedListOnYesAndFreshListOnNoAndABrokenCacheIsAText)
         Status.StatusTexts.clear();
         Answer = true;
         ChooseServer();
-        EXPECT_EQ(Tab->lblNewsReaderGruppen->text(), QStringLiteral("0 Gruppen"));
+        EXPECT_EQ(GroupCountText(), QStringLiteral("0 Gruppen"));
         EXPECT_EQ(Status.StatusTexts, QStringList{NewsreaderText::NotLoaded});
     }
     EXPECT_TRUE(Exceptions.isEmpty());
@@ -216,7 +217,7 @@ TEST_F(NewsreaderTest, ConnectIsWhatTheSessionStartSays)
         Tab->Reader.Groups.Clear();
         ChooseServer();
         EXPECT_EQ(Warnings.isEmpty(), c.Connected);
-        EXPECT_EQ(Tab->GroupProxy->rowCount(), c.Connected ? 1 : 0);
+        EXPECT_EQ(GroupRows()->rowCount(), c.Connected ? 1 : 0);
         EXPECT_TRUE(ControlsEnabled());
         EXPECT_TRUE(Exceptions.isEmpty());
         bool authinfo = false;
@@ -245,7 +246,7 @@ TEST_F(NewsreaderTest, ServerThatWantsTheLoginFirstGetsItOnItsAnswer480)
     Servers.Rows[0].User.clear();
     Tab->Reader.Groups.Clear();
     ChooseServer();
-    EXPECT_EQ(Tab->GroupProxy->rowCount(), 0);
+    EXPECT_EQ(GroupRows()->rowCount(), 0);
     EXPECT_EQ(Exceptions.size(), 1);
     EXPECT_TRUE(ControlsEnabled());
 }

@@ -87,13 +87,12 @@ TEST_F(NewsreaderInnTest, RealInnServerListsThreadsShowsAndTakesAReply)
 
     FocusArticle(QString::fromStdString(Id("anfang")));
     Tab->txtNewsPostClick();
-    EXPECT_EQ(Tab->txtNewsPostText->toPlainText(),
-              QStringLiteral("Der erste Text.\n.punkt am Anfang\n"));
+    EXPECT_EQ(ArticleText()->toPlainText(), QStringLiteral("Der erste Text.\n.punkt am Anfang\n"));
 
     Tab->ComposeHook = [](TfrmNewsGroupPost& dialog) {
-        dialog.txtCreateFile->setPlainText(dialog.txtCreateFile->toPlainText() +
-                                           QStringLiteral("\n.\nDanke!"));
-        dialog.cmdPosten->click();
+        auto* text = Control<QPlainTextEdit>(dialog, "txtCreateFile");
+        text->setPlainText(text->toPlainText() + QStringLiteral("\n.\nDanke!"));
+        Control<QToolButton>(dialog, "cmdPosten")->click();
     };
     Tab->cmdNewsreaderPostAntwortenClick();
     ASSERT_TRUE(Exceptions.isEmpty()) << Exceptions.join(QLatin1Char('|')).toStdString();
@@ -107,9 +106,9 @@ TEST_F(NewsreaderInnTest, RealInnServerListsThreadsShowsAndTakesAReply)
     ASSERT_EQ(m.rowCount(first), 2);
     const QModelIndex ours = m.index(1, 0, first);
     EXPECT_EQ(ours.data().toString(), QStringLiteral("Re: Anfang"));
-    Tab->txtNewsPost->setCurrentIndex(ours);
+    ArticleTree()->setCurrentIndex(ours);
     Tab->txtNewsPostClick();
-    EXPECT_EQ(Tab->txtNewsPostText->toPlainText(),
+    EXPECT_EQ(ArticleText()->toPlainText(),
               QStringLiteral("\n> Der erste Text.\n> .punkt am Anfang\n.\nDanke!\n\n"));
     EXPECT_TRUE(ArticleHeader(*Tab->Reader.NewsreaderMessage, QStringLiteral("References"))
                     .endsWith(QString::fromStdString(Id("anfang"))));
@@ -125,9 +124,9 @@ TEST_F(NewsreaderInnTest, GermanSubjectNameAndTextAreTakenAndReadBack)
     ChooseServer();
     OpenInnGroup(0);
     Tab->ComposeHook = [](TfrmNewsGroupPost& dialog) {
-        dialog.txtSubjekt->setText(QStringLiteral("Grüße"));
-        dialog.txtCreateFile->setPlainText(QStringLiteral("Maß €"));
-        dialog.cmdPosten->click();
+        Control<QLineEdit>(dialog, "txtSubjekt")->setText(QStringLiteral("Grüße"));
+        Control<QPlainTextEdit>(dialog, "txtCreateFile")->setPlainText(QStringLiteral("Maß €"));
+        Control<QToolButton>(dialog, "cmdPosten")->click();
     };
     Tab->cmdNewsreaderNeuesPostClick();
     ExpectNoFailure();
@@ -138,12 +137,14 @@ TEST_F(NewsreaderInnTest, GermanSubjectNameAndTextAreTakenAndReadBack)
     EXPECT_EQ(m.index(0, 0).data().toString(), QStringLiteral("Grüße"));
     EXPECT_EQ(m.index(0, 1).data().toString(),
               QStringLiteral("Jürgen Müller <leser@example.invalid>"));
-    Tab->txtNewsPost->setCurrentIndex(m.index(0, 0));
+    ArticleTree()->setCurrentIndex(m.index(0, 0));
     Tab->txtNewsPostClick();
-    EXPECT_EQ(Tab->txtNewsPostText->toPlainText(), QStringLiteral("Maß €\n\n"));
+    EXPECT_EQ(ArticleText()->toPlainText(), QStringLiteral("Maß €\n\n"));
     // The reply starts from the decoded subject.
     QString replySubject;
-    Tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) { replySubject = dialog.txtSubjekt->text(); };
+    Tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) {
+        replySubject = Control<QLineEdit>(dialog, "txtSubjekt")->text();
+    };
     Tab->cmdNewsreaderPostAntwortenClick();
     EXPECT_EQ(replySubject, QStringLiteral("Re: Grüße"));
     ExpectNoFailure();
@@ -161,9 +162,9 @@ TEST_F(NewsreaderInnTest, SubjectWithARunOfBlanksIsTakenAndReadBack)
     const QString subject =
         QStringLiteral("Grüße €") + QString(300, QLatin1Char(' ')) + QStringLiteral("Ende");
     Tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) {
-        dialog.txtSubjekt->setText(subject);
-        dialog.txtCreateFile->setPlainText(QStringLiteral("Text"));
-        dialog.cmdPosten->click();
+        Control<QLineEdit>(dialog, "txtSubjekt")->setText(subject);
+        Control<QPlainTextEdit>(dialog, "txtCreateFile")->setPlainText(QStringLiteral("Text"));
+        Control<QToolButton>(dialog, "cmdPosten")->click();
     };
     Tab->cmdNewsreaderNeuesPostClick();
     ExpectNoFailure();
@@ -202,8 +203,9 @@ TEST_F(NewsreaderInnTest, ReplyThirtyDeepInAThreadIsTaken)
     Tab->txtNewsPostClick();
     ASSERT_NE(Tab->Reader.NewsreaderMessage, nullptr);
     Tab->ComposeHook = [](TfrmNewsGroupPost& dialog) {
-        dialog.txtCreateFile->setPlainText(QStringLiteral("Tief unten."));
-        dialog.cmdPosten->click();
+        Control<QPlainTextEdit>(dialog, "txtCreateFile")
+            ->setPlainText(QStringLiteral("Tief unten."));
+        Control<QToolButton>(dialog, "cmdPosten")->click();
     };
     Tab->cmdNewsreaderPostAntwortenClick();
     ExpectNoFailure();
@@ -214,9 +216,9 @@ TEST_F(NewsreaderInnTest, ReplyThirtyDeepInAThreadIsTaken)
     // Our reply hangs under the article it answers and carries its id last.
     const QModelIndex under = m.FindNodeByText(parent);
     ASSERT_EQ(m.rowCount(under), 1);
-    Tab->txtNewsPost->setCurrentIndex(m.index(0, 0, under));
+    ArticleTree()->setCurrentIndex(m.index(0, 0, under));
     Tab->txtNewsPostClick();
-    EXPECT_EQ(Tab->txtNewsPostText->toPlainText(), QStringLiteral("Tief unten.\n\n"));
+    EXPECT_EQ(ArticleText()->toPlainText(), QStringLiteral("Tief unten.\n\n"));
     const QString references =
         ArticleHeader(*Tab->Reader.NewsreaderMessage, QStringLiteral("References"));
     EXPECT_TRUE(references.endsWith(parent)) << references.toStdString();

@@ -5,8 +5,8 @@
 #include "core/DateTimeFormat.h"
 #include "core/LogService.h"
 #include "engine/EngineServices.h"
-#include "features/ui/TNewsServerGroupProxy.h"
 #include "features/ui/TNewsreaderTab.h"
+#include "tests/support/Controls.h"
 #include "tests/support/LoopbackPorts.h"
 #include "tests/support/NntpTestServer.h"
 #include "tests/support/RecordingLogSurface.h"
@@ -100,33 +100,40 @@ protected:
     // Chooses the server as the user would (row 0 unless told).
     void ChooseServer(int row = 0)
     {
-        Tab->cboNewsServerAuswahl->setCurrentIndex(row);
+        Control<QComboBox>(*Tab, "cboNewsServerAuswahl")->setCurrentIndex(row);
         Tab->cboNewsServerAuswahlChange(row);
     }
     bool ControlsEnabled() const
     {
-        return Tab->cboNewsServerAuswahl->isEnabled() && Tab->lstNewsServerGroup->isEnabled() &&
-               Tab->txtNewsPost->isEnabled() && Tab->cmdNewsreaderNeuesPost->isEnabled();
+        return Control<QComboBox>(*Tab, "cboNewsServerAuswahl")->isEnabled() &&
+               GroupList()->isEnabled() && ArticleTree()->isEnabled() &&
+               Control<QPushButton>(*Tab, "cmdNewsreaderNeuesPost")->isEnabled();
     }
+    QTreeView* GroupList() const { return Control<QTreeView>(*Tab, "lstNewsServerGroup"); }
+    // The group rows as the list shows them (sorted and filtered).
+    QAbstractItemModel* GroupRows() const { return GroupList()->model(); }
+    QTreeView* ArticleTree() const { return Control<QTreeView>(*Tab, "txtNewsPost"); }
+    QTextBrowser* ArticleText() const { return Control<QTextBrowser>(*Tab, "txtNewsPostText"); }
+    QString GroupCountText() const { return Control<QLabel>(*Tab, "lblNewsReaderGruppen")->text(); }
     QStringList GroupColumn(int column) const
     {
         QStringList out;
-        for (int r = 0; r < Tab->GroupProxy->rowCount(); ++r)
-            out.append(Tab->GroupProxy->index(r, column).data().toString());
+        for (int r = 0; r < GroupRows()->rowCount(); ++r)
+            out.append(GroupRows()->index(r, column).data().toString());
         return out;
     }
     // Focuses the group row of the view (sorted order) and opens it.
     void OpenGroup(const QString& name)
     {
-        for (int r = 0; r < Tab->GroupProxy->rowCount(); ++r) {
-            if (Tab->GroupProxy->index(r, 0).data().toString() == name)
-                Tab->lstNewsServerGroup->setCurrentIndex(Tab->GroupProxy->index(r, 0));
+        for (int r = 0; r < GroupRows()->rowCount(); ++r) {
+            if (GroupRows()->index(r, 0).data().toString() == name)
+                GroupList()->setCurrentIndex(GroupRows()->index(r, 0));
         }
         Tab->lstNewsServerGroupDblClick();
     }
     void FocusArticle(const QString& messageId)
     {
-        Tab->txtNewsPost->setCurrentIndex(Tab->Reader.Articles.FindNodeByText(messageId));
+        ArticleTree()->setCurrentIndex(Tab->Reader.Articles.FindNodeByText(messageId));
     }
     // Display folders the newsreader left in the temporary folder.
     QStringList LeftoverFolders() const

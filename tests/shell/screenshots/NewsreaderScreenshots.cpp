@@ -2,12 +2,12 @@
 // decoded picture, and the compose window of a reply. Run only when MV_SCREENSHOT_DIR is set.
 #include "engine/EngineServices.h"
 #include "features/ui/MessageBoxes.h"
-#include "features/ui/TNewsServerGroupProxy.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TfrmNewsGroupPost.h"
 #include "shell/ControlStates.h"
 #include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/Controls.h"
 #include "tests/support/LoopbackPorts.h"
 #include "tests/support/NntpTestServer.h"
 #include "tests/support/YEncTestEncoder.h"
@@ -134,30 +134,33 @@ TEST(Screenshots, NewsreaderWithPictureAndCompose)
     tab->MessageIdHostHook = [] { return QStringLiteral("news.example.invalid"); };
     tab->SetNewsServers(&servers);
     tab->SetNewsreaderControlsEnabled(true);
-    tab->cboNewsServerAuswahl->setCurrentIndex(0);
+    Control<QComboBox>(tab, "cboNewsServerAuswahl")->setCurrentIndex(0);
     tab->cboNewsServerAuswahlChange(0);
     tab->lstNewsServerGroupHeaderClick(0);
-    for (int r = 0; r < tab->GroupProxy->rowCount(); ++r) {
-        if (tab->GroupProxy->index(r, 0).data().toString() ==
+    QTreeView* groups = Control<QTreeView>(tab, "lstNewsServerGroup");
+    const QAbstractItemModel* rows = groups->model();
+    for (int r = 0; r < rows->rowCount(); ++r) {
+        if (rows->index(r, 0).data().toString() ==
             QStringLiteral("alt.binaries.pictures.landscapes"))
-            tab->lstNewsServerGroup->setCurrentIndex(tab->GroupProxy->index(r, 0));
+            groups->setCurrentIndex(rows->index(r, 0));
     }
     tab->lstNewsServerGroupDblClick();
-    tab->txtNewsPost->expandAll();
-    tab->txtNewsPost->setCurrentIndex(
+    QTreeView* articles = Control<QTreeView>(tab, "txtNewsPost");
+    articles->expandAll();
+    articles->setCurrentIndex(
         tab->Reader.Articles.FindNodeByText(QStringLiteral("<p1@example.invalid>")));
     tab->txtNewsPostClick();
     Settle();
     ASSERT_TRUE(f.Window->grab().save(QDir(dir).filePath(QStringLiteral("newsreader.png"))));
 
-    tab->txtNewsPost->setCurrentIndex(
+    articles->setCurrentIndex(
         tab->Reader.Articles.FindNodeByText(QStringLiteral("<p2@example.invalid>")));
     tab->txtNewsPostClick();
     tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) {
         dialog.show();
-        dialog.txtCreateFile->setPlainText(
-            dialog.txtCreateFile->toPlainText() +
-            QStringLiteral("\nDer Eibsee, an einem Morgen im Oktober.\n"));
+        auto* text = Control<QPlainTextEdit>(dialog, "txtCreateFile");
+        text->setPlainText(text->toPlainText() +
+                           QStringLiteral("\nDer Eibsee, an einem Morgen im Oktober.\n"));
         Settle();
         EXPECT_TRUE(
             dialog.grab().save(QDir(dir).filePath(QStringLiteral("newsreader_compose.png"))));

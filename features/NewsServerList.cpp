@@ -1,3 +1,0 @@
-#include "features/NewsServerList.h"
-
-int SelectedNewsServerRow = 0;
