@@ -11,9 +11,6 @@
 #include <array>
 #include <utility>
 
-QString AccountStatusText;
-int VolumeAccountFlag = 0;
-
 namespace {
 IAccountPanel* Panel = nullptr;
 
@@ -161,29 +158,29 @@ int LinesForStatusText(const QString& text)
     return isM(2) || isM(3) ? 1 : 8;
 }
 
-int LinesForTariff()
+int LinesForTariff(TAccountState& account)
 {
-    AccountStatusText = QueryRemainingVolume();
-    return LinesForStatusText(AccountStatusText);
+    account.StatusText = QueryRemainingVolume();
+    return LinesForStatusText(account.StatusText);
 }
 
-void RefreshAccountInfo(TSaveFunction save)
+void RefreshAccountInfo(TAccountState& account, TSaveFunction save)
 {
     const bool automatic = Settings.TarifAuswahl == AutomaticTariff;
     if (IsVolumeAccountHost()) {
-        VolumeAccountFlag = 1;
+        account.VolumeAccount = true;
         SetPanel(Tr(QT_TRANSLATE_NOOP("AccountInfo", "Restvolumen :")));
-        AccountStatusText = QueryRemainingVolume();
+        account.StatusText = QueryRemainingVolume();
         if (automatic) {
-            Settings.TarifLeitungen = LinesForTariff();
+            Settings.TarifLeitungen = LinesForTariff(account);
             if (save != nullptr)
                 save();
         }
         return;
     }
-    VolumeAccountFlag = 0;
+    account.VolumeAccount = false;
     SetPanel(TariffPanelPrefix);
-    AccountStatusText = QueryTariff();
+    account.StatusText = QueryTariff();
     if (automatic) {
         // A failed or malformed answer keeps the count the account had.
         if (const int lines = QueryTariffLines(); lines > 0)
@@ -193,14 +190,15 @@ void RefreshAccountInfo(TSaveFunction save)
     }
 }
 
-void RefreshLineLimit()
+void RefreshLineLimit(TAccountState& account)
 {
     if (IsVolumeAccountHost()) {
-        if (AccountStatusText != VolumeNotAvailableResult)
-            Settings.TarifLeitungen = LinesForTariff();
+        if (account.StatusText != VolumeNotAvailableResult)
+            Settings.TarifLeitungen = LinesForTariff(account);
         return;
     }
-    if (AccountStatusText != TariffNotAvailableText && AccountStatusText != NoRemainingVolumeText) {
+    if (account.StatusText != TariffNotAvailableText &&
+        account.StatusText != NoRemainingVolumeText) {
         if (const int lines = QueryTariffLines(); lines > 0)
             Settings.TarifLeitungen = lines;
     }

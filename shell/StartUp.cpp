@@ -21,7 +21,6 @@
 #include "platform/TrayArea.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
-#include "shell/MainWindowState.h"
 #include "shell/MainWindowWiring.h"
 #include "shell/ProgramTextFile.h"
 #include "shell/TMainStatusBar.h"
@@ -45,7 +44,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-QString QuitRequest = QStringLiteral("no");
 int UpdateCloseRequest = 0;
 QString NewsReaderCacheDir;
 QString UpdaterPath;
@@ -53,7 +51,6 @@ TStruckturdaten NewsServerTable;
 
 namespace {
 
-const QString Yes = QStringLiteral("yes");
 const QString No = QStringLiteral("no");
 const QString HostNameKey = QStringLiteral("Settings/HostName");
 // A companion file below this many 128-byte blocks belongs to an automatic list that was cut off.
@@ -70,8 +67,11 @@ TStartUpHooks DefaultStartUpHooks()
         // screen, over the splash.
         TfrmLizenz dialog;
         dialog.exec();
+        return dialog.QuitRequested();
     };
-    hooks.RefreshAccountInfo = [] { ::RefreshAccountInfo(&SaveSettings); };
+    hooks.RefreshAccountInfo = [](TAccountState& account) {
+        ::RefreshAccountInfo(account, &SaveSettings);
+    };
     hooks.RegisterFileType = [](const QString& extension, const QString& typeName,
                                 const QString& description) {
         return ::RegisterFileType(extension, typeName, description,
@@ -108,16 +108,15 @@ void TStartUp::FormCreate()
     SetRunTimeValues();
     Parts.StatusBar.SetPanelText(3, QStringLiteral("(0 L) 0.00 KB/s"));
     Parts.StatusBar.SetPanelText(5, QStringLiteral("0 Std. 0 min."));
-    MainHelpFile = QStringLiteral("Help/MorvantigradeHilfe.pdf");
     UpdaterPath = ProgramFolder() + LocalUpdaterName;
     NewsReaderCacheDir = AppDataFolder() + QStringLiteral("/Morvantigrade/CacheReader");
     LogDir = AppDataFolder() + QStringLiteral("/Morvantigrade/LogDaten");
     ReplaceVolumeAccountAddress();
     DeleteLogFiles();
-    ApplySkin();
+    ApplySkin(Window);
 
     ShowDisclaimerWhenDue();
-    if (QuitRequest == Yes)
+    if (QuitRequest)
         return;
 
     ApplyAccountPreset();
@@ -128,14 +127,14 @@ void TStartUp::FormCreate()
     HideIndexSearchPage();
     Wiring.AccountBar.FillFromSettings();
     ApplyProviderProfile(Window);
-    CallHook(Hooks.RefreshAccountInfo);
+    CallHook(Hooks.RefreshAccountInfo, Window.Account());
     ShowStatus(QStringLiteral("Version : ") + Window.windowTitle());
     ShowStatus(QString());
 
     LoadTables();
     CreateFolders();
     LoadVersionHistory();
-    ApplyLanguage();
+    ApplyLanguage(Window);
     if (Parts.Tray.CoolTrayIcon2 != nullptr && QSystemTrayIcon::isSystemTrayAvailable())
         Parts.Tray.CoolTrayIcon2->setVisible(Settings.Kurzhilfe == QLatin1String("0"));
     CallHook(MainHooks.CheckDiskSpace);
@@ -154,9 +153,6 @@ void TStartUp::FormCreate()
 
 void TStartUp::SetRunTimeValues()
 {
-    AppIconStep = 0;
-    TrayRestoreFlag = 0;
-    SettingsStartPage = 0;
     UpdateCloseRequest = 0;
     CacheOnlyFlag = 0;
     WebSearchPageLoaded = 0;
@@ -164,8 +160,6 @@ void TStartUp::SetRunTimeValues()
     PoolProgressFlag = 0;
     RunState.SetShutdownAfterDownload(false);
     RunState.SetDiskFull(false);
-    VolumeAccountFlag = 0;
-    TransferClickDescending = false;
 }
 
 void TStartUp::ReplaceVolumeAccountAddress()
@@ -178,9 +172,9 @@ void TStartUp::ReplaceVolumeAccountAddress()
 
 void TStartUp::ShowDisclaimerWhenDue()
 {
-    QuitRequest = No;
-    if (Settings.Disclaimer == No)
-        CallHook(Hooks.ShowDisclaimer);
+    QuitRequest = false;
+    if (Settings.Disclaimer == No && Hooks.ShowDisclaimer)
+        QuitRequest = Hooks.ShowDisclaimer();
 }
 
 void TStartUp::LoadTables()
@@ -331,7 +325,7 @@ void TStartUp::ApplyModeAndPages()
 {
     Parts.Transfer.SetParRarButtonEnabled(Settings.ParNRar != QLatin1String("0"));
     if (Settings.Modus == QLatin1String("1")) {
-        ApplyMode(Settings.Modus);
+        ApplyMode(Window, Settings.Modus);
         if (Hooks.ConnectCommunityPage) {
             ShowStatus(CommunityConnectingText);
             ShowStatus(Hooks.ConnectCommunityPage()
@@ -339,7 +333,7 @@ void TStartUp::ApplyModeAndPages()
                            : QStringLiteral("Verbindung zur Community fehlgeschlagen !"));
         }
     } else if (Settings.Modus == QLatin1String("0")) {
-        ApplyMode(Settings.Modus);
+        ApplyMode(Window, Settings.Modus);
     }
     Parts.Timers.ApplySilentDownloadTimer();
     if (Hooks.ConnectWebSearchPage) {
@@ -353,10 +347,8 @@ void TStartUp::ApplyModeAndPages()
 
 void TStartUp::FormShow()
 {
-    if (TrayRestoreFlag == 1) {
-        TrayRestoreFlag = 0;
+    if (Window.TakeTrayRestore())
         return;
-    }
     if (!CommandLineHandled) {
         CommandLineHandled = true;
         InstanceArguments.HandleCommandLineFiles(Params);

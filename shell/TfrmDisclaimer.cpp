@@ -74,7 +74,7 @@ void TfrmLizenz::keyPressEvent(QKeyEvent* event)
 
 void TfrmLizenz::cmdEinverstandenClick()
 {
-    QuitRequest = QStringLiteral("no");
+    Quit = false;
     Settings.Disclaimer = QStringLiteral("yes");
     SaveSettings();
     accept();
@@ -82,7 +82,7 @@ void TfrmLizenz::cmdEinverstandenClick()
 
 void TfrmLizenz::cmdAblehnenClick()
 {
-    QuitRequest = QStringLiteral("yes");
+    Quit = true;
     Settings.Disclaimer = QStringLiteral("no");
     SaveSettings();
     reject();

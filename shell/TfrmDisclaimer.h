@@ -16,6 +16,8 @@ public:
 
     void cmdEinverstandenClick();
     void cmdAblehnenClick();
+    // True after "Ablehnen": the start ends.
+    bool QuitRequested() const { return Quit; }
 
     QPlainTextEdit* sRichEdit1;
     QPushButton* cmdEinverstanden;
@@ -27,4 +29,6 @@ protected:
 
 private:
     void FormCreate();
+
+    bool Quit = false;
 };

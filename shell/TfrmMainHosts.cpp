@@ -78,7 +78,7 @@ void TfrmMain::SetLoginFieldsEnabled(bool enabled)
 
 void TfrmMain::QueryAccountStatus()
 {
-    const QString text = VolumeAccountFlag == 1 ? QueryRemainingVolume() : QueryTariff();
+    const QString text = AccountState.VolumeAccount ? QueryRemainingVolume() : QueryTariff();
     stbStatus->SetAccountPanelText(text);
 }
 

@@ -33,6 +33,3 @@ protected:
 private:
     void tmrSplashTimer();
 };
-
-// The splash while it is on screen (nullptr once it has closed).
-extern TfrmSplash* frmSplash;

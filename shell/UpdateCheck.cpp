@@ -227,15 +227,15 @@ QStringList UpdaterArguments()
             PublishedHelpVersion, Settings.Skins, PublishedSkinsVersion};
 }
 
-void RunUpdateCheck(QString& resultText, QWidget* parent)
+void RunUpdateCheck(QString& resultText, QWidget* parent, TWaitFormHolder* waitForm)
 {
     LoadSettings();
     UpdateCloseRequest = 0;
     resultText = NoOnlineUpdateText;
     if (!CheckForUpdate())
         return;
-    if (frmWarteForm)
-        frmWarteForm->hide();
+    if (waitForm != nullptr && waitForm->Form() != nullptr)
+        waitForm->Form()->hide();
 
     if (VersionOrZero(Settings.Update) < VersionOrZero(PublishedUpdaterVersion)) {
         InformOnTop(parent, QStringLiteral("Es liegt ein Update des Morvantigrade "

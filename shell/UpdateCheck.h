@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QWidget;
+class TWaitFormHolder;
 
 // The built-in program version (the text form is ProgramVersionText of core/Settings.h).
 constexpr qint32 ProgramVersionNumber = 1017;
@@ -37,8 +38,9 @@ bool CheckForUpdate();
 // Replaces the local Updater with the published one.
 void DownloadUpdaterProgram(QWidget* parent);
 // The whole check with its questions; resultText is what the menu shows afterwards (empty:
-// nothing). Sets UpdateCloseRequest to 1 when the program must end for the Updater.
-void RunUpdateCheck(QString& resultText, QWidget* parent);
+// nothing). Sets UpdateCloseRequest to 1 when the program must end for the Updater. The wait
+// form of the operation that runs it (if any) goes off the screen before the questions.
+void RunUpdateCheck(QString& resultText, QWidget* parent, TWaitFormHolder* waitForm = nullptr);
 // The six values the Updater is started with, plain (one argument each).
 QStringList UpdaterArguments();
 // The tray menu's start of the Updater without arguments; a failed start is let pass.

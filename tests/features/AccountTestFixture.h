@@ -65,8 +65,6 @@ protected:
         ReloadDeploymentSettings();
         Settings = TSettings();
         Settings.Username = QStringLiteral("kunde");
-        AccountStatusText.clear();
-        VolumeAccountFlag = 0;
         SaveCount = 0;
         SetAccountPanel(&Panel);
         Saved = HttpTimings();
@@ -103,4 +101,6 @@ protected:
     THttpTestServer Server;
     RecordingPanel Panel;
     THttpTimings Saved;
+    // The account state the queries of a test write, fresh for each test.
+    TAccountState Account;
 };

@@ -168,14 +168,14 @@ TEST_F(ProviderQueryTest, VolumeScriptAnswerSetsTheAccountBarAndTheLineCount)
     for (const auto& c : cases) {
         Server.ClearRequests();
         Answer(c.answer);
-        EXPECT_EQ(LinesForTariff(), c.lines) << c.answer.toStdString();
+        EXPECT_EQ(LinesForTariff(Account), c.lines) << c.answer.toStdString();
         EXPECT_EQ(Panel.Last(), QString::fromUtf8(c.bar)) << c.answer.toStdString();
-        EXPECT_EQ(AccountStatusText, QString::fromUtf8(c.status)) << c.answer.toStdString();
+        EXPECT_EQ(Account.StatusText, QString::fromUtf8(c.status)) << c.answer.toStdString();
         EXPECT_EQ(Server.Requests().size(), 1);
     }
     // A failed request shows N/A and gives one line.
     Answer("30 Mbit Flat", 500);
-    EXPECT_EQ(LinesForTariff(), 1);
+    EXPECT_EQ(LinesForTariff(Account), 1);
     EXPECT_EQ(Panel.Last(), QStringLiteral("Restvolumen : N/A"));
 }
 
