@@ -12,7 +12,6 @@
 #include <utility>
 
 namespace {
-IAccountPanel* Panel = nullptr;
 
 const QString AutomaticTariff = QStringLiteral("Automatisch");
 const QString TariffPanelPrefix = QStringLiteral("Tarif:");
@@ -23,10 +22,10 @@ QString Tr(const char* text)
     return QCoreApplication::translate("AccountInfo", text);
 }
 
-void SetPanel(const QString& text)
+void SetPanel(const TAccountState& account, const QString& text)
 {
-    if (Panel != nullptr)
-        Panel->SetAccountPanelText(text);
+    if (account.Panel != nullptr)
+        account.Panel->SetAccountPanelText(text);
 }
 
 QString ScriptBase(const char* key)
@@ -89,12 +88,7 @@ int LineCountOf(const QString& text)
 }
 } // namespace
 
-void SetAccountPanel(IAccountPanel* panel)
-{
-    Panel = panel;
-}
-
-QString QueryRemainingVolume()
+QString QueryRemainingVolume(const TAccountState& account)
 {
     // The script's own answer word, not a text for the user.
     const QString none = QStringLiteral("Keine");
@@ -104,30 +98,30 @@ QString QueryRemainingVolume()
                         Encoded(ResellerWordOf(ProviderFamilyOf(Settings.HostName))),
                     "VolumeScriptUrl", none);
     if (line.left(none.size()) == none) {
-        SetPanel(Tr(QT_TRANSLATE_NOOP("AccountInfo", "Restvolumen : N/A")));
+        SetPanel(account, Tr(QT_TRANSLATE_NOOP("AccountInfo", "Restvolumen : N/A")));
         return VolumeNotAvailableResult;
     }
     const QString trimmed = line.trimmed();
-    SetPanel(Tr(QT_TRANSLATE_NOOP("AccountInfo", "Restvolumen : ")) + trimmed);
+    SetPanel(account, Tr(QT_TRANSLATE_NOOP("AccountInfo", "Restvolumen : ")) + trimmed);
     return trimmed;
 }
 
-QString QueryTariff()
+QString QueryTariff(const TAccountState& account)
 {
     QString line = TariffRequest("Tarif", TariffNotAvailableText);
     if (line == TariffNotAvailableText) {
-        SetPanel(TariffNotAvailableText);
+        SetPanel(account, TariffNotAvailableText);
         return TariffNotAvailableText;
     }
     if (line == TariffBlockText) {
         line = TariffRequest("Volumen", NoRemainingVolumeText);
         if (line == NoRemainingVolumeText) {
-            SetPanel(NoRemainingVolumeText);
+            SetPanel(account, NoRemainingVolumeText);
             return NoRemainingVolumeText;
         }
     }
     const QString trimmed = line.trimmed();
-    SetPanel(trimmed);
+    SetPanel(account, trimmed);
     return trimmed;
 }
 
@@ -160,7 +154,7 @@ int LinesForStatusText(const QString& text)
 
 int LinesForTariff(TAccountState& account)
 {
-    account.StatusText = QueryRemainingVolume();
+    account.StatusText = QueryRemainingVolume(account);
     return LinesForStatusText(account.StatusText);
 }
 
@@ -169,8 +163,8 @@ void RefreshAccountInfo(TAccountState& account, TSaveFunction save)
     const bool automatic = Settings.TarifAuswahl == AutomaticTariff;
     if (IsVolumeAccountHost()) {
         account.VolumeAccount = true;
-        SetPanel(Tr(QT_TRANSLATE_NOOP("AccountInfo", "Restvolumen :")));
-        account.StatusText = QueryRemainingVolume();
+        SetPanel(account, Tr(QT_TRANSLATE_NOOP("AccountInfo", "Restvolumen :")));
+        account.StatusText = QueryRemainingVolume(account);
         if (automatic) {
             Settings.TarifLeitungen = LinesForTariff(account);
             if (save != nullptr)
@@ -179,8 +173,8 @@ void RefreshAccountInfo(TAccountState& account, TSaveFunction save)
         return;
     }
     account.VolumeAccount = false;
-    SetPanel(TariffPanelPrefix);
-    account.StatusText = QueryTariff();
+    SetPanel(account, TariffPanelPrefix);
+    account.StatusText = QueryTariff(account);
     if (automatic) {
         // A failed or malformed answer keeps the count the account had.
         if (const int lines = QueryTariffLines(); lines > 0)

@@ -16,8 +16,6 @@ public:
     virtual void SetAccountPanelText(const QString& text) = 0;
 };
 
-void SetAccountPanel(IAccountPanel* panel);
-
 // What the last account query found. The main window keeps the one of the running program; the
 // queries below write it, the connection-count rule and the runs' account query read it.
 struct TAccountState {
@@ -25,6 +23,8 @@ struct TAccountState {
     QString StatusText;
     // True while the configured host is a volume-account host.
     bool VolumeAccount = false;
+    // Where the queries show what they found (none: nowhere).
+    IAccountPanel* Panel = nullptr;
 };
 
 // Texts the scripts answer or the queries fall back to; compared byte for byte.
@@ -36,8 +36,8 @@ inline const QString VolumeNotAvailableResult = QStringLiteral("N/A");
 // What persists the settings; SaveSettings in the program, a recorder in tests.
 using TSaveFunction = void (*)();
 
-QString QueryRemainingVolume();
-QString QueryTariff();
+QString QueryRemainingVolume(const TAccountState& account);
+QString QueryTariff(const TAccountState& account);
 // The allowed number of lines, 1..20; 0 when the request failed or the answer is no such number.
 int QueryTariffLines();
 // Asks the remaining volume into the account's status text and returns its line count.

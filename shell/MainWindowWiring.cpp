@@ -98,7 +98,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
         [this](const QString& address) { CallHook(MainHooks.NavigateLinkList, address); }};
     Parts.Search.IndexPage->Attach(&IndexSearch, &SearchResultFiles);
     AccountBar.Attach();
-    SetAccountPanel(&Parts.StatusBar);
+    Window.Account().Panel = &Parts.StatusBar;
 
     TWebTabHooks webHooks;
     webHooks.ShowWaitForm = [this](const QString& text) {
@@ -158,7 +158,7 @@ TMainWindowWiring::~TMainWindowWiring()
 {
     if (auto* runState = dynamic_cast<TEngineRunStateAdapter*>(&Window.RunState))
         runState->Attach(nullptr);
-    SetAccountPanel(nullptr);
+    Window.Account().Panel = nullptr;
     Parts.Search.IndexPage->Attach(nullptr, nullptr);
     Parts.Search.Hooks = {};
     InstanceArguments.SetHandlers({});

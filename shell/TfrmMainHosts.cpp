@@ -78,7 +78,8 @@ void TfrmMain::SetLoginFieldsEnabled(bool enabled)
 
 void TfrmMain::QueryAccountStatus()
 {
-    const QString text = AccountState.VolumeAccount ? QueryRemainingVolume() : QueryTariff();
+    const QString text =
+        AccountState.VolumeAccount ? QueryRemainingVolume(AccountState) : QueryTariff(AccountState);
     stbStatus->SetAccountPanelText(text);
 }
 

@@ -66,7 +66,7 @@ protected:
         Settings = TSettings();
         Settings.Username = QStringLiteral("kunde");
         SaveCount = 0;
-        SetAccountPanel(&Panel);
+        Account.Panel = &Panel;
         Saved = HttpTimings();
         HttpTimings().ResolveMs = 1000;
         HttpTimings().ConnectMs = 2000;
@@ -76,7 +76,6 @@ protected:
     void TearDown() override
     {
         HttpTimings() = Saved;
-        SetAccountPanel(nullptr);
         SetProgramFolder(QString());
         ReloadDeploymentSettings();
     }
