@@ -3,7 +3,6 @@
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
 #include "shell/ProgramTextFile.h"
-#include "shell/StartUp.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
