@@ -52,7 +52,7 @@ struct TBenchWindow {
     explicit TBenchWindow(int items)
     {
         Window = std::make_unique<TfrmMain>(List, RunState);
-        ApplySkin();
+        ApplySkin(*Window);
         Window->resize(1157, 770);
         Ui(*Window).PageControl1()->setTabVisible(
             Ui(*Window).PageControl1()->indexOf(Ui(*Window).TabSheet5()), true);
@@ -118,9 +118,9 @@ void BM_StartupToShownWindow(benchmark::State& state)
         TTransferListe list;
         TLocalRunState runState;
         auto window = std::make_unique<TfrmMain>(list, runState);
-        ApplySkin();
-        ApplyLanguage();
-        ApplyPageTabs();
+        ApplySkin(*window);
+        ApplyLanguage(*window);
+        ApplyPageTabs(*window);
         Ui(*window).TabSheet5()->SetTransferControlsEnabled(true);
         window->resize(1157, 770);
         window->show();

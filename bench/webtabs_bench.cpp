@@ -47,8 +47,8 @@ void BM_StartupWithWebPages(benchmark::State& state)
         SyncSettingsStore(*store);
     }
     TStartUpHooks hooks;
-    hooks.ShowDisclaimer = [] {};
-    hooks.RefreshAccountInfo = [] {};
+    hooks.ShowDisclaimer = [] { return false; };
+    hooks.RefreshAccountInfo = [](TAccountState&) {};
     hooks.RegisterFileType = [](const QString&, const QString&, const QString&) { return true; };
     bool allRequested = true;
     for (auto _ : state) {

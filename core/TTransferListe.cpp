@@ -12,9 +12,6 @@
 #include <stdexcept>
 #include <unordered_map>
 
-int TransferSortColumn = 0;
-bool TransferSortDescending = false;
-
 namespace {
 
 // One more decimal digit; a number too long for any real size stays at a ceiling instead of
@@ -263,10 +260,10 @@ void TTransferListe::ResetChecked()
     UpdatePendingSizeSnapshot();
 }
 
-int TTransferListe::CompareItems(const TTransferListeItem& a, const TTransferListeItem& b)
+int TTransferListe::CompareItems(const TTransferListeItem& a, const TTransferListeItem& b) const
 {
     int result = 0;
-    switch (TransferSortColumn) {
+    switch (SortedColumn) {
     case 0:
         result = CompareWords(a.Status, b.Status);
         break;
@@ -295,13 +292,13 @@ int TTransferListe::CompareItems(const TTransferListeItem& a, const TTransferLis
         break;
     }
     result = Sign(result);
-    return TransferSortDescending ? -result : result;
+    return SortedDescending ? -result : result;
 }
 
 void TTransferListe::SortByColumn(int column, bool descending)
 {
-    TransferSortColumn = column;
-    TransferSortDescending = descending;
+    SortedColumn = column;
+    SortedDescending = descending;
     if (column == 7) {
         // Every date is read once, before anything moves: a bad one leaves the list as it was,
         // and reading a date per comparison would make a long list slow to sort.
@@ -332,7 +329,7 @@ void TTransferListe::SortByColumn(int column, bool descending)
         return;
     }
     std::stable_sort(Items.begin(), Items.end(),
-                     [](const auto& a, const auto& b) { return CompareItems(*a, *b) < 0; });
+                     [this](const auto& a, const auto& b) { return CompareItems(*a, *b) < 0; });
 }
 
 void TTransferListe::ClearSelection()

@@ -10,10 +10,6 @@
 #include <memory>
 #include <vector>
 
-// The sort order of the last SortByColumn (a transfer-tab column index and its direction).
-extern int TransferSortColumn;
-extern bool TransferSortDescending;
-
 class TTransferListe
 {
 public:
@@ -57,7 +53,11 @@ public:
     // 6 Größe, 7 Datum des NZB; others compare equal). An NZB date that is not a date throws
     // std::runtime_error before anything moves, so the list keeps its order.
     void SortByColumn(int column, bool descending);
-    static int CompareItems(const TTransferListeItem& a, const TTransferListeItem& b);
+    // The order of the last SortByColumn (a transfer-tab column index and its direction).
+    int SortColumn() const { return SortedColumn; }
+    bool SortDescending() const { return SortedDescending; }
+    // Two items in the order of the last SortByColumn.
+    int CompareItems(const TTransferListeItem& a, const TTransferListeItem& b) const;
 
     void ClearSelection();
     void AddSelection(const QString& name);
@@ -74,4 +74,6 @@ public:
 private:
     std::vector<std::unique_ptr<TTransferListeItem>> Items;
     std::atomic<double> PendingSizeShared{0.0};
+    int SortedColumn = 0;
+    bool SortedDescending = false;
 };

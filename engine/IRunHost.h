@@ -84,8 +84,8 @@ public:
     // The three login fields (user name, password, host).
     virtual void SetLoginFieldsEnabled(bool enabled) = 0;
 
-    // The account query of a run: QueryRemainingVolume when VolumeAccountFlag is 1, else
-    // QueryTariff.
+    // The account query of a run: QueryRemainingVolume while the account's last query found a
+    // volume-account host, else QueryTariff.
     virtual void QueryAccountStatus() = 0;
     // The exact host names whose 502 is a line error rather than the download limit: the
     // provider's own hosts and those of resellers A and B, from the provider profile.

@@ -11,11 +11,7 @@
 #include <array>
 #include <utility>
 
-QString AccountStatusText;
-int VolumeAccountFlag = 0;
-
 namespace {
-IAccountPanel* Panel = nullptr;
 
 const QString AutomaticTariff = QStringLiteral("Automatisch");
 const QString TariffPanelPrefix = QStringLiteral("Tarif:");
@@ -26,10 +22,10 @@ QString Tr(const char* text)
     return QCoreApplication::translate("AccountInfo", text);
 }
 
-void SetPanel(const QString& text)
+void SetPanel(const TAccountState& account, const QString& text)
 {
-    if (Panel != nullptr)
-        Panel->SetAccountPanelText(text);
+    if (account.Panel != nullptr)
+        account.Panel->SetAccountPanelText(text);
 }
 
 QString ScriptBase(const char* key)
@@ -92,12 +88,7 @@ int LineCountOf(const QString& text)
 }
 } // namespace
 
-void SetAccountPanel(IAccountPanel* panel)
-{
-    Panel = panel;
-}
-
-QString QueryRemainingVolume()
+QString QueryRemainingVolume(const TAccountState& account)
 {
     // The script's own answer word, not a text for the user.
     const QString none = QStringLiteral("Keine");
@@ -107,30 +98,30 @@ QString QueryRemainingVolume()
                         Encoded(ResellerWordOf(ProviderFamilyOf(Settings.HostName))),
                     "VolumeScriptUrl", none);
     if (line.left(none.size()) == none) {
-        SetPanel(Tr(QT_TRANSLATE_NOOP("AccountInfo", "Restvolumen : N/A")));
+        SetPanel(account, Tr(QT_TRANSLATE_NOOP("AccountInfo", "Restvolumen : N/A")));
         return VolumeNotAvailableResult;
     }
     const QString trimmed = line.trimmed();
-    SetPanel(Tr(QT_TRANSLATE_NOOP("AccountInfo", "Restvolumen : ")) + trimmed);
+    SetPanel(account, Tr(QT_TRANSLATE_NOOP("AccountInfo", "Restvolumen : ")) + trimmed);
     return trimmed;
 }
 
-QString QueryTariff()
+QString QueryTariff(const TAccountState& account)
 {
     QString line = TariffRequest("Tarif", TariffNotAvailableText);
     if (line == TariffNotAvailableText) {
-        SetPanel(TariffNotAvailableText);
+        SetPanel(account, TariffNotAvailableText);
         return TariffNotAvailableText;
     }
     if (line == TariffBlockText) {
         line = TariffRequest("Volumen", NoRemainingVolumeText);
         if (line == NoRemainingVolumeText) {
-            SetPanel(NoRemainingVolumeText);
+            SetPanel(account, NoRemainingVolumeText);
             return NoRemainingVolumeText;
         }
     }
     const QString trimmed = line.trimmed();
-    SetPanel(trimmed);
+    SetPanel(account, trimmed);
     return trimmed;
 }
 
@@ -161,29 +152,29 @@ int LinesForStatusText(const QString& text)
     return isM(2) || isM(3) ? 1 : 8;
 }
 
-int LinesForTariff()
+int LinesForTariff(TAccountState& account)
 {
-    AccountStatusText = QueryRemainingVolume();
-    return LinesForStatusText(AccountStatusText);
+    account.StatusText = QueryRemainingVolume(account);
+    return LinesForStatusText(account.StatusText);
 }
 
-void RefreshAccountInfo(TSaveFunction save)
+void RefreshAccountInfo(TAccountState& account, TSaveFunction save)
 {
     const bool automatic = Settings.TarifAuswahl == AutomaticTariff;
     if (IsVolumeAccountHost()) {
-        VolumeAccountFlag = 1;
-        SetPanel(Tr(QT_TRANSLATE_NOOP("AccountInfo", "Restvolumen :")));
-        AccountStatusText = QueryRemainingVolume();
+        account.VolumeAccount = true;
+        SetPanel(account, Tr(QT_TRANSLATE_NOOP("AccountInfo", "Restvolumen :")));
+        account.StatusText = QueryRemainingVolume(account);
         if (automatic) {
-            Settings.TarifLeitungen = LinesForTariff();
+            Settings.TarifLeitungen = LinesForTariff(account);
             if (save != nullptr)
                 save();
         }
         return;
     }
-    VolumeAccountFlag = 0;
-    SetPanel(TariffPanelPrefix);
-    AccountStatusText = QueryTariff();
+    account.VolumeAccount = false;
+    SetPanel(account, TariffPanelPrefix);
+    account.StatusText = QueryTariff(account);
     if (automatic) {
         // A failed or malformed answer keeps the count the account had.
         if (const int lines = QueryTariffLines(); lines > 0)
@@ -193,14 +184,15 @@ void RefreshAccountInfo(TSaveFunction save)
     }
 }
 
-void RefreshLineLimit()
+void RefreshLineLimit(TAccountState& account)
 {
     if (IsVolumeAccountHost()) {
-        if (AccountStatusText != VolumeNotAvailableResult)
-            Settings.TarifLeitungen = LinesForTariff();
+        if (account.StatusText != VolumeNotAvailableResult)
+            Settings.TarifLeitungen = LinesForTariff(account);
         return;
     }
-    if (AccountStatusText != TariffNotAvailableText && AccountStatusText != NoRemainingVolumeText) {
+    if (account.StatusText != TariffNotAvailableText &&
+        account.StatusText != NoRemainingVolumeText) {
         if (const int lines = QueryTariffLines(); lines > 0)
             Settings.TarifLeitungen = lines;
     }

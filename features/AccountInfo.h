@@ -16,12 +16,16 @@ public:
     virtual void SetAccountPanelText(const QString& text) = 0;
 };
 
-void SetAccountPanel(IAccountPanel* panel);
-
-// The last tariff or remaining-volume text (read by the connection-count rule).
-extern QString AccountStatusText;
-// 1 while the configured host is a volume-account host (read by the run controller).
-extern int VolumeAccountFlag;
+// What the last account query found. The main window keeps the one of the running program; the
+// queries below write it, the connection-count rule and the runs' account query read it.
+struct TAccountState {
+    // The last tariff or remaining-volume text.
+    QString StatusText;
+    // True while the configured host is a volume-account host.
+    bool VolumeAccount = false;
+    // Where the queries show what they found (none: nowhere).
+    IAccountPanel* Panel = nullptr;
+};
 
 // Texts the scripts answer or the queries fall back to; compared byte for byte.
 inline const QString TariffNotAvailableText = QStringLiteral("Tarif: N/A");
@@ -32,14 +36,15 @@ inline const QString VolumeNotAvailableResult = QStringLiteral("N/A");
 // What persists the settings; SaveSettings in the program, a recorder in tests.
 using TSaveFunction = void (*)();
 
-QString QueryRemainingVolume();
-QString QueryTariff();
+QString QueryRemainingVolume(const TAccountState& account);
+QString QueryTariff(const TAccountState& account);
 // The allowed number of lines, 1..20; 0 when the request failed or the answer is no such number.
 int QueryTariffLines();
-int LinesForTariff();
+// Asks the remaining volume into the account's status text and returns its line count.
+int LinesForTariff(TAccountState& account);
 // The line count that a remaining-volume or tariff text stands for.
 int LinesForStatusText(const QString& text);
 
-void RefreshAccountInfo(TSaveFunction save = &SaveSettings);
+void RefreshAccountInfo(TAccountState& account, TSaveFunction save = &SaveSettings);
 // Saves nothing itself; its callers save.
-void RefreshLineLimit();
+void RefreshLineLimit(TAccountState& account);

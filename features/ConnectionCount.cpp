@@ -105,17 +105,17 @@ bool ApplyConnectionCountAction(const TCountAction& action, int allowed,
     return true;
 }
 
-bool CheckConnectionCount(IConnectionCountControls& controls)
+bool CheckConnectionCount(TAccountState& account, IConnectionCountControls& controls)
 {
     TCountCase countCase;
     int allowed = 0;
     if (IsVolumeAccountHost()) {
-        countCase = AccountStatusText == VolumeNotAvailableResult ? ccVN : ccV;
+        countCase = account.StatusText == VolumeNotAvailableResult ? ccVN : ccV;
         if (countCase == ccV)
-            allowed = LinesForTariff();
+            allowed = LinesForTariff(account);
     } else {
-        countCase = AccountStatusText == TariffNotAvailableText ||
-                            AccountStatusText == NoRemainingVolumeText
+        countCase = account.StatusText == TariffNotAvailableText ||
+                            account.StatusText == NoRemainingVolumeText
                         ? ccTN
                         : ccT;
         if (countCase == ccT)

@@ -4,6 +4,8 @@
 // account allows. It works on the list position alone, never on the entry's text.
 #include "features/ProviderProfile.h"
 
+struct TAccountState;
+
 // V: volume-account host with a known status; VN: volume-account host, status "N/A";
 // T: tariff host with a known tariff; TN: tariff "Tarif: N/A" or "Restvolumen : 0,00 MB".
 enum TCountCase { ccV, ccVN, ccT, ccTN };
@@ -42,6 +44,6 @@ public:
 bool ApplyConnectionCountAction(const TCountAction& action, int allowed,
                                 IConnectionCountControls& controls);
 
-// Chooses the case (asking the provider in cases V and T) and applies the action of the selected
-// position; false when the warning was shown.
-bool CheckConnectionCount(IConnectionCountControls& controls);
+// Chooses the case from the account's last status (asking the provider in cases V and T) and
+// applies the action of the selected position; false when the warning was shown.
+bool CheckConnectionCount(TAccountState& account, IConnectionCountControls& controls);

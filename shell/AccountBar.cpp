@@ -10,12 +10,13 @@
 namespace {
 // A user name or host that changed (beyond the letter case) is a different account: its status
 // and line limit are asked before the value is kept.
-void TakeAccountValue(QString& setting, const QString& field, TSaveFunction save)
+void TakeAccountValue(QString& setting, const QString& field, TAccountState& account,
+                      TSaveFunction save)
 {
     if (!SameTextAscii(field, setting)) {
         setting = field;
-        RefreshAccountInfo(save);
-        RefreshLineLimit();
+        RefreshAccountInfo(account, save);
+        RefreshLineLimit(account);
     }
     setting = field;
 }
@@ -37,8 +38,8 @@ void RefillHostBox(QComboBox* box, bool typedOtherHost)
 }
 
 TAccountBar::TAccountBar(QLineEdit* user, QLineEdit* password, QComboBox* host,
-                         IProviderProfileView& view, TSaveFunction save)
-    : User(user), Password(password), Host(host), View(view), Save(save)
+                         IProviderProfileView& view, TAccountState& account, TSaveFunction save)
+    : User(user), Password(password), Host(host), View(view), Account(account), Save(save)
 {
 }
 
@@ -77,7 +78,7 @@ bool TAccountBar::eventFilter(QObject* watched, QEvent* event)
 
 void TAccountBar::txtHauptLeisteUserdatenUsernameExit()
 {
-    TakeAccountValue(Settings.Username, User->text(), Save);
+    TakeAccountValue(Settings.Username, User->text(), Account, Save);
     if (Save != nullptr)
         Save();
 }
@@ -99,7 +100,7 @@ bool TAccountBar::txtHauptLeisteUserdatenHostKeyPress(int key)
 
 void TAccountBar::txtHauptLeisteUserdatenHostSelect()
 {
-    TakeAccountValue(Settings.HostName, Host->currentText(), Save);
+    TakeAccountValue(Settings.HostName, Host->currentText(), Account, Save);
     RefillHostBox(Host, true);
     ApplyProviderProfile(View);
     if (Save != nullptr)

@@ -18,8 +18,9 @@ void RefillHostBox(QComboBox* box, bool typedOtherHost);
 class TAccountBar : public QObject
 {
 public:
+    // A changed account is asked into account.
     TAccountBar(QLineEdit* user, QLineEdit* password, QComboBox* host, IProviderProfileView& view,
-                TSaveFunction save = &SaveSettings);
+                TAccountState& account, TSaveFunction save = &SaveSettings);
 
     // Connects the handlers to the widgets' events.
     void Attach();
@@ -40,5 +41,6 @@ private:
     QLineEdit* Password;
     QComboBox* Host;
     IProviderProfileView& View;
+    TAccountState& Account;
     TSaveFunction Save;
 };

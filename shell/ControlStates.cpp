@@ -22,8 +22,6 @@
 #include <map>
 #include <memory>
 
-QList<std::uint16_t> ExplorerColumnWidths;
-
 namespace {
 
 std::unique_ptr<QTranslator>& ProgramTranslator()
@@ -87,40 +85,34 @@ void DeliverLanguageChange()
 
 } // namespace
 
-void ApplyPageTabs()
+void ApplyPageTabs(TfrmMain& window)
 {
     PumpEventsOnce();
-    if (frmMain == nullptr)
-        return;
-    frmMain->PlaceMainTabs(Settings.Page.left(8));
+    window.PlaceMainTabs(Settings.Page.left(8));
 }
 
-void StorePageTabs()
+void StorePageTabs(TfrmMain& window)
 {
-    if (frmMain == nullptr)
-        return;
-    Settings.Page = frmMain->MainTabPlaces();
-    CallHook(frmMain->Hooks.SaveSettings);
+    Settings.Page = window.MainTabPlaces();
+    CallHook(window.Hooks.SaveSettings);
 }
 
-void ApplyMode(const QString& mode)
+void ApplyMode(TfrmMain& window, const QString& mode)
 {
-    if (frmMain == nullptr)
-        return;
     if (mode == QLatin1String("0")) {
-        frmMain->SetModeControlsVisible(false);
+        window.SetModeControlsVisible(false);
         PumpEventsOnce();
-        ApplyPageTabs();
-        CallHook(frmMain->Hooks.LoadSettings);
+        ApplyPageTabs(window);
+        CallHook(window.Hooks.LoadSettings);
     } else if (mode == QLatin1String("1")) {
-        frmMain->SetModeControlsVisible(true);
+        window.SetModeControlsVisible(true);
         PumpEventsOnce();
-        CallHook(frmMain->Hooks.LoadSettings);
-        ApplyPageTabs();
+        CallHook(window.Hooks.LoadSettings);
+        ApplyPageTabs(window);
     }
 }
 
-void ApplySkin()
+void ApplySkin(TfrmMain& window)
 {
     TSkin skin;
     if (!LoadSkin(Settings.Style, skin) && !LoadSkin(InternalSkinName, skin))
@@ -128,11 +120,9 @@ void ApplySkin()
     CurrentSkinColors() = skin.Colors;
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         app->setStyleSheet(skin.StyleSheet);
-    if (frmMain == nullptr)
-        return;
     const QColor b = skin.Colors.Background;
     const QColor f = skin.Colors.Font;
-    frmMain->ApplySkinColours(b, f);
+    window.ApplySkinColours(b, f);
 }
 
 QString LanguageCode(const QString& sprache)
@@ -143,26 +133,12 @@ QString LanguageCode(const QString& sprache)
     return ok && n >= 0 && n < codes.size() && sprache == QString::number(n) ? codes[n] : QString();
 }
 
-void ApplyLanguage()
+void ApplyLanguage(TfrmMain& window)
 {
     const QString code = LanguageCode(Settings.Sprache);
     if (code.isEmpty())
         return;
-    if (frmMain != nullptr) {
-        frmMain->CheckLanguageItem(Settings.Sprache.toInt());
-    }
+    window.CheckLanguageItem(Settings.Sprache.toInt());
     SwitchLocalizer(code);
     DeliverLanguageChange();
-}
-
-void SaveExplorerColumnWidths()
-{
-    if (frmMain != nullptr)
-        frmMain->SaveExplorerColumnWidths();
-}
-
-void RestoreExplorerColumnWidths()
-{
-    if (frmMain != nullptr)
-        frmMain->RestoreExplorerColumnWidths();
 }

@@ -27,7 +27,6 @@
 #include "shell/TTransferTab.h"
 #include "shell/TfrmEinstellungen.h"
 #include "shell/TfrmMain.h"
-#include "shell/TfrmWarteForm.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -49,7 +48,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
       TransferFiles(window.TransferListe, TransferFile, window, window, window),
       Import(window.TransferListe, window, window, window), Silent(Import, TransferFiles),
       Runs(window.TransferListe, RunHost, Services),
-      AccountBar(&Parts.User, &Parts.Password, &Parts.Host, window),
+      AccountBar(&Parts.User, &Parts.Password, &Parts.Host, window, window.Account()),
       NewsServers(NewsServerPasswords), IndexSearch(Parts.Search, Parts.Search.Session(), window,
                                                     window, Import, window.TransferListe),
       SearchResultFiles(Parts.Search.Session().SearchResults, Parts.Search.IndexPage(), window,
@@ -76,14 +75,14 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     h.RarAndRarClicked = [runner = ParRar](bool pressed) {
         ParRarButtonClicked(pressed, &::SaveSettings, runner);
     };
-    h.EinstellungenWaehlen = [this] { EinstellungenWaehlen(); };
+    h.EinstellungenWaehlen = [this](TSettingsStartPage page) { EinstellungenWaehlen(page); };
     h.RefillNewsServerBox = [this] { Parts.Newsreader.RefillNewsServerBox(); };
     // The top bar's fields are taken over by TAccountBar when a field is left or a host is
     // picked, not at every keystroke; the change slots stay unconnected.
     // The start-up's update check shows no result text.
     h.UpdateCheck = [this] {
         QString resultText;
-        Window.Updates.RunUpdateCheck(resultText, &Window);
+        Window.Updates.RunUpdateCheck(resultText, &Window, &Window.WaitForm());
     };
     h.StartUpdater = [this] { Window.Updates.Updateprogrammstarten1Click(); };
     h.CancelIndexSearch = [this] { IndexSearch.CancelQuery(); };
@@ -92,21 +91,22 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     Parts.Search.Hooks = {
         [this](const QString& text) {
             LastStatusText = text;
-            ::ShowWaitForm(&Window);
+            Window.WaitForm().ShowWaitForm();
         },
-        [] { ::HideWaitForm(); }, [this](int fixedIndex) { Window.ShowFixedTab(fixedIndex); },
+        [this] { Window.WaitForm().HideWaitForm(); },
+        [this](int fixedIndex) { Window.ShowFixedTab(fixedIndex); },
         [this](const QString& address) { CallHook(MainHooks.NavigateLinkList, address); }};
     Parts.Search.IndexPage().Attach(&IndexSearch, &SearchResultFiles);
     AccountBar.Attach();
-    SetAccountPanel(&Parts.StatusBar);
+    Window.Account().Panel = &Parts.StatusBar;
 
     TWebTabHooks webHooks;
     webHooks.ShowWaitForm = [this](const QString& text) {
         LastStatusText = text;
         QCoreApplication::processEvents();
-        ::ShowWaitForm(&Window);
+        Window.WaitForm().ShowWaitForm();
     };
-    webHooks.HideWaitForm = [] { ::HideWaitForm(); };
+    webHooks.HideWaitForm = [this] { Window.WaitForm().HideWaitForm(); };
     webHooks.ShowSearchQuickHelp = [this] { Window.ShowSearchQuickHelp(); };
     webHooks.ReloadSettings = [this] { CallHook(MainHooks.LoadSettings); };
     WebTabs = std::make_unique<TWebTabs>(
@@ -131,9 +131,9 @@ void TMainWindowWiring::WirePoolPage()
     p.WebSearchPage = [this](bool enabled) { Parts.Search.SetWebSearchPageEnabled(enabled); };
     p.ShowWaitForm = [this](const QString& text) {
         LastStatusText = text;
-        ::ShowWaitForm(&Window);
+        Window.WaitForm().ShowWaitForm();
     };
-    p.HideWaitForm = [] { ::HideWaitForm(); };
+    p.HideWaitForm = [this] { Window.WaitForm().HideWaitForm(); };
     p.OpenDialog = [this](const TFileDialogRequest& r) { return Window.ExecuteOpenDialog(r); };
     p.SaveSettings = [] { ::SaveSettings(); };
     // The transfers give no start signal of their own: a fetched file waits in the list.
@@ -156,7 +156,7 @@ TMainWindowWiring::~TMainWindowWiring()
 {
     if (auto* runState = dynamic_cast<TEngineRunStateAdapter*>(&Window.RunState))
         runState->Attach(nullptr);
-    SetAccountPanel(nullptr);
+    Window.Account().Panel = nullptr;
     Parts.Search.IndexPage().Attach(nullptr, nullptr);
     Parts.Search.Hooks = {};
     InstanceArguments.SetHandlers({});
@@ -179,19 +179,20 @@ void TMainWindowWiring::AttachNewsreader()
     tab->MessageIdHostHook = [this] { return Parts.Host.currentText(); };
 }
 
-void TMainWindowWiring::EinstellungenWaehlen()
+void TMainWindowWiring::EinstellungenWaehlen(TSettingsStartPage startPage)
 {
-    SettingsDialogCancelled = 0;
     const QString previousMode = Settings.Modus;
+    int result = QDialog::Rejected;
     {
         TSettingsDialogHooks hooks = DefaultSettingsDialogHooks();
         hooks.SkinNames = &AvailableSkins;
-        hooks.ApplySkin = &ApplySkin;
+        hooks.ApplySkin = [this] { ApplySkin(Window); };
         hooks.NewsServers = &NewsServers;
-        TfrmEinstellungen dialog(&Window, hooks);
-        dialog.exec();
+        hooks.Account = &Window.Account();
+        TfrmEinstellungen dialog(&Window, hooks, startPage);
+        result = dialog.exec();
     }
-    if (SettingsDialogCancelled != 1)
+    if (result == QDialog::Accepted)
         ApplySettingsAfterOk(previousMode);
     // "Abbruch" keeps what the dialog changed at once (the news servers among it).
     ApplyAfterDialog();
@@ -203,9 +204,9 @@ void TMainWindowWiring::ApplySettingsAfterOk(const QString& previousMode)
     // a program that ends from here on keeps them.
     AccountBar.FillFromSettings();
     ApplyProviderProfile(Window);
-    ApplyLanguage();
+    ApplyLanguage(Window);
     if (Settings.Modus != previousMode)
-        ApplyMode(Settings.Modus);
+        ApplyMode(Window, Settings.Modus);
     if (Settings.Kurzhilfe == QLatin1String("1"))
         Parts.Tray.SetQuickHelpShown(false);
     else if (Settings.Kurzhilfe == QLatin1String("0") && QSystemTrayIcon::isSystemTrayAvailable())
@@ -220,7 +221,7 @@ void TMainWindowWiring::ApplySettingsAfterOk(const QString& previousMode)
     Parts.Timers.ApplyAutomaticSaveTimer();
     Parts.Transfer.SetParRarButtonEnabled(Settings.ParNRar != QLatin1String("0"));
     Window.ApplyWindowBounds();
-    ApplySkin();
+    ApplySkin(Window);
 }
 
 void TMainWindowWiring::ApplyAfterDialog()

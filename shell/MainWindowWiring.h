@@ -30,11 +30,11 @@ public:
     TMainWindowWiring(const TMainWindowWiring&) = delete;
     TMainWindowWiring& operator=(const TMainWindowWiring&) = delete;
 
-    // The settings dialog on the page SettingsStartPage. After OK the settings are saved at once
+    // The settings dialog on the page startPage. After OK the settings are saved at once
     // and the window takes them over (account fields, provider profile, language, mode, quick
     // help, explorer panes, timers, par/rar button, bounds, skin); after OK and "Abbruch" alike
     // the newsreader's server box and the watch-folder timer follow.
-    void EinstellungenWaehlen();
+    void EinstellungenWaehlen(TSettingsStartPage startPage);
     // The newsreader tab's server list, cache folder and window services.
     void AttachNewsreader();
 

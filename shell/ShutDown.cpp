@@ -1,5 +1,6 @@
 #include "shell/ShutDown.h"
 
+#include "core/ApplicationTitle.h"
 #include "core/FolderCleanup.h"
 #include "core/LogService.h"
 #include "core/MainThread.h"
@@ -7,7 +8,6 @@
 #include "core/TTransferListe.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
-#include "shell/MainWindowState.h"
 #include "shell/MessageBoxes.h"
 #include "shell/TMainTimers.h"
 #include "shell/TfrmMain.h"
@@ -71,7 +71,7 @@ bool TShutDown::FormCloseQuery()
         Settings.FormWidth = bounds.width();
         Settings.FormHeight = bounds.height();
     }
-    StorePageTabs();
+    StorePageTabs(Window);
     CallHook(Hooks.SaveAutomaticTransferList);
     CallHook(Hooks.SaveSettings);
 

@@ -20,7 +20,6 @@
 #include "platform/TrayArea.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
-#include "shell/MainWindowState.h"
 #include "shell/MainWindowWiring.h"
 #include "shell/ProgramTextFile.h"
 #include "shell/TMainStatusBar.h"
@@ -41,11 +40,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-QString QuitRequest = QStringLiteral("no");
-
 namespace {
 
-const QString Yes = QStringLiteral("yes");
 const QString No = QStringLiteral("no");
 const QString HostNameKey = QStringLiteral("Settings/HostName");
 // A companion file below this many 128-byte blocks belongs to an automatic list that was cut off.
@@ -62,8 +58,11 @@ TStartUpHooks DefaultStartUpHooks()
         // screen, over the splash.
         TfrmLizenz dialog;
         dialog.exec();
+        return dialog.QuitRequested();
     };
-    hooks.RefreshAccountInfo = [] { ::RefreshAccountInfo(&SaveSettings); };
+    hooks.RefreshAccountInfo = [](TAccountState& account) {
+        ::RefreshAccountInfo(account, &SaveSettings);
+    };
     hooks.RegisterFileType = [](const QString& extension, const QString& typeName,
                                 const QString& description) {
         return ::RegisterFileType(extension, typeName, description,
@@ -100,16 +99,15 @@ void TStartUp::FormCreate()
     SetRunTimeValues();
     Parts.StatusBar.SetPanelText(3, QStringLiteral("(0 L) 0.00 KB/s"));
     Parts.StatusBar.SetPanelText(5, QStringLiteral("0 Std. 0 min."));
-    MainHelpFile = QStringLiteral("Help/MorvantigradeHilfe.pdf");
     Wiring.NewsServers.SetCacheFolder(AppDataFolder() +
                                       QStringLiteral("/Morvantigrade/CacheReader"));
     LogDir = AppDataFolder() + QStringLiteral("/Morvantigrade/LogDaten");
     ReplaceVolumeAccountAddress();
     DeleteLogFiles();
-    ApplySkin();
+    ApplySkin(Window);
 
     ShowDisclaimerWhenDue();
-    if (QuitRequest == Yes)
+    if (QuitRequest)
         return;
 
     ApplyAccountPreset();
@@ -120,14 +118,14 @@ void TStartUp::FormCreate()
     HideIndexSearchPage();
     Wiring.AccountBar.FillFromSettings();
     ApplyProviderProfile(Window);
-    CallHook(Hooks.RefreshAccountInfo);
+    CallHook(Hooks.RefreshAccountInfo, Window.Account());
     ShowStatus(QStringLiteral("Version : ") + Window.windowTitle());
     ShowStatus(QString());
 
     LoadTables();
     CreateFolders();
     LoadVersionHistory();
-    ApplyLanguage();
+    ApplyLanguage(Window);
     if (QSystemTrayIcon::isSystemTrayAvailable())
         Parts.Tray.SetQuickHelpShown(Settings.Kurzhilfe == QLatin1String("0"));
     CallHook(MainHooks.CheckDiskSpace);
@@ -145,13 +143,8 @@ void TStartUp::FormCreate()
 
 void TStartUp::SetRunTimeValues()
 {
-    AppIconStep = 0;
-    TrayRestoreFlag = 0;
-    SettingsStartPage = 0;
     RunState.SetShutdownAfterDownload(false);
     RunState.SetDiskFull(false);
-    VolumeAccountFlag = 0;
-    TransferClickDescending = false;
 }
 
 void TStartUp::ReplaceVolumeAccountAddress()
@@ -164,9 +157,9 @@ void TStartUp::ReplaceVolumeAccountAddress()
 
 void TStartUp::ShowDisclaimerWhenDue()
 {
-    QuitRequest = No;
-    if (Settings.Disclaimer == No)
-        CallHook(Hooks.ShowDisclaimer);
+    QuitRequest = false;
+    if (Settings.Disclaimer == No && Hooks.ShowDisclaimer)
+        QuitRequest = Hooks.ShowDisclaimer();
 }
 
 void TStartUp::LoadTables()
@@ -308,7 +301,7 @@ void TStartUp::ApplyModeAndPages()
 {
     Parts.Transfer.SetParRarButtonEnabled(Settings.ParNRar != QLatin1String("0"));
     if (Settings.Modus == QLatin1String("1")) {
-        ApplyMode(Settings.Modus);
+        ApplyMode(Window, Settings.Modus);
         if (Hooks.ConnectCommunityPage) {
             ShowStatus(CommunityConnectingText);
             ShowStatus(Hooks.ConnectCommunityPage()
@@ -316,7 +309,7 @@ void TStartUp::ApplyModeAndPages()
                            : QStringLiteral("Verbindung zur Community fehlgeschlagen !"));
         }
     } else if (Settings.Modus == QLatin1String("0")) {
-        ApplyMode(Settings.Modus);
+        ApplyMode(Window, Settings.Modus);
     }
     Parts.Timers.ApplySilentDownloadTimer();
     if (Hooks.ConnectWebSearchPage) {
@@ -330,10 +323,8 @@ void TStartUp::ApplyModeAndPages()
 
 void TStartUp::FormShow()
 {
-    if (TrayRestoreFlag == 1) {
-        TrayRestoreFlag = 0;
+    if (Window.TakeTrayRestore())
         return;
-    }
     if (!CommandLineHandled) {
         CommandLineHandled = true;
         InstanceArguments.HandleCommandLineFiles(Params);

@@ -15,9 +15,6 @@
 class TfrmMain;
 class TMainWindowWiring;
 
-// "no" from the disclaimer step on; "yes" when the user declined the disclaimer.
-extern QString QuitRequest;
-
 inline const QString CommunityConnectingText =
     QStringLiteral("Versuche die Verbindung zu der Community herzustellen...");
 inline const QString WebSearchConnectingText =
@@ -25,10 +22,12 @@ inline const QString WebSearchConnectingText =
 
 // The steps that other parts of the program do for the start-up; tests give their own.
 struct TStartUpHooks {
-    // Shows the disclaimer dialog modally (default: TfrmLizenz).
-    std::function<void()> ShowDisclaimer;
-    // The account query while the splash shows (default: RefreshAccountInfo).
-    std::function<void()> RefreshAccountInfo;
+    // Shows the disclaimer dialog modally (default: TfrmLizenz); true when the user declined it
+    // and the start ends.
+    std::function<bool()> ShowDisclaimer;
+    // The account query while the splash shows, into the window's account state (default:
+    // RefreshAccountInfo).
+    std::function<void(TAccountState& account)> RefreshAccountInfo;
     // The two file types (default: the platform's RegisterFileType).
     std::function<bool(const QString& extension, const QString& typeName,
                        const QString& description)>
@@ -52,8 +51,10 @@ public:
     ~TStartUp() override;
 
     // Everything up to the window's first show; ends after the disclaimer step when the user
-    // declined (QuitRequest "yes").
+    // declined (QuitRequested).
     void FormCreate();
+    // True when the user declined the disclaimer: the program ends without showing the window.
+    bool QuitRequested() const { return QuitRequest; }
     // The window was shown: the command-line files once, then the hand-overs that waited.
     void FormShow();
 
@@ -88,4 +89,5 @@ private:
     QStringList Params;
     TStartUpHooks Hooks;
     bool CommandLineHandled = false;
+    bool QuitRequest = false;
 };

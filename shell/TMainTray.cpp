@@ -1,7 +1,5 @@
 #include "shell/TMainTray.h"
 
-#include "shell/MainWindowState.h"
-
 #include <QApplication>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -88,13 +86,13 @@ void TMainTray::SetApplicationIconImage(int index)
 void TMainTray::tmrAppIconTimer()
 {
     tmrAppIcon->stop();
-    if (AppIconStep >= 0 && AppIconStep <= 2) {
-        SetApplicationIconImage(AppIconStep + 1);
-        ++AppIconStep;
+    if (IconStep >= 0 && IconStep <= 2) {
+        SetApplicationIconImage(IconStep + 1);
+        ++IconStep;
         tmrAppIcon->start();
-    } else if (AppIconStep == 3) {
+    } else if (IconStep == 3) {
         SetApplicationIconImage(0);
-        AppIconStep = 0;
+        IconStep = 0;
         tmrAppIcon->start();
     }
 }

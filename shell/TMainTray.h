@@ -41,6 +41,9 @@ public:
     void HideTrayHint() override {}
     void SetAppIconTimerActive(bool active) override;
     void tmrAppIconTimer();
+    // The application icon's animation step, 0..3 while a run goes on.
+    int AppIconStep() const { return IconStep; }
+    void SetAppIconStep(int step) { IconStep = step; }
 
 signals:
     void WindowIconActivated(QSystemTrayIcon::ActivationReason reason);
@@ -56,4 +59,5 @@ private:
     QWidget& Window;
     QTimer* TrayCycleTimer;
     int TrayCycleFrame = 0;
+    int IconStep = 0;
 };

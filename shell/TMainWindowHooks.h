@@ -7,6 +7,9 @@
 
 #include <functional>
 
+// The page the settings dialog opens with (shell/TSettingsDialogHooks.h).
+enum class TSettingsStartPage : int;
+
 struct TMainWindowHooks {
     // Settings store.
     std::function<void()> LoadSettings;
@@ -30,7 +33,7 @@ struct TMainWindowHooks {
     std::function<void(bool pressed)> RarAndRarClicked;
 
     // Settings dialog, account status and the user fields of the top bar.
-    std::function<void()> EinstellungenWaehlen;
+    std::function<void(TSettingsStartPage page)> EinstellungenWaehlen;
     std::function<void(const QString& text)> UsernameChanged;
     std::function<void(const QString& text)> PasswordChanged;
     std::function<void(const QString& text)> HostChanged;

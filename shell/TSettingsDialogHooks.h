@@ -12,6 +12,10 @@ class INewsServerList;
 
 enum TDialogMessageKind { dmError, dmWarning, dmInformation };
 
+// The page the settings dialog opens with: the main window's settings button opens "Par und Rar /
+// Newsreader" while the newsreader is the active tab, else "Programm".
+enum class TSettingsStartPage : int { Programm, ParNewsreader };
+
 // What the dialog needs from the rest of the program; tests give their own.
 struct TSettingsDialogHooks {
     TSaveFunction Save = nullptr;
@@ -28,6 +32,8 @@ struct TSettingsDialogHooks {
     // The news-server list the editor works on ("NewsServer.lst"); without one the editor is
     // empty and stores nothing.
     INewsServerList* NewsServers = nullptr;
+    // The account state the account page asks into; without one the dialog keeps its own.
+    TAccountState* Account = nullptr;
 };
 
 // The hooks of the running program (the main window adds its skin manager and server list).

@@ -330,7 +330,12 @@ void TSettingsProgrammPage::scbAutomaticChange()
 
 void TSettingsProgrammPage::txtTarifAuswahlChange()
 {
-    CheckConnectionCount(*this);
+    CheckConnectionCount(Account(), *this);
+}
+
+TAccountState& TSettingsProgrammPage::Account()
+{
+    return Hooks.Account != nullptr ? *Hooks.Account : OwnAccount;
 }
 
 // OK's checks and take-over.
@@ -422,11 +427,11 @@ bool TSettingsProgrammPage::TakeAccount()
     if (!SameTextAscii(user, Settings.Username) || !SameTextAscii(host, Settings.HostName)) {
         Settings.Username = user;
         Settings.HostName = host;
-        RefreshAccountInfo(Hooks.Save);
+        RefreshAccountInfo(Account(), Hooks.Save);
     }
     Settings.Username = user;
     Settings.HostName = host;
-    return CheckConnectionCount(*this);
+    return CheckConnectionCount(Account(), *this);
 }
 
 void TSettingsProgrammPage::Store()

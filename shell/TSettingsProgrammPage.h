@@ -95,4 +95,7 @@ private:
     QCheckBox* chkMaximieren = nullptr;
     QCheckBox* chkParDownloadPause = nullptr;
     QCheckBox* chkSchnellhilfeAn = nullptr;
+    // The account state of the hooks, else the page's own.
+    TAccountState& Account();
+    TAccountState OwnAccount;
 };

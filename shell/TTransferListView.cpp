@@ -2,7 +2,6 @@
 
 #include "core/TTransferListe.h"
 #include "core/TextUtil.h"
-#include "shell/MainWindowState.h"
 #include "shell/TTransferListModel.h"
 
 #include <QDrag>
@@ -152,7 +151,7 @@ void TTransferListView::dragMoveEvent(QDragMoveEvent* event)
         return;
     }
     event->acceptProposedAction();
-    DragScrollDirection = EdgeDirection(event->position().toPoint().y(), viewport()->height());
+    DragScroll = EdgeDirection(event->position().toPoint().y(), viewport()->height());
 }
 
 int TTransferListView::EdgeDirection(int y, int viewportHeight)

@@ -20,6 +20,11 @@ public:
     // The edge scrolling of a drag at height y of a viewport: -1 in the top 15 pixels, 1 less
     // than 15 pixels above the bottom edge, else 0.
     static int EdgeDirection(int y, int viewportHeight);
+    // The EdgeDirection of the last drag position over the view (0 before any); the transfer
+    // tab's scroll timer reads it.
+    int DragScrollDirection() const { return DragScroll; }
+    // Tests stand in for a drag that the platform would have to start.
+    void SetDragScrollDirection(int direction) { DragScroll = direction; }
 
 signals:
     void DeleteRequested();
@@ -43,4 +48,5 @@ private:
 
     TTransferListe& TransferListe;
     bool SyncingSelection = false;
+    int DragScroll = 0;
 };

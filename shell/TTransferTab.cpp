@@ -1,5 +1,6 @@
 #include "shell/TTransferTab.h"
 
+#include "core/ApplicationTitle.h"
 #include "core/LogService.h"
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
@@ -7,7 +8,6 @@
 #include "features/ui/ControlList.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
-#include "shell/MainWindowState.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TMainTimers.h"
 #include "shell/TMvApplication.h"
@@ -103,6 +103,7 @@ TTransferTab::TTransferTab(TfrmMain& mainWindow)
     BuildMenu();
     ConnectHandlers();
     RetranslateUi();
+    Built = true;
 }
 
 QToolButton* TTransferTab::AddToolButton(const char* name, const QString& icon, bool checkable)
@@ -150,7 +151,7 @@ void TTransferTab::BuildExplorer(QSplitter* split)
             });
     // Widths are restored once the header has its columns for the new folder.
     connect(ExplorerListModel, &QFileSystemModel::directoryLoaded, this,
-            [](const QString&) { RestoreExplorerColumnWidths(); });
+            [this](const QString&) { RestoreExplorerColumnWidths(); });
     SetExplorerFolder(Settings.Download);
 }
 
@@ -168,6 +169,27 @@ void TTransferTab::SetExplorerFolder(const QString& folder)
     VirtualExplorerTreeview1->setRootIndex(ExplorerTreeModel->index(root));
     VirtualExplorerListview1->setRootIndex(ExplorerListModel->setRootPath(root));
     RestoreExplorerColumnWidths();
+}
+
+void TTransferTab::SaveExplorerColumnWidths()
+{
+    if (!Built)
+        return;
+    QHeaderView* header = VirtualExplorerListview1->header();
+    ExplorerColumnWidths.clear();
+    for (int c = 0; c < header->count(); ++c)
+        ExplorerColumnWidths << std::uint16_t(header->sectionSize(c));
+}
+
+void TTransferTab::RestoreExplorerColumnWidths()
+{
+    if (!Built)
+        return;
+    QHeaderView* header = VirtualExplorerListview1->header();
+    if (ExplorerColumnWidths.isEmpty() || ExplorerColumnWidths.size() != header->count())
+        return;
+    for (int c = 0; c < header->count(); ++c)
+        header->resizeSection(c, ExplorerColumnWidths[c]);
 }
 
 void TTransferTab::ExplorerFolderChosen(const QModelIndex& index)
@@ -521,15 +543,15 @@ void TTransferTab::AbortDownload()
 
 void TTransferTab::txtXMLAusgabeColumnClick(int column)
 {
-    TransferClickDescending = !TransferClickDescending;
+    ClickDescending = !ClickDescending;
     try {
-        Reorder([&] { TransferListe.SortByColumn(column, TransferClickDescending); });
+        Reorder([&] { TransferListe.SortByColumn(column, ClickDescending); });
     } catch (const std::exception& e) {
         ApplicationEvents1Exception(txtXMLAusgabe, e);
     }
     txtXMLAusgabe->header()->setSortIndicatorShown(true);
-    txtXMLAusgabe->header()->setSortIndicator(column, TransferClickDescending ? Qt::DescendingOrder
-                                                                              : Qt::AscendingOrder);
+    txtXMLAusgabe->header()->setSortIndicator(column, ClickDescending ? Qt::DescendingOrder
+                                                                      : Qt::AscendingOrder);
 }
 
 void TTransferTab::pmDMKopfMenuPopup()
@@ -566,9 +588,10 @@ void TTransferTab::pmDMKopfMenuPopup()
 void TTransferTab::tmrScrollenTimer()
 {
     QScrollBar* bar = txtXMLAusgabe->verticalScrollBar();
-    if (DragScrollDirection == -1)
+    const int direction = txtXMLAusgabe->DragScrollDirection();
+    if (direction == -1)
         bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-    else if (DragScrollDirection == 1)
+    else if (direction == 1)
         bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
 }
 
@@ -688,24 +711,6 @@ void TTransferTab::SetParRarButtonChecked(bool checked)
 void TTransferTab::SetParRarButtonShown(bool shown)
 {
     SetControlShown(cmdRarandRar, shown);
-}
-
-QList<std::uint16_t> TTransferTab::ExplorerListColumnWidths() const
-{
-    const QHeaderView* header = VirtualExplorerListview1->header();
-    QList<std::uint16_t> widths;
-    for (int c = 0; c < header->count(); ++c)
-        widths << std::uint16_t(header->sectionSize(c));
-    return widths;
-}
-
-void TTransferTab::SetExplorerListColumnWidths(const QList<std::uint16_t>& widths)
-{
-    QHeaderView* header = VirtualExplorerListview1->header();
-    if (widths.isEmpty() || widths.size() != header->count())
-        return;
-    for (int c = 0; c < header->count(); ++c)
-        header->resizeSection(c, widths[c]);
 }
 
 bool TTransferTab::IsDownloadStartEnabled() const

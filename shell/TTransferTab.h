@@ -48,8 +48,10 @@ public:
     // item of the target row; nothing for a selected target or -1.
     void DropSelectionOnRow(int targetRow);
 
-    // View events.
+    // View events. Every header click flips the sort direction, whichever column it sorts.
     void txtXMLAusgabeColumnClick(int column);
+    // The direction of the last header click's sort.
+    bool LastClickDescending() const { return ClickDescending; }
     void pmDMKopfMenuPopup();
     void tmrScrollenTimer();
 
@@ -84,6 +86,11 @@ public:
     void RepaintTransferView();
     // Points the explorer panes at a folder (the download folder).
     void SetExplorerFolder(const QString& folder);
+    // The explorer list's column widths are kept across folder changes; a restore needs as many
+    // columns as were kept.
+    void SaveExplorerColumnWidths();
+    void RestoreExplorerColumnWidths();
+    QList<std::uint16_t>& KeptExplorerColumnWidths() { return ExplorerColumnWidths; }
     // The transfer controls that file operations and runs switch off while they go on; the
     // window's settings button goes with them. Enabling turns the par/rar button on only when
     // Settings.ParNRar is "1".
@@ -95,10 +102,6 @@ public:
     // The par/rar button: pressed while the par/rar tool runs; hidden with the main features.
     void SetParRarButtonChecked(bool checked);
     void SetParRarButtonShown(bool shown);
-    // The explorer list's column widths, and setting them back (nothing when the number of
-    // columns differs).
-    QList<std::uint16_t> ExplorerListColumnWidths() const;
-    void SetExplorerListColumnWidths(const QList<std::uint16_t>& widths);
 
     // Asks the question before deleting; a test sets its own answer.
     std::function<bool(const QString& question)> Confirm;
@@ -165,4 +168,8 @@ private:
     TMainStatusBar* StatusBar = nullptr;
     TMainTimers* Timers = nullptr;
     TTransferListe& TransferListe;
+    bool ClickDescending = false;
+    QList<std::uint16_t> ExplorerColumnWidths;
+    // The explorer keeps no widths while the tab is being made.
+    bool Built = false;
 };

@@ -3,7 +3,6 @@
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
 #include "shell/ProgramTextFile.h"
-#include "shell/StartUp.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -74,7 +73,7 @@ void TfrmLizenz::keyPressEvent(QKeyEvent* event)
 
 void TfrmLizenz::cmdEinverstandenClick()
 {
-    QuitRequest = QStringLiteral("no");
+    Quit = false;
     Settings.Disclaimer = QStringLiteral("yes");
     SaveSettings();
     accept();
@@ -82,7 +81,7 @@ void TfrmLizenz::cmdEinverstandenClick()
 
 void TfrmLizenz::cmdAblehnenClick()
 {
-    QuitRequest = QStringLiteral("yes");
+    Quit = true;
     Settings.Disclaimer = QStringLiteral("no");
     SaveSettings();
     reject();

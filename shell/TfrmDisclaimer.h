@@ -16,6 +16,8 @@ public:
 
     void cmdEinverstandenClick();
     void cmdAblehnenClick();
+    // True after "Ablehnen": the start ends.
+    bool QuitRequested() const { return Quit; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -27,4 +29,5 @@ private:
     QPlainTextEdit* sRichEdit1;
     QPushButton* cmdEinverstanden;
     QPushButton* cmdAblehnen;
+    bool Quit = false;
 };

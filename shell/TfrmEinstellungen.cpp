@@ -14,10 +14,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-int SettingsDialogCancelled = 0;
-
-TfrmEinstellungen::TfrmEinstellungen(QWidget* parent, TSettingsDialogHooks hooks)
-    : QDialog(parent), Hooks(std::move(hooks))
+TfrmEinstellungen::TfrmEinstellungen(QWidget* parent, TSettingsDialogHooks hooks,
+                                     TSettingsStartPage startPage)
+    : QDialog(parent), Hooks(std::move(hooks)), StartPage(startPage)
 {
     BuildControls();
     FormCreate();
@@ -92,7 +91,7 @@ void TfrmEinstellungen::FormCreate()
     }
     for (TSettingsPage* page : Pages)
         page->Load();
-    pgcEinstellungen->setCurrentWidget(SettingsStartPage == 2
+    pgcEinstellungen->setCurrentWidget(StartPage == TSettingsStartPage::ParNewsreader
                                            ? static_cast<QWidget*>(ParNewsreaderPage)
                                            : static_cast<QWidget*>(ProgrammPage));
 }
@@ -104,7 +103,6 @@ void TfrmEinstellungen::cmdOKClick()
             return;
     }
 
-    SettingsDialogCancelled = 0;
     if (!ProgrammPage->TakeAccount())
         return;
     // A settings file that cannot be written keeps the dialog open with nothing taken over, as
@@ -127,7 +125,6 @@ void TfrmEinstellungen::cmdOKClick()
 
 void TfrmEinstellungen::cmdAbbruchClick()
 {
-    SettingsDialogCancelled = 1;
     QDialog::reject();
 }
 

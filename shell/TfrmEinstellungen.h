@@ -3,8 +3,8 @@
 // language, skin, folders, behaviour switches, the par/rar tool's options, the newsreader's news
 // servers and the silent download. Some changes act on the settings at once and are kept after
 // "Abbruch" (skin, automatic-save interval, par/rar switch, news-server list); the rest is taken
-// over by OK. The main window creates it, runs exec() and applies the settings when
-// SettingsDialogCancelled is 0 afterwards.
+// over by OK. The main window creates it, runs exec() and applies the settings when exec()
+// returns Accepted (a valid OK); "Abbruch", Escape and the window's close return Rejected.
 #include "shell/TSettingsDialogHooks.h"
 
 #include <QDialog>
@@ -18,12 +18,6 @@ class TSettingsParNewsreaderPage;
 class TSettingsProgrammPage;
 class TSettingsSilentDownloadPage;
 
-// 0 while the dialog is open and after a valid OK, 1 after "Abbruch".
-extern int SettingsDialogCancelled;
-// Set by the main window's settings button: 0 opens the page "Programm", 2 the page
-// "Par und Rar / Newsreader".
-extern int SettingsStartPage;
-
 class TfrmEinstellungen : public QDialog
 {
     Q_OBJECT
@@ -31,7 +25,8 @@ public:
     // The parent has no default: a default-constructible dialog would make the meta-type
     // system call the default hooks (and link SaveSettings) wherever the class is used.
     explicit TfrmEinstellungen(QWidget* parent,
-                               TSettingsDialogHooks hooks = DefaultSettingsDialogHooks());
+                               TSettingsDialogHooks hooks = DefaultSettingsDialogHooks(),
+                               TSettingsStartPage startPage = TSettingsStartPage::Programm);
     ~TfrmEinstellungen() override;
 
     // The pages' checks in tab order, the account, then every page takes its values over and
@@ -48,6 +43,7 @@ private:
     void Message(TDialogMessageKind kind, const QString& text);
 
     TSettingsDialogHooks Hooks;
+    const TSettingsStartPage StartPage;
     QTabWidget* pgcEinstellungen = nullptr;
     TSettingsProgrammPage* ProgrammPage = nullptr;
     TSettingsParNewsreaderPage* ParNewsreaderPage = nullptr;

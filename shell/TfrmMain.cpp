@@ -13,7 +13,6 @@
 #include "platform/DesktopOpen.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
-#include "shell/MainWindowState.h"
 #include "shell/MessageBoxes.h"
 #include "shell/ShutDown.h"
 #include "shell/StartUp.h"
@@ -23,6 +22,7 @@
 #include "shell/TMainStatusBar.h"
 #include "shell/TMainTimers.h"
 #include "shell/TMainTray.h"
+#include "shell/TSettingsDialogHooks.h"
 #include "shell/TTransferTab.h"
 #include "shell/TVersionsinfoTab.h"
 #include "shell/UpdateCheck.h"
@@ -49,14 +49,11 @@
 #include <QToolButton>
 #include <QTreeView>
 
-TfrmMain* frmMain = nullptr;
-
 TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks hooks,
                    QWidget* parent)
     : QMainWindow(parent), TransferListe(list), RunState(runState), Hooks(std::move(hooks)),
       Updates(ProgramFolder() + LocalUpdaterName)
 {
-    frmMain = this;
     setObjectName(QStringLiteral("frmMain"));
     if (!Hooks.OpenPath)
         Hooks.OpenPath = [this](const QString& path) { OpenWithDesktopProgram(path); };
@@ -91,11 +88,12 @@ TfrmMain::~TfrmMain()
 {
     if (LogSurface() == this)
         SetLogSurface(nullptr);
-    if (frmMain == this)
-        frmMain = nullptr;
 }
 
 namespace {
+
+// The main help file, relative to the program folder.
+const QString MainHelpFile = QStringLiteral("Help/MorvantigradeHilfe.pdf");
 
 QToolButton* MainButton(QToolBar* bar, const char* name, const QString& icon)
 {
@@ -589,7 +587,7 @@ void TfrmMain::ShowMainTab(QWidget* page)
         PageControl1->setTabVisible(PageControl1->indexOf(page), true);
     }
     PageControl1->setCurrentWidget(page);
-    StorePageTabs();
+    StorePageTabs(*this);
 }
 
 void TfrmMain::cmdHauptLeisteSucheClick()
@@ -624,7 +622,7 @@ void TfrmMain::ber1Click()
 void TfrmMain::cmdHauptLeisteCommunityClick()
 {
     PageControl1->setCurrentWidget(TabSheet1);
-    StorePageTabs();
+    StorePageTabs(*this);
 }
 
 void TfrmMain::PageControl1CloseBtnClick(int index)
@@ -665,8 +663,9 @@ void TfrmMain::cmdHauptLeisteExplorerClick()
 
 void TfrmMain::cmdHauptLeisteEinstellungenClick()
 {
-    SettingsStartPage = PageControl1->currentWidget() == TabSheet8 ? 2 : 0;
-    CallHook(Hooks.EinstellungenWaehlen);
+    CallHook(Hooks.EinstellungenWaehlen, PageControl1->currentWidget() == TabSheet8
+                                             ? TSettingsStartPage::ParNewsreader
+                                             : TSettingsStartPage::Programm);
 }
 
 void TfrmMain::cmdHauptLeisteHilfeClick()
@@ -692,19 +691,26 @@ void TfrmMain::LanguageItemClick(int number)
     for (int i = 0; i < 5; ++i)
         LanguageItems[i]->setChecked(i == number);
     Settings.Sprache = QString::number(number);
-    ApplyLanguage();
+    ApplyLanguage(*this);
     CallHook(Hooks.SaveSettings);
     update();
 }
 
 void TfrmMain::ShowWindow1Click()
 {
-    TrayRestoreFlag = 1;
+    TrayRestored = true;
     Tray->SetWindowIconShown(false);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+bool TfrmMain::TakeTrayRestore()
+{
+    const bool restored = TrayRestored;
+    TrayRestored = false;
+    return restored;
 }
 
 void TfrmMain::DownloadWorkEvent(int line, TLineWorkEvent kind, qint64 count)
@@ -752,7 +758,7 @@ void TfrmMain::cmdHauptLeisteSupportClick()
 void TfrmMain::Updateprfung1Click()
 {
     QString resultText;
-    Updates.RunUpdateCheck(resultText, this);
+    Updates.RunUpdateCheck(resultText, this, &WaitForms);
     if (Updates.CloseRequested()) {
         // The Updater replaces the program's files: a running download is stopped and its list
         // kept in "automatic.mrv" first, then the program ends without the close questions.
@@ -865,19 +871,4 @@ void TfrmMain::ApplySkinColours(const QColor& background, const QColor& font)
 void TfrmMain::SetPowerMonitor(IPowerMonitor& monitor)
 {
     Power->SetPowerMonitor(monitor);
-}
-
-void TfrmMain::SaveExplorerColumnWidths()
-{
-    // Not while the transfer tab is still being made.
-    if (TabSheet5 == nullptr)
-        return;
-    ExplorerColumnWidths = TabSheet5->ExplorerListColumnWidths();
-}
-
-void TfrmMain::RestoreExplorerColumnWidths()
-{
-    if (TabSheet5 == nullptr)
-        return;
-    TabSheet5->SetExplorerListColumnWidths(ExplorerColumnWidths);
 }

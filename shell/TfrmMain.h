@@ -8,8 +8,10 @@
 #include "core/LogService.h"
 #include "core/TransferWindowHost.h"
 #include "engine/IRunHost.h"
+#include "features/AccountInfo.h"
 #include "features/ProviderVisibility.h"
 #include "shell/TMainWindowHooks.h"
+#include "shell/TfrmWarteForm.h"
 #include "shell/UpdateCheck.h"
 
 #include <QList>
@@ -151,9 +153,6 @@ public:
     void CheckLanguageItem(int number);
     // The skin's colours where a tab paints them itself.
     void ApplySkinColours(const QColor& background, const QColor& font);
-    // The explorer list's column widths into ExplorerColumnWidths and back.
-    void SaveExplorerColumnWidths();
-    void RestoreExplorerColumnWidths();
     // Standby and resume from the platform.
     void SetPowerMonitor(IPowerMonitor& monitor);
 
@@ -188,6 +187,14 @@ public:
     // Language items: 0 Deutsch, 1 Englisch, 2 Lettisch, 3 Italienisch, 4 Polnisch.
     void LanguageItemClick(int number);
     void ShowWindow1Click();
+    // Set by the tray menu's restore: the show that follows skips the start-up's show work once.
+    bool TrayRestorePending() const { return TrayRestored; }
+    // Reads the mark and clears it.
+    bool TakeTrayRestore();
+    // The wait form of the window's long operations.
+    TWaitFormHolder& WaitForm() { return WaitForms; }
+    // What the last account query of this program found.
+    TAccountState& Account() { return AccountState; }
     void CoolTrayIcon2BalloonHintClick();
 
     // The bounds kept in FormLeft, FormTop, FormWidth and FormHeight (the frame's top left, the
@@ -303,7 +310,7 @@ private:
     bool BusyCursor = false;
     QTimer* BoundsSettle = nullptr;
     bool MaximiseWhenShown = false;
+    bool TrayRestored = false;
+    TWaitFormHolder WaitForms{*this};
+    TAccountState AccountState;
 };
-
-// The program's main window (nullptr before it is created).
-extern TfrmMain* frmMain;

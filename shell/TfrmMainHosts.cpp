@@ -77,7 +77,8 @@ void TfrmMain::SetLoginFieldsEnabled(bool enabled)
 
 void TfrmMain::QueryAccountStatus()
 {
-    const QString text = VolumeAccountFlag == 1 ? QueryRemainingVolume() : QueryTariff();
+    const QString text =
+        AccountState.VolumeAccount ? QueryRemainingVolume(AccountState) : QueryTariff(AccountState);
     stbStatus->SetAccountPanelText(text);
 }
 

@@ -11,8 +11,6 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
-TfrmSplash* frmSplash = nullptr;
-
 namespace {
 const QString FirstInstallationKey = QStringLiteral("Update/FInstMorva");
 const QString FirstInstallationArgument = QStringLiteral("TinyMorva");
@@ -31,14 +29,9 @@ TfrmSplash::TfrmSplash(int minimumMs) : QWidget(nullptr, Qt::SplashScreen | Qt::
     tmrSplash->setInterval(minimumMs);
     connect(tmrSplash, &QTimer::timeout, this, &TfrmSplash::tmrSplashTimer);
     tmrSplash->start();
-    frmSplash = this;
 }
 
-TfrmSplash::~TfrmSplash()
-{
-    if (frmSplash == this)
-        frmSplash = nullptr;
-}
+TfrmSplash::~TfrmSplash() = default;
 
 bool TfrmSplash::StartFirstInstallation(
     const std::function<bool(const QString&, const QStringList&)>& start)
@@ -72,8 +65,6 @@ void TfrmSplash::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    if (frmSplash == this)
-        frmSplash = nullptr;
 }
 
 void TfrmSplash::paintEvent(QPaintEvent*)

@@ -34,6 +34,3 @@ private:
 
     QTimer* tmrSplash;
 };
-
-// The splash while it is on screen (nullptr once it has closed).
-extern TfrmSplash* frmSplash;

@@ -1,15 +1,12 @@
 #include "shell/TfrmWarteForm.h"
 
 #include "core/LogService.h"
-#include "shell/MainWindowState.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
-
-TfrmWarteForm* frmWarteForm = nullptr;
 
 TfrmWarteForm::TfrmWarteForm(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Dialog | Qt::FramelessWindowHint)
@@ -51,31 +48,37 @@ void TfrmWarteForm::RepaintNow()
 void TfrmWarteForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    WaitFormShown = 1;
+    Shown = true;
     QCoreApplication::processEvents();
 }
 
-void ShowWaitForm(QWidget* mainWindow)
+TWaitFormHolder::TWaitFormHolder(QWidget& mainWindow) : MainWindow(mainWindow) {}
+
+TWaitFormHolder::~TWaitFormHolder()
 {
-    WaitFormShown = 0;
-    delete frmWarteForm;
-    frmWarteForm = new TfrmWarteForm(mainWindow);
-    frmWarteForm->show();
-    frmWarteForm->RepaintNow();
-    // The show event sets the flag; the bound keeps a platform that never shows the form from
+    delete Current;
+}
+
+void TWaitFormHolder::ShowWaitForm()
+{
+    delete Current;
+    Current = new TfrmWarteForm(&MainWindow);
+    TfrmWarteForm* form = Current;
+    form->show();
+    form->RepaintNow();
+    // The show event marks the form; the bound keeps a platform that never shows the form from
     // holding the operation for good.
     QElapsedTimer waited;
     waited.start();
-    while (WaitFormShown != 1 && waited.elapsed() < 5000)
+    while (Current == form && !form->IsOnScreen() && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-void HideWaitForm()
+void TWaitFormHolder::HideWaitForm()
 {
-    if (frmWarteForm != nullptr) {
-        frmWarteForm->hide();
-        delete frmWarteForm;
-        frmWarteForm = nullptr;
+    if (Current != nullptr) {
+        Current->hide();
+        delete Current;
     }
     QCoreApplication::processEvents();
 }

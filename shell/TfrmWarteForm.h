@@ -1,6 +1,7 @@
 #pragma once
 // The wait form: a borderless picture with the waiting text, centred on the main window, shown
 // while a long operation runs on the main thread.
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -13,19 +14,38 @@ public:
     // The picture and the text drawn at once, before the operation holds the event loop.
     void RepaintNow();
 
+    // True once the form has had its show event.
+    bool IsOnScreen() const { return Shown; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* imgWarteBild;
     QLabel* lblWarteText;
+    bool Shown = false;
 };
 
-// The wait form of the running operation (nullptr when none is shown).
-extern TfrmWarteForm* frmWarteForm;
+// The main window's wait form: at most one at a time, made when an operation shows it and freed
+// when the operation hides it. The main window owns it.
+class TWaitFormHolder
+{
+public:
+    explicit TWaitFormHolder(QWidget& mainWindow);
+    ~TWaitFormHolder();
+    TWaitFormHolder(const TWaitFormHolder&) = delete;
+    TWaitFormHolder& operator=(const TWaitFormHolder&) = delete;
 
-// Shows the wait form with LastStatusText and returns once it is on screen. The caller has set
-// LastStatusText (and let the event loop run) before.
-void ShowWaitForm(QWidget* mainWindow);
-// Hides and frees the wait form, then lets the event loop run once.
-void HideWaitForm();
+    // Shows the wait form with LastStatusText and returns once it is on screen. The caller has
+    // set LastStatusText (and let the event loop run) before.
+    void ShowWaitForm();
+    // Hides and frees the wait form, then lets the event loop run once.
+    void HideWaitForm();
+    // The form of the running operation (nullptr when none is shown).
+    TfrmWarteForm* Form() const { return Current; }
+
+private:
+    QWidget& MainWindow;
+    // The form is the main window's child: Qt frees it with the window.
+    QPointer<TfrmWarteForm> Current;
+};

@@ -225,15 +225,15 @@ QStringList TUpdateCheck::UpdaterArguments() const
             PublishedHelpVersion, Settings.Skins, PublishedSkinsVersion};
 }
 
-void TUpdateCheck::RunUpdateCheck(QString& resultText, QWidget* parent)
+void TUpdateCheck::RunUpdateCheck(QString& resultText, QWidget* parent, TWaitFormHolder* waitForm)
 {
     LoadSettings();
     UpdateCloseRequest = 0;
     resultText = NoOnlineUpdateText;
     if (!CheckForUpdate())
         return;
-    if (frmWarteForm)
-        frmWarteForm->hide();
+    if (waitForm != nullptr && waitForm->Form() != nullptr)
+        waitForm->Form()->hide();
 
     if (VersionOrZero(Settings.Update) < VersionOrZero(PublishedUpdaterVersion)) {
         InformOnTop(parent, QStringLiteral("Es liegt ein Update des Morvantigrade "

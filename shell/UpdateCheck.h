@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QWidget;
+class TWaitFormHolder;
 
 // The built-in program version (the text form is ProgramVersionText of core/Settings.h).
 constexpr qint32 ProgramVersionNumber = 1017;
@@ -39,8 +40,9 @@ public:
     // Replaces the local Updater with the published one.
     void DownloadUpdaterProgram(QWidget* parent);
     // The whole check with its questions; resultText is what the menu shows afterwards (empty:
-    // nothing). Requests the close when the program must end for the Updater.
-    void RunUpdateCheck(QString& resultText, QWidget* parent);
+    // nothing). Requests the close when the program must end for the Updater. The wait form of
+    // the operation that runs it (if any) goes off the screen before the questions.
+    void RunUpdateCheck(QString& resultText, QWidget* parent, TWaitFormHolder* waitForm = nullptr);
     // The six values the Updater is started with, plain (one argument each).
     QStringList UpdaterArguments() const;
     // The tray menu's start of the Updater without arguments; a failed start is let pass.

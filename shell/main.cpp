@@ -17,6 +17,7 @@
 #include "shell/TfrmSplash.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QProcess>
 #include <QThread>
 
@@ -24,16 +25,17 @@
 
 namespace {
 
-void AllowSplashToClose()
+// The splash frees itself when it closes.
+void AllowSplashToClose(const QPointer<TfrmSplash>& splash)
 {
     try {
-        if (frmSplash != nullptr)
-            frmSplash->AllowClose(true);
+        if (splash != nullptr)
+            splash->AllowClose(true);
     } catch (...) {
     }
 }
 
-int RunProgram(TMvApplication& app)
+int RunProgram(TMvApplication& app, QPointer<TfrmSplash>& splash)
 {
     TSingleInstance instance;
     const QStringList arguments = QCoreApplication::arguments();
@@ -50,7 +52,7 @@ int RunProgram(TMvApplication& app)
         QThread::msleep(2000);
         return 0;
     }
-    auto* splash = new TfrmSplash;
+    splash = new TfrmSplash;
     splash->show();
     splash->repaint();
     QCoreApplication::processEvents();
@@ -68,15 +70,15 @@ int RunProgram(TMvApplication& app)
         TStartUp startUp(window, wiring, arguments.mid(1), startUpHooks);
         TShutDown shutDown(window);
         startUp.FormCreate();
-        if (QuitRequest != QLatin1String("yes")) {
+        if (!startUp.QuitRequested()) {
             CallHook(window.Hooks.UpdateCheck);
             if (!window.Updates.CloseRequested()) {
-                AllowSplashToClose();
+                AllowSplashToClose(splash);
                 window.show();
                 result = app.exec();
             }
         }
-        AllowSplashToClose();
+        AllowSplashToClose(splash);
         shutDown.Finalize();
     }
     instance.ReleaseInstanceWindow();
@@ -97,10 +99,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kilwo Morvantigrad"));
     // No display name: Qt would append it to every window title, and the titles are the
     // windows' captions alone. Message boxes carry ApplicationTitle instead.
+    QPointer<TfrmSplash> splash;
     try {
-        return RunProgram(app);
+        return RunProgram(app, splash);
     } catch (...) {
-        AllowSplashToClose();
+        AllowSplashToClose(splash);
         return 1;
     }
 }

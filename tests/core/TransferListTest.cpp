@@ -254,8 +254,8 @@ TEST(TransferList, SortBySizeAndPartsReadsDottedNumbers)
         }
         list.SortByColumn(c.column, c.descending);
         EXPECT_EQ(Names(list), c.expected) << c.sizes.join('|').toStdString();
-        EXPECT_EQ(TransferSortColumn, c.column);
-        EXPECT_EQ(TransferSortDescending, c.descending);
+        EXPECT_EQ(list.SortColumn(), c.column);
+        EXPECT_EQ(list.SortDescending(), c.descending);
     }
 }
 
@@ -393,7 +393,7 @@ TEST(TransferList, TextColumnsSortAsWordsInEveryLocale)
                 QStringList descending = c.Ascending;
                 std::reverse(descending.begin(), descending.end());
                 EXPECT_EQ(Names(list), descending) << c.Name << " descending";
-                EXPECT_GT(TTransferListe::CompareItems(*list[int(list.Count()) - 1], *list[0]), 0)
+                EXPECT_GT(list.CompareItems(*list[int(list.Count()) - 1], *list[0]), 0)
                     << c.Name << ": the single comparison agrees";
             }
         }

@@ -13,9 +13,9 @@ TEST_F(AccountRefreshTest, VolumeHostUnderAutomaticAsksTwiceAndFollowsTheSecondA
     Settings.HostName = OwnVolumeHost;
     Answer("12,5 GB");
     Answer("75 MB");
-    RefreshAccountInfo(&CountingSave);
-    EXPECT_EQ(VolumeAccountFlag, 1);
-    EXPECT_EQ(AccountStatusText, QStringLiteral("75 MB"));
+    RefreshAccountInfo(Account, &CountingSave);
+    EXPECT_TRUE(Account.VolumeAccount);
+    EXPECT_EQ(Account.StatusText, QStringLiteral("75 MB"));
     EXPECT_EQ(Settings.TarifLeitungen, 1);
     EXPECT_EQ(SaveCount, 1);
     ASSERT_EQ(Server.Requests().size(), 2);
@@ -31,9 +31,9 @@ TEST_F(AccountRefreshTest, TariffHostUnderAutomaticTakesTheLineCount)
     Settings.HostName = OwnTariffHost;
     Answer("16 Mbit Flat");
     Answer("10");
-    RefreshAccountInfo(&CountingSave);
-    EXPECT_EQ(VolumeAccountFlag, 0);
-    EXPECT_EQ(AccountStatusText, QStringLiteral("16 Mbit Flat"));
+    RefreshAccountInfo(Account, &CountingSave);
+    EXPECT_FALSE(Account.VolumeAccount);
+    EXPECT_EQ(Account.StatusText, QStringLiteral("16 Mbit Flat"));
     EXPECT_EQ(Settings.TarifLeitungen, 10);
     EXPECT_EQ(SaveCount, 1);
     EXPECT_EQ(Queries(),
@@ -53,10 +53,10 @@ TEST_F(AccountRefreshTest, BadLineAnswerLeavesTarifLeitungenUntouched)
         Settings.TarifLeitungen = 7;
         Answer("16 Mbit Flat");
         Answer(c.body, c.status);
-        RefreshAccountInfo(&CountingSave);
+        RefreshAccountInfo(Account, &CountingSave);
         EXPECT_EQ(Settings.TarifLeitungen, 7) << c.body.toStdString();
         Answer(c.body, c.status);
-        RefreshLineLimit();
+        RefreshLineLimit(Account);
         EXPECT_EQ(Settings.TarifLeitungen, 7) << c.body.toStdString();
     }
 }
@@ -67,15 +67,15 @@ TEST_F(AccountRefreshTest, OtherTariffChoiceOnlyRefreshesTheStatus)
     Settings.TarifAuswahl = QStringLiteral("Benutzerdefiniert");
     Settings.TarifLeitungen = 3;
     Answer("16 Mbit Flat");
-    RefreshAccountInfo(&CountingSave);
-    EXPECT_EQ(AccountStatusText, QStringLiteral("16 Mbit Flat"));
+    RefreshAccountInfo(Account, &CountingSave);
+    EXPECT_EQ(Account.StatusText, QStringLiteral("16 Mbit Flat"));
     EXPECT_EQ(Settings.TarifLeitungen, 3);
     EXPECT_EQ(SaveCount, 0);
     EXPECT_EQ(Server.Requests().size(), 1);
 
     // The top bar's follow-up ignores the tariff choice.
     Answer("6");
-    RefreshLineLimit();
+    RefreshLineLimit(Account);
     EXPECT_EQ(Settings.TarifLeitungen, 6);
     EXPECT_EQ(SaveCount, 0);
 }
@@ -87,11 +87,11 @@ TEST_F(AccountRefreshTest, BlockTariffWithFailingSecondRequestStopsTheLineLimit)
     Settings.TarifLeitungen = 5;
     Answer("Tarif: 16 Mbit Block");
     Answer("", 500);
-    RefreshAccountInfo(&CountingSave);
-    EXPECT_EQ(AccountStatusText, QStringLiteral("Restvolumen : 0,00 MB"));
+    RefreshAccountInfo(Account, &CountingSave);
+    EXPECT_EQ(Account.StatusText, QStringLiteral("Restvolumen : 0,00 MB"));
     EXPECT_EQ(Panel.Last(), QStringLiteral("Restvolumen : 0,00 MB"));
     Server.ClearRequests();
-    RefreshLineLimit();
+    RefreshLineLimit(Account);
     EXPECT_TRUE(Server.Requests().isEmpty());
     EXPECT_EQ(Settings.TarifLeitungen, 5);
 }
@@ -100,16 +100,16 @@ TEST_F(AccountRefreshTest, VolumeHostLineLimitSkipsUnknownStatus)
 {
     Settings.HostName = ForeignVolumeHost;
     Settings.TarifLeitungen = 9;
-    AccountStatusText = QStringLiteral("N/A");
-    RefreshLineLimit();
+    Account.StatusText = QStringLiteral("N/A");
+    RefreshLineLimit(Account);
     EXPECT_TRUE(Server.Requests().isEmpty());
     EXPECT_EQ(Settings.TarifLeitungen, 9);
 
-    AccountStatusText = QStringLiteral("12,5 GB");
+    Account.StatusText = QStringLiteral("12,5 GB");
     Answer("5 MB");
-    RefreshLineLimit();
+    RefreshLineLimit(Account);
     EXPECT_EQ(Settings.TarifLeitungen, 1);
-    EXPECT_EQ(AccountStatusText, QStringLiteral("5 MB"));
+    EXPECT_EQ(Account.StatusText, QStringLiteral("5 MB"));
 }
 
 } // namespace

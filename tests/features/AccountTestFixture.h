@@ -65,10 +65,8 @@ protected:
         ReloadDeploymentSettings();
         Settings = TSettings();
         Settings.Username = QStringLiteral("kunde");
-        AccountStatusText.clear();
-        VolumeAccountFlag = 0;
         SaveCount = 0;
-        SetAccountPanel(&Panel);
+        Account.Panel = &Panel;
         Saved = HttpTimings();
         HttpTimings().ResolveMs = 1000;
         HttpTimings().ConnectMs = 2000;
@@ -78,7 +76,6 @@ protected:
     void TearDown() override
     {
         HttpTimings() = Saved;
-        SetAccountPanel(nullptr);
         SetProgramFolder(QString());
         ReloadDeploymentSettings();
     }
@@ -103,4 +100,6 @@ protected:
     THttpTestServer Server;
     RecordingPanel Panel;
     THttpTimings Saved;
+    // The account state the queries of a test write, fresh for each test.
+    TAccountState Account;
 };

@@ -150,14 +150,14 @@ protected:
     {
         Server.ClearRequests();
         Answer(allowed);
-        return CheckConnectionCount(controls);
+        return CheckConnectionCount(Account, controls);
     }
 };
 
 TEST_F(ConnectionCountTest, OwnTariffHostAllowingTenLines)
 {
     Settings.HostName = OwnTariffHost;
-    AccountStatusText = QStringLiteral("16 Mbit Flat");
+    Account.StatusText = QStringLiteral("16 Mbit Flat");
     const struct {
         int position, linesBefore;
         bool result;
@@ -188,7 +188,7 @@ TEST_F(ConnectionCountTest, OwnTariffHostAllowingTenLines)
 TEST_F(ConnectionCountTest, SamePositionMeansSixLinesOnAVolumeHost)
 {
     Settings.HostName = OwnVolumeHost;
-    AccountStatusText = QStringLiteral("12,5 GB");
+    Account.StatusText = QStringLiteral("12,5 GB");
     FakeControls controls;
     controls.Position = 1;
     EXPECT_TRUE(Run(controls, "12,5 GB")); // allows 8
@@ -200,7 +200,7 @@ TEST_F(ConnectionCountTest, SamePositionMeansSixLinesOnAVolumeHost)
 TEST_F(ConnectionCountTest, UnknownTariffSendsNoRequest)
 {
     Settings.HostName = OwnTariffHost;
-    AccountStatusText = QStringLiteral("Tarif: N/A");
+    Account.StatusText = QStringLiteral("Tarif: N/A");
     const struct {
         int position, lines;
     } cases[] = {{0, 1}, {6, 8}, {7, 13}};
@@ -209,7 +209,7 @@ TEST_F(ConnectionCountTest, UnknownTariffSendsNoRequest)
         controls.Position = c.position;
         controls.Lines = 13;
         Server.ClearRequests();
-        EXPECT_TRUE(CheckConnectionCount(controls));
+        EXPECT_TRUE(CheckConnectionCount(Account, controls));
         EXPECT_EQ(controls.Lines, c.lines);
         EXPECT_TRUE(Server.Requests().isEmpty());
     }
@@ -218,16 +218,16 @@ TEST_F(ConnectionCountTest, UnknownTariffSendsNoRequest)
 TEST_F(ConnectionCountTest, FailedLineRequestMakesEveryFixWarn)
 {
     Settings.HostName = OwnTariffHost;
-    AccountStatusText = QStringLiteral("16 Mbit Flat");
+    Account.StatusText = QStringLiteral("16 Mbit Flat");
     FakeControls controls;
     controls.Position = 1;
     Server.ClearRequests();
     Answer("", 500);
-    EXPECT_FALSE(CheckConnectionCount(controls));
+    EXPECT_FALSE(CheckConnectionCount(Account, controls));
     EXPECT_EQ(controls.Warnings, 1);
     controls.Position = 0;
     Answer("", 500);
-    EXPECT_TRUE(CheckConnectionCount(controls));
+    EXPECT_TRUE(CheckConnectionCount(Account, controls));
     EXPECT_EQ(controls.Lines, 1);
 }
 

@@ -14,7 +14,7 @@ TEST_F(ProviderQueryTest, VolumeQuerySendsTrimmedEncodedUserAsEmptyFormPost)
     Settings.Username = QStringLiteral("  Kunde Nr&1=ä ");
     Settings.HostName = OwnVolumeHost;
     Answer("12,5 GB\r\n");
-    EXPECT_EQ(QueryRemainingVolume(), QStringLiteral("12,5 GB"));
+    EXPECT_EQ(QueryRemainingVolume(Account), QStringLiteral("12,5 GB"));
 
     ASSERT_EQ(Server.Requests().size(), 1);
     const THttpTestRequest& r = Server.Requests().first();
@@ -40,7 +40,7 @@ TEST_F(ProviderQueryTest, ResellerWordFollowsTheHostFamilyInAnyLetterCase)
     for (const auto& c : cases) {
         Server.ClearRequests();
         Settings.HostName = c.host;
-        QueryRemainingVolume();
+        QueryRemainingVolume(Account);
         ASSERT_EQ(Server.Requests().size(), 1);
         EXPECT_TRUE(Server.Requests().first().Query.endsWith("&reseller=" + c.word))
             << c.host.toStdString();
@@ -66,7 +66,7 @@ TEST_F(ProviderQueryTest, RemainingVolumeAnswerForms)
     Settings.HostName = OwnVolumeHost;
     for (const auto& c : cases) {
         Answer(c.body, c.status);
-        EXPECT_EQ(QueryRemainingVolume(), c.result) << c.body.toStdString();
+        EXPECT_EQ(QueryRemainingVolume(Account), c.result) << c.body.toStdString();
         EXPECT_EQ(Panel.Last(), c.panel) << c.body.toStdString();
     }
 }
@@ -105,7 +105,7 @@ TEST_F(ProviderQueryTest, TariffAnswerForms)
         Server.ClearRequests();
         for (const THttpTestResponse& a : c.answers)
             Server.Enqueue(a);
-        EXPECT_EQ(QueryTariff(), c.result) << c.answers.first().Body.toStdString();
+        EXPECT_EQ(QueryTariff(Account), c.result) << c.answers.first().Body.toStdString();
         EXPECT_EQ(Panel.Last(), c.result);
         EXPECT_EQ(Queries(), c.queries);
     }
@@ -168,14 +168,14 @@ TEST_F(ProviderQueryTest, VolumeScriptAnswerSetsTheAccountBarAndTheLineCount)
     for (const auto& c : cases) {
         Server.ClearRequests();
         Answer(c.answer);
-        EXPECT_EQ(LinesForTariff(), c.lines) << c.answer.toStdString();
+        EXPECT_EQ(LinesForTariff(Account), c.lines) << c.answer.toStdString();
         EXPECT_EQ(Panel.Last(), QString::fromUtf8(c.bar)) << c.answer.toStdString();
-        EXPECT_EQ(AccountStatusText, QString::fromUtf8(c.status)) << c.answer.toStdString();
+        EXPECT_EQ(Account.StatusText, QString::fromUtf8(c.status)) << c.answer.toStdString();
         EXPECT_EQ(Server.Requests().size(), 1);
     }
     // A failed request shows N/A and gives one line.
     Answer("30 Mbit Flat", 500);
-    EXPECT_EQ(LinesForTariff(), 1);
+    EXPECT_EQ(LinesForTariff(Account), 1);
     EXPECT_EQ(Panel.Last(), QStringLiteral("Restvolumen : N/A"));
 }
 
@@ -186,10 +186,10 @@ TEST_F(ProviderQueryTest, NoAnswerRunsIntoTheRequestTimeoutAndGivesTheFallback)
     silent.NoAnswer = true;
     Server.SetDefaultResponse(silent);
     Settings.HostName = OwnTariffHost;
-    EXPECT_EQ(QueryTariff(), QStringLiteral("Tarif: N/A"));
+    EXPECT_EQ(QueryTariff(Account), QStringLiteral("Tarif: N/A"));
     EXPECT_EQ(QueryTariffLines(), 0);
     Settings.HostName = OwnVolumeHost;
-    EXPECT_EQ(QueryRemainingVolume(), QStringLiteral("N/A"));
+    EXPECT_EQ(QueryRemainingVolume(Account), QStringLiteral("N/A"));
 }
 
 TEST_F(ProviderQueryTest, SlowAnswerWithinTheWholeRequestTimeIsTaken)
@@ -204,14 +204,14 @@ TEST_F(ProviderQueryTest, SlowAnswerWithinTheWholeRequestTimeIsTaken)
     slow.DelayMs = 500;
     Server.Enqueue(slow);
     Settings.HostName = OwnTariffHost;
-    EXPECT_EQ(QueryTariff(), QStringLiteral("16 Mbit Flat"));
+    EXPECT_EQ(QueryTariff(Account), QStringLiteral("16 Mbit Flat"));
 }
 
 TEST_F(ProviderQueryTest, AnswerIsReadInTheProgramsCodePage)
 {
     Settings.HostName = OwnVolumeHost;
     Answer("1,5 GB \x80\r\n");
-    EXPECT_EQ(QueryRemainingVolume(), QStringLiteral("1,5 GB €"));
+    EXPECT_EQ(QueryRemainingVolume(Account), QStringLiteral("1,5 GB €"));
 }
 
 TEST_F(ProviderQueryTest, RefusedConnectionAndMissingScriptAddressGiveTheFallback)
@@ -226,8 +226,8 @@ TEST_F(ProviderQueryTest, RefusedConnectionAndMissingScriptAddressGiveTheFallbac
         Folder.path(),
         {{"AccountScripts/TariffScriptUrl", "http://127.0.0.1:" + QString::number(freePort)}});
     ReloadDeploymentSettings();
-    EXPECT_EQ(QueryTariff(), QStringLiteral("Tarif: N/A"));
-    EXPECT_EQ(QueryRemainingVolume(), QStringLiteral("N/A"));
+    EXPECT_EQ(QueryTariff(Account), QStringLiteral("Tarif: N/A"));
+    EXPECT_EQ(QueryRemainingVolume(Account), QStringLiteral("N/A"));
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "features/ui/FindListViewItem.h"
 #include "features/ui/MessageBoxes.h"
 #include "shell/IPowerMonitor.h"
-#include "shell/MainWindowState.h"
 #include "shell/RouteTrace.h"
 #include "shell/TMainPowerHandling.h"
 #include "shell/TMainTimers.h"
@@ -184,15 +183,16 @@ TEST(WaitForm, ShowsTheTextItBeganWith)
     TShellFixture f;
     f.Window->show();
     LastStatusText = QStringLiteral("Verbinde zum System...");
-    ShowWaitForm(f.Window.get());
-    ASSERT_NE(frmWarteForm, nullptr);
-    EXPECT_EQ(WaitFormShown, 1);
-    EXPECT_EQ(frmWarteForm->size(), QSize(299, 169));
+    f.Window->WaitForm().ShowWaitForm();
+    TfrmWarteForm* form = f.Window->WaitForm().Form();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->IsOnScreen());
+    EXPECT_EQ(form->size(), QSize(299, 169));
     ShowStatus(QStringLiteral("Etwas anderes"));
-    EXPECT_EQ(Control<QLabel>(*frmWarteForm, "lblWarteText")->text(),
+    EXPECT_EQ(Control<QLabel>(*form, "lblWarteText")->text(),
               QStringLiteral("Verbinde zum System..."));
-    HideWaitForm();
-    EXPECT_EQ(frmWarteForm, nullptr);
+    f.Window->WaitForm().HideWaitForm();
+    EXPECT_EQ(f.Window->WaitForm().Form(), nullptr);
 }
 
 TEST(Timers, SilentDownloadWindowIncludesBothEnds)
@@ -256,16 +256,14 @@ TEST(Timers, ForcedDisconnectAppIconAndBeginnerConnect)
     EXPECT_FALSE(Ui(*f.Window).tmrZwangsdisconnect()->isActive());
     EXPECT_EQ(f.RunState.ForcedDisconnect.load(), 1);
 
-    AppIconStep = 0;
     for (int expected : {1, 2, 3, 0, 1}) {
         Ui(*f.Window).Tray()->tmrAppIconTimer();
-        EXPECT_EQ(AppIconStep, expected);
+        EXPECT_EQ(Ui(*f.Window).Tray()->AppIconStep(), expected);
         EXPECT_TRUE(Ui(*f.Window).tmrAppIcon()->isActive());
     }
-    AppIconStep = 7;
+    Ui(*f.Window).Tray()->SetAppIconStep(7);
     Ui(*f.Window).Tray()->tmrAppIconTimer();
     EXPECT_FALSE(Ui(*f.Window).tmrAppIcon()->isActive());
-    AppIconStep = 0;
 
     int connects = 0;
     f.Window->Hooks.ConnectWebPages = [&] { ++connects; };

@@ -122,8 +122,11 @@ protected:
             return text == ReallyQuitQuestion;
         };
         InstanceArguments = TInstanceArguments();
-        Hooks.ShowDisclaimer = [this] { ++Disclaimers; };
-        Hooks.RefreshAccountInfo = [] {};
+        Hooks.ShowDisclaimer = [this] {
+            ++Disclaimers;
+            return false;
+        };
+        Hooks.RefreshAccountInfo = [](TAccountState&) {};
         Hooks.RegisterFileType = [](const QString&, const QString&, const QString&) {
             return true;
         };
@@ -205,7 +208,7 @@ TEST_F(EndToEnd, CommandLineNzbIsDownloadedAndDecodedWithoutAClick)
 {
     const QString nzbPath = ServeAndWriteProfile();
     TProgramRun run({nzbPath}, Hooks);
-    ASSERT_EQ(QuitRequest, QStringLiteral("no"));
+    ASSERT_FALSE(run.StartUp.QuitRequested());
     EXPECT_TRUE(RunEnded(run)) << run.Logs();
     EXPECT_TRUE(PumpUntil([&] { return !run.Wiring.Runs.EngineThreadsAlive(); }, 10000));
     EXPECT_EQ(Disclaimers, 0);

@@ -101,8 +101,8 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
 
     {
         TStartUpHooks hooks;
-        hooks.ShowDisclaimer = [] {};
-        hooks.RefreshAccountInfo = [] {};
+        hooks.ShowDisclaimer = [] { return false; };
+        hooks.RefreshAccountInfo = [](TAccountState&) {};
         hooks.RegisterFileType = [](const QString&, const QString&, const QString&) {
             return true;
         };
@@ -178,8 +178,8 @@ TEST(IndexSearchEndToEnd, ClosingDuringAHeldSearchEndsAtOnce)
     ASSERT_NE(holder, nullptr);
     {
         TStartUpHooks hooks;
-        hooks.ShowDisclaimer = [] {};
-        hooks.RefreshAccountInfo = [] {};
+        hooks.ShowDisclaimer = [] { return false; };
+        hooks.RefreshAccountInfo = [](TAccountState&) {};
         hooks.RegisterFileType = [](const QString&, const QString&, const QString&) {
             return true;
         };

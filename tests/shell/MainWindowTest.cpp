@@ -13,7 +13,6 @@
 #include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
-#include "shell/MainWindowState.h"
 #include "shell/TLogTab.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TMainTray.h"
@@ -88,18 +87,18 @@ TEST(PageTabs, ApplyAndStoreFollowThePageSetting)
     for (const Case& c : cases) {
         TShellFixture f;
         Settings.Page = QString::fromLatin1(c.page);
-        ApplyPageTabs();
+        ApplyPageTabs(*f.Window);
         EXPECT_EQ(VisibleCaptions(*f.Window), c.visibleInOrder) << c.page;
         EXPECT_EQ(Ui(*f.Window).PageControl1()->currentWidget()->objectName(),
                   QLatin1String(c.active))
             << c.page;
-        StorePageTabs();
+        StorePageTabs(*f.Window);
         EXPECT_EQ(Settings.Page, QString::fromLatin1(c.stored));
         EXPECT_EQ(f.SaveCount, 1);
         const QString stored = Settings.Page;
         TShellFixture again;
         Settings.Page = stored;
-        ApplyPageTabs();
+        ApplyPageTabs(*again.Window);
         EXPECT_EQ(VisibleCaptions(*again.Window), c.visibleInOrder) << c.stored;
     }
 }
@@ -109,7 +108,7 @@ TEST(PageTabs, AShortPageTextLeavesTheOtherTabsAsTheyAre)
     TShellFixture f;
     f.Window->cmdHauptLeisteNewsreaderClick();
     Settings.Page = QStringLiteral("0-");
-    ApplyPageTabs();
+    ApplyPageTabs(*f.Window);
     EXPECT_TRUE(f.Window->IsTabVisible(Ui(*f.Window).TabSheet8()));
 }
 
@@ -129,7 +128,7 @@ TEST(PageTabs, ShowingAClosedTabPutsItLastAndStoresTheLayout)
     EXPECT_FALSE(f.Window->IsTabVisible(Ui(*f.Window).TabSheet5()));
     EXPECT_EQ(Ui(*f.Window).PageControl1()->currentWidget(), Ui(*f.Window).TabSheet1());
     EXPECT_EQ(Settings.Page, QStringLiteral("0--6--7-"));
-    StorePageTabs();
+    StorePageTabs(*f.Window);
     EXPECT_EQ(Settings.Page, QStringLiteral("0-----7-"));
 
     // A visible tab is only activated, not moved.
@@ -162,18 +161,18 @@ TEST(Mode, SimpleModeHidesTheCheckAndPoolAdministrationButtons)
     f.Window->cmdHauptLeisteDownloadClick();
     f.Window->cmdHauptLeisteSucheClick();
     SearchUi(*Ui(*f.Window).TabSheet6()).sPageControl2()->setCurrentIndex(1);
-    ApplyMode(QStringLiteral("0"));
+    ApplyMode(*f.Window, QStringLiteral("0"));
     for (const char* name : names) {
         QWidget* w = f.Window->findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(w, nullptr) << name;
         EXPECT_FALSE(Shown(w)) << name;
     }
-    ApplyMode(QStringLiteral("1"));
+    ApplyMode(*f.Window, QStringLiteral("1"));
     for (const char* name : names) {
         QWidget* w = f.Window->findChild<QWidget*>(QString::fromLatin1(name));
         EXPECT_TRUE(Shown(w)) << name;
     }
-    ApplyMode(QStringLiteral("2"));
+    ApplyMode(*f.Window, QStringLiteral("2"));
     EXPECT_TRUE(Shown(Ui(*f.Window).cmdQeuePruefen()));
     EXPECT_EQ(loads, 2);
 }
@@ -220,7 +219,7 @@ TEST(Language, ItemStoresTheNumberAtOnceAndUnknownValuesChangeNothing)
     EXPECT_TRUE(Ui(*f.Window).LanguageItems()[1]->isChecked());
     EXPECT_EQ(Ui(*f.Window).cmdHauptLeisteDownload()->text(), QStringLiteral("Transfer list"));
     Settings.Sprache = QStringLiteral("7");
-    ApplyLanguage();
+    ApplyLanguage(*f.Window);
     EXPECT_TRUE(Ui(*f.Window).LanguageItems()[1]->isChecked());
     EXPECT_EQ(Ui(*f.Window).cmdHauptLeisteDownload()->text(), QStringLiteral("Transfer list"));
     f.Window->LanguageItemClick(0);
@@ -512,19 +511,19 @@ TEST(LogSurface, StatusAndLogsReachThePanelAndTheMemos)
 TEST(ExplorerColumns, RestoreNeedsTheSameNumberOfColumns)
 {
     TShellFixture f;
+    TTransferTab& tab = *Ui(*f.Window).TabSheet5();
     QHeaderView* header = Ui(*f.Window).VirtualExplorerListview1()->header();
     header->setStretchLastSection(false);
     header->resizeSection(0, 333);
-    SaveExplorerColumnWidths();
-    ASSERT_EQ(ExplorerColumnWidths.size(), header->count());
+    tab.SaveExplorerColumnWidths();
+    ASSERT_EQ(tab.KeptExplorerColumnWidths().size(), header->count());
     header->resizeSection(0, 120);
-    RestoreExplorerColumnWidths();
+    tab.RestoreExplorerColumnWidths();
     EXPECT_EQ(header->sectionSize(0), 333);
-    ExplorerColumnWidths.append(50);
+    tab.KeptExplorerColumnWidths().append(50);
     header->resizeSection(0, 120);
-    RestoreExplorerColumnWidths();
+    tab.RestoreExplorerColumnWidths();
     EXPECT_EQ(header->sectionSize(0), 120);
-    ExplorerColumnWidths.clear();
 }
 
 TEST(Tray, WithoutATrayMinimisingNeverHidesTheWindow)
@@ -540,9 +539,8 @@ TEST(Tray, WithoutATrayMinimisingNeverHidesTheWindow)
     EXPECT_FALSE(f.Window->isHidden());
     EXPECT_FALSE(Ui(*f.Window).CoolTrayIcon1()->isVisible());
     // The tray menu's restore brings it back and marks the restore for the next show.
-    TrayRestoreFlag = 0;
+    EXPECT_FALSE(f.Window->TrayRestorePending());
     f.Window->ShowWindow1Click();
-    EXPECT_EQ(TrayRestoreFlag, 1);
+    EXPECT_TRUE(f.Window->TrayRestorePending());
     EXPECT_FALSE(f.Window->isMinimized());
-    TrayRestoreFlag = 0;
 }

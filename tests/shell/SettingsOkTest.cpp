@@ -65,26 +65,24 @@ protected:
         Settings.Automatic = QStringLiteral("60000");
         Settings.Kurzhilfe = QStringLiteral("1");
         // A known status keeps the connection-count rule from asking the provider.
-        SavedStatus = AccountStatusText;
-        AccountStatusText = TariffNotAvailableText;
+        Window->Account().StatusText = TariffNotAvailableText;
         QFile::remove(AppDataFolder() +
                       QStringLiteral("/Morvantigrade/CacheReader/NewsServer.lst"));
         MakeStartUp();
         StartUp->FormCreate();
-        ASSERT_EQ(QuitRequest, QStringLiteral("no"));
+        ASSERT_FALSE(StartUp->QuitRequested());
     }
 
     void TearDown() override
     {
         ApplyGerman();
-        AccountStatusText = SavedStatus;
         StartUpFixture::TearDown();
     }
 
-    static void ApplyGerman()
+    void ApplyGerman()
     {
         Settings.Sprache = QStringLiteral("0");
-        ApplyLanguage();
+        ApplyLanguage(*Window);
     }
 
     // Presses the settings button; act runs on the open dialog. Message boxes the dialog raises
@@ -103,6 +101,8 @@ protected:
             } else if (auto* dialog = qobject_cast<TfrmEinstellungen*>(modal);
                        dialog != nullptr && !acted) {
                 acted = true;
+                QObject::connect(dialog, &QDialog::finished,
+                                 [this](int result) { DialogResult = result; });
                 // Queued on a timer of its own, so this one goes on answering message boxes.
                 QTimer::singleShot(0, dialog, [dialog, &act] { act(*dialog); });
             } else if (++ticks > 250 && modal != nullptr) {
@@ -117,7 +117,8 @@ protected:
     }
 
     QStringList Boxes;
-    QString SavedStatus;
+    // What the dialog's exec() returned to the window.
+    int DialogResult = -1;
 };
 
 TEST_F(SettingsOkTest, OkTakesEverythingOverAtOnceAndSavesIt)
@@ -139,7 +140,7 @@ TEST_F(SettingsOkTest, OkTakesEverythingOverAtOnceAndSavesIt)
     });
 
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(SettingsDialogCancelled, 0);
+    EXPECT_EQ(DialogResult, QDialog::Accepted);
     // The new language shows at once.
     EXPECT_EQ(Ui(*Window).cmdHauptLeisteDownload()->text(), QStringLiteral("Transfer list"));
     EXPECT_TRUE(Ui(*Window).LanguageItems()[1]->isChecked());
@@ -187,7 +188,7 @@ TEST_F(SettingsOkTest, AbbruchStillRefillsTheServerBoxAndRestartsTheWatchFolder)
     });
 
     EXPECT_EQ(Boxes, QStringList{QStringLiteral("News Server wurde hinzugefügt.")});
-    EXPECT_EQ(SettingsDialogCancelled, 1);
+    EXPECT_EQ(DialogResult, QDialog::Rejected);
     // The server the editor wrote into NewsServer.lst reaches the newsreader.
     ASSERT_EQ(serverBox->count(), 1);
     EXPECT_EQ(serverBox->itemText(0), QStringLiteral("news.example.invalid"));

@@ -35,12 +35,12 @@ TEST(Skins, BuiltInAndFileSkinsByNameOnly)
 
     TShellFixture f;
     Settings.Style = QStringLiteral("Sand");
-    ApplySkin();
+    ApplySkin(*f.Window);
     EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("#f0e0c0")));
     EXPECT_EQ(CurrentSkinColors().Font, QColor(0x30, 0x20, 0x10));
     // An unknown skin falls back to the built-in one.
     Settings.Style = QStringLiteral("Fehlt");
-    ApplySkin();
+    ApplySkin(*f.Window);
     EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("QToolBar#tbrHauptLeiste")));
     qApp->setStyleSheet(QString());
     SetProgramFolder(saved);

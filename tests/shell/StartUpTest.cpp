@@ -4,7 +4,6 @@
 #include "tests/shell/StartUpTestFixture.h"
 
 #include "core/TransferListFileCommands.h"
-#include "shell/MainWindowState.h"
 #include "shell/TMainTimers.h"
 #include "shell/TfrmDisclaimer.h"
 #include "shell/TfrmSplash.h"
@@ -80,7 +79,6 @@ TEST(StartUpSplash, ClosesOnlyAfterItsMinimumTimeAndThePermission)
         QThread::msleep(5);
     }
     EXPECT_FALSE(alive);
-    EXPECT_EQ(frmSplash, nullptr);
 
     auto* waiting = new TfrmSplash(1);
     QPointer<TfrmSplash> stays(waiting);
@@ -98,8 +96,8 @@ TEST(StartUpSplash, ClosesOnlyAfterItsMinimumTimeAndThePermission)
 using StartUpTest = StartUpFixture;
 
 // Shows the disclaimer as the start does and hands it to answer once it is the modal window
-// with the focus; after 5 s whatever is modal is closed instead.
-void ShowDisclaimerAnd(const std::function<void(TfrmLizenz&)>& answer)
+// with the focus; after 5 s whatever is modal is closed instead. True when the start ends.
+bool ShowDisclaimerAnd(const std::function<void(TfrmLizenz&)>& answer)
 {
     int ticks = 0;
     QTimer poll;
@@ -117,7 +115,7 @@ void ShowDisclaimerAnd(const std::function<void(TfrmLizenz&)>& answer)
         }
     });
     poll.start();
-    DefaultStartUpHooks().ShowDisclaimer();
+    return DefaultStartUpHooks().ShowDisclaimer();
 }
 
 TEST_F(StartUpTest, DisclaimerAnswers)
@@ -125,9 +123,9 @@ TEST_F(StartUpTest, DisclaimerAnswers)
     WriteBytes(Program + QStringLiteral("Daten/Lizenz.txt"), "Unsere Bedingungen\n");
     struct {
         const char* Answer;
-        const char* Quit;
+        bool Quit;
         const char* Disclaimer;
-    } const cases[] = {{"agree", "no", "yes"}, {"decline", "yes", "no"}, {"close", "no", "no"}};
+    } const cases[] = {{"agree", false, "yes"}, {"decline", true, "no"}, {"close", false, "no"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Answer);
         Settings.Disclaimer = QStringLiteral("no");
@@ -145,18 +143,19 @@ TEST_F(StartUpTest, DisclaimerAnswers)
                 Control<QPushButton>(dialog, "cmdAblehnen")->click();
             else
                 dialog.reject();
+            return dialog.QuitRequested();
         };
         MakeStartUp();
         StartUp->FormCreate();
         EXPECT_EQ(shownText, QStringLiteral("Unsere Bedingungen\n"));
-        EXPECT_EQ(QuitRequest, QString::fromLatin1(c.Quit));
+        EXPECT_EQ(StartUp->QuitRequested(), c.Quit);
         EXPECT_EQ(Settings.Disclaimer, QString::fromLatin1(c.Disclaimer));
         if (qstrcmp(c.Answer, "close") != 0) {
             EXPECT_EQ(ReadStoredValue(QStringLiteral("Settings/Disclaimer")),
                       QString::fromLatin1(c.Disclaimer))
                 << "stored at once";
         }
-        const bool goesOn = QuitRequest == QLatin1String("no");
+        const bool goesOn = !StartUp->QuitRequested();
         EXPECT_EQ(AccountQueries, goesOn ? 1 : 0) << "the start ends after a declined disclaimer";
         EXPECT_EQ(QFileInfo(Settings.Cache).isDir(), goesOn);
     }
@@ -189,16 +188,16 @@ TEST_F(StartUpTest, EscapeLeavesTheDisclaimerOpenUntilAButtonAnswers)
 {
     Settings.Disclaimer = QStringLiteral("no");
     bool openAfterEscape = false;
-    ShowDisclaimerAnd([&](TfrmLizenz& dialog) {
+    const bool quit = ShowDisclaimerAnd([&](TfrmLizenz& dialog) {
         for (int i = 0; i < 2; ++i)
             QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
         PumpEvents();
-        openAfterEscape = dialog.isVisible() && QuitRequest == QLatin1String("no") &&
+        openAfterEscape = dialog.isVisible() && !dialog.QuitRequested() &&
                           Settings.Disclaimer == QLatin1String("no");
         Control<QPushButton>(dialog, "cmdAblehnen")->click();
     });
     EXPECT_TRUE(openAfterEscape);
-    EXPECT_EQ(QuitRequest, QStringLiteral("yes"));
+    EXPECT_TRUE(quit);
     EXPECT_EQ(Settings.Disclaimer, QStringLiteral("no"));
 }
 
@@ -208,7 +207,7 @@ TEST_F(StartUpTest, AnAcceptedOrOtherDisclaimerValueShowsNoDialog)
         Settings.Disclaimer = QString::fromLatin1(value);
         MakeStartUp();
         StartUp->FormCreate();
-        EXPECT_EQ(QuitRequest, QStringLiteral("no"));
+        EXPECT_FALSE(StartUp->QuitRequested());
     }
     EXPECT_EQ(Disclaimers, 0);
     const QStringList types{QStringLiteral(".nzb"), QStringLiteral(".mrv")};
@@ -316,11 +315,10 @@ TEST_F(StartUpTest, CommandLineFilesOpenOnceAtTheFirstShowAndEarlyHandOversWait)
     Window->hide();
     Window->show();
     PumpEvents();
-    TrayRestoreFlag = 1;
     Window->hide();
-    Window->show();
+    Window->ShowWindow1Click();
     PumpEvents();
-    EXPECT_EQ(TrayRestoreFlag, 0);
+    EXPECT_FALSE(Window->TrayRestorePending());
     EXPECT_EQ(calls, once) << "neither a second show nor a tray restore opens them again";
 
     InstanceArguments.ReceiveHandedCommandLine(QStringLiteral("\"/prog\" \"/c/drei.mrv\""));

@@ -36,7 +36,6 @@ protected:
         ASSERT_TRUE(AppDataFolder().startsWith(testprofile::DataHome()));
         Settings = TSettings();
         InstanceArguments = TInstanceArguments();
-        QuitRequest = QStringLiteral("no");
         RunState.SetShutdownAfterDownload(false);
         Program = Dir.path() + QStringLiteral("/program/");
         QDir().mkpath(Program + QStringLiteral("Daten"));
@@ -54,10 +53,9 @@ protected:
         Window->Hooks.SaveSettings = [this] { ++Saves; };
         Hooks.ShowDisclaimer = [this] {
             ++Disclaimers;
-            if (DisclaimerAnswer)
-                DisclaimerAnswer();
+            return DisclaimerAnswer ? DisclaimerAnswer() : false;
         };
-        Hooks.RefreshAccountInfo = [this] { ++AccountQueries; };
+        Hooks.RefreshAccountInfo = [this](TAccountState&) { ++AccountQueries; };
         Hooks.RegisterFileType = [this](const QString& extension, const QString&, const QString&) {
             FileTypes << extension;
             return true;
@@ -79,7 +77,6 @@ protected:
         Window.reset();
         InstanceArguments = TInstanceArguments();
         SetProgramFolder(QString());
-        QuitRequest = QStringLiteral("no");
         RunState.SetShutdownAfterDownload(false);
     }
 
@@ -106,7 +103,8 @@ protected:
     std::unique_ptr<TStartUp> StartUp;
     std::unique_ptr<TShutDown> ShutDown;
     TStartUpHooks Hooks;
-    std::function<void()> DisclaimerAnswer;
+    // Answers the disclaimer; true when it was declined.
+    std::function<bool()> DisclaimerAnswer;
     int Disclaimers = 0;
     int AccountQueries = 0;
     int Saves = 0;

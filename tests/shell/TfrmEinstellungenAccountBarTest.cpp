@@ -31,7 +31,7 @@ protected:
     {
         DialogFixture::SetUp();
         Host.setEditable(true);
-        Bar = std::make_unique<TAccountBar>(&User, &Password, &Host, View, &CountingSave);
+        Bar = std::make_unique<TAccountBar>(&User, &Password, &Host, View, Account, &CountingSave);
         Bar->Attach();
         Bar->FillFromSettings();
     }
@@ -70,7 +70,7 @@ TEST_F(AccountBarTest, UserNameChangeRefreshesTheAccountAndSaves)
     User.setText(QStringLiteral(" neu "));
     LeaveField(User);
     EXPECT_EQ(Settings.Username, QStringLiteral(" neu "));
-    EXPECT_EQ(AccountStatusText, QStringLiteral("16 Mbit Flat"));
+    EXPECT_EQ(Account.StatusText, QStringLiteral("16 Mbit Flat"));
     EXPECT_EQ(Settings.TarifLeitungen, 10); // follows the provider whatever the tariff choice
     EXPECT_EQ(Queries(),
               (QList<QByteArray>{"/tarif/qolvextarif.php?funktion=Tarif&username=neu",
@@ -98,7 +98,7 @@ TEST_F(AccountBarTest, HostIsTakenOnlyWithEnter)
     Answer("Tarif: N/A"); // the tariff of the new host; no line request follows it
     Press(Host.lineEdit(), Qt::Key_Return);
     EXPECT_EQ(Settings.HostName, QStringLiteral("news2.EXAMPLE.invalid"));
-    EXPECT_EQ(AccountStatusText, QStringLiteral("Tarif: N/A"));
+    EXPECT_EQ(Account.StatusText, QStringLiteral("Tarif: N/A"));
     EXPECT_EQ(Server.Requests().size(), 1);
     EXPECT_EQ(Host.count(), 6); // the provider's hosts
     EXPECT_EQ(Host.currentText(), QStringLiteral("news2.EXAMPLE.invalid"));

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -206,8 +207,10 @@ TEST_F(NewsServerEditorTest, AbbruchKeepsAnAddedServer)
     auto dialog = Open(&list);
     Fill(*dialog, QStringLiteral("news.example"), QStringLiteral("pw"));
     Control<QToolButton>(*dialog, "cmdNewsServerSpeichern")->click();
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
     dialog->cmdAbbruchClick();
-    EXPECT_EQ(SettingsDialogCancelled, 1);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished.first().first().toInt(), QDialog::Rejected);
     EXPECT_EQ(FileRows().size(), 2);
 }
 

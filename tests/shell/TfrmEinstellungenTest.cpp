@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -231,9 +232,11 @@ TEST_F(TfrmEinstellungenTest, AbbruchKeepsTheImmediateChanges)
     emit Control<QComboBox>(*dialog, "cboStyle")->activated(1);
     Control<QScrollBar>(*dialog, "scbAutomatic")->setValue(60);
     Control<QLineEdit>(*dialog, "txtUserEMail")->setText(QStringLiteral("neu@example.invalid"));
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
     dialog->cmdAbbruchClick();
 
-    EXPECT_EQ(SettingsDialogCancelled, 1);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished.first().first().toInt(), QDialog::Rejected);
     EXPECT_EQ(Settings.Style, QStringLiteral("Grau"));
     EXPECT_EQ(SkinApplied, 1);
     EXPECT_EQ(Settings.Automatic, QStringLiteral("60000"));
@@ -242,10 +245,11 @@ TEST_F(TfrmEinstellungenTest, AbbruchKeepsTheImmediateChanges)
     EXPECT_EQ(SaveCount, 0);
 
     // Escape counts as "Abbruch", so the main window does not apply the dialog.
-    SettingsDialogCancelled = 0;
     auto second = Open();
+    QSignalSpy secondFinished(second.get(), &QDialog::finished);
     second->reject();
-    EXPECT_EQ(SettingsDialogCancelled, 1);
+    ASSERT_EQ(secondFinished.size(), 1);
+    EXPECT_EQ(secondFinished.first().first().toInt(), QDialog::Rejected);
 }
 
 TEST_F(TfrmEinstellungenTest, ResellerCShowsTheAccountMaskedAndHidesTwoPages)
@@ -417,7 +421,6 @@ TEST_F(TfrmEinstellungenTest, OkTakesOverEverySetting)
     dialog->cmdOKClick();
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
 
-    EXPECT_EQ(SettingsDialogCancelled, 0);
     EXPECT_EQ(Settings.Email, QStringLiteral("neu@example.invalid"));
     EXPECT_EQ(Settings.Password, QStringLiteral("neu"));
     EXPECT_EQ(Settings.TarifLeitungen, 7);
@@ -525,7 +528,7 @@ TEST_F(TfrmEinstellungenTest, RefusedLineCountStillTakesTheNewUserAndRefreshesTh
     dialog->cmdOKClick();
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(Settings.Username, QStringLiteral("Neukunde"));
-    EXPECT_EQ(AccountStatusText, QStringLiteral("16 Mbit Flat"));
+    EXPECT_EQ(Account.StatusText, QStringLiteral("16 Mbit Flat"));
     EXPECT_EQ(MessageTexts(),
               QStringList{QStringLiteral("Es wurden mehr Leitungen ausgewählt als durch den Tarif "
                                          "erlaubt sind !")});
@@ -540,7 +543,7 @@ TEST_F(TfrmEinstellungenTest, PickingATariffRunsTheConnectionCountRule)
 {
     Settings.HostName = OwnTariffHost;
     Settings.TarifAuswahl = QStringLiteral("Automatisch");
-    AccountStatusText = QStringLiteral("16 Mbit Flat");
+    Account.StatusText = QStringLiteral("16 Mbit Flat");
     auto dialog = Open();
     Answer("10");
     Control<QComboBox>(*dialog, "txtTarifAuswahl")->setCurrentIndex(4);
@@ -556,8 +559,8 @@ TEST_F(TfrmEinstellungenTest, PickingATariffRunsTheConnectionCountRule)
 
 TEST_F(TfrmEinstellungenTest, StartPageAndPriority)
 {
-    SettingsStartPage = 2;
-    auto dialog = Open();
+    auto dialog =
+        std::make_unique<TfrmEinstellungen>(nullptr, Hooks(), TSettingsStartPage::ParNewsreader);
     EXPECT_EQ(Control<QTabWidget>(*dialog, "pgcEinstellungen")->currentWidget(),
               Control<QWidget>(*dialog, "tbsParNewsreader"));
     // Lowering the priority is always allowed.

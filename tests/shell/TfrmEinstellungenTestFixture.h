@@ -34,8 +34,6 @@ protected:
         Settings.Download = Root + QStringLiteral("/Download");
         Settings.Cache = Root + QStringLiteral("/Cache");
         Settings.ParNRar = QStringLiteral("0");
-        SettingsDialogCancelled = 0;
-        SettingsStartPage = 0;
         Messages.clear();
         Started.clear();
         SkinApplied = 0;
@@ -57,6 +55,7 @@ protected:
             return true;
         };
         hooks.NewsServers = servers;
+        hooks.Account = &Account;
         return hooks;
     }
 

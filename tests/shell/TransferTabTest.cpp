@@ -3,7 +3,6 @@
 #include "core/DateTimeFormat.h"
 #include "core/TransferStatus.h"
 #include "engine/EngineRun.h"
-#include "shell/MainWindowState.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TMainTimers.h"
 #include "shell/TTransferItemDelegate.h"
@@ -85,17 +84,17 @@ TEST(TransferDrop, EdgesSetTheScrollDirectionAndTheTimerScrollsAPage)
     f.Window->show();
     TTransferTab& t = *Ui(*f.Window).TabSheet5();
     QScrollBar* bar = Ui(*f.Window).txtXMLAusgabe()->verticalScrollBar();
-    DragScrollDirection = 1;
+    Ui(*f.Window).txtXMLAusgabe()->SetDragScrollDirection(1);
     t.tmrScrollenTimer();
     const int down = bar->value();
     EXPECT_GT(down, 0);
-    DragScrollDirection = 0;
+    Ui(*f.Window).txtXMLAusgabe()->SetDragScrollDirection(0);
     t.tmrScrollenTimer();
     EXPECT_EQ(bar->value(), down);
-    DragScrollDirection = -1;
+    Ui(*f.Window).txtXMLAusgabe()->SetDragScrollDirection(-1);
     t.tmrScrollenTimer();
     EXPECT_LT(bar->value(), down);
-    DragScrollDirection = 0;
+    Ui(*f.Window).txtXMLAusgabe()->SetDragScrollDirection(0);
 
     // A drag from elsewhere is refused.
     QMimeData mime;
@@ -121,7 +120,6 @@ TEST(TransferMove, TopAndBottomKeepTheSelectedItemsInOrder)
 TEST(TransferSort, EachHeaderClickFlipsTheSharedDirection)
 {
     TShellFixture f;
-    TransferClickDescending = false;
     for (const char* name : {"b", "c", "a"})
         f.AddItem(QString::fromLatin1(name));
     f.List.Item(0)->Group1 = QStringLiteral("g2");
@@ -137,13 +135,12 @@ TEST(TransferSort, EachHeaderClickFlipsTheSharedDirection)
     // The next column sorts with the flag flipped back: ascending by group.
     emit header->sectionClicked(ColGroup);
     EXPECT_EQ(Order(f), QStringLiteral("abc"));
-    EXPECT_FALSE(TransferClickDescending);
+    EXPECT_FALSE(Ui(*f.Window).TabSheet5()->LastClickDescending());
 }
 
 TEST(TransferSort, TheSelectedItemsStaySelectedByName)
 {
     TShellFixture f;
-    TransferClickDescending = false;
     TenItems(f);
     f.SelectRows({1, 2, 7});
     Ui(*f.Window).TabSheet5()->txtXMLAusgabeColumnClick(ColName);

@@ -109,15 +109,17 @@ TEST(WebTabsStart, SimpleModeConnectsAllPagesBehindTheWaitForm)
         });
     }
     TStartUpHooks hooks;
-    hooks.ShowDisclaimer = [] {};
-    hooks.RefreshAccountInfo = [] {};
+    hooks.ShowDisclaimer = [] { return false; };
+    hooks.RefreshAccountInfo = [](TAccountState&) {};
     hooks.RegisterFileType = [](const QString&, const QString&, const QString&) { return true; };
 
     // What the wait form showed while the link list came from the server.
     QStringList behindWaitForm;
+    TfrmMain* watched = nullptr;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (frmWarteForm != nullptr && frmWarteForm->isVisible())
+        TfrmWarteForm* form = watched != nullptr ? watched->WaitForm().Form() : nullptr;
+        if (form != nullptr && form->isVisible())
             behindWaitForm << LastStatusText;
     });
     watch.start(1);
@@ -126,6 +128,7 @@ TEST(WebTabsStart, SimpleModeConnectsAllPagesBehindTheWaitForm)
         TTransferListe list;
         TEngineRunStateAdapter runState;
         TfrmMain window(list, runState);
+        watched = &window;
         TMainWindowWiring wiring(window);
         wiring.FillStartUpHooks(hooks);
         TStartUp startUp(window, wiring, {}, hooks);
@@ -152,7 +155,8 @@ TEST(WebTabsStart, SimpleModeConnectsAllPagesBehindTheWaitForm)
                   QStringList{"www.index.de"});
         EXPECT_TRUE(behindWaitForm.contains(QStringLiteral("Herunterladen der Link Liste...")))
             << behindWaitForm.join('|').toStdString();
-        EXPECT_EQ(frmWarteForm, nullptr);
+        EXPECT_EQ(window.WaitForm().Form(), nullptr);
+        watched = nullptr;
     }
     watch.stop();
     EXPECT_TRUE(interceptor->Foreign.isEmpty()) << interceptor->Foreign.join(' ').toStdString();
@@ -173,7 +177,7 @@ TEST(WebTabsStart, SupportPageLoadsFromTheTabBarAndTheToolbar)
     int loads = 0;
     f.Window->Hooks.LoadSupportPage = [&] { ++loads; };
     Settings.Page = QStringLiteral("01------");
-    ApplyPageTabs();
+    ApplyPageTabs(*f.Window);
     f.Window->show();
     QTabBar* bar = Ui(*f.Window).PageControl1()->tabBar();
     const int support = Ui(*f.Window).PageControl1()->indexOf(Ui(*f.Window).TabSheet2());
@@ -202,7 +206,7 @@ TEST(WebTabsStart, ProviderProfileShowsAndHidesTheHomepageButton)
 {
     TShellFixture f;
     Settings.Page = QStringLiteral("01------");
-    ApplyPageTabs();
+    ApplyPageTabs(*f.Window);
     f.Window->show();
     Ui(*f.Window).PageControl1()->setCurrentWidget(Ui(*f.Window).TabSheet2());
     QToolButton* home = Control<QToolButton>(Ui(*f.Window).TabSheet2(), "cmdConnectHomepage");

@@ -6,7 +6,6 @@
 #include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/ControlStates.h"
-#include "shell/MainWindowState.h"
 #include "shell/ProgramTextFile.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TMainTimers.h"
@@ -121,6 +120,7 @@ TEST_F(WindowStateTest, StartUpReadsTheTextFilesHidesTheIndexSearchAndResetsTheF
         TfrmLizenz dialog;
         disclaimerText = Control<QPlainTextEdit>(dialog, "sRichEdit1")->toPlainText();
         dialog.reject();
+        return dialog.QuitRequested();
     };
     MakeStartUp();
     StartUp->FormCreate();
@@ -133,7 +133,7 @@ TEST_F(WindowStateTest, StartUpReadsTheTextFilesHidesTheIndexSearchAndResetsTheF
 
     // The search tab shows two pages, also once the page setting has shown every tab.
     Settings.Page = QStringLiteral("01234567");
-    ApplyPageTabs();
+    ApplyPageTabs(*Window);
     Window->cmdHauptLeisteSucheClick();
     EXPECT_EQ(VisibleSearchPages(Ui(*Window).TabSheet6()),
               (QStringList{QStringLiteral("sTabSheet4"), QStringLiteral("sTabSheet7")}));
@@ -281,12 +281,11 @@ TEST(TrayIcon, OnlyADoubleClickRestoresTheWindow)
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.Reason));
         f.Window->hide();
-        TrayRestoreFlag = 0;
+        f.Window->TakeTrayRestore();
         emit Ui(*f.Window).CoolTrayIcon1()->activated(c.Reason);
         EXPECT_EQ(f.Window->isVisible(), c.Restores);
-        EXPECT_EQ(TrayRestoreFlag, c.Restores ? 1 : 0);
+        EXPECT_EQ(f.Window->TrayRestorePending(), c.Restores);
     }
-    TrayRestoreFlag = 0;
 }
 
 } // namespace

@@ -121,8 +121,8 @@ TEST(Screenshots, NewsreaderWithPictureAndCompose)
 
     TShellFixture f;
     Settings.Page = QStringLiteral("0-123-4-");
-    ApplySkin();
-    ApplyPageTabs();
+    ApplySkin(*f.Window);
+    ApplyPageTabs(*f.Window);
     f.Window->resize(1157, 770);
     f.Window->show();
     f.Window->cmdHauptLeisteNewsreaderClick();

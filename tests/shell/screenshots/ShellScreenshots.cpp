@@ -60,8 +60,8 @@ void PrepareWindow(TShellFixture& f)
     Ui(*f.Window).TabSheet5()->SetExplorerFolder(Settings.Download);
     Settings.HostName = QStringLiteral("news.example.invalid");
     Settings.Username = QStringLiteral("kunde4711");
-    ApplySkin();
-    ApplyPageTabs();
+    ApplySkin(*f.Window);
+    ApplyPageTabs(*f.Window);
     Ui(*f.Window).txtHauptLeisteUserdatenUsername()->setText(Settings.Username);
     Ui(*f.Window).txtHauptLeisteUserdatenUserpasswort()->setText(QStringLiteral("geheim"));
     Ui(*f.Window).txtHauptLeisteUserdatenHost()->setEditText(Settings.HostName);

@@ -119,8 +119,8 @@ TEST(Screenshots, WebTabsAndLinkList)
     TShellFixture f;
     Settings.Page = QStringLiteral("0123456-");
     Settings.HostName = QStringLiteral("news.b.test");
-    ApplySkin();
-    ApplyPageTabs();
+    ApplySkin(*f.Window);
+    ApplyPageTabs(*f.Window);
     Ui(*f.Window).TabSheet7()->SetLinkListControlsEnabled(true);
     Ui(*f.Window).TabSheet1()->SetCommunityControlsEnabled(true);
     Ui(*f.Window).TabSheet2()->SetSupportControlsEnabled(true);

@@ -120,16 +120,16 @@ int main(int argc, char** argv)
         TStartUpHooks hooks = DefaultStartUpHooks();
         wiring.FillStartUpHooks(hooks);
         // No account, no licence question, and the desktop's file types stay as they are.
-        hooks.ShowDisclaimer = [] {};
-        hooks.RefreshAccountInfo = [] {};
+        hooks.ShowDisclaimer = [] { return false; };
+        hooks.RefreshAccountInfo = [](TAccountState&) {};
         hooks.RegisterFileType = [](const QString&, const QString&, const QString&) {
             return true;
         };
         startUp = std::make_unique<TStartUp>(window, wiring, QStringList{startUpNzb}, hooks);
         startUp->FormCreate();
     }
-    ApplySkin();
-    ApplyLanguage();
+    ApplySkin(window);
+    ApplyLanguage(window);
     TSearchTab* tab = Ui(window).TabSheet6();
     QTabWidget* pages = SearchUi(*tab).sPageControl2();
     pages->setTabVisible(2, true);
