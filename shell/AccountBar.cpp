@@ -54,6 +54,21 @@ void TAccountBar::Attach()
     connect(Host, &QComboBox::activated, this, [this] { txtHauptLeisteUserdatenHostSelect(); });
 }
 
+void TAccountBar::Detach()
+{
+    User->removeEventFilter(this);
+    Password->removeEventFilter(this);
+    Host->removeEventFilter(this);
+    if (Host->lineEdit() != nullptr)
+        Host->lineEdit()->removeEventFilter(this);
+    disconnect(Host, nullptr, this, nullptr);
+}
+
+QString TAccountBar::HostText() const
+{
+    return Host->currentText();
+}
+
 void TAccountBar::FillFromSettings()
 {
     User->setText(Settings.Username);

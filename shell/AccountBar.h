@@ -22,8 +22,12 @@ public:
     TAccountBar(QLineEdit* user, QLineEdit* password, QComboBox* host, IProviderProfileView& view,
                 TAccountState& account, TSaveFunction save = &SaveSettings);
 
-    // Connects the handlers to the widgets' events.
+    // Connects the handlers to the widgets' events; Detach undoes it (the handlers end with
+    // the wiring that attached them, before the window goes).
     void Attach();
+    void Detach();
+    // The host as the box shows it.
+    QString HostText() const;
     // The fields := Username, Password and the refilled host box (after the settings dialog).
     void FillFromSettings();
 

@@ -47,8 +47,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
       TransferFile(window.TransferListe, window),
       TransferFiles(window.TransferListe, TransferFile, window, window, window),
       Import(window.TransferListe, window, window, window), Silent(Import, TransferFiles),
-      Runs(window.TransferListe, RunHost, Services),
-      AccountBar(&Parts.User, &Parts.Password, &Parts.Host, window, window.Account()),
+      Runs(window.TransferListe, RunHost, Services), AccountBar(Parts.Account),
       NewsServers(NewsServerPasswords), IndexSearch(Parts.Search, Parts.Search.Session(), window,
                                                     window, Import, window.TransferListe),
       SearchResultFiles(Parts.Search.Session().SearchResults, Parts.Search.IndexPage(), window,
@@ -154,6 +153,7 @@ void TMainWindowWiring::FillStartUpHooks(TStartUpHooks& hooks)
 
 TMainWindowWiring::~TMainWindowWiring()
 {
+    AccountBar.Detach();
     if (auto* runState = dynamic_cast<TEngineRunStateAdapter*>(&Window.RunState))
         runState->Attach(nullptr);
     Window.Account().Panel = nullptr;
@@ -176,7 +176,7 @@ void TMainWindowWiring::AttachNewsreader()
     tab->Reader.Services = Services;
     tab->ExceptionHook = [tab](const std::exception& e) { ApplicationEvents1Exception(tab, e); };
     tab->InformationBoxHook = [tab](const QString& text) { ::ShowInformationBox(tab, text); };
-    tab->MessageIdHostHook = [this] { return Parts.Host.currentText(); };
+    tab->MessageIdHostHook = [this] { return AccountBar.HostText(); };
 }
 
 void TMainWindowWiring::EinstellungenWaehlen(TSettingsStartPage startPage)

@@ -50,7 +50,8 @@ public:
     // The engine's services for the runs and the newsreader.
     TEngineServicesPtr Services = std::make_shared<TEngineServices>();
     TRunController Runs;
-    TAccountBar AccountBar;
+    // The window's; attached while the wiring lives.
+    TAccountBar& AccountBar;
     // The news servers of NewsServer.lst that the dialog edits, passwords in the Secret Service;
     // the file lies in the newsreader's cache folder, which start-up sets.
     TKeychainSecrets NewsServerSecrets;

@@ -11,6 +11,7 @@
 #include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TSearchTab.h"
 #include "platform/DesktopOpen.h"
+#include "shell/AccountBar.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
 #include "shell/MessageBoxes.h"
@@ -65,6 +66,9 @@ TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks h
     BoundsSettle->setInterval(BoundsSettleMs);
     connect(BoundsSettle, &QTimer::timeout, this, &TfrmMain::KeepNormalBounds);
     BuildToolbar();
+    AccountBar = std::make_unique<TAccountBar>(txtHauptLeisteUserdatenUsername,
+                                               txtHauptLeisteUserdatenUserpasswort,
+                                               txtHauptLeisteUserdatenHost, *this, AccountState);
     BuildTabs();
     stbStatus = new TMainStatusBar(this);
     setStatusBar(stbStatus);

@@ -18,6 +18,8 @@
 #include <QMainWindow>
 #include <QRect>
 
+#include <memory>
+
 class IPowerMonitor;
 class IRunState;
 class QColor;
@@ -30,6 +32,7 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class TAccountBar;
 class TCommunityTab;
 class TLinkListTab;
 class TLogTab;
@@ -58,10 +61,8 @@ struct TMainWindowParts {
     TVersionsinfoTab& Versionsinfo;
     TMainTray& Tray;
     TMainTimers& Timers;
-    // The account fields of the top bar.
-    QLineEdit& User;
-    QLineEdit& Password;
-    QComboBox& Host;
+    // What works the top bar's account fields.
+    TAccountBar& Account;
 };
 
 class TfrmMain : public QMainWindow,
@@ -313,4 +314,6 @@ private:
     bool TrayRestored = false;
     TWaitFormHolder WaitForms{*this};
     TAccountState AccountState;
+    // Works the account fields; ends before the fields do.
+    std::unique_ptr<TAccountBar> AccountBar;
 };

@@ -10,6 +10,7 @@
 #include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TSearchTab.h"
 #include "platform/SessionControl.h"
+#include "shell/AccountBar.h"
 #include "shell/TMainHelp.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TMainTimers.h"
@@ -30,20 +31,8 @@
 
 TMainWindowParts TfrmMain::Parts()
 {
-    return {*stbStatus,
-            *TabSheet1,
-            *TabSheet2,
-            *TabSheet3,
-            *TabSheet5,
-            *TabSheet6,
-            *TabSheet7,
-            *TabSheet8,
-            *TabSheet9,
-            *Tray,
-            *Timers,
-            *txtHauptLeisteUserdatenUsername,
-            *txtHauptLeisteUserdatenUserpasswort,
-            *txtHauptLeisteUserdatenHost};
+    return {*stbStatus, *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet5, *TabSheet6,
+            *TabSheet7, *TabSheet8, *TabSheet9, *Tray,      *Timers,    *AccountBar};
 }
 
 void TfrmMain::ShowInformation(const QString& text)
