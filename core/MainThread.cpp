@@ -156,10 +156,10 @@ void QueueToMainThread(std::function<void()> work)
         DrainMainThreadQueue();
         return;
     }
-    // One wake of the main thread for whatever the workers queue until it has run.
+    // One wake of the main thread for whatever the workers queue until it has run; posted like
+    // any hand-over, so the sanitizer sees Qt's copy of the call change threads.
     if (post)
-        QMetaObject::invokeMethod(
-            app, [] { DrainMainThreadQueue(); }, Qt::QueuedConnection);
+        PostToMainThread([] { DrainMainThreadQueue(); });
 }
 
 void DrainMainThreadQueue()
