@@ -15,7 +15,7 @@
 #include "shell/TTransferListView.h"
 #include "shell/TTransferTab.h"
 #include "shell/TVersionsinfoTab.h"
-#include "tests/shell/TfrmEinstellungenControls.h"
+#include "tests/support/Controls.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "shell/TTransferTab.h"
 #include "shell/TfrmEinstellungen.h"
 #include "tests/shell/MainWindowControls.h"
-#include "tests/shell/TfrmEinstellungenControls.h"
+#include "tests/support/Controls.h"
 
 #include <QAction>
 #include <QApplication>

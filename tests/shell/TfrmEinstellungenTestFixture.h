@@ -4,7 +4,7 @@
 #include "shell/NewsServerList.h"
 #include "shell/TfrmEinstellungen.h"
 #include "tests/features/AccountTestFixture.h"
-#include "tests/shell/TfrmEinstellungenControls.h"
+#include "tests/support/Controls.h"
 
 #include <QDir>
 #include <QList>
