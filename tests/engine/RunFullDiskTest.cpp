@@ -15,6 +15,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <set>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -155,6 +156,9 @@ TEST_P(RunFullCacheTest, StopsWithinASecondAndFetchesNothingMore)
                       FillUp(filler);
                       full = TClock::now();
                       bodiesWhenFull = CommandCount("BODY");
+                      // The window is busy for a while, as with what twenty lines have logged:
+                      // the lines must stop without waiting for it.
+                      std::this_thread::sleep_for(std::chrono::milliseconds(300));
                   });
     Host.OnWarning = [&warned](const QString&) {
         if (warned == TClock::time_point{})
