@@ -25,10 +25,20 @@ TOutputFileWriter::~TOutputFileWriter()
 bool TOutputFileWriter::Open(const std::string& path)
 {
     Close();
-    // Nothing is read back, so a file the user may only write to is written too.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
+    // Nothing is read back, so a file the user may only write to is written too. Whether the
+    // file was there before decides what a failed run may remove.
+    OpenErrno = 0;
+    MadeByOpen = true;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) {
+        MadeByOpen = false;
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    }
+    if (fd < 0) {
+        OpenErrno = errno;
+        MadeByOpen = false;
         return false;
+    }
     Fd = fd;
     Path = path;
     StartThread();
@@ -103,11 +113,14 @@ void TOutputFileWriter::Close()
 {
     Drain();
     if (Fd >= 0) {
+        // Some file systems report a write they could not place only when the file is closed.
         if (::close(Fd) != 0 && errno != EINTR) {
+            const int error = errno;
             const std::lock_guard<std::mutex> lock(Mutex);
             if (!HasFailed) {
                 HasFailed = true;
                 FailedPath = Path;
+                FailedErrno = error;
             }
         }
         Fd = -1;
@@ -147,11 +160,14 @@ TOutputFileWriter::TBuffer TOutputFileWriter::FreeBlock()
     return TBuffer(new std::uint8_t[BufferSize]);
 }
 
-bool TOutputFileWriter::Failed(std::string& path)
+bool TOutputFileWriter::Failed(std::string& path, int* error)
 {
     const std::lock_guard<std::mutex> lock(Mutex);
-    if (HasFailed)
+    if (HasFailed) {
         path = FailedPath;
+        if (error != nullptr)
+            *error = FailedErrno;
+    }
     return HasFailed;
 }
 
@@ -188,7 +204,8 @@ void TOutputFileWriter::Work()
         Queue.pop_front();
         Busy = true;
         lock.unlock();
-        const bool ok = Carry(op);
+        const int error = Carry(op);
+        const bool ok = error == 0;
         lock.lock();
         Busy = false;
         if (op.Kind == TOperation::TKind::Write) {
@@ -202,6 +219,7 @@ void TOutputFileWriter::Work()
             // Nothing after a failed operation may land in the file.
             HasFailed = true;
             FailedPath = Path;
+            FailedErrno = error;
             QueuedWrites = 0;
             for (TOperation& dropped : Queue) {
                 if (dropped.Block && Free.size() < Depth)
@@ -213,7 +231,7 @@ void TOutputFileWriter::Work()
     }
 }
 
-bool TOutputFileWriter::Carry(TOperation& op)
+int TOutputFileWriter::Carry(TOperation& op)
 {
     switch (op.Kind) {
     case TOperation::TKind::Write: {
@@ -224,18 +242,20 @@ bool TOutputFileWriter::Carry(TOperation& op)
             const ssize_t n = ::pwrite(op.Fd, data, left, at);
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0)
-                return false;
+            if (n < 0)
+                return errno != 0 ? errno : EIO;
+            if (n == 0)
+                return ENOSPC; // the file system took nothing more
             data += n;
             left -= std::size_t(n);
             at += n;
         }
-        return true;
+        return 0;
     }
     case TOperation::TKind::Resize:
-        return ::ftruncate(op.Fd, off_t(op.Value)) == 0;
+        return ::ftruncate(op.Fd, off_t(op.Value)) == 0 ? 0 : (errno != 0 ? errno : EIO);
     case TOperation::TKind::Mark:
-        return true;
+        return 0;
     }
-    return true;
+    return 0;
 }

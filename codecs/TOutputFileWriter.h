@@ -25,9 +25,12 @@ public:
     TOutputFileWriter(const TOutputFileWriter&) = delete;
     TOutputFileWriter& operator=(const TOutputFileWriter&) = delete;
 
-    // Opens (or creates) the file without truncating it; false when that fails. A file still
-    // open is closed first (see Close).
+    // Opens (or creates) the file without truncating it; false when that fails (OpenError then
+    // gives the system's error number). A file still open is closed first (see Close).
     bool Open(const std::string& path);
+    int OpenError() const { return OpenErrno; }
+    // Whether the open file was made by Open rather than found.
+    bool Created() const { return MadeByOpen; }
     bool IsOpen() const { return Fd >= 0; }
     // The file's length as the file system has it, after every queued operation.
     std::int64_t Length();
@@ -49,8 +52,9 @@ public:
     // A block of bufferSize bytes, taken from the free ones when there are.
     TBuffer FreeBlock();
 
-    // True once an operation failed; path is then the file it was meant for.
-    bool Failed(std::string& path);
+    // True once an operation failed; path is then the file it was meant for, and error (when
+    // given) the system's error number (ENOSPC for a write the file system took only in part).
+    bool Failed(std::string& path, int* error = nullptr);
 
 private:
     struct TOperation {
@@ -65,13 +69,16 @@ private:
     void Enqueue(TOperation operation);
     void StartThread();
     void Work();
-    bool Carry(TOperation& operation);
+    // 0, or the system's error number of the failed operation.
+    int Carry(TOperation& operation);
     void WaitIdle(std::unique_lock<std::mutex>& lock);
 
     const std::size_t BufferSize;
     const std::size_t Depth;
     int Fd = -1;
     std::string Path;
+    int OpenErrno = 0;
+    bool MadeByOpen = false;
 
     std::mutex Mutex;
     std::condition_variable Changed;
@@ -83,5 +90,6 @@ private:
     bool Stopping = false;
     bool HasFailed = false;
     std::string FailedPath;
+    int FailedErrno = 0;
     std::thread Thread;
 };

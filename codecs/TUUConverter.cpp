@@ -3,10 +3,15 @@
 #include "codecs/LocalFileName.h"
 
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -65,15 +70,62 @@ std::string ReadWholeFile(const std::string& path)
     return data;
 }
 
+// A new file beside path under a name of its own, open for writing; -1 and errno when none can
+// be made.
+int CreateBeside(const std::string& path, std::string& temp)
+{
+    static std::atomic<unsigned> counter{0};
+    const std::size_t slash = path.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = folder + ".mv-part-" + std::to_string(::getpid()) + "-" +
+               std::to_string(counter.fetch_add(1));
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 void WriteWholeFile(const std::string& path, const std::string& data)
 {
-    std::ofstream out(path, std::ios::out | std::ios::binary | std::ios::trunc);
-    if (!out.is_open())
+    // A folder (a header without a name) is no file to write.
+    std::error_code ec;
+    if (path.empty() || path.back() == '/' || std::filesystem::is_directory(path, ec))
         throw std::runtime_error("Cannot create file \"" + path + "\"");
-    out.write(data.data(), std::streamsize(data.size()));
-    out.close();
-    if (!out)
-        throw std::runtime_error("Write error on file \"" + path + "\"");
+    // Written beside and renamed into place: a cut output never stands under the file's name,
+    // and a file of that name stays as it was until the new one is whole.
+    std::string temp;
+    const int fd = CreateBeside(path, temp);
+    if (fd < 0)
+        throw EUUOutputNotWritten("Cannot create file \"" + path + "\"", errno);
+    int error = 0;
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0 && error == 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            error = errno != 0 ? errno : EIO;
+        else if (n == 0)
+            error = ENOSPC; // the file system took nothing more
+        else {
+            p += n;
+            left -= std::size_t(n);
+        }
+    }
+    // Some file systems report a write they could not place only when the file is closed.
+    if (::close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temp.c_str());
+        throw EUUOutputNotWritten("Write error on file \"" + path + "\"", error);
+    }
 }
 
 std::string BareName(const std::string& path)

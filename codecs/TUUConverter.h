@@ -2,6 +2,8 @@
 // Converts one whole file: encodes it into UU, XX or Base64 text with an optional "begin" header
 // and "end" trailer line, decodes such text back into a file, or copies it. Synchronous:
 // SetActive(true) reads the input, converts it in memory, writes the output and returns.
+#include "codecs/OutputNotWritten.h"
+
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -11,6 +13,17 @@ class EUUCode : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The output file could not be created or written whole; nothing of it stands under its name
+// (TOutputNotWritten), and a file of that name that was there before is unchanged.
+class EUUOutputNotWritten : public EUUCode, public TOutputNotWritten
+{
+public:
+    EUUOutputNotWritten(const std::string& message, int systemError)
+        : EUUCode(message), TOutputNotWritten(systemError)
+    {
+    }
 };
 
 enum class TAlgorithm {

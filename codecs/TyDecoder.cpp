@@ -6,12 +6,14 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -161,6 +163,7 @@ void TyDecoder::DecodeFile()
     FStats.clear();
     FKeywordCount = 0;
     FFirstLengths.clear();
+    FMadeOutputs.clear();
     FInputCapacity = InputCapacity();
     for (TKeyword& slot : FSlots)
         slot = TKeyword();
@@ -587,8 +590,29 @@ void TyDecoder::FlushOutput(std::size_t count)
 void TyDecoder::CheckOutput()
 {
     std::string path;
-    if (FOutput.Failed(path))
-        throw EyDecoder("Could not write output file: " + path);
+    int error = 0;
+    if (!FOutput.Failed(path, &error))
+        return;
+    DropCutOutput(path);
+    throw EyOutputNotWritten("Could not write output file: " + path, error);
+}
+
+void TyDecoder::DropCutOutput(const std::string& path)
+{
+    FOutput.Discard();
+    FOpenName.clear();
+    if (std::find(FMadeOutputs.begin(), FMadeOutputs.end(), path) != FMadeOutputs.end()) {
+        ::unlink(path.c_str());
+        return;
+    }
+    for (const auto& [name, length] : FFirstLengths) {
+        if (name == path) {
+            // Best effort: a file that cannot be cut back keeps what it has.
+            if (::truncate(path.c_str(), off_t(length)) != 0)
+                Trace("could not cut back " + path);
+            return;
+        }
+    }
 }
 
 void TyDecoder::ReportInputsDone()
@@ -613,8 +637,16 @@ void TyDecoder::OpenOutputFile(const TKeyword& keyword)
         if (keyword.Name == "." || keyword.Name == "..")
             throw EyDecoder("Could not create output file: " + FOutputFileName);
         // Parts of one file from several items keep landing at their offsets: no truncation.
-        if (!FOutput.Open(FOutputFileName))
-            throw EyDecoder("Could not create output file: " + FOutputFileName);
+        if (!FOutput.Open(FOutputFileName)) {
+            // A name the folder cannot take is the article's, not the volume's: decoding it
+            // again would fail the same way.
+            const int error = FOutput.OpenError();
+            if (error == EISDIR || error == ENAMETOOLONG)
+                throw EyDecoder("Could not create output file: " + FOutputFileName);
+            throw EyOutputNotWritten("Could not create output file: " + FOutputFileName, error);
+        }
+        if (FOutput.Created())
+            FMadeOutputs.push_back(FOutputFileName);
         FOutLength = FOutput.Length();
         FOutPos = 0;
         FOpenName = keyword.Name;

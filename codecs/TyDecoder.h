@@ -11,6 +11,7 @@
 // article that did not arrive) marks its part corrupt and neither places data nor sets a
 // length, so no header can make a huge file. Names from the headers become UTF-8 file names
 // (LocalFileName) before they are reduced to one bare name.
+#include "codecs/OutputNotWritten.h"
 #include "codecs/TInputPrefetcher.h"
 #include "codecs/TOutputFileWriter.h"
 #include "codecs/YencKernels.h"
@@ -27,6 +28,17 @@ class EyDecoder : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The output file could not be created or written whole; what the run had written of it is
+// gone again (TOutputNotWritten).
+class EyOutputNotWritten : public EyDecoder, public TOutputNotWritten
+{
+public:
+    EyOutputNotWritten(const std::string& message, int systemError)
+        : EyDecoder(message), TOutputNotWritten(systemError)
+    {
+    }
 };
 
 // One parsed keyword line. Integers are -1 and Name empty when the line does not give them.
@@ -156,8 +168,12 @@ private:
     // of the largest of them for each article beyond the input files.
     std::int64_t InputCapacity() const;
     void CloseOutputFile();
-    // Throws when a write, length change or close of the output file failed.
+    // Throws when a write, length change or close of the output file failed, once the cut
+    // output is gone (DropCutOutput).
     void CheckOutput();
+    // A file this run made is removed; one that was there before is cut back to its length
+    // before the run.
+    void DropCutOutput(const std::string& path);
     // Hands the input files whose data is all in the output file to OnInputDone.
     void ReportInputsDone();
     void CheckKeywords();
@@ -225,4 +241,6 @@ private:
     std::int64_t FBeginBytes = 0;
     // Full output names met in this run with their lengths when first opened.
     std::vector<std::pair<std::string, std::int64_t>> FFirstLengths;
+    // Full output names this run made (they did not exist before it).
+    std::vector<std::string> FMadeOutputs;
 };

@@ -1,5 +1,6 @@
 #include "engine/DecodeStep.h"
 
+#include "codecs/OutputNotWritten.h"
 #include "codecs/TUUConverter.h"
 #include "codecs/TyDecoder.h"
 #include "core/Helpers.h"
@@ -16,13 +17,10 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <chrono>
-#include <condition_variable>
-#include <deque>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -134,86 +132,25 @@ QString TryFolder(const QString& root, const QString& name)
     return path;
 }
 
-// Removes files on a thread of its own. Removing a cache file that already went to disk waits
-// for the file system to free (and, mounted so, discard) its blocks; that wait overlaps the
-// decoding of the next articles instead of adding to it.
-class TCacheReaper
+// A decoder's failure to write its output whole: the item waits again with its cache files (the
+// decoder has removed the cut output), so that a later start decodes it from the cache.
+void KeepForALaterStart(const std::exception& e, TTransferListeItem& item, IDecodeEvents& events,
+                        TDecodeOutcome& outcome)
 {
-public:
-    TCacheReaper() : Thread([this] { Work(); }) {}
-    TCacheReaper(const TCacheReaper&) = delete;
-    TCacheReaper& operator=(const TCacheReaper&) = delete;
-    ~TCacheReaper()
-    {
-        Stop();
-        if (Thread.joinable())
-            Thread.join();
+    const auto* notWritten = dynamic_cast<const TOutputNotWritten*>(&e);
+    if (notWritten == nullptr) {
+        SetStatus(item, StatusDecodeFailed, events);
+        return;
     }
-
-    void Remove(const std::string& path)
-    {
-        {
-            const std::lock_guard<std::mutex> lock(Mutex);
-            Queue.push_back(path);
-        }
-        Wake.notify_one();
-    }
-
-    // Returns when every file handed over is gone, letting the event loop run meanwhile.
-    void Finish(IDecodeEvents& events)
-    {
-        Stop();
-        std::unique_lock<std::mutex> lock(Mutex);
-        while (!Finished) {
-            if (Wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return Finished; }))
-                break;
-            lock.unlock();
-            events.ProcessEventsOnce();
-            lock.lock();
-        }
-        lock.unlock();
-        Thread.join();
-    }
-
-private:
-    void Stop()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(Mutex);
-            Stopping = true;
-        }
-        Wake.notify_all();
-    }
-
-    void Work()
-    {
-        std::unique_lock<std::mutex> lock(Mutex);
-        for (;;) {
-            Wake.wait(lock, [this] { return Stopping || !Queue.empty(); });
-            if (Queue.empty())
-                break;
-            const std::string path = std::move(Queue.front());
-            Queue.pop_front();
-            lock.unlock();
-            ::unlink(path.c_str());
-            lock.lock();
-        }
-        Finished = true;
-        lock.unlock();
-        Wake.notify_all();
-    }
-
-    std::mutex Mutex;
-    std::condition_variable Wake;
-    std::deque<std::string> Queue;
-    bool Stopping = false;
-    bool Finished = false;
-    // Last, so that it starts after the members it uses.
-    std::thread Thread;
-};
+    outcome.OutputNotWritten = true;
+    outcome.SystemError = notWritten->SystemError();
+    if (outcome.SystemError != 0)
+        Report(QStringLiteral("Ursache: ") + qt_error_string(outcome.SystemError));
+    SetStatus(item, StatusWaiting, events);
+}
 
 void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events,
-                const QStringList& cacheFiles)
+                const QStringList& cacheFiles, TDecodeOutcome& outcome)
 {
     auto decoder = std::make_unique<TyDecoder>();
     run.yDecoderDL = decoder.get();
@@ -229,14 +166,6 @@ void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events
     decoder->OnDoneDecode = [&item, &events](TyDecoder& sender, const std::string& filename,
                                              std::int64_t filesize, bool corrupt, bool complete) {
         events.yDecoderDLDoneDecode(sender, item, filename, filesize, corrupt, complete);
-    };
-    // A decoded article's cache file goes at once rather than after the whole item: the page
-    // cache it frees is what the next output writes land in, so a large item does not need
-    // fresh memory for its output as well as for its cache files. Whatever remains (an
-    // aborted or failed step) goes below.
-    TCacheReaper reaper;
-    decoder->OnInputDone = [&reaper](TyDecoder&, const std::string& inputFile) {
-        reaper.Remove(inputFile);
     };
     for (const QString& file : cacheFiles)
         decoder->InputFileList().push_back(NativePath(file));
@@ -257,20 +186,19 @@ void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events
                    "Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! "
                    "Fehlermeldung : %1"))
                 .arg(ExceptionText(e)));
-        SetStatus(item, StatusDecodeFailed, events);
+        KeepForALaterStart(e, item, events, outcome);
     }
     decoder->InputFileList().clear();
     decoder.reset();
     run.yDecoderDL = nullptr;
-    reaper.Finish(events);
-    DeleteFiles(cacheFiles);
+    // What the user downloaded goes only once it has become a whole output file.
+    if (item.Status == StatusDecoding)
+        DeleteFiles(cacheFiles);
 }
 
 void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
-                  const QStringList& cacheFiles, const QString& joinFile)
+                  const QStringList& cacheFiles, const QString& joinFile, TDecodeOutcome& outcome)
 {
-    // Their content is in the join file now.
-    DeleteFiles(cacheFiles);
     item.ProgressMax = 100;
     item.Progress = 0;
     {
@@ -298,12 +226,15 @@ void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
                           "Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt "
                           "werden ! Fehlermeldung : %1"));
             Report(text.arg(ExceptionText(e)));
-            SetStatus(item, StatusDecodeFailed, events);
+            KeepForALaterStart(e, item, events, outcome);
         }
     }
     item.Progress = 0;
     events.ProcessEventsOnce();
     QFile::remove(joinFile);
+    // Their content is in the output file now; until then they are all there is of it.
+    if (item.Status == StatusDecoding)
+        DeleteFiles(cacheFiles);
 }
 
 } // namespace
@@ -328,10 +259,14 @@ int DetectEncoding(const QByteArray& stream)
 
 void AppendBodyToFile(const QByteArray& body, const QString& fileName)
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw std::runtime_error("Cannot open file \"" + NativePath(fileName) + "\". " +
-                                 f.errorString().toStdString());
+    const QByteArray path = QFile::encodeName(fileName);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        throw TJoinNotWritten("Cannot open file \"" + NativePath(fileName) + "\". " +
+                                  qt_error_string(error).toStdString(),
+                              error);
+    }
     QByteArray out;
     out.reserve(body.size() + body.size() / 32 + 2);
     const char* p = body.constData();
@@ -347,9 +282,28 @@ void AppendBodyToFile(const QByteArray& body, const QString& fileName)
         else
             p = e + 1;
     }
-    if (f.write(out) != out.size() || !f.flush())
-        throw std::runtime_error("Write error on file \"" + NativePath(fileName) + "\". " +
-                                 f.errorString().toStdString());
+    int error = 0;
+    const char* data = out.constData();
+    qsizetype left = out.size();
+    while (left > 0 && error == 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            error = errno != 0 ? errno : EIO;
+        else if (n == 0)
+            error = ENOSPC; // the file system took nothing more
+        else {
+            data += n;
+            left -= n;
+        }
+    }
+    if (::close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error != 0)
+        throw TJoinNotWritten("Write error on file \"" + NativePath(fileName) + "\". " +
+                                  qt_error_string(error).toStdString(),
+                              error);
 }
 
 QString BuildGroupFolder(const QString& directory, const QString& group)
@@ -376,8 +330,10 @@ QString BuildGroupFolder(const QString& directory, const QString& group)
     return result.trimmed();
 }
 
-void DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events)
+TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
+                                    IDecodeEvents& events)
 {
+    TDecodeOutcome outcome;
     SetStatus(item, StatusDecoding, events);
 
     int kind = EncodingNone;
@@ -393,7 +349,7 @@ void DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item, IDecodeEven
         Report(Tr(
             QT_TRANSLATE_NOOP("DecodeStep", "Cryptalgorythmus konnte nicht ermittelt werden...")));
         SetStatus(item, StatusDecodeFailed, events);
-        return;
+        return outcome;
     }
 
     // The output would land in the working folder; the cache files stay for a later run.
@@ -417,22 +373,29 @@ void DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item, IDecodeEven
                                          stale.errorString().toStdString());
         }
     }
-    for (const QString& id : item.Segments) {
-        const QString path = CacheFileOf(id);
-        if (!QFileInfo(path).isFile())
-            continue;
-        cacheFiles.append(path);
-        if (joined)
-            AppendBodyToFile(ReadCacheFile(path), joinFile);
+    try {
+        for (const QString& id : item.Segments) {
+            const QString path = CacheFileOf(id);
+            if (!QFileInfo(path).isFile())
+                continue;
+            cacheFiles.append(path);
+            if (joined)
+                AppendBodyToFile(ReadCacheFile(path), joinFile);
+        }
+    } catch (const TJoinNotWritten&) {
+        // Half a join file is of no use to anyone; the cache files stay.
+        QFile::remove(joinFile);
+        throw;
     }
 
     if (kind == EncodingYEnc)
-        DecodeYEnc(run, item, events, cacheFiles);
+        DecodeYEnc(run, item, events, cacheFiles, outcome);
     else
-        DecodeJoined(item, events, kind, cacheFiles, joinFile);
+        DecodeJoined(item, events, kind, cacheFiles, joinFile, outcome);
 
-    if (item.Status == StatusDecodeFailed)
-        return;
+    if (item.Status != StatusDecoding)
+        return outcome;
     Report(Tr(QT_TRANSLATE_NOOP("DecodeStep", "Datei erfolgreich Decodiert...")));
     SetStatus(item, StatusSucceeded, events);
+    return outcome;
 }

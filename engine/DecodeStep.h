@@ -3,8 +3,13 @@
 // segment) into the item's output file in a folder under the download folder, deletes the cache
 // files and sets the item's final status. Main thread only; the decoders run synchronously
 // inside it and their events arrive through IDecodeEvents.
+#include "codecs/OutputNotWritten.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <stdexcept>
+#include <string>
 
 class IDecodeEvents;
 class TEngineRun;
@@ -19,19 +24,41 @@ constexpr int EncodingBase64 = 3;
 // The join file of UU and Base64 items, in the cache folder.
 inline const QString JoinFileName = QStringLiteral("Decotmp.tmp");
 
+// The join file could not be written whole (its error number: TOutputNotWritten); it is gone
+// again and the cache files are all there.
+class TJoinNotWritten : public std::runtime_error, public TOutputNotWritten
+{
+public:
+    TJoinNotWritten(const std::string& message, int systemError)
+        : std::runtime_error(message), TOutputNotWritten(systemError)
+    {
+    }
+};
+
+// What the run needs to know of a decode beyond the item's status.
+struct TDecodeOutcome {
+    // The decoder could not write the output file whole: the cut output is gone, the cache files
+    // are all there and the item is "Warte auf Download" again, so that a later start decodes
+    // it from the cache. SystemError is the error number (0 when none was given).
+    bool OutputNotWritten = false;
+    int SystemError = 0;
+};
+
 // Decodes the item's cache files and leaves its Status at "Download erfolgreich" or
-// "Decodieren fehlgeschlagen". Decoder failures are reported and handled inside; any other
-// failure (a cache file or the join file that cannot be read or written) throws
-// std::runtime_error, which the caller reports before it sets "Decodieren fehlgeschlagen". The
-// yEnc decoder in work is the run's yDecoderDL meanwhile.
-void DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events);
+// "Decodieren fehlgeschlagen", or "Warte auf Download" when the output could not be written
+// whole. Decoder failures are reported and handled inside; any other failure (a cache file or
+// the join file that cannot be read or written) throws std::runtime_error (TJoinNotWritten for
+// the join file), which the caller reports before it sets the status. The cache files go only
+// once the output is whole. The yEnc decoder in work is the run's yDecoderDL meanwhile.
+TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
+                                    IDecodeEvents& events);
 
 // 1 yEnc ("=ybegin"), 2 UU ("begin 644", "begin 664", "begin 666"), 3 Base64 ("begin-base64"),
 // tested in this order anywhere in the data, case significant; 0 when none is found.
 int DetectEncoding(const QByteArray& stream);
 
 // Appends the lines of an article body to the file, each ended by CR LF (CR, LF and CR LF all
-// end a line in the body), creating the file when it does not exist. Throws std::runtime_error
+// end a line in the body), creating the file when it does not exist. Throws TJoinNotWritten
 // when the file cannot be opened or written.
 void AppendBodyToFile(const QByteArray& body, const QString& fileName);
 

@@ -178,8 +178,10 @@ bool TDispatcherDownload::PassPause(int ms, const TLinesAtPassEnd& atEnd) const
             return true;
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count() + 1;
-        if (Run->Services->Wake.WaitForEngineChange([&] { return lineFreed() || !Current(); },
-                                                    int(left)))
+        // A stop (a worker that found the cache full sets it) ends the pause as well.
+        if (Run->Services->Wake.WaitForEngineChange(
+                [&] { return lineFreed() || !Current() || IsStopState(Run->DownloadState.load()); },
+                int(left)))
             return Current();
     }
 }
@@ -207,6 +209,9 @@ void TDispatcherDownload::ScanLines(int mode)
 {
     TTransferListeItem& item = *Item;
     for (int n = 1; n <= MaxLines; ++n) {
+        // A stop during the scan (a worker found the cache full) hands out nothing more.
+        if (IsStopState(Run->DownloadState.load()))
+            return;
         if (!LineFree(n))
             continue;
         Run->LineBusyFlags[n] = true;

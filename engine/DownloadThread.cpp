@@ -304,13 +304,18 @@ bool TDownloadThread::StoreBody(const QString& code, double seconds)
 void TDownloadThread::NoRoomInCache()
 {
     // The article is not stored: the segment waits again, without counting towards giving it up
-    // (the article is not at fault), and the run stops for the full disk before the dispatcher
-    // hands out much more.
+    // (the article is not at fault). The run stops here and now rather than at the main thread's
+    // next look: every further article would be fetched only to be thrown away, and the main
+    // thread may be busy for a while with what the lines have logged. The mark comes first, so
+    // whoever sees the stop also sees why.
     SetBusyFree();
     if (!Current() || Item == nullptr)
         return;
     Item->ReplaceSegmentWork(WorkActive, MsgId);
     Run->CacheOutOfSpace = true;
+    Run->CacheHadNoRoom = true;
+    TDownloadState running = DownloadRunning;
+    Run->DownloadState.compare_exchange_strong(running, DownloadStopRequested);
     Run->Services->Wake.WakeEngineWaits();
 }
 

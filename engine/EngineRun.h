@@ -108,9 +108,16 @@ public:
     std::atomic<bool> DispatchAborted{false};    // the dispatch failed: lines anew, item again
     std::atomic<bool> WatchdogRoundDone{false};  // the watchdog reported its round
     std::atomic<bool> RestartFinished{false};    // the line's reconnect job has ended
-    // An article worker found no room for its article in the cache folder: the run checks the
-    // disk space at once rather than at the timer's next tick.
+    // An article worker found no room for its article in the cache folder and has stopped the
+    // run: the main thread shows the disk-full text at once rather than at the timer's next
+    // tick (it takes the mark back when it has).
     std::atomic<bool> CacheOutOfSpace{false};
+    // A write into the cache folder / the download folder failed for want of room during the
+    // run. That folder counts as full for the rest of the run, whatever its volume reports (a
+    // quota, or room freed since), so no later check clears the disk-full mark before the
+    // run's stop has shown it.
+    std::atomic<bool> CacheHadNoRoom{false};
+    std::atomic<bool> DownloadHadNoRoom{false};
     // True while the watchdog runs.
     std::atomic<bool> WatchdogRunning{false};
     // True while the watchdog is inside a reconnect pass (its pause included): only then may it

@@ -3,6 +3,7 @@
 #include "engine/DecodeStep.h"
 #include "engine/DiskSpace.h"
 #include "engine/Dispatcher.h"
+#include "engine/DownloadCache.h"
 #include "engine/EngineRun.h"
 #include "engine/EngineWake.h"
 #include "engine/IRunHost.h"
@@ -234,8 +235,8 @@ void TRunController::Run(int mode, bool check)
             ++List.DoneCount;
             if (check)
                 JudgeItem(*item);
-            else
-                DecodeItem(*item);
+            else if (!DecodeItem(*item))
+                return;
         }
         ForcedReconnect();
         if (!List.HasWaiting())
@@ -311,7 +312,7 @@ void TRunController::StopWhenCacheIsFull()
         return;
     // A write that failed for want of room outweighs what the volume reports (a quota, or room
     // freed since): the check counts the cache folder as full.
-    Display.CheckDiskSpace(Running, true);
+    Display.CheckDiskSpace(Running);
 }
 
 TRunController::TItemEnd TRunController::WaitForWatchdog(bool check)
@@ -335,6 +336,8 @@ TRunController::TItemEnd TRunController::WaitForWatchdog(bool check)
 
 void TRunController::EndEarly(int state, bool check)
 {
+    // A worker that found the cache full stopped the run itself: its text comes before the stop's.
+    StopWhenCacheIsFull();
     if (state == DownloadStandbyRequested)
         Ending.SuspendForStandby();
     else if (state == DownloadNoLineConnected)
@@ -343,25 +346,49 @@ void TRunController::EndEarly(int state, bool check)
         Ending.StopDownload(check ? StopReasonCheck : StopReasonDownload);
 }
 
-void TRunController::DecodeItem(TTransferListeItem& item)
+bool TRunController::DecodeItem(TTransferListeItem& item)
 {
     TRunDisplay::Report(tr("Beginne mit Decodieren der Datei ") + item.Name +
                         QStringLiteral("..."));
     TRunControllerDecodeEvents events(List, Host);
+    TDecodeOutcome outcome;
+    // The folder that could not take the output: the download folder, or the cache folder for
+    // the join file.
+    bool inCacheFolder = false;
     try {
-        DecodeDownloadedItem(*CurrentRun, item, events);
+        outcome = DecodeDownloadedItem(*CurrentRun, item, events);
     } catch (const std::exception& e) {
         TRunDisplay::Report(
             tr("Ein Fehler ist aufgetreten. Datei konnte nicht decodiert werden ! Fehlermeldung "
                ": ") +
             QString::fromLocal8Bit(e.what()));
-        item.Status = StatusDecodeFailed;
+        if (const auto* join = dynamic_cast<const TOutputNotWritten*>(&e)) {
+            // The cache files are all there: a later start decodes them again.
+            outcome.OutputNotWritten = true;
+            outcome.SystemError = join->SystemError();
+            inCacheFolder = true;
+            item.Status = StatusWaiting;
+        } else {
+            item.Status = StatusDecodeFailed;
+        }
         Display.RepaintRow(&item);
         Host.ProcessEventsOnce();
     }
     CurrentRun->ItemInProgress = false;
     Display.UpdateGaugeAfterItems();
     Host.ProcessEventsOnce();
+    if (!outcome.OutputNotWritten)
+        return true;
+    // An output that cannot be written now will not be written for the next item either: the
+    // run stops, for want of room with the disk-full text, and the item waits for a later start.
+    TEngineRun& run = *CurrentRun;
+    if (IsOutOfSpaceError(outcome.SystemError)) {
+        (inCacheFolder ? run.CacheHadNoRoom : run.DownloadHadNoRoom) = true;
+        Display.CheckDiskSpace(Running);
+    }
+    run.DownloadState = DownloadStopRequested;
+    EndEarly(DownloadStopRequested, false);
+    return false;
 }
 
 void TRunController::JudgeItem(TTransferListeItem& item)

@@ -62,7 +62,8 @@ private:
     // An article found no room in the cache folder: the disk-space check runs now and stops the
     // run.
     void StopWhenCacheIsFull();
-    void DecodeItem(TTransferListeItem& item);
+    // False when the run has stopped: the item's output could not be written.
+    bool DecodeItem(TTransferListeItem& item);
     void JudgeItem(TTransferListeItem& item);
     void ForcedReconnect();
 

@@ -135,8 +135,11 @@ void TRunDisplay::UpdateGaugeAfterItems()
     }
 }
 
-void TRunDisplay::CheckDiskSpace(bool runInProgress, bool cacheHadNoRoom)
+void TRunDisplay::CheckDiskSpace(bool runInProgress)
 {
+    // Only while the run is on: once it has stopped, the volumes say again whether there is room.
+    const bool downloadHadNoRoom = runInProgress && Run().DownloadHadNoRoom.load();
+    const bool cacheHadNoRoom = runInProgress && Run().CacheHadNoRoom.load();
     const QString download = FolderSetting(Settings.Download);
     const QString cache = FolderSetting(Settings.Cache);
     struct TFolder {
@@ -155,7 +158,7 @@ void TRunDisplay::CheckDiskSpace(bool runInProgress, bool cacheHadNoRoom)
         if (!FolderExists(folder.Path)) {
             if (!shown) {
                 ShowStatus(folder.MissingText);
-                if (!cacheHadNoRoom)
+                if (!cacheHadNoRoom && !downloadHadNoRoom)
                     return;
             }
         } else if (shown) {
@@ -163,7 +166,9 @@ void TRunDisplay::CheckDiskSpace(bool runInProgress, bool cacheHadNoRoom)
         }
     }
 
-    const qint64 downloadFree = Run().Services->FreeDiskBytes(download) / 1024 / 1024;
+    // What the volume reports is still shown in panel 6.
+    const qint64 downloadMeasured = Run().Services->FreeDiskBytes(download) / 1024 / 1024;
+    const qint64 downloadFree = downloadHadNoRoom ? 0 : downloadMeasured;
     const qint64 cacheFree =
         cacheHadNoRoom ? 0 : Run().Services->FreeDiskBytes(cache) / 1024 / 1024;
     const bool runOn = Run().CurrentTransferItem.load() != nullptr || runInProgress;
@@ -183,7 +188,7 @@ void TRunDisplay::CheckDiskSpace(bool runInProgress, bool cacheHadNoRoom)
 
     Host.SetStatusPanelText(4, tr("Aufträge : ") + QString::number(List.PendingCount()));
     Host.SetGaugeMaximum(List.EnabledCount() + List.DoneCount.load());
-    Host.SetStatusPanelText(6, tr("Frei : ") + QLocale().toString(downloadFree) +
+    Host.SetStatusPanelText(6, tr("Frei : ") + QLocale().toString(downloadMeasured) +
                                    QStringLiteral(" MB"));
     Host.RepaintStatusBar();
     UpdateDownloadStatusText();

@@ -29,10 +29,10 @@ public:
     // the list when "DownloadCenter" is "1".
     void UpdateGaugeAfterItems();
     // Folder and free-space test; status-bar panels 4 and 6. Too little space stops a run that
-    // is in progress. cacheHadNoRoom: a write into the cache folder has just failed for want of
-    // room, so that folder counts as full whatever its volume reports, and a missing folder does
-    // not end the check before it has stopped the run.
-    void CheckDiskSpace(bool runInProgress, bool cacheHadNoRoom = false);
+    // is in progress. While it is, a folder into which a write of the run has failed for want of
+    // room (CacheHadNoRoom, DownloadHadNoRoom) counts as full whatever its volume reports, and a
+    // missing folder does not end the check before it has stopped the run.
+    void CheckDiskSpace(bool runInProgress);
     void RepaintRow(const TTransferListeItem* item);
     // The list's pending part count ("0" when a count is no number).
     QString PendingPartsText() const;

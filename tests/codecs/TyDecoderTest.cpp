@@ -1,9 +1,11 @@
 #include "tests/codecs/DecoderRun.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/support/YEncTestEncoder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <random>
 
@@ -247,6 +249,48 @@ TEST_F(YDecoder, FailedWritesRaiseBeforeAnythingIsReportedDone)
         EXPECT_EQ(done, 0);
         EXPECT_EQ(inputsDone, 0);
         EXPECT_FALSE(d.Active());
+    }
+}
+
+// An output folder that fills up: the error number comes with the failure, and what the run
+// wrote is gone again: a file it made is removed, one that was there is cut back to its length.
+TEST_F(YDecoder, FailedWriteLeavesNoCutOutput)
+{
+    TSmallFileSystem small(Out, 64 * 1024);
+    if (!small.Mounted())
+        GTEST_SKIP() << "no file system of its own: " << small.Error().toStdString();
+    const std::string data = RandomBytes(150000, 7);
+    const std::vector<std::string> parts = PartFiles(data, "voll.bin", 50000);
+    const struct {
+        const char* name;
+        std::vector<std::string> inputs;
+        std::string before; // the output's content before the run ("" : none)
+    } cases[] = {
+        {"new file", parts, ""},
+        {"file of an earlier item", {parts[1], parts[2]}, data.substr(0, 50000)},
+    };
+    const std::string output = (Out + "/voll.bin").toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(output);
+        if (!c.before.empty())
+            WriteFile(Out + "/voll.bin", c.before);
+        TyDecoder d;
+        d.SetOutputPath(Out.toStdString());
+        d.InputFileList() = c.inputs;
+        try {
+            d.SetActive(true);
+            ADD_FAILURE() << "no exception";
+        } catch (const EyDecoder& e) {
+            EXPECT_EQ(std::string(e.what()), "Could not write output file: " + output);
+            const auto* notWritten = dynamic_cast<const TOutputNotWritten*>(&e);
+            ASSERT_NE(notWritten, nullptr);
+            EXPECT_EQ(notWritten->SystemError(), ENOSPC);
+        }
+        if (c.before.empty())
+            EXPECT_FALSE(std::filesystem::exists(output));
+        else
+            EXPECT_TRUE(Output("voll.bin") == c.before);
     }
 }
 

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <random>
 
@@ -361,7 +362,7 @@ TEST_F(DecodeStep, UnrecognisedItemKeepsItsCacheFiles)
     EXPECT_EQ(empty.Status, StatusDecodeFailed);
 }
 
-TEST_F(DecodeStep, DecoderFailuresFailTheItemAndDropTheCache)
+TEST_F(DecodeStep, DecoderFailuresFailTheItemAndKeepTheCache)
 {
     const struct {
         std::string body;
@@ -386,13 +387,25 @@ TEST_F(DecodeStep, DecoderFailuresFailTheItemAndDropTheCache)
         Decode();
         EXPECT_EQ(Item.Status, StatusDecodeFailed);
         EXPECT_TRUE(Log.Memos[MainLogChannel].join("\n").contains(c.text));
-        EXPECT_TRUE(CacheFiles().isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(CacheFileOf(Item.Segments.last())))
+            << "nothing downloaded goes before it is a whole output file";
     }
 }
 
-// A download folder without room for the whole output: the item fails with the decoder's text
-// and is never reported decoded.
-TEST_F(DecodeStep, OutputThatDoesNotFitFailsTheItem)
+// Every file under the folder, hidden ones included.
+QStringList FilesUnder(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    return out;
+}
+
+// A download folder without room for the whole output: the cut output goes, the cache files
+// stay and the item waits again; with room, the same cache files decode to the whole file.
+TEST_F(DecodeStep, OutputThatDoesNotFitWaitsWithItsCacheForALaterStart)
 {
     TSmallFileSystem small(Settings.Download, 64 * 1024);
     if (!small.Mounted())
@@ -400,31 +413,77 @@ TEST_F(DecodeStep, OutputThatDoesNotFitFailsTheItem)
     const std::string data = yenctest::RandomBytes(300000, 9);
     const struct {
         std::vector<std::string> bodies;
+        QString name;
         QString text;
     } cases[] = {
-        {YencParts(data, 100000),
+        {YencParts(data, 100000), "film.mkv",
          "Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! "
          "Fehlermeldung : Could not write output file: "},
-        {TextBodies(TAlgorithm::uuencode, data, 2000),
+        {TextBodies(TAlgorithm::uuencode, data, 2000), "archiv.zip",
          "Decodieren fehlgeschlagen (UUCode). Ausgabedatei konnte nicht erzeugt werden ! "
-         "Fehlermeldung : "},
-        {TextBodies(TAlgorithm::base64encode, data, 2000),
+         "Fehlermeldung : Write error on file "},
+        {TextBodies(TAlgorithm::base64encode, data, 2000), "archiv.zip",
          "Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt werden ! "
-         "Fehlermeldung : "},
+         "Fehlermeldung : Write error on file "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         Item.Segments.clear();
+        Item.Status = StatusStarting;
         Log.Memos.clear();
         for (const std::string& body : c.bodies)
             AddSegment(&body);
-        Decode();
-        EXPECT_EQ(Item.Status, StatusDecodeFailed);
+        const QStringList cached = CacheFiles();
+        ASSERT_EQ(cached.size(), qsizetype(c.bodies.size()));
+
+        TDecodeOutcome outcome = DecodeDownloadedItem(Run, Item, Events);
+        EXPECT_TRUE(outcome.OutputNotWritten);
+        EXPECT_EQ(outcome.SystemError, ENOSPC);
+        EXPECT_EQ(Item.Status, StatusWaiting);
         const QString log = Log.Memos[MainLogChannel].join("\n");
         EXPECT_TRUE(log.contains(c.text)) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("Ursache: ") + qt_error_string(ENOSPC)));
         EXPECT_FALSE(log.contains("Datei erfolgreich Decodiert..."));
+        EXPECT_TRUE(FilesUnder(Settings.Download).isEmpty())
+            << FilesUnder(Settings.Download).join(",").toStdString();
+        EXPECT_EQ(CacheFiles(), cached);
+
+        ASSERT_TRUE(small.Resize(1024 * 1024));
+        outcome = DecodeDownloadedItem(Run, Item, Events);
+        EXPECT_FALSE(outcome.OutputNotWritten);
+        EXPECT_EQ(Item.Status, StatusSucceeded);
+        EXPECT_TRUE(ReadBytes(OutputOf(c.name)) == Bytes(data));
+        EXPECT_TRUE(CacheFiles().isEmpty());
         QDir(Settings.Download + "/Sammlung").removeRecursively();
+        ASSERT_TRUE(small.Resize(64 * 1024));
     }
+}
+
+// The join file of a UU item does not fit beside its cache files: it goes again, every cache
+// file stays, and the failure carries the error number for the run.
+TEST_F(DecodeStep, JoinFileThatDoesNotFitKeepsTheCache)
+{
+    const std::vector<std::string> bodies =
+        TextBodies(TAlgorithm::uuencode, yenctest::RandomBytes(300000, 4), 1000);
+    std::size_t bytes = 0;
+    for (const std::string& b : bodies)
+        bytes += b.size() + 4096;
+    TSmallFileSystem small(Settings.Cache, qint64(bytes) + 64 * 1024);
+    if (!small.Mounted())
+        GTEST_SKIP() << "no file system of its own: " << small.Error().toStdString();
+    for (const std::string& body : bodies)
+        AddSegment(&body);
+    const QStringList cached = CacheFiles();
+    try {
+        Decode();
+        ADD_FAILURE() << "no exception";
+    } catch (const TJoinNotWritten& e) {
+        EXPECT_EQ(e.SystemError(), ENOSPC);
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Write error on file")) << e.what();
+    }
+    EXPECT_EQ(CacheFiles(), cached);
+    EXPECT_FALSE(QFileInfo::exists(Settings.Cache + "/" + JoinFileName));
+    EXPECT_TRUE(FilesUnder(Settings.Download).isEmpty());
 }
 
 TEST_F(DecodeStep, TraversalNamesWriteNothingOutsideTheDownloadFolder)

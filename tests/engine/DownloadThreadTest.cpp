@@ -298,13 +298,17 @@ TEST_F(DownloadThreadTest, FullCacheFolderGivesTheSegmentBackUncounted)
     for (int attempt = 1; attempt <= 4; ++attempt) {
         SCOPED_TRACE(attempt);
         Run->CacheOutOfSpace = false;
+        Run->CacheHadNoRoom = false;
+        Run->DownloadState = DownloadRunning;
         ConnectLine(1);
         Work(QStringLiteral("<big@test>"));
         EXPECT_EQ(Entry(), QStringLiteral("<big@test>")) << "pending again, never given up";
         EXPECT_TRUE(Run->CacheOutOfSpace.load());
+        EXPECT_TRUE(Run->CacheHadNoRoom.load());
         EXPECT_FALSE(Run->LineBusyFlags[1].load());
         EXPECT_FALSE(Run->LineReconnectFlags[1].load()) << "the line is not at fault";
-        EXPECT_EQ(Run->DownloadState.load(), DownloadRunning) << "the run's check stops it";
+        EXPECT_EQ(Run->DownloadState.load(), DownloadStopRequested)
+            << "no other line fetches an article only to throw it away";
     }
     EXPECT_TRUE(QDir(CacheFolder)
                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)

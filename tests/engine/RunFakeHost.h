@@ -60,7 +60,12 @@ public:
         if (OnInformation)
             OnInformation(text);
     }
-    void ShowWarning(const QString& text) override { Warnings << text; }
+    void ShowWarning(const QString& text) override
+    {
+        Warnings << text;
+        if (OnWarning)
+            OnWarning(text);
+    }
     bool AskOpenDownloadFolder(const QString& caption, const QString& text) override
     {
         Questions << caption + QLatin1Char('|') + text;
@@ -111,6 +116,7 @@ public:
     int RowCount = -1;
     QStringList Informations, Warnings, Questions, Calls, OpenedFolders;
     std::function<void(const QString&)> OnInformation;
+    std::function<void(const QString&)> OnWarning;
     std::function<void()> OnRepaint;
     bool AnswerYes = false;
     QString TrayHint;
