@@ -154,14 +154,14 @@ TEST(ArticleTree, ChainsDeeperThanTheBoundHangUnderTheArticleAtTheBound)
 TEST_F(NewsreaderTest, ExpandAllOnAHundredThousandDeepThreadWithDuplicates)
 {
     constexpr int depth = 100000;
-    QStringList lines;
+    TReplyLines lines;
     for (int i = 0; i < depth; ++i)
-        lines.append(QString::fromStdString(
+        lines.Append(QByteArray::fromStdString(
             Overview(i + 1, "Kette", "<" + std::to_string(i) + "@chain>",
                      i == 0 ? std::string() : "<" + std::to_string(i - 1) + "@chain>")));
     // Every id once more, half at the top level and half as a reply from far away in the chain.
     for (int i = 0; i < depth; ++i)
-        lines.append(QString::fromStdString(
+        lines.Append(QByteArray::fromStdString(
             Overview(depth + i + 1, "Doppelt", "<" + std::to_string(i) + "@chain>",
                      i % 2 ? "<" + std::to_string(depth - 1 - i) + "@chain>" : std::string())));
     Tab->show();
@@ -418,10 +418,9 @@ TEST_F(NewsreaderTest, EightBitGroupNamesShowAsTextAndGoBackByteForByte)
 
 TEST_F(NewsreaderTest, OverviewSubjectsAndNamesReadAsUtf8OrWindows1252)
 {
-    const QStringList lines{
-        QString::fromLatin1(Overview(1, "D\xc3\xbcnen", "<u@t>")),
-        QString::fromLatin1(Overview(2, "D\xfcnen \x80", "<w@t>")),
-    };
+    TReplyLines lines;
+    lines.Append(QByteArray::fromStdString(Overview(1, "D\xc3\xbcnen", "<u@t>")));
+    lines.Append(QByteArray::fromStdString(Overview(2, "D\xfcnen \x80", "<w@t>")));
     Tab->Reader.FillArticleTree(lines);
     const TArticleTreeModel& m = Tab->Reader.Articles;
     EXPECT_EQ(m.index(0, 0).data().toString(), QStringLiteral("Dünen"));
