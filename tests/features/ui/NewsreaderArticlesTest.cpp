@@ -1,6 +1,7 @@
 // The article tree: threading by References, the first node of a message-id in tree order,
 // deep chains, the overview range, and the controls after every kind of failure.
 #include "NewsreaderTestFixture.h"
+#include "tests/support/ProcessMemory.h"
 
 #include "features/ui/TfrmNewsGroupPost.h"
 
@@ -444,6 +445,48 @@ TEST_F(NewsreaderTest, ListLineWithoutEndIsReportedAndTheNextLoadConnectsAgain)
     ChooseServer();
     EXPECT_EQ(GroupColumn(0), QStringList{QStringLiteral("alt.test")});
     EXPECT_EQ(Exceptions.size(), 1);
+}
+
+TEST_F(NewsreaderTest, EndlessListOrOverviewIsReportedInBoundedMemoryAndTheNextLoadWorks)
+{
+    TReplyBounds bounds = Services->CurrentReplyBounds();
+    bounds.GroupList.Bytes = 16 * ReplyMiB;
+    Services->SetReplyBounds(bounds);
+    Server.AddGroup("alt.test", 1, 500, {Overview(1, "Eins", "<1@t>")});
+    for (const bool list : {true, false}) {
+        SCOPED_TRACE(list ? "LIST" : "OVER");
+        TNntpTestServer::TNewsreaderScript script;
+        (list ? script.ListFault : script.OverFault) = "endlesslines";
+        script.EndlessLine = list ? "alt.binaries.endlos 9 1 y\r\n" : "1\tEins\n";
+        script.EndlessBytes = 256 * 1024 * 1024;
+        Server.SetNewsreaderScript(script);
+        Exceptions.clear();
+        ASSERT_TRUE(ResetProcessMemoryPeak());
+        const long before = ProcessMemoryKb("VmRSS");
+        if (list) {
+            ChooseServer();
+        } else {
+            OpenGroup(QStringLiteral("alt.test"));
+        }
+        EXPECT_LT(ProcessMemoryKb() - before, 100 * 1024) << "peak memory above the start, KiB";
+        EXPECT_EQ(Exceptions,
+                  QStringList{list ? QStringLiteral("Der Server hat eine Antwort von mehr als "
+                                                    "16 MiB gesendet, sie wurde verworfen.")
+                                   : QStringLiteral("Der Server hat eine Antwort von mehr als "
+                                                    "500 Zeilen gesendet, sie wurde verworfen.")});
+        EXPECT_EQ(Tab->Reader.NewsreaderClient, nullptr);
+        EXPECT_TRUE(ControlsEnabled());
+        // The reader goes on: the next load from a sound server fills the tree.
+        Server.SetNewsreaderScript({});
+        if (list) {
+            ChooseServer();
+            EXPECT_EQ(GroupColumn(0), QStringList{QStringLiteral("alt.test")});
+        } else {
+            OpenGroup(QStringLiteral("alt.test"));
+            EXPECT_EQ(Tab->Reader.Articles.rowCount(), 1);
+        }
+        EXPECT_EQ(Exceptions.size(), 1);
+    }
 }
 
 TEST_F(NewsreaderTest, ConnectionClosedInsteadOfListOrOverviewIsReported)
