@@ -101,7 +101,8 @@ QDateTime ParseRfc822Date(const QString& input)
 } // namespace
 
 TNntpClient::TNntpClient(TTransportServicesPtr services)
-    : Bounds(services->CurrentReplyBounds()), Stream(std::move(services))
+    : Bounds(services ? services->CurrentReplyBounds() : TReplyBounds()),
+      Stream(std::move(services))
 {
     InitDefaults();
 }
