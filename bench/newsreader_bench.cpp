@@ -136,17 +136,17 @@ BENCHMARK(BM_SortGroupColumn)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->
 void BM_ThreadOverview(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    QStringList lines;
-    lines.reserve(count);
+    TReplyLines lines;
     for (int i = 1; i <= count; ++i) {
         // Every second article answers one of the ten before it.
         const QString refs =
             i % 2 == 0 ? QStringLiteral("<root@b> <%1@b>").arg(i - 1 - i % 10) : QString();
-        lines.append(QStringLiteral("%1\tBetreff Nummer %1\tPoster <p@example.invalid>\t"
+        lines.Append(QStringLiteral("%1\tBetreff Nummer %1\tPoster <p@example.invalid>\t"
                                     "Tue, 15 Dec 2026 10:00:00 +0100\t<%1@b>\t%2\t%3\t20")
                          .arg(i)
                          .arg(refs)
-                         .arg(1000 + i % 5000));
+                         .arg(1000 + i % 5000)
+                         .toLatin1());
     }
     if (!TheTreeTab)
         TheTreeTab = std::make_unique<TNewsreaderTab>();
@@ -168,8 +168,7 @@ BENCHMARK(BM_ThreadOverview)
 void BM_ThreadDeepChainWithDuplicates(benchmark::State& state)
 {
     constexpr int depth = 100000;
-    QStringList lines;
-    lines.reserve(2 * depth);
+    TReplyLines lines;
     auto line = [](int number, int id, const QString& refs) {
         return QStringLiteral("%1\tKette\tPoster <p@example.invalid>\t"
                               "Tue, 15 Dec 2026 10:00:00 +0100\t<%2@chain>\t%3\t1000\t20")
@@ -178,12 +177,14 @@ void BM_ThreadDeepChainWithDuplicates(benchmark::State& state)
             .arg(refs);
     };
     for (int i = 0; i < depth; ++i)
-        lines.append(line(i + 1, i, i == 0 ? QString() : QStringLiteral("<%1@chain>").arg(i - 1)));
+        lines.Append(line(i + 1, i, i == 0 ? QString() : QStringLiteral("<%1@chain>").arg(i - 1))
+                         .toLatin1());
     // Each id again: half at the top level, half as replies from the far end of the chain, so
     // the two copies of an id meet only high up in the tree.
     for (int i = 0; i < depth; ++i)
-        lines.append(line(depth + i + 1, i,
-                          i % 2 ? QStringLiteral("<%1@chain>").arg(depth - 1 - i) : QString()));
+        lines.Append(line(depth + i + 1, i,
+                          i % 2 ? QStringLiteral("<%1@chain>").arg(depth - 1 - i) : QString())
+                         .toLatin1());
     if (!TheTreeTab)
         TheTreeTab = std::make_unique<TNewsreaderTab>();
     TNewsreaderTab& tab = *TheTreeTab;

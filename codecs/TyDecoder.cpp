@@ -655,6 +655,10 @@ void TyDecoder::OpenOutputFile(const TKeyword& keyword)
     } else {
         Trace("OpenOutputFile(): no action");
     }
+    // A short last part after missing ones: the NZB and the header agree on the file's length,
+    // so every offset inside it is the poster's, however little of the file arrived.
+    if (keyword.Kind == 1 && FOutput.IsOpen() && SizeAgreesWithItem(keyword.Size))
+        FOutputBound = std::max(FOutputBound, keyword.Size);
     if (keyword.Begin < 0)
         return;
     // yEnc never shrinks data: an offset past what the input can fill is hostile or broken
@@ -702,6 +706,19 @@ std::int64_t TyDecoder::InputCapacity() const
     if (std::uint64_t(missing) > std::uint64_t(INT64_MAX - total) / std::uint64_t(largest))
         return INT64_MAX;
     return total + std::int64_t(missing) * largest;
+}
+
+bool TyDecoder::SizeAgreesWithItem(std::int64_t size) const
+{
+    // The NZB lists the articles as sent: the encoded data (yEnc never shrinks a byte and at
+    // most doubles it, plus its line ends) and each article's header and keyword lines.
+    constexpr std::int64_t ArticleOverhead = 64 * 1024;
+    if (size <= 0 || FItemBytes <= 0 || FItemBytes < size || size > INT64_MAX / 4)
+        return false;
+    const std::uint64_t most =
+        std::uint64_t(size) * 2 + std::uint64_t(size) / 16 +
+        std::uint64_t(std::max<std::size_t>(FArticleCount, 1)) * std::uint64_t(ArticleOverhead);
+    return std::uint64_t(FItemBytes) <= most;
 }
 
 void TyDecoder::SeekOutput(std::int64_t begin)

@@ -8,8 +8,9 @@
 // Offsets, sizes and positions are 64-bit, so files of 2 GiB and more decode correctly. A size
 // or offset beyond what the output file held before the run plus what the run's articles can
 // hold (yEnc never shrinks data: the input files, and as much as the largest of them for each
-// article that did not arrive) marks its part corrupt and neither places data nor sets a
-// length, so no header can make a huge file. Names from the headers become UTF-8 file names
+// article that did not arrive; or the file's declared size where the NZB's bytes for the item
+// agree with it) marks its part corrupt and neither places data nor sets a length, so no
+// header can make a huge file. Names from the headers become UTF-8 file names
 // (LocalFileName) before they are reduced to one bare name.
 #include "codecs/OutputNotWritten.h"
 #include "codecs/TInputPrefetcher.h"
@@ -99,6 +100,10 @@ public:
     // decode step: the item's segments). Fewer than the input files count as that many.
     std::size_t ArticleCount() const { return FArticleCount; }
     void SetArticleCount(std::size_t value) { FArticleCount = value; }
+    // The item's bytes as the NZB lists them (0: not known). Where a file's declared size
+    // agrees with them, that size bounds its offsets rather than what the input can hold.
+    std::int64_t ItemBytes() const { return FItemBytes; }
+    void SetItemBytes(std::int64_t value) { FItemBytes = value; }
 
     bool FileCorrupt() const { return FFileCorrupt; }
     const std::string& CorruptReason() const { return FCorruptReason; }
@@ -167,6 +172,8 @@ private:
     // What the run's articles can decode to: the total size of the input files, plus the size
     // of the largest of them for each article beyond the input files.
     std::int64_t InputCapacity() const;
+    // The NZB's bytes and a declared file size are two statements of the same length.
+    bool SizeAgreesWithItem(std::int64_t size) const;
     void CloseOutputFile();
     // Throws when a write, length change or close of the output file failed, once the cut
     // output is gone (DropCutOutput).
@@ -191,6 +198,7 @@ private:
     std::string FOutputPath;
     bool FDecodeToInputFolder = false;
     std::size_t FArticleCount = 0;
+    std::int64_t FItemBytes = 0;
     bool FFileCorrupt = false;
     std::string FCorruptReason;
     std::string FFilename;

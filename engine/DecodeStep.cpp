@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cerrno>
@@ -172,6 +173,10 @@ void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events
     // Articles the server no longer had still take their room in the file: later parts land
     // at their offsets and the missing ones leave holes.
     decoder->SetArticleCount(std::size_t(item.Segments.size()));
+    // The item's size is the NZB's byte total, written with the locale's group separators.
+    QString digits = item.Size;
+    digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    decoder->SetItemBytes(digits.toLongLong());
 
     item.Progress = 0;
     item.ProgressMax = int(cacheFiles.size());

@@ -100,7 +100,9 @@ QDateTime ParseRfc822Date(const QString& input)
 
 } // namespace
 
-TNntpClient::TNntpClient(TTransportServicesPtr services) : Stream(std::move(services))
+TNntpClient::TNntpClient(TTransportServicesPtr services)
+    : Bounds(services ? services->CurrentReplyBounds() : TReplyBounds()),
+      Stream(std::move(services))
 {
     InitDefaults();
 }
@@ -294,10 +296,10 @@ void TNntpClient::ReadExtensions()
     Extensions.clear();
     const int code = SendCommand(QStringLiteral("LIST EXTENSIONS"));
     if (code == 202 || code == 215) {
-        std::vector<std::string> lines;
-        Stream.ReadDotLines(lines);
-        for (const std::string& l : lines)
-            Extensions.append(Latin1(l).toUpper().trimmed());
+        TReplyLines lines;
+        Stream.ReadDotLines(lines, Bounds.Extensions);
+        for (const QByteArrayView l : lines)
+            Extensions.append(QString::fromLatin1(l).toUpper().trimmed());
     }
     OverSupported = HasExtension(QStringLiteral("OVER"));
 }
@@ -361,26 +363,32 @@ void TNntpClient::SendOverviewCommand(const QString& range)
                 {224});
 }
 
-void TNntpClient::FetchOverview(const QString& range, QStringList& lines)
+void TNntpClient::FetchOverview(const QString& range, TReplyLines& lines)
 {
+    TReplyBound bound = Bounds.Overview;
+    // An overview has one line per article of the range; "first-" is open and keeps the bound.
+    const QStringList ends = range.split(QLatin1Char('-'));
+    bool okFirst = false;
+    bool okLast = ends.size() == 1;
+    const qint64 first = ends.value(0).trimmed().toLongLong(&okFirst);
+    const qint64 last = ends.size() == 1 ? first : ends.value(1).trimmed().toLongLong(&okLast);
+    if (okFirst && okLast && ends.size() <= 2)
+        bound.Lines = std::min<int64_t>(bound.Lines, std::max<qint64>(last - first + 1, 0));
     SendOverviewCommand(range);
-    ReadTextBlock(lines);
+    ReadTextBlock(lines, bound);
 }
 
-void TNntpClient::ListGroups(QStringList& lines)
+void TNntpClient::ListGroups(TReplyLines& lines)
 {
     SendCommand(QStringLiteral("LIST"), {215});
-    ReadTextBlock(lines);
+    ReadTextBlock(lines, Bounds.GroupList);
 }
 
-void TNntpClient::ReadTextBlock(QStringList& lines)
+void TNntpClient::ReadTextBlock(TReplyLines& lines, const TReplyBound& bound)
 {
-    std::vector<std::string> raw;
     WorkBegin();
-    Stream.ReadDotLines(raw);
+    Stream.ReadDotLines(lines, bound);
     WorkEnd(0);
-    for (const std::string& l : raw)
-        lines.append(Latin1(l));
 }
 
 bool TNntpClient::FetchArticleByNumber(int32_t number, TNntpMessage& message)
@@ -389,20 +397,16 @@ bool TNntpClient::FetchArticleByNumber(int32_t number, TNntpMessage& message)
         return false;
     message.Clear();
     WorkBegin();
-    for (;;) {
-        std::string line = Stream.ReadLine();
-        if (!line.empty() && line[0] == '.') {
-            if (line.size() == 1) {
-                WorkEnd(0); // the article ended inside its header
-                return true;
-            }
-            line.erase(0, 1);
-        }
-        if (line.empty())
-            break;
-        message.Headers.append(QByteArray(line.data(), static_cast<qsizetype>(line.size())));
+    TReplyLines header;
+    const bool ended = Stream.ReadHeaderLines(header, Bounds.ArticleHeader);
+    message.Headers.reserve(static_cast<qsizetype>(header.Count()));
+    for (const QByteArrayView l : header)
+        message.Headers.append(l.toByteArray());
+    if (ended) {
+        WorkEnd(0); // the article ended inside its header
+        return true;
     }
-    Stream.ReadDotBlock(message.Body, OnWork);
+    Stream.ReadDotBlock(message.Body, Bounds.ArticleBody, OnWork);
     WorkEnd(message.Body.size());
     return true;
 }
@@ -412,12 +416,13 @@ bool TNntpClient::FetchHeadById(const QString& messageId, TNntpMessage& message)
     if (SendCommand(QStringLiteral("HEAD ") + BracketedMessageId(messageId), {221, 430}) != 221)
         return false;
     message.Clear();
-    std::vector<std::string> lines;
+    TReplyLines lines;
     WorkBegin();
-    Stream.ReadDotLines(lines);
+    Stream.ReadDotLines(lines, Bounds.ArticleHeader);
     WorkEnd(0);
-    for (const std::string& l : lines)
-        message.Headers.append(QByteArray(l.data(), static_cast<qsizetype>(l.size())));
+    message.Headers.reserve(static_cast<qsizetype>(lines.Count()));
+    for (const QByteArrayView l : lines)
+        message.Headers.append(l.toByteArray());
     return true;
 }
 
@@ -427,7 +432,7 @@ bool TNntpClient::FetchBodyById(const QString& messageId, TNntpMessage& message)
         return false;
     message.Clear();
     WorkBegin();
-    Stream.ReadDotBlock(message.Body, OnWork);
+    Stream.ReadDotBlock(message.Body, Bounds.ArticleBody, OnWork);
     WorkEnd(message.Body.size());
     return true;
 }

@@ -75,6 +75,9 @@ public:
     int ReadTimeout = 60000;
     // An extra trusted CA file for TLS beside the system store.
     QString CAFile;
+    // The longest replies (a copy of the services' when the client is made); a reply past its
+    // bound raises ETransportReplyFault and leaves the client to be reconnected.
+    TReplyBounds Bounds;
     // Work events of every multi-line transfer; they run in the thread doing the transfer.
     std::function<void(int64_t)> OnWorkBegin;
     std::function<void(int64_t)> OnWork;
@@ -121,8 +124,9 @@ public:
     // Commands.
     void EnterGroup(const QString& group);
     void SendOverviewCommand(const QString& range);
-    void FetchOverview(const QString& range, QStringList& lines);
-    void ListGroups(QStringList& lines);
+    // At most as many lines as the range asks for ("first-last" or one number).
+    void FetchOverview(const QString& range, TReplyLines& lines);
+    void ListGroups(TReplyLines& lines);
     bool FetchArticleByNumber(int32_t number, TNntpMessage& message);
     bool FetchHeadById(const QString& messageId, TNntpMessage& message);
     bool FetchBodyById(const QString& messageId, TNntpMessage& message);
@@ -151,7 +155,7 @@ private:
     // Runs the step; when it raises, closes the connection (with QUIT when notify) and raises
     // again.
     void ClosingOnFailure(bool notify, const std::function<void()>& step);
-    void ReadTextBlock(QStringList& lines);
+    void ReadTextBlock(TReplyLines& lines, const TReplyBound& bound);
     void WorkBegin();
     void WorkEnd(int64_t bytes);
 

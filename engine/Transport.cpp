@@ -13,17 +13,37 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <limits>
 #include <map>
+
+#include <malloc.h>
 
 namespace {
 
 constexpr size_t ReadChunk = 256 * 1024;
 const char LineFaultText[] = "Der Server hat eine Zeile von mehr als 1 MiB gesendet, sie wurde "
                              "verworfen.";
+
+// The longest reply's text, as the longest line's: "... eine Antwort von mehr als 64 MiB ..." or
+// "... von mehr als 1000 Zeilen ...".
+std::string ReplyFaultText(const TReplyBound& bound, bool byLines)
+{
+    std::string limit;
+    if (byLines)
+        limit = std::to_string(bound.Lines) + " Zeilen";
+    else if (bound.Bytes % ReplyMiB == 0)
+        limit = std::to_string(bound.Bytes / ReplyMiB) + " MiB";
+    else if (bound.Bytes % 1024 == 0)
+        limit = std::to_string(bound.Bytes / 1024) + " KiB";
+    else
+        limit = std::to_string(bound.Bytes) + " Bytes";
+    return "Der Server hat eine Antwort von mehr als " + limit + " gesendet, sie wurde verworfen.";
+}
 
 void IgnoreSigPipeOnce()
 {
@@ -88,6 +108,18 @@ TTransportAddress TTransportServices::TransportAddress(const std::string& host, 
             return *mapped;
     }
     return TTransportAddress{host, port};
+}
+
+TReplyBounds TTransportServices::CurrentReplyBounds() const
+{
+    std::lock_guard<std::mutex> guard(HookMutex);
+    return Bounds;
+}
+
+void TTransportServices::SetReplyBounds(const TReplyBounds& bounds)
+{
+    std::lock_guard<std::mutex> guard(HookMutex);
+    Bounds = bounds;
 }
 
 SSL_CTX* TTransportServices::TlsContext(const std::string& caFile)
@@ -345,14 +377,31 @@ bool TTransport::Fill()
     }
 }
 
-void TTransport::FailLongLine()
+void TTransport::DropAfterFault()
 {
-    // The rest of the line may still be on its way: the connection cannot be read on.
+    // The rest of the line or reply may still be on its way: the connection cannot be read on.
     Begin = End = 0;
     Buffer.assign(ReadChunk, '\0');
     Buffer.shrink_to_fit();
     PeerClosed = true;
+    // Closed with the rest unread, so the peer's next send fails (a reset) and it stops. The
+    // reading thread is the owner; Abort from another thread takes the same lock.
+    Close();
+}
+
+void TTransport::FailLongLine()
+{
+    DropAfterFault();
     throw ETransportLineFault(LineFaultText);
+}
+
+void TTransport::FailLongReply(QByteArray& out, const TReplyBound& bound, bool byLines)
+{
+    out = QByteArray();
+    DropAfterFault();
+    // Freed blocks below the allocator's mapping threshold stay with the process otherwise.
+    malloc_trim(0);
+    throw ETransportReplyFault(ReplyFaultText(bound, byLines));
 }
 
 bool TTransport::NextLine(const char*& begin, size_t& length)
@@ -385,28 +434,19 @@ std::string TTransport::ReadLine()
     return std::string(b, n);
 }
 
-void TTransport::ReadDotLines(std::vector<std::string>& lines)
-{
-    for (;;) {
-        std::string line = ReadLine();
-        if (!line.empty() && line[0] == '.') {
-            if (line.size() == 1)
-                return;
-            line.erase(0, 1);
-        }
-        lines.push_back(std::move(line));
-    }
-}
-
-void TTransport::ReadDotBlock(QByteArray& out, const std::function<void(int64_t)>& progress)
+bool TTransport::ReadDotInto(QByteArray& out, qsizetype& used, int64_t& count, const char* lineEnd,
+                             bool stopAtEmpty, const TReplyBound& bound,
+                             const std::function<void(int64_t)>& progress, int64_t& received)
 {
     // Written through a raw pointer into a buffer that grows by doubling: the per-line cost of
-    // QByteArray::append would dominate a loopback transfer of short yEnc lines.
-    qsizetype used = 0;
-    if (out.size() < 64 * 1024)
-        out.resize(64 * 1024);
+    // QByteArray::append would dominate a loopback transfer of short yEnc lines. It never
+    // grows past the bound, and a line that would pass it ends the read at once.
+    const qsizetype endLength = static_cast<qsizetype>(std::strlen(lineEnd));
+    const qsizetype most = static_cast<qsizetype>(
+        std::min<int64_t>(bound.Bytes, std::numeric_limits<qsizetype>::max() / 2));
+    if (out.size() < std::min<qsizetype>(64 * 1024, most))
+        out.resize(std::min<qsizetype>(64 * 1024, most));
     char* dst = out.data();
-    int64_t received = 0;
     for (;;) {
         const char* b;
         size_t n;
@@ -420,19 +460,63 @@ void TTransport::ReadDotBlock(QByteArray& out, const std::function<void(int64_t)
         }
         if (n > 0 && b[0] == '.') {
             if (n == 1)
-                break;
+                return true;
             ++b;
             --n;
+        } else if (n == 0 && stopAtEmpty) {
+            return false;
         }
-        if (used + static_cast<qsizetype>(n) + 2 > out.size()) {
-            out.resize(std::max(out.size() * 2, used + static_cast<qsizetype>(n) + 2));
+        const qsizetype need = used + static_cast<qsizetype>(n) + endLength;
+        if (need > most)
+            FailLongReply(out, bound, false);
+        if (++count > bound.Lines)
+            FailLongReply(out, bound, true);
+        if (need > out.size()) {
+            out.resize(std::min(std::max(out.size() * 2, need), most));
             dst = out.data();
         }
         std::memcpy(dst + used, b, n);
         used += static_cast<qsizetype>(n);
-        dst[used++] = '\r';
-        dst[used++] = '\n';
+        std::memcpy(dst + used, lineEnd, static_cast<size_t>(endLength));
+        used += endLength;
     }
+}
+
+void TTransport::ReadDotLines(TReplyLines& lines, const TReplyBound& bound)
+{
+    qsizetype used = lines.Block.size();
+    int64_t received = 0;
+    try {
+        ReadDotInto(lines.Block, used, lines.LineCount, "\n", false, bound, {}, received);
+    } catch (...) {
+        lines.Clear();
+        throw;
+    }
+    lines.Block.resize(used);
+}
+
+bool TTransport::ReadHeaderLines(TReplyLines& lines, const TReplyBound& bound)
+{
+    qsizetype used = lines.Block.size();
+    int64_t received = 0;
+    bool ended = false;
+    try {
+        ended = ReadDotInto(lines.Block, used, lines.LineCount, "\n", true, bound, {}, received);
+    } catch (...) {
+        lines.Clear();
+        throw;
+    }
+    lines.Block.resize(used);
+    return ended;
+}
+
+void TTransport::ReadDotBlock(QByteArray& out, const TReplyBound& bound,
+                              const std::function<void(int64_t)>& progress)
+{
+    qsizetype used = 0;
+    int64_t count = 0;
+    int64_t received = 0;
+    ReadDotInto(out, used, count, "\r\n", false, bound, progress, received);
     out.resize(used);
     if (progress)
         progress(std::max<int64_t>(received, used)); // also when the block came with the reply line

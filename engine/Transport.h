@@ -4,6 +4,8 @@
 // One thread at a time reads and writes; Abort may be called from any thread and makes a
 // blocked read or connect return at once (the socket is shut down, never closed under the
 // reader). Bodies are bytes and never pass a text codec.
+#include "engine/ReplyBounds.h"
+
 #include <QByteArray>
 
 #include <atomic>
@@ -30,6 +32,14 @@ public:
 // A reply or article line longer than any real server sends (MaxTransportLine): the line is
 // dropped and the connection cannot be read on; its owner reconnects as after a broken reply.
 class ETransportLineFault : public ETransportError
+{
+public:
+    using ETransportError::ETransportError;
+};
+
+// A reply longer than the longest reply of its use (TReplyBound): what was read of it is freed
+// and, as after a line fault, the connection cannot be read on.
+class ETransportReplyFault : public ETransportError
 {
 public:
     using ETransportError::ETransportError;
@@ -65,9 +75,13 @@ public:
     // The client context for caFile (may be empty), made on first use and kept until the
     // services go; a connection holds its own reference to it as well. Throws ETransportError.
     ssl_ctx_st* TlsContext(const std::string& caFile);
+    // The longest replies in force (tests shrink them; clients take a copy when made).
+    TReplyBounds CurrentReplyBounds() const;
+    void SetReplyBounds(const TReplyBounds& bounds);
 
 private:
     mutable std::mutex HookMutex;
+    TReplyBounds Bounds;      // guarded by HookMutex
     TAddressHook AddressHook; // guarded by HookMutex
     std::mutex ContextMutex;
     std::map<std::string, ssl_ctx_st*> Contexts; // guarded by ContextMutex
@@ -107,11 +121,15 @@ public:
 
     // One line without its CR LF (or bare LF).
     std::string ReadLine();
-    // The lines of a dot-terminated block, dot-unstuffed, each without its line end.
-    void ReadDotLines(std::vector<std::string>& lines);
+    // The lines of a dot-terminated block, dot-unstuffed. Past the bound: ETransportReplyFault.
+    void ReadDotLines(TReplyLines& lines, const TReplyBound& bound);
+    // The header of a dot-terminated article: its lines up to the empty line that ends it (not
+    // kept). True when the article's "." came first (an article that ended inside its header).
+    bool ReadHeaderLines(TReplyLines& lines, const TReplyBound& bound);
     // A dot-terminated block as bytes: dot-unstuffed, every line ended by CR LF (bare LF lines
-    // too). progress receives the bytes read so far.
-    void ReadDotBlock(QByteArray& out, const std::function<void(int64_t)>& progress = {});
+    // too); the bound counts those bytes. progress receives the bytes read so far.
+    void ReadDotBlock(QByteArray& out, const TReplyBound& bound,
+                      const std::function<void(int64_t)>& progress = {});
 
     // Starts TLS on the open connection (after STARTTLS, or at once for implicit TLS).
     void StartTls(const TTransportOptions& options);
@@ -125,6 +143,15 @@ private:
     // holds much more than one line of that length.
     bool NextLine(const char*& begin, size_t& length);
     [[noreturn]] void FailLongLine();
+    // Reads lines into out (used bytes of it, count) until the "." line, or until an empty line
+    // when stopAtEmpty; each line ended by lineEnd. True when the "." line ended it.
+    bool ReadDotInto(QByteArray& out, qsizetype& used, int64_t& count, const char* lineEnd,
+                     bool stopAtEmpty, const TReplyBound& bound,
+                     const std::function<void(int64_t)>& progress, int64_t& received);
+    // Frees what was read (out and the read buffer), drops the connection and throws.
+    [[noreturn]] void FailLongReply(QByteArray& out, const TReplyBound& bound, bool byLines);
+    // After a line or reply fault: the buffer back to one read's size, the peer cut off.
+    void DropAfterFault();
 
     const TTransportServicesPtr Services;
     int Fd = -1;

@@ -17,6 +17,10 @@ THttpTimings& HttpTimings()
 namespace {
 const QByteArray FormContentType = QByteArrayLiteral("application/x-www-form-urlencoded");
 
+// The account scripts answer a tariff or volume text of a few bytes; an answer past this is
+// no answer of theirs, and the request ends at once.
+constexpr qint64 MaxHttpReplyBytes = 1024 * 1024;
+
 // Runs the loop until it is quit; user input waits so that a click cannot re-enter the caller.
 void RunLoop(QEventLoop& loop)
 {
@@ -81,6 +85,13 @@ bool HttpPostEmptyForm(const QUrl& url, QByteArray& body)
         timedOut = true;
         reply->abort();
     });
+    bool tooLarge = false;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
+        if (received > MaxHttpReplyBytes && !tooLarge) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     whole.start(int(qMax<qint64>(1, timings.RequestMs - elapsed.elapsed())));
     if (!reply->isFinished())
@@ -88,8 +99,8 @@ bool HttpPostEmptyForm(const QUrl& url, QByteArray& body)
     whole.stop();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool ok =
-        !timedOut && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+    const bool ok = !timedOut && !tooLarge && reply->error() == QNetworkReply::NoError &&
+                    status >= 200 && status < 300;
     if (ok)
         body = reply->readAll();
     reply->deleteLater();

@@ -77,7 +77,9 @@ bool TLinkListConnection::EnterFolder()
 
 bool TLinkListConnection::Fetch(const QString& localPath)
 {
-    return EnterFolder() && Session->GetWhole(ListName, localPath);
+    // The link list is a text table of some hundred links.
+    constexpr qint64 LinkListLimit = 16 * 1024 * 1024;
+    return EnterFolder() && Session->GetWhole(ListName, localPath, LinkListLimit);
 }
 
 bool TLinkListConnection::Replace(const QString& localPath)

@@ -234,7 +234,7 @@ void TNewsreader::LoadGroupList(int mode)
             ShowNoConnection();
             return;
         }
-        QStringList lines;
+        TReplyLines lines;
         Call([&lines](TNntpClient& c) { c.ListGroups(lines); });
         FreeClient(true);
         FillGroupTree(lines);
@@ -245,11 +245,11 @@ void TNewsreader::LoadGroupList(int mode)
     }
 }
 
-void TNewsreader::FillGroupTree(const QStringList& lines)
+void TNewsreader::FillGroupTree(const TReplyLines& lines)
 {
     Groups.Clear();
     Articles.Clear();
-    const int total = static_cast<int>(lines.size());
+    const int total = static_cast<int>(lines.Count());
     Host.SetProgress(total, 0);
     ShowGroupCount(total);
     const QString filter = Host.FilterText();
@@ -257,8 +257,9 @@ void TNewsreader::FillGroupTree(const QStringList& lines)
     rows.reserve(static_cast<size_t>(total));
     QElapsedTimer pump;
     pump.start();
-    for (int i = 0; i < total && !Worker.Cancelled(); ++i) {
-        const TGroupListLine g = TNntpClient::ParseGroupListLine(lines[i]);
+    int i = 0;
+    for (auto line = lines.begin(); line != lines.end() && !Worker.Cancelled(); ++line, ++i) {
+        const TGroupListLine g = TNntpClient::ParseGroupListLine(QString::fromLatin1(*line));
         // The filter is matched against the name as the tree shows it.
         if (filter.isEmpty() || ServerFieldText(g.Group).contains(filter, Qt::CaseSensitive)) {
             TServerData r;
@@ -348,7 +349,7 @@ void TNewsreader::LoadArticleList()
         if (static_cast<qint64>(last) - first + 1 > MaxOverviewArticles)
             first = last - MaxOverviewArticles + 1;
         const QString range = QString::number(first) + QLatin1Char('-') + QString::number(last);
-        QStringList lines;
+        TReplyLines lines;
         Call([&](TNntpClient& c) { c.FetchOverview(range, lines); });
         FillArticleTree(lines);
         FreeClient(true);
@@ -357,10 +358,10 @@ void TNewsreader::LoadArticleList()
     }
 }
 
-void TNewsreader::FillArticleTree(const QStringList& lines)
+void TNewsreader::FillArticleTree(const TReplyLines& lines)
 {
     Articles.Clear();
-    const int total = static_cast<int>(lines.size());
+    const int total = static_cast<int>(lines.Count());
     Host.SetProgress(total, 0);
     TArticleTree tree;
     tree.Nodes.reserve(static_cast<size_t>(total));
@@ -382,8 +383,9 @@ void TNewsreader::FillArticleTree(const QStringList& lines)
     const QString timeFormat = LongTimeFormat();
     QDate lastDay;
     QString lastDayText;
-    for (int i = 0; i < total && !Worker.Cancelled(); ++i) {
-        const TOverviewLine o = TNntpClient::ParseOverviewLine(lines[i]);
+    int i = 0;
+    for (auto line = lines.begin(); line != lines.end() && !Worker.Cancelled(); ++line, ++i) {
+        const TOverviewLine o = TNntpClient::ParseOverviewLine(QString::fromLatin1(*line));
         TTreeData r;
         r.Subject = OverviewText(o.Subject);
         r.From = OverviewText(o.From);

@@ -144,13 +144,13 @@ public:
     bool ConnectNewsreader();
     void ServerChosen(int index); // cboNewsServerAuswahlChange
     void LoadGroupList(int mode);
-    void FillGroupTree(const QStringList& lines);
+    void FillGroupTree(const TReplyLines& lines);
     void SaveGroupTree();
     void LoadServerGroups();
     void FilterClicked(); // cmdNewsServerAuswahlFilterClick
     void GroupOpened();   // lstNewsServerGroupDblClick
     void LoadArticleList();
-    void FillArticleTree(const QStringList& lines);
+    void FillArticleTree(const TReplyLines& lines);
     void OpenSelectedArticle();
     void DisplayArticle();
     QString GroupListCacheFile() const;

@@ -596,7 +596,8 @@ void TNzbPool::Transfer(bool checkedOnly)
         QString d, name;
         SplitCaption(caption, d, name);
         WorkBegun = false;
-        const bool got = (d.isEmpty() || IdFTP2.ChangeDir(d)) && IdFTP2.GetWhole(name, local);
+        const bool got =
+            (d.isEmpty() || IdFTP2.ChangeDir(d)) && IdFTP2.GetWhole(name, local, PoolNzbLimit);
         WorkEnd();
         if (got) {
             ShowStatusAndClear(

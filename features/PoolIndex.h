@@ -17,6 +17,8 @@ constexpr const char* PoolIndexFile = "NZBPoolIndex";
 constexpr qint64 RatingFileLimit = 4 * 1024 * 1024;
 // Nor is an index larger than this: no real index comes near it.
 constexpr qint64 PoolIndexLimit = 16 * 1024 * 1024;
+// An NZB file of a pool: the NZB of a post of a hundred GB is some tens of MB.
+constexpr qint64 PoolNzbLimit = 256 * 1024 * 1024;
 
 // The rows of an index file (Windows-1252, ";" after every cell, CR LF or LF line ends).
 std::vector<QStringList> ParsePoolIndex(const QByteArray& bytes);

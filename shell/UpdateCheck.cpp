@@ -25,6 +25,10 @@ namespace {
 const QString UpdateFolder = QStringLiteral("Update");
 const QString VersionFileName = QStringLiteral("GUpdate.txt");
 constexpr qint64 VersionFileLimit = 1 << 20;
+// The signed file list and its signature: a line per file of an installation, a few KB.
+constexpr qint64 ManifestFileLimit = 4 << 20;
+// The Updater itself: what SIZE announced, else far above any program file.
+constexpr qint64 ProgramFileLimit = qint64(512) << 20;
 
 QString UpdaterFailure(const char* reason)
 {
@@ -50,7 +54,8 @@ bool LoadManifest(TFtpSession& session, TUpdateManifest& manifest)
     QByteArray list;
     QByteArray signature;
     session.SetAscii(false);
-    return session.Get(UpdateListName, list) && session.Get(UpdateSignatureName, signature) &&
+    return session.Get(UpdateListName, list, -1, ManifestFileLimit) &&
+           session.Get(UpdateSignatureName, signature, -1, ManifestFileLimit) &&
            manifest.Load(PublicKey(), list, signature);
 }
 
@@ -191,7 +196,8 @@ void TUpdateCheck::DownloadUpdaterProgram(QWidget* parent)
     TAtomicFile file(UpdaterPath, true);
     const qint64 size = session.Size(RemoteUpdaterName);
     bool ok = LoadManifest(session, manifest) && file.Open();
-    ok = ok && session.Get(RemoteUpdaterName, file.Device(), size);
+    ok = ok &&
+         session.Get(RemoteUpdaterName, file.Device(), size, size >= 0 ? size : ProgramFileLimit);
     ok = file.Finish() && ok;
     if (ok && !PublicKey().isEmpty())
         ok = manifest.Matches(UpdateFolder + u'/' + RemoteUpdaterName,

@@ -19,6 +19,10 @@ const QString DefaultPage = QStringLiteral("0-------");
 constexpr qint64 UnknownSizeMaximum = 5000000;
 // A version file or signed list larger than this is no such file.
 constexpr qint64 SmallFileLimit = 1 << 20;
+// The signed file list and its signature: a line per file of an installation, a few KB.
+constexpr qint64 ManifestFileLimit = 4 << 20;
+// A program file: what SIZE announced, else far above any file of an installation.
+constexpr qint64 ProgramFileLimit = qint64(512) << 20;
 
 const QString CheckText = QStringLiteral("Prüfen ob ein Update vorliegt...");
 const QString CheckFailedText =
@@ -204,7 +208,8 @@ bool TUpdateEngine::OpenUpdateFolder()
     // The signed list comes first; without a good pair nothing of the server is used.
     QByteArray list;
     QByteArray signature;
-    if (!Session.Get(UpdateListName, list) || !Session.Get(UpdateSignatureName, signature))
+    if (!Session.Get(UpdateListName, list, -1, ManifestFileLimit) ||
+        !Session.Get(UpdateSignatureName, signature, -1, ManifestFileLimit))
         return false;
     return Manifest.Load(DeploymentValue(QStringLiteral("UpdateFtp/PublicKey")), list, signature);
 }
@@ -255,7 +260,7 @@ bool TUpdateEngine::Fetch(const QString& remoteName, const QString& localPath, T
     View.ProcessEvents();
 
     bool ok = file.Open();
-    ok = ok && Session.Get(remoteName, file.Device(), size);
+    ok = ok && Session.Get(remoteName, file.Device(), size, size >= 0 ? size : ProgramFileLimit);
     ok = file.Finish() && ok;
     if (ok && IntegrityRequired())
         ok = Manifest.Matches(Session.CurrentDir() + u'/' + remoteName,

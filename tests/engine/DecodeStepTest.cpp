@@ -18,6 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -280,6 +281,26 @@ TEST_F(DecodeStep, PartsAfterMissingArticlesLandAtTheirOffsets)
     }
 }
 
+TEST_F(DecodeStep, ShortLastPartAfterAMissingFirstLandsAtItsOffset)
+{
+    // Two articles of 640,000 and 5,120 bytes; only the short last one arrived. The header's
+    // size and the NZB's bytes agree on the file's length, so the part keeps its offset.
+    const std::string data = yenctest::RandomBytes(645120, 14);
+    const std::vector<std::string> parts = YencParts(data, 640000);
+    ASSERT_EQ(parts.size(), 2u);
+    Item.Size = QLocale(QLocale::German).toString(qint64(parts[0].size() + parts[1].size()));
+    AddSegment(nullptr);
+    AddSegment(&parts[1]);
+    Decode();
+    EXPECT_EQ(Item.Status, StatusSucceeded);
+    const QString out = OutputOf("film.mkv");
+    ASSERT_EQ(QFileInfo(out).size(), qint64(data.size()));
+    const QByteArray bytes = ReadBytes(out);
+    EXPECT_TRUE(bytes.left(640000) == QByteArray(640000, '\0'));
+    EXPECT_TRUE(bytes.mid(640000) == Bytes(data.substr(640000)));
+    EXPECT_EQ(Events.Done, std::vector<std::string>{"film.mkv 645120 0 0"});
+}
+
 TEST_F(DecodeStep, MissingArticlesMakeNoRoomForAHostileOffset)
 {
     // However many articles are missing, a part claiming to begin a terabyte in only gets the
@@ -289,6 +310,8 @@ TEST_F(DecodeStep, MissingArticlesMakeNoRoomForAHostileOffset)
     const std::string b = yenctest::RandomBytes(2000, 13);
     const std::string first = yenctest::PartAt(a, "far.bin", 1, 9, 0, tib + 2000);
     const std::string far = yenctest::PartAt(b, "far.bin", 9, 9, tib, tib + 2000);
+    // The NZB's bytes are those of the articles: they do not agree with a terabyte.
+    Item.Size = QString::number(9 * first.size());
     AddSegment(&first);
     for (int i = 0; i < 7; ++i)
         AddSegment(nullptr);

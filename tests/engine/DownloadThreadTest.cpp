@@ -205,7 +205,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {TNntpFault::Kind::EndlessLine, "", 64 * 1024 * 1024},
                    0,
                    "abgebrochen wegen folgendem Status : Der Server hat eine Zeile von mehr als "
-                   "1 MiB gesendet, sie wurde verworfen."}),
+                   "1 MiB gesendet, sie wurde verworfen."},
+        // Short lines without the final ".": twice the article bound of the program.
+        TFaultCase{"BodyWithoutEnd",
+                   "BODY",
+                   {TNntpFault::Kind::EndlessLines, "", 128 * 1024 * 1024, 0, 30000, nullptr,
+                    std::string(80, 'b') + "\r\n"},
+                   0,
+                   "abgebrochen wegen folgendem Status : Der Server hat eine Antwort von mehr "
+                   "als 64 MiB gesendet, sie wurde verworfen."}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(DownloadThreadTest, ALineWithoutClientEndsTheWorkerThroughItsGuard)

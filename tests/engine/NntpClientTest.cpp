@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstring>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -118,9 +121,9 @@ TEST_F(NntpClientTest, ExtensionsAnswered500LeaveTheListEmptyAndUseXover)
     c->EnterGroup(QStringLiteral("alt.test"));
     EXPECT_EQ(c->GroupFirstArticle, 1000);
     EXPECT_EQ(c->GroupLastArticle, 1499);
-    QStringList overview;
+    TReplyLines overview;
     c->FetchOverview(QStringLiteral("1000-1499"), overview);
-    EXPECT_EQ(overview.size(), 1);
+    EXPECT_EQ(overview.Count(), 1);
     const Lines cmds = Server.CommandLines();
     EXPECT_EQ(cmds.back(), "XOVER 1000-1499");
     EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "STARTTLS"), 0);
@@ -230,16 +233,17 @@ TEST_F(NntpClientTest, BytesReadFromTheServerGoBackUnchanged)
     c->Password = QStringLiteral("p\u00e4ss");
     c->Connect();
     EXPECT_EQ(c->LastReplyCode(), QStringLiteral("281"));
-    QStringList groups;
+    TReplyLines groups;
     c->ListGroups(groups);
-    ASSERT_EQ(groups.size(), 1);
-    c->EnterGroup(TNntpClient::ParseGroupListLine(groups.first()).Group);
+    ASSERT_EQ(groups.Count(), 1);
+    c->EnterGroup(TNntpClient::ParseGroupListLine(QString::fromLatin1(*groups.begin())).Group);
     EXPECT_EQ(c->GroupLastArticle, 1);
-    QStringList overview;
+    TReplyLines overview;
     c->FetchOverview(QStringLiteral("1-1"), overview);
-    ASSERT_EQ(overview.size(), 1);
+    ASSERT_EQ(overview.Count(), 1);
     TNntpMessage m;
-    EXPECT_TRUE(c->FetchHeadById(TNntpClient::ParseOverviewLine(overview.first()).MessageId, m));
+    EXPECT_TRUE(c->FetchHeadById(
+        TNntpClient::ParseOverviewLine(QString::fromLatin1(*overview.begin())).MessageId, m));
     const Lines cmds = Server.CommandLines();
     EXPECT_NE(std::find(cmds.begin(), cmds.end(), "Group " + group), cmds.end());
     EXPECT_EQ(cmds.back(), "HEAD " + id);
@@ -304,10 +308,10 @@ TEST_F(NntpClientTest, ListAndPost)
     Server.AddGroup("alt.test", 1000, 1234);
     auto c = Client();
     c->Connect();
-    QStringList groups;
+    TReplyLines groups;
     c->ListGroups(groups);
-    ASSERT_EQ(groups.size(), 1);
-    const TGroupListLine g = TNntpClient::ParseGroupListLine(groups.first());
+    ASSERT_EQ(groups.Count(), 1);
+    const TGroupListLine g = TNntpClient::ParseGroupListLine(QString::fromLatin1(*groups.begin()));
     EXPECT_EQ(g.Group, QStringLiteral("alt.test"));
     EXPECT_EQ(g.High, 1234);
     EXPECT_EQ(g.Low, 1000);
@@ -566,7 +570,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        },
                                        [](TNntpClient& c) {
                                            c.Connect();
-                                           QStringList lines;
+                                           TReplyLines lines;
                                            c.ListGroups(lines);
                                        }}),
     [](const auto& p) { return std::string(p.param.Name); });
@@ -619,6 +623,216 @@ TEST_F(NntpClientTest, LineLongerThanTheReadBufferArrivesWhole)
     TNntpMessage m;
     ASSERT_TRUE(c->FetchBodyById(QStringLiteral("<long@test>"), m));
     EXPECT_EQ(m.Body.toStdString(), body);
+}
+
+} // namespace
+
+namespace {
+
+// Replies of short lines that never end, each against its use's bound (shrunk, so that the
+// bound is far below what the server sends: twice the bound or more).
+struct TEndlessReplyCase {
+    const char* Name;
+    std::function<void(TReplyBounds&)> Shrink;
+    std::function<void(TNntpTestServer&)> Arrange;
+    std::function<void(TNntpClient&)> Step; // after the session start, or the start itself
+    const char* Text;
+};
+
+class NntpEndlessReplyTest : public NntpClientTest,
+                             public ::testing::WithParamInterface<TEndlessReplyCase>
+{
+};
+
+TEST_P(NntpEndlessReplyTest, ReplyPastItsBoundIsDroppedInBoundedMemory)
+{
+    StartServer();
+    GetParam().Arrange(Server);
+    auto c = Client();
+    GetParam().Shrink(c->Bounds);
+    ASSERT_TRUE(ResetProcessMemoryPeak());
+    const long before = ProcessMemoryKb("VmRSS");
+    try {
+        GetParam().Step(*c);
+        FAIL() << "an endless reply must be refused";
+    } catch (const ETransportReplyFault& e) {
+        EXPECT_STREQ(e.what(), GetParam().Text);
+    }
+    EXPECT_LT(ProcessMemoryKb() - before, 100 * 1024) << "peak memory above the start, KiB";
+    EXPECT_LT(ProcessMemoryKb("VmRSS") - before, 20 * 1024) << "memory held after the fault, KiB";
+    EXPECT_FALSE(c->Connected());
+    // The peer was cut off: it stops sending long before its 256 MiB.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Server.ActiveSessions() > 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Server.ActiveSessions(), 0);
+}
+
+constexpr size_t EndlessReplyBytes = 256 * 1024 * 1024;
+
+TNntpFault EndlessLines(const std::string& line)
+{
+    TNntpFault f{TNntpFault::Kind::EndlessLines, "", EndlessReplyBytes};
+    f.Line = line;
+    return f;
+}
+
+TNntpTestServer::TNewsreaderScript EndlessListing(bool list, const std::string& line)
+{
+    TNntpTestServer::TNewsreaderScript script;
+    (list ? script.ListFault : script.OverFault) = "endlesslines";
+    script.EndlessLine = line;
+    script.EndlessBytes = EndlessReplyBytes;
+    return script;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, NntpEndlessReplyTest,
+    ::testing::Values(
+        TEndlessReplyCase{
+            "BodyOf80ByteLines", [](TReplyBounds& b) { b.ArticleBody.Bytes = 32 * ReplyMiB; },
+            [](TNntpTestServer& server) {
+                server.AddArticle("<e@test>", "x\r\n");
+                server.AddFault("<e@test>", "BODY", 1, EndlessLines(std::string(80, 'y') + "\r\n"));
+            },
+            [](TNntpClient& c) {
+                c.Connect();
+                TNntpMessage m;
+                c.FetchBodyById(QStringLiteral("<e@test>"), m);
+            },
+            "Der Server hat eine Antwort von mehr als 32 MiB gesendet, sie wurde verworfen."},
+        TEndlessReplyCase{
+            "BodyOfBareLfLines", [](TReplyBounds& b) { b.ArticleBody.Bytes = 16 * ReplyMiB; },
+            [](TNntpTestServer& server) {
+                server.AddArticle("<e@test>", "x\r\n");
+                server.AddFault("<e@test>", "BODY", 1, EndlessLines("\n"));
+            },
+            [](TNntpClient& c) {
+                c.Connect();
+                TNntpMessage m;
+                c.FetchBodyById(QStringLiteral("<e@test>"), m);
+            },
+            "Der Server hat eine Antwort von mehr als 16 MiB gesendet, sie wurde verworfen."},
+        // The production bound of a header: far less memory than the 100 MB.
+        TEndlessReplyCase{
+            "Head", [](TReplyBounds&) {},
+            [](TNntpTestServer& server) {
+                server.AddArticle("<e@test>", "x\r\n");
+                server.AddFault("<e@test>", "HEAD", 1, EndlessLines("X-A: b\r\n"));
+            },
+            [](TNntpClient& c) {
+                c.Connect();
+                TNntpMessage m;
+                c.FetchHeadById(QStringLiteral("<e@test>"), m);
+            },
+            "Der Server hat eine Antwort von mehr als 65536 Zeilen gesendet, sie wurde "
+            "verworfen."},
+        TEndlessReplyCase{
+            "ArticleBody", [](TReplyBounds& b) { b.ArticleBody.Bytes = 16 * ReplyMiB; },
+            [](TNntpTestServer& server) {
+                server.AddGroup("alt.test", 1, 1, {"1\tS\tme\tdate\t<e@test>\t\t3\t1"});
+                server.AddArticle("<e@test>", "x\r\n");
+                // The first empty line ends the header, the rest is body.
+                server.AddFault("<e@test>", "ARTICLE", 1, EndlessLines("\r\nz\r\n"));
+            },
+            [](TNntpClient& c) {
+                c.Connect();
+                c.EnterGroup(QStringLiteral("alt.test"));
+                TNntpMessage m;
+                c.FetchArticleByNumber(1, m);
+            },
+            "Der Server hat eine Antwort von mehr als 16 MiB gesendet, sie wurde verworfen."},
+        TEndlessReplyCase{
+            "ExtensionsAtTheSessionStart", [](TReplyBounds&) {},
+            [](TNntpTestServer& server) {
+                TNntpTestServer::TSession s;
+                s.EndlessExtensionsBytes = EndlessReplyBytes;
+                server.SetSession(s);
+            },
+            [](TNntpClient& c) { c.Connect(); },
+            "Der Server hat eine Antwort von mehr als 1000 Zeilen gesendet, sie wurde "
+            "verworfen."},
+        TEndlessReplyCase{
+            "GroupListOfLongLines", [](TReplyBounds& b) { b.GroupList.Bytes = 32 * ReplyMiB; },
+            [](TNntpTestServer& server) {
+                server.SetNewsreaderScript(
+                    EndlessListing(true, "alt.binaries." + std::string(60, 'g') + " 9 1 y\r\n"));
+            },
+            [](TNntpClient& c) {
+                c.Connect();
+                TReplyLines lines;
+                c.ListGroups(lines);
+            },
+            "Der Server hat eine Antwort von mehr als 32 MiB gesendet, sie wurde verworfen."},
+        // Empty lines pass the production line count long before any byte bound.
+        TEndlessReplyCase{
+            "GroupListOfEmptyLines", [](TReplyBounds&) {},
+            [](TNntpTestServer& server) { server.SetNewsreaderScript(EndlessListing(true, "\n")); },
+            [](TNntpClient& c) {
+                c.Connect();
+                TReplyLines lines;
+                c.ListGroups(lines);
+            },
+            "Der Server hat eine Antwort von mehr als 2000000 Zeilen gesendet, sie wurde "
+            "verworfen."},
+        TEndlessReplyCase{
+            "OverviewLongerThanItsRange", [](TReplyBounds&) {},
+            [](TNntpTestServer& server) {
+                server.AddGroup("alt.test", 1, 1000);
+                server.SetNewsreaderScript(
+                    EndlessListing(false, "1\tS\tme\tdate\t<e@test>\t\t3\t1\r\n"));
+            },
+            [](TNntpClient& c) {
+                c.Connect();
+                c.EnterGroup(QStringLiteral("alt.test"));
+                TReplyLines lines;
+                c.FetchOverview(QStringLiteral("1-1000"), lines);
+            },
+            "Der Server hat eine Antwort von mehr als 1000 Zeilen gesendet, sie wurde "
+            "verworfen."},
+        TEndlessReplyCase{
+            "OverviewPastItsBytes", [](TReplyBounds& b) { b.Overview.Bytes = 8 * ReplyMiB; },
+            [](TNntpTestServer& server) {
+                server.AddGroup("alt.test", 1, 1000);
+                server.SetNewsreaderScript(EndlessListing(false, std::string(300, 'o') + "\r\n"));
+            },
+            [](TNntpClient& c) {
+                c.Connect();
+                c.EnterGroup(QStringLiteral("alt.test"));
+                TReplyLines lines;
+                c.FetchOverview(QStringLiteral("1-"), lines);
+            },
+            "Der Server hat eine Antwort von mehr als 8 MiB gesendet, sie wurde verworfen."}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+// A whole listing of empty lines costs about its bytes, not a structure per line.
+TEST_F(NntpClientTest, ListingOfEmptyLinesCostsItsBytes)
+{
+    constexpr size_t bytes = 16 * 1024 * 1024;
+    for (const char* line : {"\r\n", "\n"}) {
+        SCOPED_TRACE(line[0] == '\r' ? "CR LF" : "LF");
+        TNntpTestServer server;
+        TNntpTestServer::TNewsreaderScript script;
+        script.ListFault = "lines";
+        script.EndlessLine = line;
+        script.EndlessBytes = bytes;
+        server.SetNewsreaderScript(script);
+        server.Start();
+        TNntpClient c;
+        c.Host = QStringLiteral("127.0.0.1");
+        c.Port = server.PlainPort();
+        c.ReadTimeout = 5000;
+        c.Bounds.GroupList.Lines = int64_t(bytes);
+        c.Connect();
+        ASSERT_TRUE(ResetProcessMemoryPeak());
+        const long before = ProcessMemoryKb("VmRSS");
+        TReplyLines lines;
+        c.ListGroups(lines);
+        EXPECT_EQ(lines.Count(), int64_t(bytes / std::strlen(line)));
+        EXPECT_LT(ProcessMemoryKb() - before, long(3 * bytes / 1024))
+            << "peak memory above the start, KiB";
+        EXPECT_TRUE(c.Connected());
+    }
 }
 
 } // namespace

@@ -319,6 +319,18 @@ bool TNntpTestServer::WriteEndless(TConnection& c, size_t bytes)
     return true;
 }
 
+bool TNntpTestServer::WriteEndlessLines(TConnection& c, const std::string& line, size_t bytes)
+{
+    std::string block;
+    while (!line.empty() && block.size() < 64 * 1024)
+        block += line;
+    for (size_t sent = 0; sent < bytes && !Stopping && !block.empty(); sent += block.size()) {
+        if (!c.Write(block.data(), std::min(block.size(), bytes - sent)))
+            return false;
+    }
+    return true;
+}
+
 bool TNntpTestServer::TakeFault(const std::string& id, const std::string& verb, TNntpFault& fault)
 {
     std::lock_guard<std::mutex> guard(Mutex);
@@ -421,6 +433,10 @@ void TNntpTestServer::Serve(std::shared_ptr<TConnection> conn)
         } else if (verb == "MODE" && uarg == "READER") {
             go = finish(s.AuthRequired && !c.Authed ? "480 Authentication required"
                                                     : s.ModeReaderReply);
+        } else if (verb == "LIST" && uarg == "EXTENSIONS" && s.EndlessExtensionsBytes > 0) {
+            c.WriteLine(s.ExtensionsHead);
+            WriteEndlessLines(c, "\r\n", s.EndlessExtensionsBytes);
+            go = false;
         } else if (verb == "LIST" && uarg == "EXTENSIONS") {
             if (s.ExtensionsReply.empty()) {
                 std::string out = s.ExtensionsHead + "\r\n";
@@ -595,6 +611,10 @@ bool TNntpTestServer::HandleArticleCommand(TConnection& c, const std::string& ve
         c.Write(head.substr(0, head.find('\n') + 1));
         WriteEndless(c, fault.Bytes);
         return false;
+    case TNntpFault::Kind::EndlessLines:
+        c.Write(head.substr(0, head.find('\n') + 1));
+        WriteEndlessLines(c, fault.Line, fault.Bytes);
+        return false;
     case TNntpFault::Kind::Held: {
         const auto until =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(fault.StallMs);
@@ -654,6 +674,12 @@ bool TNntpTestServer::HandleNewsreaderCommand(TConnection& c, const std::string&
             c.WriteLine(success);
             WriteEndless(c, 64 * 1024 * 1024);
             go = false;
+            return true;
+        }
+        if (fault == "endlesslines" || fault == "lines") {
+            c.WriteLine(success);
+            go = WriteEndlessLines(c, script.EndlessLine, script.EndlessBytes) &&
+                 fault == "lines" && c.Write(".\r\n");
             return true;
         }
         return false;

@@ -30,6 +30,7 @@ struct TNntpFault {
         Close,        // close the connection at once
         Held,         // the whole answer once ReleaseWhen holds (StallMs at most, then close)
         EndlessLine,  // the success line, then Bytes bytes without a line end, then close
+        EndlessLines, // the success line, then Bytes bytes of Line over and over, then close
     };
     Kind Type = Kind::Reply;
     std::string ReplyLine;
@@ -37,6 +38,8 @@ struct TNntpFault {
     int DelayMs = 0;
     int StallMs = 30000;
     std::function<bool()> ReleaseWhen = nullptr;
+    // EndlessLines: one line with its line end ("\r\n" alone: empty lines).
+    std::string Line = "\r\n";
 };
 
 enum class TTestCertKind { Trusted, Untrusted, WrongName };
@@ -97,6 +100,9 @@ public:
         // More than 0: the greeting goes on for this many bytes without a line end, then the
         // session closes.
         size_t EndlessGreetingBytes = 0;
+        // More than 0: LIST EXTENSIONS is answered 202 and this many bytes of empty lines
+        // without the final ".", then the session closes.
+        size_t EndlessExtensionsBytes = 0;
         // Runs on the session's thread when QUIT has come in, before it is answered: the
         // client that sent it is still waiting for the reply.
         std::function<void()> OnQuit;
@@ -134,10 +140,13 @@ public:
         std::string PostEndReply;
         // "close": the connection closes instead of the answer; "stall": the success line,
         // then silence for StallMs; "endless": the success line, then 64 MiB without a line
-        // end, then close.
+        // end, then close; "endlesslines": the success line, then EndlessBytes of EndlessLine
+        // over and over, then close; "lines": the same ended by "." (a whole, long answer).
         std::string ListFault;
         std::string OverFault;
         int StallMs = 30000;
+        size_t EndlessBytes = 64 * 1024 * 1024;
+        std::string EndlessLine = "\r\n";
         // The connection closes after each ARTICLE answer (a kept client finds it gone).
         bool CloseAfterArticle = false;
     };
@@ -175,6 +184,8 @@ private:
     // bytes of one line that never ends, sent from a small block so that the server itself
     // stays small.
     bool WriteEndless(TConnection& c, size_t bytes);
+    // bytes of line (with its line end) over and over; stops early when the client has gone.
+    bool WriteEndlessLines(TConnection& c, const std::string& line, size_t bytes);
 
     mutable std::mutex Mutex;
     TSession Session;

@@ -1,6 +1,7 @@
 // The article tree: threading by References, the first node of a message-id in tree order,
 // deep chains, the overview range, and the controls after every kind of failure.
 #include "NewsreaderTestFixture.h"
+#include "tests/support/ProcessMemory.h"
 
 #include "features/ui/TfrmNewsGroupPost.h"
 
@@ -154,14 +155,14 @@ TEST(ArticleTree, ChainsDeeperThanTheBoundHangUnderTheArticleAtTheBound)
 TEST_F(NewsreaderTest, ExpandAllOnAHundredThousandDeepThreadWithDuplicates)
 {
     constexpr int depth = 100000;
-    QStringList lines;
+    TReplyLines lines;
     for (int i = 0; i < depth; ++i)
-        lines.append(QString::fromStdString(
+        lines.Append(QByteArray::fromStdString(
             Overview(i + 1, "Kette", "<" + std::to_string(i) + "@chain>",
                      i == 0 ? std::string() : "<" + std::to_string(i - 1) + "@chain>")));
     // Every id once more, half at the top level and half as a reply from far away in the chain.
     for (int i = 0; i < depth; ++i)
-        lines.append(QString::fromStdString(
+        lines.Append(QByteArray::fromStdString(
             Overview(depth + i + 1, "Doppelt", "<" + std::to_string(i) + "@chain>",
                      i % 2 ? "<" + std::to_string(depth - 1 - i) + "@chain>" : std::string())));
     Tab->show();
@@ -418,10 +419,9 @@ TEST_F(NewsreaderTest, EightBitGroupNamesShowAsTextAndGoBackByteForByte)
 
 TEST_F(NewsreaderTest, OverviewSubjectsAndNamesReadAsUtf8OrWindows1252)
 {
-    const QStringList lines{
-        QString::fromLatin1(Overview(1, "D\xc3\xbcnen", "<u@t>")),
-        QString::fromLatin1(Overview(2, "D\xfcnen \x80", "<w@t>")),
-    };
+    TReplyLines lines;
+    lines.Append(QByteArray::fromStdString(Overview(1, "D\xc3\xbcnen", "<u@t>")));
+    lines.Append(QByteArray::fromStdString(Overview(2, "D\xfcnen \x80", "<w@t>")));
     Tab->Reader.FillArticleTree(lines);
     const TArticleTreeModel& m = Tab->Reader.Articles;
     EXPECT_EQ(m.index(0, 0).data().toString(), QStringLiteral("Dünen"));
@@ -445,6 +445,48 @@ TEST_F(NewsreaderTest, ListLineWithoutEndIsReportedAndTheNextLoadConnectsAgain)
     ChooseServer();
     EXPECT_EQ(GroupColumn(0), QStringList{QStringLiteral("alt.test")});
     EXPECT_EQ(Exceptions.size(), 1);
+}
+
+TEST_F(NewsreaderTest, EndlessListOrOverviewIsReportedInBoundedMemoryAndTheNextLoadWorks)
+{
+    TReplyBounds bounds = Services->CurrentReplyBounds();
+    bounds.GroupList.Bytes = 16 * ReplyMiB;
+    Services->SetReplyBounds(bounds);
+    Server.AddGroup("alt.test", 1, 500, {Overview(1, "Eins", "<1@t>")});
+    for (const bool list : {true, false}) {
+        SCOPED_TRACE(list ? "LIST" : "OVER");
+        TNntpTestServer::TNewsreaderScript script;
+        (list ? script.ListFault : script.OverFault) = "endlesslines";
+        script.EndlessLine = list ? "alt.binaries.endlos 9 1 y\r\n" : "1\tEins\n";
+        script.EndlessBytes = 256 * 1024 * 1024;
+        Server.SetNewsreaderScript(script);
+        Exceptions.clear();
+        ASSERT_TRUE(ResetProcessMemoryPeak());
+        const long before = ProcessMemoryKb("VmRSS");
+        if (list) {
+            ChooseServer();
+        } else {
+            OpenGroup(QStringLiteral("alt.test"));
+        }
+        EXPECT_LT(ProcessMemoryKb() - before, 100 * 1024) << "peak memory above the start, KiB";
+        EXPECT_EQ(Exceptions,
+                  QStringList{list ? QStringLiteral("Der Server hat eine Antwort von mehr als "
+                                                    "16 MiB gesendet, sie wurde verworfen.")
+                                   : QStringLiteral("Der Server hat eine Antwort von mehr als "
+                                                    "500 Zeilen gesendet, sie wurde verworfen.")});
+        EXPECT_EQ(Tab->Reader.NewsreaderClient, nullptr);
+        EXPECT_TRUE(ControlsEnabled());
+        // The reader goes on: the next load from a sound server fills the tree.
+        Server.SetNewsreaderScript({});
+        if (list) {
+            ChooseServer();
+            EXPECT_EQ(GroupColumn(0), QStringList{QStringLiteral("alt.test")});
+        } else {
+            OpenGroup(QStringLiteral("alt.test"));
+            EXPECT_EQ(Tab->Reader.Articles.rowCount(), 1);
+        }
+        EXPECT_EQ(Exceptions.size(), 1);
+    }
 }
 
 TEST_F(NewsreaderTest, ConnectionClosedInsteadOfListOrOverviewIsReported)

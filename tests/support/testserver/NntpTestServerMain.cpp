@@ -3,6 +3,7 @@
 //
 //   mv_nntp_testserver --folder DIR --nzb OUT.nzb [--segment-size BYTES] [--tls]
 //                      [--ca-out FILE] [--user NAME --pass WORD] [--one-write] [--inn]
+//                      [--endless]
 //
 // --inn posts the articles to a throwaway INN of its own (inn2) instead, reading behind the
 // login, and serves nothing itself (no TLS then: tls=0).
@@ -134,6 +135,23 @@ int main(int argc, char** argv)
     }
     closedir(dir);
     server.AddGroup("alt.binaries.test", 1, static_cast<int>(overview.size()), overview);
+    // --endless: a peer that never ends a reply (to watch the program's memory): every BODY,
+    // LIST and OVER answer goes on with short lines for 4 GiB or until the client hangs up.
+    if (Flag(argc, argv, "--endless")) {
+        constexpr size_t endless = size_t(4) << 30;
+        TNntpFault body{TNntpFault::Kind::EndlessLines, "", endless};
+        body.Line = std::string(80, 'e') + "\r\n";
+        for (size_t n = 1; n <= overview.size(); ++n) {
+            const std::string& o = overview[n - 1];
+            const size_t at = o.find("\t<");
+            server.AddFault(o.substr(at + 1, o.find('\t', at + 1) - at - 1), "BODY", 0, body);
+        }
+        TNntpTestServer::TNewsreaderScript script;
+        script.ListFault = script.OverFault = "endlesslines";
+        script.EndlessLine = "alt.binaries.endlos 9 1 y\r\n";
+        script.EndlessBytes = endless;
+        server.SetNewsreaderScript(script);
+    }
     nzb << "</nzb>\n";
     std::ofstream(nzbPath, std::ios::binary) << nzb.str();
 
