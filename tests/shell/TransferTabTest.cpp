@@ -189,16 +189,26 @@ TEST(TransferDelete, FourThousandEntriesGoInOnePassOfTheEventLoop)
 {
     TShellFixture f;
     f.Window->show();
+    const auto add = [&f](const QString& name, const QString& status) {
+        auto item = std::make_unique<TTransferListeItem>();
+        item->Name = name;
+        item->Status = status;
+        item->Size = QStringLiteral("1.000");
+        f.List.Add(std::move(item));
+    };
     for (int i = 0; i < 4000; ++i)
-        f.AddItem(QStringLiteral("datei%1.rar").arg(i));
-    f.AddItem(QStringLiteral("läuft.rar"), StatusStarting);
+        add(QStringLiteral("datei%1.rar").arg(i), StatusWaiting);
+    add(QStringLiteral("läuft.rar"), StatusStarting);
     for (int i = 0; i < 3; ++i)
-        f.AddItem(QStringLiteral("DATEI%1.RAR").arg(i)); // the same names as rows 0 to 2
+        add(QStringLiteral("DATEI%1.RAR").arg(i), StatusWaiting); // the names of rows 0 to 2
     Ui(*f.Window).TabSheet5()->ListCountChanged();
-    QList<int> rows;
-    for (int i = 3; i < 4004; ++i)
-        rows << i; // 3997 distinct names, the running item and the three repeated names
-    f.SelectRows(rows);
+    // Rows 3 to 4003 as a shift-click selects them: 3997 distinct names, the running item and
+    // the three repeated names.
+    TTransferListView* view = Ui(*f.Window).txtXMLAusgabe();
+    view->selectionModel()->select(
+        QItemSelection(view->model()->index(3, 0),
+                       view->model()->index(4003, TransferColumnCount - 1)),
+        QItemSelectionModel::ClearAndSelect);
     ASSERT_EQ(f.List.SelectionCount(), 4001);
     Ui(*f.Window).TabSheet5()->Confirm = [](const QString&) { return true; };
     QAbstractItemModel* model = Ui(*f.Window).txtXMLAusgabe()->model();
