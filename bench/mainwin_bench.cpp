@@ -1,6 +1,7 @@
 // The transfer tab with 10,000 items: sorting by each column (the sort and the view's redraw),
-// filling the view after an import, and the start-up to a shown main window. Goals: each sort
-// and the fill under 100 ms (the window never freezes longer), start-up under 1 s.
+// filling the view after an import, deleting a selection of 4,000 rows, and the start-up to a
+// shown main window. Goals: each sort, the fill and the deletion under 100 ms (the window never
+// freezes longer), start-up under 1 s.
 #include "bench/WidgetBenchMain.h"
 #include "core/DateTimeFormat.h"
 #include "core/Settings.h"
@@ -111,6 +112,40 @@ void BM_FillViewAfterImport(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FillViewAfterImport)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// "Auswahl löschen" of 4,000 selected rows out of 5,000, from the answered question to the view
+// redrawn: the window is frozen for that long.
+void BM_DeleteSelection(benchmark::State& state)
+{
+    TTransferListe list;
+    TLocalRunState runState;
+    TfrmMain window(list, runState);
+    window.resize(1157, 770);
+    Ui(window).PageControl1()->setTabVisible(
+        Ui(window).PageControl1()->indexOf(Ui(window).TabSheet5()), true);
+    Ui(window).PageControl1()->setCurrentWidget(Ui(window).TabSheet5());
+    window.show();
+    TTransferTab& tab = *Ui(window).TabSheet5();
+    tab.Confirm = [](const QString&) { return true; };
+    TTransferListView& view = *Ui(window).txtXMLAusgabe();
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.Clear();
+        FillList(list, 5000);
+        tab.ListCountChanged();
+        view.selectionModel()->select(
+            QItemSelection(view.model()->index(500, 0),
+                           view.model()->index(4499, TransferColumnCount - 1)),
+            QItemSelectionModel::ClearAndSelect);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        tab.DeleteSelectedTransfers();
+        view.viewport()->repaint();
+        QCoreApplication::processEvents();
+    }
+    state.counters["left"] = list.Count();
+}
+BENCHMARK(BM_DeleteSelection)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_StartupToShownWindow(benchmark::State& state)
 {

@@ -6,6 +6,7 @@
 #include "core/WordSort.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <algorithm>
 #include <numeric>
@@ -242,6 +243,52 @@ void TTransferListe::RemoveDownloaded()
         }
     }
     UpdatePendingSizeSnapshot();
+}
+
+int TTransferListe::DeleteSelected(const QString& keptStatus)
+{
+    // Names compare ignoring the case of a-z, as IsSelected does; counted once instead of a
+    // search of the selection per item, so that thousands of selected rows go at once.
+    QHash<QString, int> selected;
+    for (const QString& name : SelectedNames)
+        ++selected[UpperAscii(name)];
+    int left = int(SelectedNames.size());
+    std::vector<bool> gone(Items.size(), false);
+    QHash<QString, int> taken;
+    int removed = 0;
+    for (int i = Count() - 1; i >= 0 && left > 0; --i) {
+        const TTransferListeItem& item = *Items[size_t(i)];
+        const QString key = UpperAscii(item.Name);
+        auto it = selected.find(key);
+        if (it == selected.end() || it.value() == 0 || item.Status == keptStatus)
+            continue;
+        --it.value();
+        --left;
+        ++taken[key];
+        gone[size_t(i)] = true;
+        ++removed;
+    }
+    if (removed == 0)
+        return 0;
+    // RemoveSelection takes the first entry of a name: so do these.
+    QStringList keptNames;
+    keptNames.reserve(SelectedNames.size() - removed);
+    for (const QString& name : SelectedNames) {
+        auto it = taken.find(UpperAscii(name));
+        if (it != taken.end() && it.value() > 0)
+            --it.value();
+        else
+            keptNames.append(name);
+    }
+    SelectedNames = keptNames;
+    size_t next = 0;
+    for (size_t i = 0; i < Items.size(); ++i) {
+        if (!gone[i])
+            Items[next++] = std::move(Items[i]);
+    }
+    Items.resize(next);
+    UpdatePendingSizeSnapshot();
+    return removed;
 }
 
 void TTransferListe::SetAllStatus(const QString& status)

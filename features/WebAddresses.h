@@ -12,8 +12,8 @@
 #include <QUrl>
 
 // The page a tab is to open. Url empty with Failed false: the family has no such page (the
-// support tab of most families); the tab opens nothing and reports its failure text, as for a
-// missing page. Failed: no address could be formed (a missing or refused setting).
+// support tab of most families); the tab opens nothing, which is not a failure. Failed: no
+// address could be formed (a missing or refused setting).
 struct TPageAddress {
     QString Url;
     bool Failed = false;

@@ -52,11 +52,33 @@ TShutDown::~TShutDown()
 
 bool TShutDown::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &Window && event->type() == QEvent::Close) {
-        if (!FormCloseQuery()) {
-            event->ignore();
-            return true;
-        }
+    if (watched != &Window || event->type() != QEvent::Close)
+        return QObject::eventFilter(watched, event);
+    // One close query at a time: a close request that arrives while the questions are open or
+    // the lines are being stopped (the window manager's, the session's, a quit) waits for that
+    // query's answer, and once the program has decided to end, a further one closes without
+    // asking again. After "Nein" the next request asks anew.
+    switch (CloseState) {
+    case TCloseState::Asking:
+        event->ignore();
+        return true;
+    case TCloseState::Closing:
+        return QObject::eventFilter(watched, event);
+    case TCloseState::Open:
+        break;
+    }
+    CloseState = TCloseState::Asking;
+    bool closes = false;
+    try {
+        closes = FormCloseQuery();
+    } catch (...) {
+        CloseState = TCloseState::Open;
+        throw;
+    }
+    CloseState = closes ? TCloseState::Closing : TCloseState::Open;
+    if (!closes) {
+        event->ignore();
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

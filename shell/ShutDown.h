@@ -45,10 +45,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class TCloseState { Open, Asking, Closing };
+
     TfrmMain& Window;
     // The window's hooks, run state and transfer list, taken when the shut-down is made.
     TMainWindowHooks& Hooks;
     IRunState& RunState;
     TTransferListe& TransferListe;
     TShutDownTiming Timing;
+    TCloseState CloseState = TCloseState::Open;
 };

@@ -330,7 +330,13 @@ void TSettingsProgrammPage::scbAutomaticChange()
 
 void TSettingsProgrammPage::txtTarifAuswahlChange()
 {
+    LinesEnabledSet = false;
     CheckConnectionCount(Account(), *this);
+    // Where the rule keeps the box as it is (no account status, a host outside the provider
+    // table), it follows the picked entry as when the dialog opens: only "Benutzerdefiniert"
+    // lets the user give the count.
+    if (!LinesEnabledSet)
+        txtLeitungen->setEnabled(txtTarifAuswahl->currentText() == TariffOwn);
 }
 
 TAccountState& TSettingsProgrammPage::Account()
@@ -490,6 +496,7 @@ void TSettingsProgrammPage::SetLinesValue(int lines)
 
 void TSettingsProgrammPage::SetLinesEnabled(bool enabled)
 {
+    LinesEnabledSet = true;
     txtLeitungen->setEnabled(enabled);
 }
 

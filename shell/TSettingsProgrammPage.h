@@ -70,6 +70,8 @@ private:
     QComboBox* txtHostName = nullptr;
     QComboBox* txtTarifAuswahl = nullptr;
     QSpinBox* txtLeitungen = nullptr;
+    // Set when the connection-count rule gave the line box its enabled state.
+    bool LinesEnabledSet = false;
     QRadioButton* rdb119 = nullptr;
     QRadioButton* rdb80 = nullptr;
     QRadioButton* rdb443 = nullptr;

@@ -413,14 +413,8 @@ void TTransferTab::DeleteSelectedTransfers()
         return;
     if (!Confirm(tr("Möchten Sie die Auswahl wirklich löschen ?")))
         return;
-    for (int i = TransferListe.Count() - 1; i >= 0 && TransferListe.SelectionCount() > 0; --i) {
-        TTransferListeItem* item = TransferListe.Item(i);
-        // The item being downloaded is never deleted, even when it is selected.
-        if (TransferListe.IsSelected(item->Name) && item->Status != StatusStarting) {
-            TransferListe.RemoveSelection(item->Name);
-            TransferListe.Delete(i);
-        }
-    }
+    // The item being downloaded is never deleted, even when it is selected.
+    TransferListe.DeleteSelected(StatusStarting);
     ListCountChanged();
     StatusBar->SetGaugeMaximum(TransferListe.EnabledCount() + TransferListe.DoneCount.load());
 }

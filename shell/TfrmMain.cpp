@@ -27,6 +27,7 @@
 #include "shell/TTransferTab.h"
 #include "shell/TVersionsinfoTab.h"
 #include "shell/UpdateCheck.h"
+#include "shell/WindowBounds.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -453,6 +454,10 @@ void TfrmMain::changeEvent(QEvent* event)
 void TfrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // The window manager's frame is known once the window is mapped: fitted before it was
+    // shown, the frame may still stick out of the screen by its title bar.
+    if (!event->spontaneous() && PlacedBounds.isValid())
+        QTimer::singleShot(0, this, &TfrmMain::FitPlacedBoundsToFrame);
     if (MaximiseWhenShown && !event->spontaneous()) {
         MaximiseWhenShown = false;
         // After the window is mapped at its normal bounds.
@@ -490,6 +495,12 @@ void TfrmMain::KeepNormalBounds()
     const QRect bounds = NormalBounds();
     if (!bounds.isValid())
         return;
+    // Where the program showed the kept bounds fitted into the screen, they stay kept until the
+    // user moves or resizes the window.
+    if (bounds == PlacedBounds && PlacedFitted)
+        return;
+    if (bounds != PlacedBounds)
+        PlacedBounds = QRect();
     Settings.FormLeft = bounds.x();
     Settings.FormTop = bounds.y();
     Settings.FormWidth = qMax(850, bounds.width());
@@ -512,16 +523,51 @@ QRect TfrmMain::NormalBounds() const
 
 QRect TfrmMain::RestorableBounds() const
 {
-    if (InNormalState())
-        return NormalBounds();
-    return QRect(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight);
+    const QRect kept(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight);
+    if (!InNormalState())
+        return kept;
+    const QRect bounds = NormalBounds();
+    return PlacedFitted && bounds == PlacedBounds ? kept : bounds;
 }
 
-void TfrmMain::PlaceAt(const QRect& bounds)
+QMargins TfrmMain::KnownFrame() const
 {
-    resize(bounds.size());
+    if (!isVisible())
+        return {};
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+QRect TfrmMain::FittedToScreen(const QRect& kept) const
+{
+    const QMargins frame = KnownFrame();
+    return FitIntoArea(kept, frame, minimumSize(), AvailableAreaFor(kept, frame));
+}
+
+void TfrmMain::PlaceAt(const QRect& kept)
+{
+    const QRect shown = FittedToScreen(kept);
+    PlacedBounds = shown;
+    PlacedFitted = shown != kept;
+    resize(shown.size());
     // move() places the frame; setGeometry() would place the client area.
-    move(bounds.topLeft());
+    move(shown.topLeft());
+}
+
+void TfrmMain::FitPlacedBoundsToFrame()
+{
+    if (!PlacedBounds.isValid() || !InNormalState() || NormalBounds() != PlacedBounds)
+        return;
+    const QRect kept(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight);
+    const QRect shown = FittedToScreen(kept);
+    if (shown == PlacedBounds)
+        return;
+    PlacedBounds = shown;
+    PlacedFitted = shown != kept;
+    resize(shown.size());
+    move(shown.topLeft());
 }
 
 void TfrmMain::ApplyWindowBounds()

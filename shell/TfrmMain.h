@@ -16,6 +16,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QMargins>
 #include <QRect>
 
 #include <memory>
@@ -302,7 +303,13 @@ private:
     void KeepNormalBounds();
     // The frame's top left and the client area's size.
     QRect NormalBounds() const;
-    void PlaceAt(const QRect& bounds);
+    // Shows the window at the kept bounds, fitted into the screen's available area where they
+    // do not fit it (PlacedBounds then holds what it was given instead).
+    void PlaceAt(const QRect& kept);
+    QRect FittedToScreen(const QRect& kept) const;
+    // The window manager's frame around the client area; empty before the window is shown.
+    QMargins KnownFrame() const;
+    void FitPlacedBoundsToFrame();
     // The default of Hooks.OpenPath: the desktop's program for the file or folder, and an error
     // box naming it when it could not be opened.
     void OpenWithDesktopProgram(const QString& path);
@@ -310,6 +317,10 @@ private:
     QList<QLabel*> UserdatenLabels;
     bool BusyCursor = false;
     QTimer* BoundsSettle = nullptr;
+    // The bounds the program last gave the window (invalid once the user moved or resized it),
+    // and whether they are the kept ones fitted into the screen, which are then not kept.
+    QRect PlacedBounds;
+    bool PlacedFitted = false;
     bool MaximiseWhenShown = false;
     bool TrayRestored = false;
     TWaitFormHolder WaitForms{*this};

@@ -154,9 +154,13 @@ void TSupportTab::OpenSupportPage()
 {
     const TPageAddress page = SupportPageAddress(
         ProviderFamilyOf(Settings.HostName), Settings.Username, Settings.Password, Settings.Email);
-    // A family without a support page opens nothing: the tab stays blank, and the status says
-    // so instead of claiming a connection.
-    if (page.Failed || page.Url.isEmpty() || Browser == nullptr) {
+    // A family without a support page (reseller A, reseller C, other hosts) opens nothing and
+    // counts as served; the failure text is for a page that should open and cannot.
+    if (!page.Failed && page.Url.isEmpty()) {
+        ShowStatus(SupportConnected);
+        return;
+    }
+    if (page.Failed || Browser == nullptr) {
         ShowStatus(SupportFailed);
         return;
     }

@@ -5,6 +5,8 @@
 #include "core/TransferListFileCommands.h"
 #include "tests/support/TestFiles.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
 
 namespace {
@@ -88,6 +90,48 @@ TEST_F(ShutDownTest, TheCloseEventAsksAndKeepsTheWindowOnNo)
     Answers = {true};
     EXPECT_TRUE(Window->close());
     EXPECT_FALSE(Window->isVisible());
+}
+
+TEST_F(ShutDownTest, ACloseEventDeliveredTwiceAsksOnce)
+{
+    // The window manager's close request can reach the window a second time while the first
+    // query is still open or after it has decided; only "Nein" lets a later one ask again.
+    AddWaitingItem(List);
+    MakeShutDown();
+    Window->show();
+    const auto deliverClose = [this] {
+        QCloseEvent again;
+        QApplication::sendEvent(Window.get(), &again);
+        return again.isAccepted();
+    };
+    QList<bool> nestedAccepted;
+    QuestionBoxHandler() = [&](QWidget*, const QString&, const QString& text) {
+        Questions << text;
+        nestedAccepted << deliverClose();
+        return Answers.isEmpty() ? false : Answers.takeFirst();
+    };
+
+    Answers = {false};
+    EXPECT_FALSE(Window->close());
+    EXPECT_EQ(Questions, QStringList{ReallyQuitQuestion});
+    EXPECT_EQ(nestedAccepted, QList<bool>{false}) << "the open query decides";
+    EXPECT_TRUE(Window->isVisible());
+
+    Questions.clear();
+    nestedAccepted.clear();
+    int savedAs = 0;
+    Window->Hooks.SaveTransferListAs = [&] { ++savedAs; };
+    Answers = {true, true};
+    EXPECT_TRUE(Window->close()) << "after Nein the next close asks again, and Ja closes";
+    EXPECT_EQ(Questions, (QStringList{ReallyQuitQuestion, SaveOrderQuestion}));
+    EXPECT_EQ(nestedAccepted, (QList<bool>{false, false}));
+    EXPECT_EQ(savedAs, 1) << "the answer to the second question is kept";
+    EXPECT_FALSE(Window->isVisible());
+
+    Questions.clear();
+    EXPECT_TRUE(deliverClose()) << "a close after Ja closes without asking";
+    EXPECT_TRUE(Questions.isEmpty());
+    EXPECT_EQ(savedAs, 1);
 }
 
 TEST_F(ShutDownTest, CacheGuard)

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include <QSettings>
 
@@ -555,6 +556,46 @@ TEST_F(TfrmEinstellungenTest, PickingATariffRunsTheConnectionCountRule)
     emit Control<QComboBox>(*dialog, "txtTarifAuswahl")->activated(7);
     EXPECT_TRUE(Control<QSpinBox>(*dialog, "txtLeitungen")->isEnabled());
     EXPECT_TRUE(Messages.isEmpty());
+}
+
+TEST_F(TfrmEinstellungenTest, PickingBenutzerdefiniertUnlocksTheLineCountAtOnce)
+{
+    // Hosts whose account status is unknown, and a host outside the provider table: the rule
+    // keeps the count there, and the box follows the picked entry.
+    const struct {
+        QString Host;
+        int Position; // of "Benutzerdefiniert", the list's last entry
+    } cases[] = {
+        {OwnTariffHost, 7},
+        {ResellerBHost, 2},
+        {QStringLiteral("other.example.invalid"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Host.toStdString());
+        Settings.HostName = c.Host;
+        Settings.TarifAuswahl = QStringLiteral("Automatisch");
+        Settings.TarifLeitungen = 3;
+        Account.StatusText = QStringLiteral("Tarif: N/A");
+        auto dialog = Open();
+        dialog->show();
+        auto* tariffs = Control<QComboBox>(*dialog, "txtTarifAuswahl");
+        auto* lines = Control<QSpinBox>(*dialog, "txtLeitungen");
+        ASSERT_FALSE(lines->isEnabled());
+        tariffs->setFocus();
+        QTest::keyClick(tariffs, Qt::Key_End);
+        ASSERT_EQ(tariffs->currentIndex(), c.Position);
+        EXPECT_TRUE(lines->isEnabled()) << "before OK, while the dialog is open";
+        EXPECT_EQ(lines->value(), 3);
+        lines->setFocus();
+        QTest::keyClick(lines, Qt::Key_Up);
+        EXPECT_EQ(lines->value(), 4) << "the unlocked box takes the arrow keys";
+        if (c.Position > 0) {
+            QTest::keyClick(tariffs, Qt::Key_Up);
+            EXPECT_FALSE(lines->isEnabled()) << "a tariff entry locks it again";
+        }
+        EXPECT_TRUE(Messages.isEmpty());
+        EXPECT_TRUE(Server.Requests().isEmpty()) << "an unknown status sends no request";
+    }
 }
 
 TEST_F(TfrmEinstellungenTest, StartPageAndPriority)

@@ -17,6 +17,7 @@
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
@@ -179,6 +180,64 @@ TEST(TransferDelete, TheRunningItemIsNeverDeleted)
     EXPECT_EQ(Order(f), QStringLiteral("01356789"));
     EXPECT_EQ(Ui(*f.Window).txtXMLAusgabe()->model()->rowCount(), 8);
     EXPECT_EQ(Ui(*f.Window).stbStatus()->GaugeMaximum(), 8);
+}
+
+// "Auswahl löschen" of 4,000 rows: the Delete key and the answered question are handled in one
+// pass of the event loop, which then goes on serving its timers; the view is reset once, not per
+// row. Names repeat: a selected row takes one item of its name, the last one first.
+TEST(TransferDelete, FourThousandEntriesGoInOnePassOfTheEventLoop)
+{
+    TShellFixture f;
+    f.Window->show();
+    const auto add = [&f](const QString& name, const QString& status) {
+        auto item = std::make_unique<TTransferListeItem>();
+        item->Name = name;
+        item->Status = status;
+        item->Size = QStringLiteral("1.000");
+        f.List.Add(std::move(item));
+    };
+    for (int i = 0; i < 4000; ++i)
+        add(QStringLiteral("datei%1.rar").arg(i), StatusWaiting);
+    add(QStringLiteral("läuft.rar"), StatusStarting);
+    for (int i = 0; i < 3; ++i)
+        add(QStringLiteral("DATEI%1.RAR").arg(i), StatusWaiting); // the names of rows 0 to 2
+    Ui(*f.Window).TabSheet5()->ListCountChanged();
+    // Rows 3 to 4003 as a shift-click selects them: 3997 distinct names, the running item and
+    // the three repeated names.
+    TTransferListView* view = Ui(*f.Window).txtXMLAusgabe();
+    view->selectionModel()->select(
+        QItemSelection(view->model()->index(3, 0),
+                       view->model()->index(4003, TransferColumnCount - 1)),
+        QItemSelectionModel::ClearAndSelect);
+    ASSERT_EQ(f.List.SelectionCount(), 4001);
+    Ui(*f.Window).TabSheet5()->Confirm = [](const QString&) { return true; };
+    QAbstractItemModel* model = Ui(*f.Window).txtXMLAusgabe()->model();
+    int resets = 0;
+    QObject::connect(model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(0);
+
+    QCoreApplication::postEvent(Ui(*f.Window).txtXMLAusgabe(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier));
+    int passes = 0;
+    while (f.List.Count() == 4004 && passes < 20) {
+        QCoreApplication::processEvents();
+        ++passes;
+    }
+    EXPECT_EQ(passes, 1) << "the whole deletion is one handler run";
+    const int ticksAfterDelete = ticks;
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_GT(ticks, ticksAfterDelete) << "the event loop goes on";
+
+    // Left: the three first rows' items (their names' later items went) and the running one.
+    EXPECT_EQ(f.Names(), (QStringList{"datei0.rar", "datei1.rar", "datei2.rar", "läuft.rar"}));
+    EXPECT_EQ(model->rowCount(), 4);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(f.List.SelectedNames, QStringList{"läuft.rar"}) << "the running item stays selected";
+    EXPECT_EQ(Ui(*f.Window).stbStatus()->GaugeMaximum(), 4);
 }
 
 TEST(TransferDelete, NoAnswerNoDeleteAndTheDeleteKeyAsks)

@@ -13,6 +13,7 @@
 #include "shell/TOverallGauge.h"
 #include "shell/TVersionsinfoTab.h"
 #include "shell/TfrmDisclaimer.h"
+#include "shell/WindowBounds.h"
 #include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/PumpUntil.h"
@@ -24,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QThread>
@@ -243,6 +245,87 @@ TEST_F(WindowStateTest, AMaximisedStartKeepsTheStoredNormalBounds)
     Window->showNormal();
     SettleBounds();
     EXPECT_EQ(FrameBounds(*Window), QRect(300, 200, 900, 600));
+}
+
+TEST(WindowBounds, FitIntoArea)
+{
+    const QMargins frame(3, 25, 3, 3);
+    const QSize minimum(850, 550);
+    const QRect laptop(0, 0, 1366, 738); // 1366 x 768 less a 30-pixel panel
+    const struct {
+        const char* Case;
+        QRect Bounds, Area, Shown;
+    } cases[] = {
+        {"fits: unchanged", {194, 107, 1043, 600}, laptop, {194, 107, 1043, 600}},
+        {"the default is too high", {194, 107, 1043, 842}, laptop, {194, 0, 1043, 710}},
+        {"too wide and too high", {0, 0, 1600, 900}, laptop, {0, 0, 1360, 710}},
+        {"off to the right and below", {1200, 700, 900, 600}, laptop, {460, 110, 900, 600}},
+        {"above and left of the area", {-300, -50, 900, 600}, laptop, {0, 0, 900, 600}},
+        {"on a second screen", {2000, 100, 900, 600}, {1366, 0, 1920, 1200}, {2000, 100, 900, 600}},
+        {"the area is smaller than the minimum: top left stays reachable",
+         {100, 100, 1043, 842},
+         {0, 0, 800, 560},
+         {0, 0, 850, 550}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitIntoArea(c.Bounds, frame, minimum, c.Area), c.Shown) << c.Case;
+}
+
+// A window whose kept bounds do not fit the screen they lie on is shown fitted into it; the kept
+// bounds change only when the user moves or resizes it.
+TEST_F(WindowStateTest, BoundsOutsideASmallScreenAreFitted)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2) << "the test main's offscreen screens";
+    const QRect laptop = screens[1]->availableGeometry();
+    ASSERT_EQ(laptop.size(), QSize(1366, 768));
+    const struct {
+        const char* Case;
+        QRect Kept;
+        QRect Area;
+    } cases[] = {
+        {"the default bounds on the laptop's screen", QRect(laptop.x() + 194, 107, 1043, 842),
+         laptop},
+        {"beyond every screen", QRect(9000, 5000, 1043, 842),
+         QGuiApplication::primaryScreen()->availableGeometry()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Settings.Maximiert = QStringLiteral("0");
+        Settings.FormLeft = c.Kept.x();
+        Settings.FormTop = c.Kept.y();
+        Settings.FormWidth = c.Kept.width();
+        Settings.FormHeight = c.Kept.height();
+        MakeStartUp();
+        StartUp->FormCreate();
+        MakeShutDown();
+        Window->show();
+        SettleBounds();
+        EXPECT_TRUE(c.Area.contains(Window->frameGeometry()))
+            << "frame " << Window->frameGeometry().x() << "," << Window->frameGeometry().y() << " "
+            << Window->frameGeometry().width() << "x" << Window->frameGeometry().height();
+        EXPECT_EQ(Window->width(), 1043) << "the width fits and stays";
+        EXPECT_EQ(
+            QRect(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight),
+            c.Kept)
+            << "showing fitted keeps the kept bounds";
+        Answers = {true};
+        EXPECT_TRUE(ShutDown->FormCloseQuery());
+        EXPECT_EQ(
+            QRect(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight),
+            c.Kept)
+            << "so does a close before the user moved it";
+        Window->hide();
+    }
+
+    // Moved by the user, the window's own bounds are kept again.
+    Window->show();
+    SettleBounds();
+    const QRect moved(laptop.x() + 100, 50, 900, 600);
+    PlaceFrame(*Window, moved);
+    SettleBounds();
+    EXPECT_EQ(QRect(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight),
+              moved);
 }
 
 TEST(OverallGauge, AnEmptyOrderShowsZeroPercentAndStaysStill)

@@ -55,13 +55,12 @@ TEST_F(TabHandlersTest, MissingAddressesGiveTheFailureTexts)
     EXPECT_EQ(Host.Boxes, (QStringList{"Verbindung zum Support fehlgeschlagen !",
                                        "Verbindung zur Suchmaschine fehlgeschlagen !"}));
 
-    // A family without a support page opens nothing and says so: no "connected" over a blank
-    // tab.
+    // A family without a support page opens nothing; that is no failure.
     Status.StatusTexts.clear();
     Settings.HostName = QStringLiteral("other.test");
     support.LoadSupportPage();
     EXPECT_EQ(Status.StatusTexts, (QStringList{"Versuche die Verbindung zu Support herzustellen...",
-                                               "Verbindung zum Support fehlgeschlagen !", ""}));
+                                               "Verbunden zum Support...", ""}));
     EXPECT_EQ(Host.WaitForms, QStringList{"Support wird geladen..."});
     EXPECT_EQ(Host.WaitFormsHidden, 1);
     for (TWebBrowser* b :
@@ -69,6 +68,45 @@ TEST_F(TabHandlersTest, MissingAddressesGiveTheFailureTexts)
           Control<TWebBrowser>(support, "txtTicketAusgabeBrowser"),
           Control<TWebBrowser>(search, QStringLiteral("txtSuchmaschineChromeAusgabeBrowser"))})
         EXPECT_EQ(b->ViewIfCreated(), nullptr);
+}
+
+TEST_F(TabHandlersTest, SupportTextPerFamily)
+{
+    const QByteArray hosts = "[ProviderHosts]\nOwnHost1=news.own.test\nResellerAHost=news.a.test\n"
+                             "ResellerBHost=news.b.test\nResellerCHost=news.c.test\n";
+    const QByteArray pages = "[WebPages]\nTicketPageUrl=https://127.0.0.1:1\n"
+                             "ResellerBWebUrl=http://127.0.0.1:1/b\n";
+    const QString connected = QStringLiteral("Verbunden zum Support...");
+    const QString failed = QStringLiteral("Verbindung zum Support fehlgeschlagen !");
+    const struct {
+        const char* Host;
+        bool Addresses; // provider.ini holds the ticket page and reseller B's site
+        QString Text;
+        bool Opens;
+    } cases[] = {
+        {"news.own.test", true, connected, true}, {"news.own.test", false, failed, false},
+        {"news.a.test", true, connected, false},  {"news.a.test", false, connected, false},
+        {"news.b.test", true, connected, true},   {"news.b.test", false, failed, false},
+        {"news.c.test", true, connected, false},  {"news.c.test", false, connected, false},
+        {"other.test", true, connected, false},   {"other.test", false, connected, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Host) + (c.Addresses ? " with addresses" : " without"));
+        WriteIni(hosts + (c.Addresses ? pages : QByteArray("[WebPages]\n")));
+        TSupportTab support;
+        support.AttachBrowser(Host);
+        Settings.HostName = QString::fromLatin1(c.Host);
+        Settings.Username = QStringLiteral("kunde");
+        Settings.Password = QStringLiteral("geheim");
+        Status.StatusTexts.clear();
+        support.OpenSupportPage();
+        EXPECT_EQ(Status.StatusTexts, QStringList{c.Text});
+        EXPECT_EQ(Control<TWebBrowser>(support, "txtTicketAusgabeBrowser")->ViewIfCreated() !=
+                      nullptr,
+                  c.Opens)
+            << "only a family with a support page opens one";
+    }
+    EXPECT_TRUE(Host.Boxes.isEmpty()) << "the page loads show no box";
 }
 
 TEST_F(TabHandlersTest, SearchSubTabLoadsTheSearchSiteOnce)
