@@ -658,8 +658,11 @@ TEST_P(NntpEndlessReplyTest, ReplyPastItsBoundIsDroppedInBoundedMemory)
     } catch (const ETransportReplyFault& e) {
         EXPECT_STREQ(e.what(), GetParam().Text);
     }
-    EXPECT_LT(ProcessMemoryKb() - before, 100 * 1024) << "peak memory above the start, KiB";
-    EXPECT_LT(ProcessMemoryKb("VmRSS") - before, 20 * 1024) << "memory held after the fault, KiB";
+    if (ProcessMemoryIsTheProgramsOwn) {
+        EXPECT_LT(ProcessMemoryKb() - before, 100 * 1024) << "peak memory above the start, KiB";
+        EXPECT_LT(ProcessMemoryKb("VmRSS") - before, 20 * 1024)
+            << "memory held after the fault, KiB";
+    }
     EXPECT_FALSE(c->Connected());
     // The peer was cut off: it stops sending long before its 256 MiB.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -829,8 +832,9 @@ TEST_F(NntpClientTest, ListingOfEmptyLinesCostsItsBytes)
         TReplyLines lines;
         c.ListGroups(lines);
         EXPECT_EQ(lines.Count(), int64_t(bytes / std::strlen(line)));
-        EXPECT_LT(ProcessMemoryKb() - before, long(3 * bytes / 1024))
-            << "peak memory above the start, KiB";
+        if (ProcessMemoryIsTheProgramsOwn)
+            EXPECT_LT(ProcessMemoryKb() - before, long(3 * bytes / 1024))
+                << "peak memory above the start, KiB";
         EXPECT_TRUE(c.Connected());
     }
 }

@@ -4,6 +4,14 @@
 #include <fstream>
 #include <string>
 
+// The sanitizers' shadow memory and quarantine grow with what the program allocates and frees,
+// so a bound on the process's memory says something about the program only without them.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+inline constexpr bool ProcessMemoryIsTheProgramsOwn = false;
+#else
+inline constexpr bool ProcessMemoryIsTheProgramsOwn = true;
+#endif
+
 // VmHWM (peak) or VmRSS (now) in KiB; -1 when the line is missing.
 inline long ProcessMemoryKb(const char* field = "VmHWM")
 {
