@@ -28,6 +28,20 @@ QString OverviewText(const QString& field);
 // a fold right after the field name would leave a first line without content.
 QByteArray EncodeHeaderText(const QString& text, qsizetype lineUsed = 0);
 
+// The display name of an address ("From") for the wire. RFC 5322 gives a comma, a parenthesis
+// or an at sign in a name a meaning of its own ("Meier, Hans" would be two addresses): an ASCII
+// name with such a character goes out as a quoted-string ("\"" and "\\" escaped); a name that
+// needs encoded-words and holds one of them is encoded whole, since an encoded-word may not
+// stand inside quotes. Other names as EncodeHeaderText gives them.
+QByteArray EncodeDisplayName(const QString& name, qsizetype lineUsed = 0);
+
+// An address header ("From") as the reader shows it: the quoted-strings unquoted, the
+// encoded-words outside them decoded.
+QString AddressText(const QString& text);
+
+// An overview address field as the user reads it: ServerFieldText, then AddressText.
+QString OverviewAddressText(const QString& field);
+
 // Text that came from the server, back as its bytes (one character to one byte); text with a
 // character beyond that as UTF-8.
 QByteArray ServerBytes(const QString& text);
