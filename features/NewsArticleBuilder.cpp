@@ -1,9 +1,12 @@
 #include "features/NewsArticleBuilder.h"
 
 #include "features/NewsHeaderText.h"
+#include "features/QuotedPrintable.h"
 
+#include <QByteArrayList>
 #include <QLocale>
-#include <QStringList>
+
+#include <algorithm>
 
 QString InternetDate(const QDateTime& local)
 {
@@ -56,6 +59,8 @@ bool HeaderValuesAreSingleLines(const TNewsArticle& a)
 
 namespace {
 
+constexpr qsizetype MaxBodyLineOctets = 998;
+
 bool IsAscii(const QString& text)
 {
     for (const QChar c : text) {
@@ -84,7 +89,7 @@ QByteArray BuildArticle(const TNewsArticle& a)
     QByteArray out;
     // Only the display name is text; the address is left as the user wrote it.
     AppendHeader(out, "From",
-                 EncodeHeaderText(a.PostName, Lead("From")) + " <" + ServerBytes(a.Email) + '>');
+                 EncodeDisplayName(a.PostName, Lead("From")) + " <" + ServerBytes(a.Email) + '>');
     AppendHeader(out, "Path", "Morvantigrade");
     AppendHeader(out, "Newsgroups", ServerBytes(a.Group));
     AppendHeader(out, "Subject", EncodeHeaderText(a.Subject, Lead("Subject")));
@@ -99,20 +104,29 @@ QByteArray BuildArticle(const TNewsArticle& a)
     QString text = a.Text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& l : lines) {
-        if (l.startsWith(QLatin1Char('.')))
-            l.prepend(QLatin1Char('.'));
-    }
-    text = lines.join(QStringLiteral("\r\n"));
     const bool ascii = IsAscii(text);
-    if (!ascii) {
+    QByteArrayList lines = (ascii ? text.toLatin1() : text.toUtf8()).split('\n');
+    // RFC 5322 allows no line over 998 octets (a dot added in front counts on the wire): a text
+    // with one goes out quoted-printable.
+    const bool longLine = std::any_of(lines.begin(), lines.end(), [](const QByteArray& l) {
+        return l.size() + (l.startsWith('.') ? 1 : 0) > MaxBodyLineOctets;
+    });
+    if (longLine) {
+        lines = EncodeQuotedPrintable(lines);
+        AppendHeader(out, "MIME-Version", "1.0");
+        AppendHeader(out, "Content-Type", "text/plain; charset=UTF-8");
+        AppendHeader(out, "Content-Transfer-Encoding", "quoted-printable");
+    } else if (!ascii) {
         AppendHeader(out, "MIME-Version", "1.0");
         AppendHeader(out, "Content-Type", "text/plain; charset=UTF-8");
         AppendHeader(out, "Content-Transfer-Encoding", "8bit");
     }
+    for (QByteArray& l : lines) {
+        if (l.startsWith('.'))
+            l.prepend('.');
+    }
     out += "\r\n";
-    out += ascii ? text.toLatin1() : text.toUtf8();
+    out += lines.join("\r\n");
     out += "\r\n\r\n";
     return out;
 }

@@ -31,7 +31,8 @@ QString GenerateMessageId(const QDateTime& local, const QString& host, std::mt19
 bool HeaderValuesAreSingleLines(const TNewsArticle& article);
 
 // The bytes to post. Subject and the display name of From as encoded-words where they are not
-// ASCII (the address as it is), Newsgroups and References as the server's bytes, References
-// trimmed to one line; a text that is not ASCII goes out as 8-bit UTF-8 and says so in its
-// MIME headers.
+// ASCII, a display name with RFC 5322 specials quoted (the address as it is), Newsgroups and
+// References as the server's bytes, References trimmed to one line; a text that is not ASCII goes
+// out as 8-bit UTF-8 and says so in its MIME headers, a text with a line longer than 998 octets as
+// quoted-printable UTF-8.
 QByteArray BuildArticle(const TNewsArticle& article);

@@ -271,11 +271,18 @@ QByteArray EncodeHeaderText(const QString& text, qsizetype lineUsed)
         qsizetype end = i;
         while (end < text.size() && !IsBlank(text[end]))
             ++end;
-        // A fold goes before blanks and leaves no line of blanks only, so a run of blanks and
-        // the word after it share a line: too long for one, they are encoded (one blank stays
-        // in front as the encoded-word's separator).
-        if (i - blanks > 1 && end - blanks > LongestPlainWord)
-            encode(blanks > 0 ? blanks + 1 : 0, end);
+        // Blanks that only end the text belong to the line of the last word: no fold can go
+        // between them.
+        qsizetype lineEnd = end;
+        while (lineEnd < text.size() && IsBlank(text[lineEnd]))
+            ++lineEnd;
+        if (lineEnd < text.size())
+            lineEnd = end;
+        // A fold goes before blanks and leaves no line of blanks only, so a run of blanks, the
+        // word after it and the blanks that end the text share a line: too long for one, they
+        // are encoded (one blank stays in front as the encoded-word's separator).
+        if ((i - blanks > 1 || lineEnd > end) && lineEnd - blanks > LongestPlainWord)
+            encode(blanks > 0 ? blanks + 1 : 0, lineEnd);
         else if (end > i && NeedsEncoding(QStringView(text).mid(i, end - i)))
             encode(i, end);
         i = end;
@@ -287,6 +294,56 @@ QByteArray EncodeHeaderText(const QString& text, qsizetype lineUsed)
            EncodeWords(QStringView(text).mid(first, last - first),
                        EncodedLineLength - lineUsed - first) +
            text.mid(last).toLatin1();
+}
+
+QByteArray EncodeDisplayName(const QString& name, qsizetype lineUsed)
+{
+    static const QString specials = QStringLiteral("()<>[]:;@\\,.\"");
+    const QByteArray plain = EncodeHeaderText(name, lineUsed);
+    if (!std::any_of(name.begin(), name.end(), [](QChar c) { return specials.contains(c); }))
+        return plain;
+    if (plain == name.toLatin1()) {
+        QByteArray quoted = "\"";
+        for (const QChar c : name) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+                quoted += '\\';
+            quoted += c.toLatin1();
+        }
+        quoted += '"';
+        // Blanks inside the quotes may be folded like any others; a quoted word or run of
+        // blanks no line could hold is encoded instead.
+        if (EncodeHeaderText(QString::fromLatin1(quoted), lineUsed) == quoted)
+            return quoted;
+    }
+    return EncodeWords(name, EncodedLineLength - lineUsed);
+}
+
+QString AddressText(const QString& text)
+{
+    QString out;
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('"'))
+            continue;
+        QString content;
+        qsizetype j = i + 1;
+        for (; j < text.size() && text[j] != QLatin1Char('"'); ++j) {
+            if (text[j] == QLatin1Char('\\') && j + 1 < text.size())
+                ++j;
+            content += text[j];
+        }
+        if (j >= text.size())
+            break; // no closing quote: the rest is shown as it is
+        out += DecodeHeaderText(text.mid(copied, i - copied)) + content;
+        copied = j + 1;
+        i = j;
+    }
+    return out + DecodeHeaderText(text.mid(copied));
+}
+
+QString OverviewAddressText(const QString& field)
+{
+    return AddressText(ServerFieldText(field));
 }
 
 QByteArray ServerBytes(const QString& text)

@@ -20,13 +20,28 @@ QString DecodeHeaderText(const QString& text);
 // An overview field as the user reads it: ServerFieldText, then DecodeHeaderText.
 QString OverviewText(const QString& field);
 
-// The value of an unstructured header (or the display name of an address) for the wire:
-// ASCII text unchanged; the words from the first to the last one that are not plain ASCII (or
-// that a reader would take for an encoded-word, or that no line could hold, alone or with a run
-// of blanks in front) as UTF-8 encoded-words, each at most 75 characters. lineUsed is what stands
-// before the value on its line ("Subject: "): the first encoded-word is cut to fit behind it, since
-// a fold right after the field name would leave a first line without content.
+// The value of an unstructured header for the wire: ASCII text unchanged; the words from the
+// first to the last one that are not plain ASCII (or that a reader would take for an
+// encoded-word, or that no line could hold, alone or with a run of blanks in front and, for the
+// last word, the blanks that end the text) as UTF-8 encoded-words, each at most 75 characters.
+// lineUsed is what stands before the value on its line ("Subject: "): the first encoded-word is cut
+// to fit behind it, since a fold right after the field name would leave a first line without
+// content.
 QByteArray EncodeHeaderText(const QString& text, qsizetype lineUsed = 0);
+
+// The display name of an address ("From") for the wire. RFC 5322 gives a comma, a parenthesis
+// or an at sign in a name a meaning of its own ("Meier, Hans" would be two addresses): an ASCII
+// name with such a character goes out as a quoted-string ("\"" and "\\" escaped); a name that
+// needs encoded-words and holds one of them is encoded whole, since an encoded-word may not
+// stand inside quotes. Other names as EncodeHeaderText gives them.
+QByteArray EncodeDisplayName(const QString& name, qsizetype lineUsed = 0);
+
+// An address header ("From") as the reader shows it: the quoted-strings unquoted, the
+// encoded-words outside them decoded.
+QString AddressText(const QString& text);
+
+// An overview address field as the user reads it: ServerFieldText, then AddressText.
+QString OverviewAddressText(const QString& field);
 
 // Text that came from the server, back as its bytes (one character to one byte); text with a
 // character beyond that as UTF-8.

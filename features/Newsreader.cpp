@@ -6,6 +6,7 @@
 #include "core/LogService.h"
 #include "engine/DecodeStep.h"
 #include "features/NewsGroupCache.h"
+#include "features/QuotedPrintable.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -74,6 +75,14 @@ QByteArray ArticleHeaderBytes(const TNntpMessage& message, const QString& name)
 QString ArticleHeader(const TNntpMessage& message, const QString& name)
 {
     return ArticleBytesToText(ArticleHeaderBytes(message, name)).trimmed();
+}
+
+QByteArray ArticleBody(const TNntpMessage& message)
+{
+    if (ArticleHeader(message, QStringLiteral("Content-Transfer-Encoding"))
+            .compare(QLatin1String("quoted-printable"), Qt::CaseInsensitive) == 0)
+        return DecodeQuotedPrintable(message.Body);
+    return message.Body;
 }
 
 // Keeps the controls disabled for the operation and brings them back on every path.
@@ -388,7 +397,7 @@ void TNewsreader::FillArticleTree(const TReplyLines& lines)
         const TOverviewLine o = TNntpClient::ParseOverviewLine(QString::fromLatin1(*line));
         TTreeData r;
         r.Subject = OverviewText(o.Subject);
-        r.From = OverviewText(o.From);
+        r.From = OverviewAddressText(o.From);
         if (o.Date.isValid()) {
             // Articles of one day share their date text.
             const QDate day = o.Date.date();
@@ -447,7 +456,7 @@ void TNewsreader::DisplayArticle()
     // A private folder per display (0700), removed on every path; decoded files never go to
     // the download cache, where a same-named cache file would be overwritten.
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/GRK-XXXXXX"));
-    const QByteArray body = NewsreaderMessage ? NewsreaderMessage->Body : QByteArray();
+    const QByteArray body = NewsreaderMessage ? ArticleBody(*NewsreaderMessage) : QByteArray();
     if (!folder.isValid()) {
         ShowStatusAndClear(NewsreaderTr(NewsreaderText::SaveFailed));
         Host.ClearArticleView();
@@ -560,7 +569,7 @@ QString TNewsreader::ReplyQuote() const
 {
     QStringList quoted{QString()};
     if (NewsreaderMessage) {
-        QString text = ArticleBytesToText(NewsreaderMessage->Body);
+        QString text = ArticleBytesToText(ArticleBody(*NewsreaderMessage));
         if (text.endsWith(QStringLiteral("\r\n")))
             text.chop(2);
         for (const QString& line : text.split(QStringLiteral("\r\n")))

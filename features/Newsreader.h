@@ -107,6 +107,9 @@ QByteArray ArticleHeaderBytes(const TNntpMessage& message, const QString& name);
 // The same as text (ArticleBytesToText), blanks around it removed; encoded-words stay.
 QString ArticleHeader(const TNntpMessage& message, const QString& name);
 
+// The body as its writer meant it: a quoted-printable one decoded, any other as it came.
+QByteArray ArticleBody(const TNntpMessage& message);
+
 class TNewsreader
 {
 public:

@@ -3,6 +3,7 @@
 #include "core/Helpers.h"
 #include "core/Windows1252.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -24,6 +25,25 @@ quint32 BigEndian(const QByteArray& data, qsizetype pos, int bytes)
     for (int k = 0; k < bytes; ++k)
         value = (value << 8) | static_cast<unsigned char>(data[pos + k]);
     return value;
+}
+
+bool SplitsPair(const QString& text, qsizetype at)
+{
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() &&
+           text[at].isLowSurrogate();
+}
+
+// The first (last) count UTF-16 units, one fewer where the cut would halve a character.
+QString LeftWhole(const QString& text, qsizetype count)
+{
+    count = std::clamp<qsizetype>(count, 0, text.size());
+    return text.left(SplitsPair(text, count) ? count - 1 : count);
+}
+
+QString RightWhole(const QString& text, qsizetype count)
+{
+    qsizetype from = text.size() - std::clamp<qsizetype>(count, 0, text.size());
+    return text.mid(SplitsPair(text, from) ? from + 1 : from);
 }
 
 // Keeps whole characters up to the byte limit in UTF-8 (local names are UTF-8).
@@ -123,9 +143,9 @@ QString BuildNzbFileName(const TNzbNameInputs& in)
     if (in.CacheOnly) {
         // The whole path, separator and ".nzb" included, stays within 250 characters.
         const qsizetype keep = 246 - (in.CacheFolder.size() + 1);
-        name = CleanName(in.Subject).left(std::max<qsizetype>(0, keep));
+        name = LeftWhole(CleanName(in.Subject), keep);
     } else if (in.FileGroupsOnly) {
-        name = CleanName(in.Subject).right(100);
+        name = RightWhole(CleanName(in.Subject), 100);
     } else if (!in.SearchText.isEmpty()) {
         name = CleanName(in.SearchText);
     } else if (!in.NewsgroupText.isEmpty()) {

@@ -159,6 +159,13 @@ TEST(NewsHeaderText, RunsOfBlanksFoldIntoLinesThatEachHoldText)
         QString(5000, QLatin1Char(' ')) + QStringLiteral("ä"),
         QStringLiteral("a") + QString(2000, QLatin1Char(' ')) + QStringLiteral("b"),
         QStringLiteral("ö \t") + QString(1500, QLatin1Char('\t')),
+        // Plain words with blanks before and after: the blanks that end the text cannot be
+        // folded away from the last word.
+        QString(500, QLatin1Char(' ')) + QStringLiteral("Wort") + QString(600, QLatin1Char(' ')),
+        QStringLiteral("Wort") + QString(950, QLatin1Char(' ')),
+        QStringLiteral("a") + QString(450, QLatin1Char(' ')) + QStringLiteral("b") +
+            QString(460, QLatin1Char(' ')),
+        QStringLiteral("a ") + QString(890, QLatin1Char('b')) + QString(20, QLatin1Char('\t')),
     };
     auto checkLines = [](const QByteArray& folded) {
         for (const QByteArray& line : folded.split('\n')) {
@@ -179,6 +186,51 @@ TEST(NewsHeaderText, RunsOfBlanksFoldIntoLinesThatEachHoldText)
     EXPECT_EQ(Unfold(folded), plain);
     EXPECT_GT(folded.count('\n'), 0);
     checkLines(folded);
+}
+
+TEST(NewsHeaderText, DisplayNamesWithSpecialsAreQuotedOrEncodedAndReadBack)
+{
+    struct TCase {
+        QString Name;
+        QByteArray Wire;
+    };
+    const std::vector<TCase> cases = {
+        {"Hans Meier", "Hans Meier"},
+        {"Meier, Hans", "\"Meier, Hans\""},
+        {"Hans (Admin)", "\"Hans (Admin)\""},
+        {"Dr. \"Hans\" a\\b", "\"Dr. \\\"Hans\\\" a\\\\b\""},
+        {"a@b <c>; [d]:", "\"a@b <c>; [d]:\""},
+        {"Leser Ä", "Leser =?UTF-8?Q?=C3=84?="},
+        // Encoded-words may not stand inside quotes: such a name is encoded whole.
+        {"Müller, Hans", "=?UTF-8?Q?M=C3=BCller=2C_Hans?="},
+        {"Hans (Ä)", "=?UTF-8?Q?Hans_=28=C3=84=29?="},
+        {"", ""},
+    };
+    const QString address = QStringLiteral(" <leser@example.invalid>");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        const QByteArray wire = EncodeDisplayName(c.Name, 6);
+        EXPECT_EQ(wire, c.Wire);
+        EXPECT_EQ(AddressText(QString::fromLatin1(wire) + address), c.Name + address);
+    }
+    // Names no line could hold as one quoted word: still under 998 octets and read back.
+    const std::vector<QString> longNames = {
+        QString(950, QLatin1Char('a')) + QStringLiteral(", b"),
+        QStringLiteral("a,") + QString(990, QLatin1Char(' ')) + QStringLiteral("b"),
+        QStringLiteral("\"").repeated(600),
+    };
+    for (const QString& name : longNames) {
+        SCOPED_TRACE(name.size());
+        const QByteArray folded =
+            FoldHeaderLine("From: " + EncodeDisplayName(name, 6) + address.toLatin1());
+        for (const QByteArray& line : folded.split('\n'))
+            EXPECT_LE(line.size(), 998 + 1);
+        EXPECT_EQ(AddressText(QString::fromLatin1(Unfold(folded).mid(6))), name + address);
+    }
+    // What other clients send: quoted names with escapes, encoded-words outside the quotes.
+    EXPECT_EQ(AddressText(QStringLiteral("\"Meier, \\\"H\\\"\" =?UTF-8?Q?J=C3=BCrgen?= <m@x>")),
+              QStringLiteral("Meier, \"H\" Jürgen <m@x>"));
+    EXPECT_EQ(AddressText(QStringLiteral("\"offen <m@x>")), QStringLiteral("\"offen <m@x>"));
 }
 
 TEST(NewsHeaderText, LongReferencesKeepTheFirstAndTheLastTwoIds)

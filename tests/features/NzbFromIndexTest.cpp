@@ -151,4 +151,27 @@ TEST(NzbFromIndex, FileNameByModeAndItsLimits)
     const QString cutEmoji = BuildNzbFileName(in(false, false, "S", emoji, ""));
     EXPECT_EQ(cutEmoji.toUtf8().size(), 248);
     EXPECT_TRUE(cutEmoji.isValidUtf16());
+
+    // The subject's cuts by characters (cache only from the left, file groups from the right)
+    // never keep half of a character outside the basic plane.
+    const QString grin = QString::fromUtf8("\xf0\x9f\x98\x80");
+    const struct {
+        const char* Name;
+        TNzbNameInputs In;
+        QString Expected;
+    } halves[] = {
+        {"cache only, cut inside a pair",
+         in(true, false, QString(229, 'x') + grin.repeated(5), "", ""), QString(229, 'x') + grin},
+        {"cache only, cut behind a pair",
+         in(true, false, QString(230, 'x') + grin.repeated(5), "", ""), QString(230, 'x') + grin},
+        {"file groups, cut inside a pair",
+         in(false, true, grin.repeated(3) + QString(99, 'c'), "", ""), QString(99, 'c')},
+        {"file groups, cut before a pair",
+         in(false, true, QString(2, 'c') + grin.repeated(50), "", ""), grin.repeated(50)},
+    };
+    for (const auto& c : halves) {
+        const QString name = BuildNzbFileName(c.In);
+        EXPECT_EQ(name, c.Expected) << c.Name;
+        EXPECT_TRUE(name.isValidUtf16()) << c.Name;
+    }
 }

@@ -3,6 +3,8 @@
 #include "NewsreaderTestFixture.h"
 
 #include "features/NewsArticleBuilder.h"
+#include "features/NewsHeaderText.h"
+#include "features/Newsreader.h"
 #include "features/ui/MessageBoxes.h"
 #include "features/ui/TfrmNewsGroupPost.h"
 #include "tests/support/PumpUntil.h"
@@ -89,6 +91,73 @@ TEST(NewsArticle, GoldenBytesOfANewArticleAndAReply)
     EXPECT_EQ(
         InternetDate(QDateTime(QDate(2026, 3, 1), QTime(0, 5, 9), QTimeZone(-(3 * 3600 + 1800)))),
         QStringLiteral("Sun, 1 Mar 2026 00:05:09 -0330"));
+}
+
+// Whatever the name, subject and text, every line of the article stays within 998 octets, the
+// header is ASCII, and a reader gets name, subject and text back from it.
+TEST(NewsArticle, EveryLineStaysWithinTheLimitAndReadsBack)
+{
+    const QString blanks500(500, QLatin1Char(' '));
+    const QString longLine = QStringLiteral("Maß € ").repeated(200); // 1,800 octets
+    const QString asciiLong =
+        QString(1200, QLatin1Char('x')) + QStringLiteral(" =  \t"); // blanks end it
+    struct TCase {
+        const char* Name;
+        QString PostName;
+        QString Subject;
+        QString Text;
+        QByteArray Encoding; // Content-Transfer-Encoding, "" for none
+    } cases[] = {
+        {"plain", "Hans Meier", "Hallo", "Zeile", ""},
+        {"comma in the name", "Meier, Hans", "Frage", "Text", ""},
+        {"parentheses in the name", "Hans (Admin)", "Frage", "Text", ""},
+        {"blanks around a subject word", "Leser", blanks500 + "Wort" + QString(600, ' '), "Text",
+         ""},
+        {"a long German line", "Jürgen Müller", "Grüße", longLine + "\n.kurz", "quoted-printable"},
+        {"a long ASCII line", "Leser", "Text", "Anfang\n" + asciiLong + "\n.\nEnde",
+         "quoted-printable"},
+        {"998 octets fit", "Leser", "Text", QString(998, 'y'), ""},
+        {"a dot makes 999", "Leser", "Text", "." + QString(998, 'y'), "quoted-printable"},
+        {"German text", "Leser", "Text", "Maß €", "8bit"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TNewsArticle a = Sample();
+        a.PostName = c.PostName;
+        a.Subject = c.Subject;
+        a.Text = c.Text;
+        const QByteArray article = BuildArticle(a);
+        const qsizetype split = article.indexOf("\r\n\r\n");
+        ASSERT_GT(split, 0);
+        const QByteArray head = article.left(split);
+        for (const QByteArray& line : article.split('\n'))
+            EXPECT_LE(line.size(), 998 + 1); // with its CR
+        for (const char ch : head)
+            EXPECT_TRUE(ch > 0 && static_cast<unsigned char>(ch) < 0x80);
+        // Read back as a reader reads it: unfolded header, decoded values and body.
+        TNntpMessage message;
+        for (const QByteArray& line : head.split('\n'))
+            message.Headers.append(line.endsWith('\r') ? line.chopped(1) : line);
+        QByteArray body = article.mid(split + 4);
+        body.chop(2); // the empty line that ends the article
+        QByteArrayList bodyLines = body.split('\n');
+        for (QByteArray& line : bodyLines) {
+            if (line.startsWith(".."))
+                line.remove(0, 1);
+        }
+        message.Body = bodyLines.join('\n');
+        EXPECT_EQ(
+            ArticleHeaderBytes(message, QStringLiteral("Content-Transfer-Encoding")).trimmed(),
+            c.Encoding);
+        EXPECT_EQ(AddressText(QString::fromLatin1(ArticleHeaderBytes(message, "From").mid(1))),
+                  c.PostName + QStringLiteral(" <leser@example.invalid>"));
+        EXPECT_EQ(
+            DecodeHeaderText(QString::fromLatin1(ArticleHeaderBytes(message, "Subject").mid(1))),
+            c.Subject);
+        QString text = ArticleBytesToText(ArticleBody(message));
+        text.chop(2);
+        EXPECT_EQ(text, QString(c.Text).replace('\n', QStringLiteral("\r\n")));
+    }
 }
 
 TEST(NewsArticle, MessageIdsDifferOnlyInTheirDrawnNumbers)

@@ -226,3 +226,69 @@ TEST_F(NewsreaderInnTest, ReplyThirtyDeepInAThreadIsTaken)
     // Trimmed in the middle to what one line may hold, not only folded.
     EXPECT_LE(QStringLiteral("References: ").size() + references.size(), 998);
 }
+
+// Names with the characters RFC 5322 gives a meaning, subjects with blanks around their words
+// and text lines longer than a server takes as they are: INN takes each article, and the reader
+// shows name, subject and text as they were typed.
+TEST_F(NewsreaderInnTest, SpecialNamesBlankSubjectsAndLongLinesAreTakenAndReadBack)
+{
+    if (!TInnServer::Available())
+        GTEST_SKIP() << "innd is not installed";
+    ASSERT_TRUE(StartInn({})) << Inn.Error();
+    const QString longGerman = QStringLiteral("Maß € ").repeated(200); // 1,800 octets
+    const QString longAscii = QString(1500, QLatin1Char('x')) + QStringLiteral(" =  \t");
+    struct TCase {
+        QString PostName;
+        QString Subject;
+        QString Text;
+    };
+    const std::vector<TCase> cases = {
+        {"Meier, Hans", "Frage zu Kommas", "Text"},
+        {"Hans (Admin)",
+         QString(500, QLatin1Char(' ')) + QStringLiteral("Wort") + QString(600, QLatin1Char(' ')),
+         "Text"},
+        {"Jürgen Müller, Köln", "Grüße", longGerman + QStringLiteral("\n.kurz")},
+        {"Dr. \"Hans\" Meier", QStringLiteral("Wort") + QString(950, QLatin1Char(' ')),
+         QStringLiteral("Anfang\n") + longAscii + QStringLiteral("\nEnde")},
+        {"Leser",
+         QStringLiteral("a") + QString(450, QLatin1Char(' ')) + QStringLiteral("b") +
+             QString(460, QLatin1Char(' ')),
+         "Maß €"},
+    };
+    ChooseServer();
+    OpenInnGroup(0);
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const TCase& c = cases[k];
+        SCOPED_TRACE(c.PostName.toStdString());
+        // What choosing a server row with this name and address sets.
+        Tab->Reader.NewsreaderPostName = c.PostName;
+        Tab->Reader.NewsreaderEmail = QStringLiteral("leser%1@example.invalid").arg(k);
+        Tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) {
+            Control<QLineEdit>(dialog, "txtSubjekt")->setText(c.Subject);
+            Control<QPlainTextEdit>(dialog, "txtCreateFile")->setPlainText(c.Text);
+            Control<QToolButton>(dialog, "cmdPosten")->click();
+        };
+        Tab->cmdNewsreaderNeuesPostClick();
+        ExpectNoFailure();
+    }
+    OpenInnGroup(static_cast<int>(cases.size()));
+    const TArticleTreeModel& m = Tab->Reader.Articles;
+    ASSERT_EQ(m.Count(), static_cast<int>(cases.size()));
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const TCase& c = cases[k];
+        SCOPED_TRACE(c.PostName.toStdString());
+        const QString from = c.PostName + QStringLiteral(" <leser%1@example.invalid>").arg(k);
+        int row = -1;
+        for (int r = 0; r < m.rowCount(); ++r) {
+            if (m.index(r, 1).data().toString().endsWith(from.mid(c.PostName.size())))
+                row = r;
+        }
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(m.index(row, 1).data().toString(), from);
+        EXPECT_EQ(m.index(row, 0).data().toString(), c.Subject);
+        ArticleTree()->setCurrentIndex(m.index(row, 0));
+        Tab->txtNewsPostClick();
+        EXPECT_EQ(ArticleText()->toPlainText(), c.Text + QStringLiteral("\n\n"));
+    }
+    ExpectNoFailure();
+}
