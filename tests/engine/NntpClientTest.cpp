@@ -832,9 +832,10 @@ TEST_F(NntpClientTest, ListingOfEmptyLinesCostsItsBytes)
         TReplyLines lines;
         c.ListGroups(lines);
         EXPECT_EQ(lines.Count(), int64_t(bytes / std::strlen(line)));
-        if (ProcessMemoryIsTheProgramsOwn)
+        if (ProcessMemoryIsTheProgramsOwn) {
             EXPECT_LT(ProcessMemoryKb() - before, long(3 * bytes / 1024))
                 << "peak memory above the start, KiB";
+        }
         EXPECT_TRUE(c.Connected());
     }
 }

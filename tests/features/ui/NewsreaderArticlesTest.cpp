@@ -468,8 +468,9 @@ TEST_F(NewsreaderTest, EndlessListOrOverviewIsReportedInBoundedMemoryAndTheNextL
         } else {
             OpenGroup(QStringLiteral("alt.test"));
         }
-        if (ProcessMemoryIsTheProgramsOwn)
+        if (ProcessMemoryIsTheProgramsOwn) {
             EXPECT_LT(ProcessMemoryKb() - before, 100 * 1024) << "peak memory above the start, KiB";
+        }
         EXPECT_EQ(Exceptions,
                   QStringList{list ? QStringLiteral("Der Server hat eine Antwort von mehr als "
                                                     "16 MiB gesendet, sie wurde verworfen.")
