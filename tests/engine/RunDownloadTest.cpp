@@ -235,6 +235,44 @@ TEST_F(RunTest, ArticleThatBreaksEveryLineIsGivenUpAfterTheLimit)
               Sha256(QByteArray::fromStdString(a.Data)));
 }
 
+// Every line dead at once, and the server takes no login any more: the dead lines give their
+// articles back uncounted and are flagged, the reconnects fail, and the run ends as for any
+// run that cannot connect, with the item waiting again. No line is handed article after
+// article while it is dead, and nothing is given up as missing.
+TEST_F(RunTest, EveryLineDeadAndNoLoginLeftEndsTheRunWithoutGivingUpArticles)
+{
+    Settings.TarifLeitungen = 10;
+    TNntpTestServer::TSession session;
+    session.IdleCloseMs = 150;
+    session.PassReply = "481 Authentication failed";
+    Server.SetSession(session);
+    for (int n = 0; n < 10; ++n)
+        Server.QueuePassReply("281 Authentication accepted"); // the first login of each line
+    const TTestFile a = AddFile("dead.bin", 30000, 6000, "dd");
+    // The last article's line dies as well: no answer, then closed.
+    TNntpFault silent;
+    silent.Type = TNntpFault::Kind::Held;
+    silent.StallMs = 600;
+    Server.AddFault("<" + a.Ids.back() + ">", "BODY", 1, silent);
+    ImportNzb(QStringLiteral("Dead.nzb"), {a});
+
+    Runs.StartDownload(0);
+    ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000));
+
+    EXPECT_EQ(Host.Informations,
+              QStringList{QStringLiteral("Es konnte keine Verbindung zu den Usenetservern "
+                                         "hergestellt werden. Der Download wurde abgebrochen !")});
+    EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
+    EXPECT_TRUE(ErrorLog().filter(QStringLiteral("gilt als fehlend")).isEmpty())
+        << ErrorLog().join(QLatin1Char('\n')).toStdString();
+    // Each dead line failed at most one article before it was flagged for its reconnect.
+    const qsizetype faults =
+        ErrorLog().filter(QStringLiteral("Connection Closed Gracefully")).size();
+    EXPECT_GE(faults, 1);
+    EXPECT_LE(faults, 10);
+    EXPECT_EQ(Server.Attempts("<" + a.Ids.back() + ">", "BODY"), 1);
+}
+
 TEST_F(RunTest, ConnectionLimitWaitsThenRingsThePorts)
 {
     TNntpTestServer::TSession session;
