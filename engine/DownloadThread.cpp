@@ -102,15 +102,27 @@ void TDownloadThread::Back()
 {
     if (!Current() || Item == nullptr)
         return;
-    // A segment that keeps failing must not hold its item for ever.
-    if (Run->CountSegmentGiveBack(Item, MsgId) >= MaxSegmentGiveBacks) {
+    // An article whose reply breaks again and again must not hold its item for ever. A line
+    // that failed before the article's reply began says nothing about the article (servers
+    // close idle readers): it goes back uncounted, and the reconnect decides about the line.
+    if (ArticleAtFault && Run->CountSegmentGiveBack(Item, MsgId) >= MaxSegmentGiveBacks) {
         Log(ErrorChannel + QStringLiteral("Der Artikel ") + MsgId +
             QStringLiteral(" wurde auf Leitung ") + QString::number(Line) +
             QStringLiteral(" %1-mal zurückgegeben und gilt als fehlend.").arg(MaxSegmentGiveBacks));
+        // It is missing for the check run's count as well.
+        if (Mode == DownloadModeCheck)
+            ++Run->LineMissingCounts[Line];
         Item->ReplaceSegmentWork(WorkActive, WorkDone);
         return;
     }
     Item->ReplaceSegmentWork(WorkActive, MsgId);
+}
+
+bool TDownloadThread::FailureIsTheArticles() const
+{
+    // A 400 is the server ending the session, whichever command it answers.
+    return Client && Client->ReplyBegan() && !Client->WasAborted() &&
+           Client->LastReplyNumber() != 400;
 }
 
 void TDownloadThread::LineFault()
@@ -129,6 +141,7 @@ void TDownloadThread::Execute()
     try {
         DownloadArticle();
     } catch (const std::exception& e) {
+        ArticleAtFault = FailureIsTheArticles();
         Log(ErrorChannel + QStringLiteral("Downloadinstanz wurde auf Leitung ") +
             QString::number(Line) + QStringLiteral(" abgebrochen wegen folgendem Fehler : ") +
             QString::fromLocal8Bit(e.what()));
@@ -138,6 +151,7 @@ void TDownloadThread::Execute()
         }
         Back();
     } catch (...) {
+        ArticleAtFault = FailureIsTheArticles();
         Log(ErrorChannel + QStringLiteral("Downloadinstanz wurde auf Leitung ") +
             QString::number(Line) + QStringLiteral(" abgebrochen wegen folgendem Fehler : "));
         if (Current()) {
@@ -238,6 +252,7 @@ bool TDownloadThread::FetchFails(bool body)
     // never stored.
     Article->Clear();
     Client->ClearLastReply();
+    ArticleAtFault = false;
     try {
         if (body)
             Client->FetchBodyById(MsgId, *Article);
@@ -245,6 +260,7 @@ bool TDownloadThread::FetchFails(bool body)
             Client->FetchHeadById(MsgId, *Article);
         return false;
     } catch (const std::exception& e) {
+        ArticleAtFault = FailureIsTheArticles();
         Log(ErrorChannel + QStringLiteral("Information: ") +
             (body ? QStringLiteral("Der Download") : QStringLiteral("Die Prüfung")) + OnLine() +
             QStringLiteral(" wurde abgebrochen wegen folgendem Status : ") +
@@ -331,6 +347,8 @@ bool TDownloadThread::EndsArticle(const TReply& reply, const char* wrongCode, co
         LineFault();
         return true;
     case ReplyClassLineError:
+        // A whole reply came on a working connection.
+        ArticleAtFault = FailureIsTheArticles();
         LogReplyFailed(what);
         ReconnectLater();
         return true;

@@ -59,6 +59,8 @@ private:
     void LogHeadOutcome(const TReply& head, bool check);
     // HEAD or BODY; a failure is logged on the error channel and counts as a line fault.
     bool FetchFails(bool body);
+    // Whether the failure just met is the article's rather than the line's (see ArticleAtFault).
+    bool FailureIsTheArticles() const;
     bool EndedByStop();
     // Stores a received body in the cache; false when the cache folder had no room for it.
     bool StoreBody(const QString& code, double seconds);
@@ -75,7 +77,8 @@ private:
     void SyncLineLog();
     void Log(const QString& text);
     bool Current() const;
-    // The segment counts as done / goes back to pending (at most MaxSegmentGiveBacks times).
+    // The segment counts as done / goes back to pending. Back counts towards giving the article
+    // up (MaxSegmentGiveBacks) only when ArticleAtFault.
     void Done();
     void Back();
     void LineFault();
@@ -86,4 +89,7 @@ private:
     // The line's client and message buffer while the article runs.
     std::shared_ptr<TNntpClient> Client;
     std::shared_ptr<TNntpMessage> Article;
+    // The last failure came after the reply to the article's command had begun, on a
+    // connection the program did not cut itself: the article broke, not the line.
+    bool ArticleAtFault = false;
 };

@@ -24,7 +24,12 @@ class TyDecoder;
 
 constexpr int MaxLines = 20;
 
-// A segment given back this often counts as missing.
+// An article whose reply broke this often counts as missing. Only failures of the article
+// itself count: its reply had begun on a working connection and then broke (a body cut off in
+// the middle, a reply refused). A connection that failed before the reply began (closed or
+// reset by the server, idle too long, a send refused, a time-out before the first byte, a
+// connection the run cut itself) is the line's: the article goes back uncounted and the line is
+// reconnected.
 constexpr int MaxSegmentGiveBacks = 3;
 
 // Per-line values, index 1..20 (entry 0 unused).
@@ -171,8 +176,8 @@ public:
     TNntpClientPtr ReplaceLineConnection(int line, TNntpClientPtr client,
                                          std::shared_ptr<TNntpMessage> message);
 
-    // Counts how often a segment went back to pending; the count starts again for a new item
-    // and after ResetSegmentGiveBacks.
+    // Counts how often an article's reply broke (see MaxSegmentGiveBacks); the count starts
+    // again for a new item and after ResetSegmentGiveBacks.
     int CountSegmentGiveBack(const TTransferListeItem* item, const QString& messageId);
     void ResetSegmentGiveBacks();
 

@@ -171,6 +171,7 @@ QByteArray TNntpClient::WireBytes(const QString& text)
 
 int TNntpClient::Exchange(const QByteArray& command, const QList<int>& expected)
 {
+    Stream.BeginReply();
     Stream.WriteLine(command.toStdString());
     ReadReply();
     CheckReply(expected);
@@ -184,6 +185,7 @@ int TNntpClient::SendCommand(const QString& command, const QList<int>& expected)
 
 int TNntpClient::SendCommand(const QByteArray& command, const QList<int>& expected)
 {
+    Stream.BeginReply();
     Stream.WriteLine(command.toStdString());
     ReadReply();
     // A session logs in once: a 480 after a successful login is an answer like any other,

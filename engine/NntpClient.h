@@ -140,6 +140,12 @@ public:
     static TOverviewLine ParseOverviewLine(const QString& line);
     static TGroupListLine ParseGroupListLine(const QString& line);
 
+    // A byte of the reply to the last command sent has arrived, however reading it ended; a
+    // command that failed without one failed with the connection, not with what it asked for.
+    bool ReplyBegan() const { return Stream.ReplyBegan(); }
+    // Abort was called on the client: a failure since then was the program's own doing.
+    bool WasAborted() const { return Stream.WasAborted(); }
+
     // Any thread: a blocked read returns at once with an error; the client is then unusable.
     void Abort() { Stream.Abort(); }
     // The lock a thread holds while it talks over the client.

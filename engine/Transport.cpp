@@ -154,6 +154,7 @@ void TTransport::Connect(const TTransportOptions& options)
     Close();
     Aborted = false;
     PeerClosed = false;
+    ReplyArrived = StaleBeforeReply = false;
     Begin = End = 0;
     Buffer.resize(ReadChunk);
     ConnectSocket(options);
@@ -293,6 +294,20 @@ bool TTransport::PeerStillUp()
     return !PeerClosed;
 }
 
+void TTransport::BeginReply()
+{
+    ReplyArrived = false;
+    StaleBeforeReply = End > Begin;
+    if (StaleBeforeReply || Fd < 0 || Aborted)
+        return;
+    if (Ssl != nullptr && SSL_pending(Ssl) > 0) {
+        StaleBeforeReply = true;
+        return;
+    }
+    char c;
+    StaleBeforeReply = ::recv(Fd, &c, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
 void TTransport::Write(const char* data, size_t size)
 {
     if (Fd < 0 || Aborted)
@@ -364,6 +379,7 @@ bool TTransport::Fill()
         }
         if (n > 0) {
             QuickAck(Fd);
+            ReplyArrived = true;
             End += static_cast<size_t>(n);
             return true;
         }

@@ -134,6 +134,16 @@ public:
     // Starts TLS on the open connection (after STARTTLS, or at once for implicit TLS).
     void StartTls(const TTransportOptions& options);
 
+    // Just before a command goes out: what arrives from now on is its reply. Bytes already
+    // waiting then (a server's parting line before it closed an idle connection, a TLS close)
+    // answer no command.
+    void BeginReply();
+    // A byte of the reply to the last command has arrived, however its reading ended. Without
+    // one the command failed with the connection (closed, reset, time-out, write refused).
+    bool ReplyBegan() const { return ReplyArrived && !StaleBeforeReply; }
+    // Abort was called: whatever failed since, the connection was ended on purpose.
+    bool WasAborted() const { return Aborted.load(); }
+
 private:
     bool Fill();
     void ConnectSocket(const TTransportOptions& options);
@@ -162,4 +172,6 @@ private:
     std::vector<char> Buffer;
     size_t Begin = 0;
     size_t End = 0;
+    bool ReplyArrived = false;
+    bool StaleBeforeReply = false;
 };

@@ -145,11 +145,15 @@ TEST_F(DownloadThreadTest, BodyMissingAfterHeadIsDone)
 
 struct TFaultCase {
     const char* Name;
-    const char* Command;
+    const char* Command; // the fault's command, on every attempt; "" none
     TNntpFault Fault;
     int Mode;
+    // The reply had begun when it failed: the failure counts towards giving the article up.
+    bool Counted;
     // What the error log gives as the cause, where it is the program's own text.
     const char* Why = nullptr;
+    // More than 0: the server closes sessions idle this long, and the line idles until it has.
+    int IdleCloseMs = 0;
 };
 
 class DownloadLineFaultTest : public DownloadThreadTest,
@@ -159,13 +163,29 @@ class DownloadLineFaultTest : public DownloadThreadTest,
 
 TEST_P(DownloadLineFaultTest, LineFaultGivesTheSegmentBackAndFlagsTheLine)
 {
+    const TFaultCase& p = GetParam();
     TEngineTiming t = Services->CurrentEngineTiming();
     t.ReadTimeoutMs = 300;
     Services->SetEngineTiming(t);
+    if (p.IdleCloseMs > 0) {
+        TNntpTestServer::TSession session;
+        session.IdleCloseMs = p.IdleCloseMs;
+        Server.SetSession(session);
+    }
+    // The line is connected afresh for every attempt, as the reconnect watchdog would.
+    int idleCloses = 0;
+    const auto connect = [&] {
+        ConnectLine(1);
+        if (p.IdleCloseMs > 0) {
+            ++idleCloses;
+            ASSERT_TRUE(WaitFor([&] { return Server.IdleCloses() == idleCloses; }));
+        }
+    };
     Server.AddArticle("<bad@test>", std::string(20000, 'y') + "\r\n");
-    Server.AddFault("<bad@test>", GetParam().Command, 1, GetParam().Fault);
-    ConnectLine(1);
-    Work(QStringLiteral("<bad@test>"), 1, GetParam().Mode);
+    if (*p.Command != '\0')
+        Server.AddFault("<bad@test>", p.Command, 0, p.Fault);
+    connect();
+    Work(QStringLiteral("<bad@test>"), 1, p.Mode);
     EXPECT_EQ(Entry(), QStringLiteral("<bad@test>"));
     EXPECT_FALSE(Run->LineBusyFlags[1].load());
     EXPECT_EQ(Run->LineReconnectFlags[1].load(), 1);
@@ -185,25 +205,62 @@ TEST_P(DownloadLineFaultTest, LineFaultGivesTheSegmentBackAndFlagsTheLine)
     EXPECT_TRUE(Surface.Texts(1).contains(
         QStringLiteral("Eine Leitungsstörung ist aufgetreten. Verbinde die Leitung neu und starte "
                        "Download wieder ...")));
+
+    // The same on every fresh line, up to the limit: only a failure after the reply began
+    // gives the article up, and a check run then counts it missing.
+    for (int attempt = 2; attempt <= MaxSegmentGiveBacks; ++attempt) {
+        SCOPED_TRACE(attempt);
+        connect();
+        Work(QStringLiteral("<bad@test>"), 1, p.Mode);
+        EXPECT_EQ(Run->LineReconnectFlags[1].load(), 1);
+    }
+    EXPECT_EQ(Entry(), p.Counted ? WorkDone : QStringLiteral("<bad@test>"));
+    EXPECT_EQ(Surface.Texts(ErrorLogChannel).filter(QStringLiteral("gilt als fehlend")),
+              p.Counted ? QStringList{QStringLiteral("Der Artikel <bad@test> wurde auf Leitung 1 "
+                                                     "3-mal zurückgegeben und gilt als fehlend.")}
+                        : QStringList{});
+    EXPECT_EQ(Run->LineMissingCounts[1].load(), p.Counted && p.Mode == DownloadModeCheck ? 1 : 0);
+    EXPECT_TRUE(CacheEntries().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, DownloadLineFaultTest,
     ::testing::Values(
-        TFaultCase{"HeadTimesOut", "HEAD", {TNntpFault::Kind::NoReply, "", 0, 0, 5000}, 0},
+        TFaultCase{"HeadTimesOut", "HEAD", {TNntpFault::Kind::NoReply, "", 0, 0, 5000}, 0, false},
+        TFaultCase{"HeadTimesOutInACheckRun",
+                   "HEAD",
+                   {TNntpFault::Kind::NoReply, "", 0, 0, 5000},
+                   1,
+                   false},
+        TFaultCase{"HeadClosed", "HEAD", {TNntpFault::Kind::Close, ""}, 0, false},
+        TFaultCase{"HeadClosedInACheckRun", "HEAD", {TNntpFault::Kind::Close, ""}, 1, false},
+        TFaultCase{"LineClosedWhileIdle", "", {}, 0, false, nullptr, 150},
+        TFaultCase{"LineClosedWhileIdleInACheckRun", "", {}, 1, false, nullptr, 150},
+        TFaultCase{"HeadAnswered400",
+                   "HEAD",
+                   {TNntpFault::Kind::Reply, "400 Service going down"},
+                   0,
+                   false},
+        TFaultCase{"HeadAnswered502",
+                   "HEAD",
+                   {TNntpFault::Kind::Reply, "502 Download limit reached"},
+                   0,
+                   true},
         TFaultCase{
-            "HeadTimesOutInACheckRun", "HEAD", {TNntpFault::Kind::NoReply, "", 0, 0, 5000}, 1},
-        TFaultCase{"HeadClosed", "HEAD", {TNntpFault::Kind::Close, ""}, 0},
-        TFaultCase{
-            "HeadAnswered502", "HEAD", {TNntpFault::Kind::Reply, "502 Download limit reached"}, 0},
-        TFaultCase{"BodyClosedMidway", "BODY", {TNntpFault::Kind::PartialClose, "", 5000}, 0},
-        TFaultCase{
-            "BodyStallsMidway", "BODY", {TNntpFault::Kind::PartialStall, "", 5000, 0, 5000}, 0},
-        TFaultCase{"BodyNoReply", "BODY", {TNntpFault::Kind::NoReply, "", 0, 0, 5000}, 0},
+            "HeadCutOffInACheckRun", "HEAD", {TNntpFault::Kind::PartialClose, "", 0}, 1, true},
+        TFaultCase{"BodyClosedMidway", "BODY", {TNntpFault::Kind::PartialClose, "", 5000}, 0, true},
+        TFaultCase{"BodyStallsMidway",
+                   "BODY",
+                   {TNntpFault::Kind::PartialStall, "", 5000, 0, 5000},
+                   0,
+                   true},
+        TFaultCase{"BodyNoReply", "BODY", {TNntpFault::Kind::NoReply, "", 0, 0, 5000}, 0, false},
+        TFaultCase{"BodyClosedInsteadOfTheReply", "BODY", {TNntpFault::Kind::Close, ""}, 0, false},
         TFaultCase{"BodyLineWithoutEnd",
                    "BODY",
                    {TNntpFault::Kind::EndlessLine, "", 64 * 1024 * 1024},
                    0,
+                   true,
                    "abgebrochen wegen folgendem Status : Der Server hat eine Zeile von mehr als "
                    "1 MiB gesendet, sie wurde verworfen."},
         // Short lines without the final ".": twice the article bound of the program.
@@ -328,20 +385,6 @@ TEST_F(DownloadThreadTest, FullCacheFolderGivesTheSegmentBackUncounted)
                        "nicht gespeichert werden."));
     ASSERT_GE(at, 0);
     EXPECT_EQ(texts.value(at + 1), QStringLiteral("Ursache: ") + qt_error_string(ENOSPC));
-}
-
-TEST_F(DownloadThreadTest, SegmentGivenBackThreeTimesCountsAsMissing)
-{
-    Server.AddArticle("<flaky@test>", "x\r\n");
-    Server.AddFault("<flaky@test>", "BODY", 0, {TNntpFault::Kind::Close, ""});
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        ConnectLine(1);
-        Work(QStringLiteral("<flaky@test>"));
-        EXPECT_EQ(Entry(), attempt < 3 ? QStringLiteral("<flaky@test>") : WorkDone) << attempt;
-    }
-    EXPECT_TRUE(Surface.Texts(ErrorLogChannel)
-                    .last()
-                    .contains(QStringLiteral("3-mal zurückgegeben und gilt als fehlend")));
 }
 
 TEST_F(DownloadThreadTest, WorkerOfAnEarlierRunTouchesNothing)

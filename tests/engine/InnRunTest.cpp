@@ -7,6 +7,8 @@
 
 #include "core/TransferStatus.h"
 
+#include <thread>
+
 namespace {
 
 class InnRunTest : public RunTest
@@ -121,5 +123,63 @@ TEST_F(InnRunTest, CheckRunFindsTheMissingArticles)
     EXPECT_EQ(Host.Informations, QStringList{QStringLiteral("Prüfen: 0 / Fehler: 2 / Gesamt: 8")});
     EXPECT_EQ(statusesAtBox, (QStringList{StatusCheckSucceeded, StatusCheckFailed}));
 }
+
+// INN closes a reader idle longer than its clienttimeout, here one second, without a word.
+// The main thread stands still after each of the first two items, as in the decode of a large
+// file, so every line idles past it: a line found dead costs no article, the files arrive whole
+// and the check finds every article.
+class InnIdleRunTest : public InnRunTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    InnIdleRunTest() { Inn.SetClientTimeout(1); }
+
+    // Once the item's result is in, the main thread is busy for 2.5 s.
+    void StallAfter(int item, const QString& result)
+    {
+        WhenDuringRun([this, item, result] { return List.Item(item)->Status == result; },
+                      [] { std::this_thread::sleep_for(std::chrono::milliseconds(2500)); }, 60000);
+    }
+};
+
+TEST_P(InnIdleRunTest, LinesInnClosedWhileIdleLoseNoArticle)
+{
+    const bool check = GetParam();
+    Settings.TarifLeitungen = 10;
+    const TTestFile a = AddFile("inn-idle-a.bin", 30000, 6000, Tag("iia"));
+    const TTestFile b = AddFile("inn-idle-b.bin", 12000, 6000, Tag("iib"));
+    const TTestFile c = AddFile("inn-idle-c.bin", 12000, 6000, Tag("iic"));
+    Post({&a, &b, &c});
+    ImportNzb(QStringLiteral("INN Idle.nzb"), {a, b, c});
+    const QString result = check ? StatusCheckSucceeded : StatusSucceeded;
+    StallAfter(0, result);
+    StallAfter(1, result);
+    QStringList statusesAtBox;
+    Host.OnInformation = [&](const QString&) { statusesAtBox = Statuses(); };
+
+    if (check)
+        Runs.StartDownloadCheck(1);
+    else
+        Runs.StartDownload(0);
+
+    const QStringList errors = Surface.Texts(ErrorLogChannel);
+    EXPECT_TRUE(errors.filter(QStringLiteral("gilt als fehlend")).isEmpty())
+        << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(errors.filter(QStringLiteral("Connection Closed Gracefully")).isEmpty())
+        << "INN closed idle lines";
+    if (check) {
+        EXPECT_EQ(Host.Informations,
+                  QStringList{QStringLiteral("Prüfen: 0 / Fehler: 0 / Gesamt: 9")});
+        EXPECT_EQ(statusesAtBox, QStringList(3, StatusCheckSucceeded));
+    } else {
+        EXPECT_EQ(Statuses(), QStringList(3, StatusSucceeded));
+        for (const TTestFile* f : {&a, &b, &c})
+            ExpectDecoded(QStringLiteral("INN Idle"), *f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, InnIdleRunTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& row) {
+                             return std::string(row.param ? "Check" : "Download");
+                         });
 
 } // namespace

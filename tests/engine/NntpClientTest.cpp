@@ -481,7 +481,71 @@ TEST_F(NntpClientTest, AbortFromAnotherThreadEndsABlockedRead)
     EXPECT_TRUE(endedByAbort) << "the read must end at once, far inside its time-out";
     EXPECT_EQ(error, "Connection aborted.");
     EXPECT_FALSE(c->Connected());
+    EXPECT_TRUE(c->WasAborted());
 }
+
+// Whose failure it was: without one byte of the reply to the command, the connection's (a
+// server that closed an idle reader, a reset, a time-out before the reply); once the reply has
+// begun, the command's. A line the server wrote before it closed answers no command.
+struct TReplyBeganCase {
+    const char* Name;
+    TNntpTestServer::TSession Session;
+    TNntpFault Fault; // on the BODY of <a@test>
+    int IdleMs;       // the client idles this long before BODY
+    bool ReplyBegan;
+};
+
+class NntpReplyBeganTest : public NntpClientTest,
+                           public ::testing::WithParamInterface<TReplyBeganCase>
+{
+};
+
+TEST_P(NntpReplyBeganTest, FailureOfTheCommandKnowsWhetherItsReplyBegan)
+{
+    const TReplyBeganCase& p = GetParam();
+    StartServer(p.Session);
+    Server.AddArticle("<a@test>", std::string(4000, 'a') + "\r\n");
+    Server.AddFault("<a@test>", "BODY", 1, p.Fault);
+    auto c = Client();
+    c->ReadTimeout = 300;
+    c->Connect();
+    TNntpMessage m;
+    ASSERT_TRUE(c->FetchHeadById(QStringLiteral("<a@test>"), m));
+    EXPECT_TRUE(c->ReplyBegan()) << "HEAD was answered";
+    if (p.IdleMs > 0) {
+        for (int i = 0; i < 400 && Server.IdleCloses() == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(Server.IdleCloses(), 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(p.IdleMs));
+    }
+    EXPECT_ANY_THROW(c->FetchBodyById(QStringLiteral("<a@test>"), m));
+    EXPECT_EQ(c->ReplyBegan(), p.ReplyBegan);
+    EXPECT_FALSE(c->WasAborted());
+}
+
+TNntpTestServer::TSession IdleClosing(const std::string& partingLine)
+{
+    TNntpTestServer::TSession s;
+    s.IdleCloseMs = 400;
+    s.IdleCloseLine = partingLine;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, NntpReplyBeganTest,
+    ::testing::Values(
+        TReplyBeganCase{"IdleClosedSilently", IdleClosing(""), {}, 50, false},
+        TReplyBeganCase{
+            "IdleClosedWithAPartingLine", IdleClosing("400 Idle timeout"), {}, 50, false},
+        TReplyBeganCase{"ClosedInsteadOfTheReply", {}, {TNntpFault::Kind::Close, ""}, 0, false},
+        TReplyBeganCase{
+            "NoReplyWithinTheTimeOut", {}, {TNntpFault::Kind::NoReply, "", 0, 0, 2000}, 0, false},
+        TReplyBeganCase{"BodyCutOff", {}, {TNntpFault::Kind::PartialClose, "", 1000}, 0, true},
+        TReplyBeganCase{
+            "BodyStalls", {}, {TNntpFault::Kind::PartialStall, "", 1000, 0, 2000}, 0, true},
+        TReplyBeganCase{
+            "RefusedWithAReply", {}, {TNntpFault::Kind::Reply, "503 program fault"}, 0, true}),
+    [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(NntpClientTest, SlowTrickleStillArrivesWhole)
 {

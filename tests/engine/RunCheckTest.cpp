@@ -38,6 +38,29 @@ TEST_F(RunTest, CheckRunJudgesItemsAndShowsItsStatistics)
     EXPECT_EQ(Runs.RunState().CurrentTransferItem.load(), nullptr);
 }
 
+// The check run meets lines the server closed while they idled: a dead line counts no article
+// as missing, and the check finds every article there.
+TEST_F(RunTest, CheckRunOverLinesClosedWhileIdleFindsEveryArticle)
+{
+    const TTestFile a = AddFile("idle-ca.bin", 30000, 6000, "ica");
+    const TTestFile b = AddFile("idle-cb.bin", 12000, 6000, "icb");
+    const TTestFile c = AddFile("idle-cc.bin", 12000, 6000, "icc");
+    CloseIdleLinesBetweenItems({&a, &b}, "HEAD");
+    ImportNzb(QStringLiteral("Idle Check.nzb"), {a, b, c});
+    QStringList statusesAtBox;
+    Host.OnInformation = [&](const QString&) { statusesAtBox = Statuses(); };
+
+    Runs.StartDownloadCheck(1);
+
+    EXPECT_EQ(Host.Informations, QStringList{QStringLiteral("Prüfen: 0 / Fehler: 0 / Gesamt: 9")});
+    EXPECT_EQ(statusesAtBox, QStringList(3, StatusCheckSucceeded));
+    EXPECT_TRUE(ErrorLog().filter(QStringLiteral("gilt als fehlend")).isEmpty())
+        << ErrorLog().join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(Server.IdleCloses(), 3);
+    EXPECT_FALSE(ErrorLog().filter(QStringLiteral("Connection Closed Gracefully")).isEmpty())
+        << "a line was found dead";
+}
+
 TEST_F(RunTest, StoppedCheckRunKeepsItsJudgements)
 {
     const TTestFile a = AddFile("c1.bin", 6000, 6000, "s1");

@@ -186,6 +186,93 @@ TEST_F(RunTest, AllArticlesMissingFailsTheDecode)
         EXPECT_EQ(Server.Attempts("<" + id + ">", "BODY"), 0);
 }
 
+// Lines the server closed while they idled cost no article: each is found dead at its next
+// article, reconnected, and the article goes to a line that works.
+TEST_F(RunTest, LinesClosedWhileIdleBetweenItemsLoseNoArticle)
+{
+    const TTestFile a = AddFile("idle-a.bin", 30000, 6000, "ia");
+    const TTestFile b = AddFile("idle-b.bin", 12000, 6000, "ib");
+    const TTestFile c = AddFile("idle-c.bin", 12000, 6000, "ic");
+    CloseIdleLinesBetweenItems({&a, &b}, "BODY");
+    ImportNzb(QStringLiteral("Idle.nzb"), {a, b, c});
+
+    Runs.StartDownload(0);
+
+    EXPECT_EQ(Statuses(), QStringList(3, StatusSucceeded));
+    for (const TTestFile* f : {&a, &b, &c})
+        ExpectDecoded(QStringLiteral("Idle"), *f);
+    EXPECT_TRUE(ErrorLog().filter(QStringLiteral("gilt als fehlend")).isEmpty())
+        << ErrorLog().join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(Server.IdleCloses(), 3);
+    EXPECT_FALSE(ErrorLog().filter(QStringLiteral("Connection Closed Gracefully")).isEmpty())
+        << "a line was found dead";
+}
+
+// An article whose body breaks on every line after it began still holds its item only as long
+// as the limit: the run ends, the article is given up, the other items arrive whole.
+TEST_F(RunTest, ArticleThatBreaksEveryLineIsGivenUpAfterTheLimit)
+{
+    const TTestFile a = AddFile("broken.bin", 30000, 6000, "bk");
+    const TTestFile b = AddFile("whole.bin", 14000, 6000, "wh");
+    const std::string broken = "<" + a.Ids[2] + ">";
+    Server.AddFault(broken, "BODY", 0, {TNntpFault::Kind::PartialClose, "", 3000});
+    ImportNzb(QStringLiteral("Broken.nzb"), {a, b});
+
+    Runs.StartDownload(0);
+
+    EXPECT_EQ(Server.Attempts(broken, "BODY"), MaxSegmentGiveBacks);
+    const QStringList givenUp = ErrorLog().filter(QStringLiteral("gilt als fehlend"));
+    ASSERT_EQ(givenUp.size(), 1) << ErrorLog().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(givenUp.first().startsWith(QStringLiteral("Der Artikel ") +
+                                           QString::fromStdString(a.Ids[2]) +
+                                           QStringLiteral(" wurde auf Leitung ")))
+        << givenUp.first().toStdString();
+    EXPECT_TRUE(
+        givenUp.first().endsWith(QStringLiteral(" 3-mal zurückgegeben und gilt als fehlend.")));
+    EXPECT_EQ(Statuses().value(1), StatusSucceeded);
+    ExpectDecoded(QStringLiteral("Broken"), b);
+    EXPECT_NE(FileSha256(OutputPath(QStringLiteral("Broken"), a.Name)),
+              Sha256(QByteArray::fromStdString(a.Data)));
+}
+
+// Every line dead at once, and the server takes no login any more: the dead lines give their
+// articles back uncounted and are flagged, the reconnects fail, and the run ends as for any
+// run that cannot connect, with the item waiting again. No line is handed article after
+// article while it is dead, and nothing is given up as missing.
+TEST_F(RunTest, EveryLineDeadAndNoLoginLeftEndsTheRunWithoutGivingUpArticles)
+{
+    Settings.TarifLeitungen = 10;
+    TNntpTestServer::TSession session;
+    session.IdleCloseMs = 150;
+    session.PassReply = "481 Authentication failed";
+    Server.SetSession(session);
+    for (int n = 0; n < 10; ++n)
+        Server.QueuePassReply("281 Authentication accepted"); // the first login of each line
+    const TTestFile a = AddFile("dead.bin", 30000, 6000, "dd");
+    // The last article's line dies as well: no answer, then closed.
+    TNntpFault silent;
+    silent.Type = TNntpFault::Kind::Held;
+    silent.StallMs = 600;
+    Server.AddFault("<" + a.Ids.back() + ">", "BODY", 1, silent);
+    ImportNzb(QStringLiteral("Dead.nzb"), {a});
+
+    Runs.StartDownload(0);
+    ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000));
+
+    EXPECT_EQ(Host.Informations,
+              QStringList{QStringLiteral("Es konnte keine Verbindung zu den Usenetservern "
+                                         "hergestellt werden. Der Download wurde abgebrochen !")});
+    EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
+    EXPECT_TRUE(ErrorLog().filter(QStringLiteral("gilt als fehlend")).isEmpty())
+        << ErrorLog().join(QLatin1Char('\n')).toStdString();
+    // Each dead line failed at most one article before it was flagged for its reconnect.
+    const qsizetype faults =
+        ErrorLog().filter(QStringLiteral("Connection Closed Gracefully")).size();
+    EXPECT_GE(faults, 1);
+    EXPECT_LE(faults, 10);
+    EXPECT_EQ(Server.Attempts("<" + a.Ids.back() + ">", "BODY"), 1);
+}
+
 TEST_F(RunTest, ConnectionLimitWaitsThenRingsThePorts)
 {
     TNntpTestServer::TSession session;

@@ -30,6 +30,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -218,6 +219,34 @@ protected:
     }
     // The main log's texts without their date and time.
     QStringList MainLog() const { return Surface.Texts(MainLogChannel); }
+    // The whole answer, ms after the command came in: the other lines idle meanwhile.
+    static TNntpFault HeldFor(int ms)
+    {
+        TNntpFault held;
+        held.Type = TNntpFault::Kind::Held;
+        auto since = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+        held.ReleaseWhen = [since, ms] {
+            const auto now = std::chrono::steady_clock::now();
+            if (!*since)
+                *since = now;
+            return now - **since >= std::chrono::milliseconds(ms);
+        };
+        held.StallMs = 20000;
+        return held;
+    }
+    // The server closes sessions idle for ms, as providers and INN do, and the first article
+    // command of each item's last article is held past that, so the other lines idle out.
+    // Ten lines for items of two parts: each article meets one dead line after another.
+    void CloseIdleLinesBetweenItems(const std::vector<const TTestFile*>& files, const char* command)
+    {
+        Settings.TarifLeitungen = 10;
+        TNntpTestServer::TSession session;
+        session.IdleCloseMs = 150;
+        Server.SetSession(session);
+        for (const TTestFile* f : files)
+            Server.AddFault("<" + f->Ids.back() + ">", command, 1, HeldFor(600));
+    }
+    QStringList ErrorLog() const { return Surface.Texts(ErrorLogChannel); }
 
     QTemporaryDir Root;
     QString SavedProgramFolder;

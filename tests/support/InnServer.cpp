@@ -343,6 +343,8 @@ bool TInnServer::WriteConfiguration(const std::vector<std::string>& groups, cons
                                                          {"pathtmp", "spool/incoming/tmp"}};
     for (const auto& [key, sub] : paths)
         conf += std::string(key) + ": " + r + "/" + sub + "\n";
+    if (ClientTimeoutSeconds > 0)
+        conf += "clienttimeout: " + std::to_string(ClientTimeoutSeconds) + "\n";
 
     QByteArray hash;
     if (!RunTool(QStringLiteral("/usr/bin/openssl"),
@@ -384,7 +386,7 @@ bool TInnServer::WriteConfiguration(const std::vector<std::string>& groups, cons
 bool TInnServer::Start(const std::string& user, const std::string& password,
                        const std::vector<std::string>& groups)
 {
-    if (!Lasting) {
+    if (!Lasting && ClientTimeoutSeconds == 0) {
         const QString state = qEnvironmentVariable(StateVariable);
         if (!state.isEmpty() && QFile::exists(state)) {
             const int attached = Attach(state, user, password, groups);

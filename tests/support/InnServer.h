@@ -49,6 +49,11 @@ public:
     // made with the object: for message-ids and group names of this test's own.
     const std::string& Token() const { return OwnToken; }
 
+    // Before Start: nnrpd closes a reader that sent no command for this many seconds (its
+    // clienttimeout; 0 keeps INN's default). The server is then this object's own, never the
+    // run's shared one, whose other tests would meet the short time-out.
+    void SetClientTimeout(int seconds) { ClientTimeoutSeconds = seconds; }
+
     // Starts the server with one account and the given groups; false (with Error) when it
     // does not come up within a few seconds.
     bool Start(const std::string& user = "testuser", const std::string& password = "testpass",
@@ -104,6 +109,7 @@ private:
     bool NotStarted = false;
     std::string OwnToken;
     bool Lasting = false;
+    int ClientTimeoutSeconds = 0;
     qint64 InndPid = 0;
     qint64 NnrpdPid = 0;
     bool Attached = false;

@@ -64,6 +64,13 @@ struct TNntpTestServer::TConnection {
                     line.pop_back();
                 return true;
             }
+            if (IdleCloseMs > 0 && (Ssl == nullptr || SSL_pending(Ssl) == 0)) {
+                pollfd p{Fd, POLLIN, 0};
+                if (::poll(&p, 1, IdleCloseMs) == 0) {
+                    IdledOut = true;
+                    return false;
+                }
+            }
             char buf[4096];
             const ssize_t n =
                 Ssl != nullptr ? SSL_read(Ssl, buf, sizeof buf) : ::recv(Fd, buf, sizeof buf, 0);
@@ -72,6 +79,10 @@ struct TNntpTestServer::TConnection {
             In.append(buf, static_cast<size_t>(n));
         }
     }
+    // The wait for a command before the session counts as idle (0: no limit), and whether the
+    // last ReadLine ended for that.
+    int IdleCloseMs = 0;
+    bool IdledOut = false;
 };
 
 namespace {
@@ -378,6 +389,7 @@ void TNntpTestServer::Serve(std::shared_ptr<TConnection> conn)
         }
     }
     c.SplitReplies = s.InnWrites;
+    c.IdleCloseMs = s.IdleCloseMs;
     if (!s.InnWrites) {
         const int one = 1;
         setsockopt(c.Fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
@@ -516,6 +528,11 @@ void TNntpTestServer::Serve(std::shared_ptr<TConnection> conn)
         }
         if (!go)
             break;
+    }
+    if (c.IdledOut) {
+        ++IdleClosed;
+        if (!s.IdleCloseLine.empty())
+            c.WriteLine(s.IdleCloseLine);
     }
     ::shutdown(c.Fd, SHUT_RDWR);
 }

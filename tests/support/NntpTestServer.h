@@ -103,6 +103,11 @@ public:
         // More than 0: LIST EXTENSIONS is answered 202 and this many bytes of empty lines
         // without the final ".", then the session closes.
         size_t EndlessExtensionsBytes = 0;
+        // More than 0: a session that waits this long for a command is closed, as real servers
+        // close idle readers (INN after its clienttimeout, without a word); IdleCloseLine, when
+        // not empty, is written before the close.
+        int IdleCloseMs = 0;
+        std::string IdleCloseLine;
         // Runs on the session's thread when QUIT has come in, before it is answered: the
         // client that sent it is still waiting for the reply.
         std::function<void()> OnQuit;
@@ -163,6 +168,8 @@ public:
     int ActiveSessions() const { return Active.load(); }
     // Sessions greeted with the connection limit's reply.
     int ConnectionsRefused() const { return Refused.load(); }
+    // Sessions the server closed because they idled longer than IdleCloseMs.
+    int IdleCloses() const { return IdleClosed.load(); }
     // BODY/HEAD commands received per message-id and command.
     int Attempts(const std::string& messageId, const std::string& command) const;
 
@@ -208,6 +215,7 @@ private:
     std::atomic<int> Active{0};
     std::atomic<int> MaxConcurrent{0};
     std::atomic<int> Refused{0};
+    std::atomic<int> IdleClosed{0};
     int PlainFd = -1;
     int TlsFd = -1;
     uint16_t PlainListenPort = 0;

@@ -3,10 +3,12 @@
 //
 //   mv_nntp_testserver --folder DIR --nzb OUT.nzb [--segment-size BYTES] [--tls]
 //                      [--ca-out FILE] [--user NAME --pass WORD] [--one-write] [--inn]
-//                      [--endless]
+//                      [--endless] [--idle-timeout SECONDS]
 //
 // --inn posts the articles to a throwaway INN of its own (inn2) instead, reading behind the
 // login, and serves nothing itself (no TLS then: tls=0).
+// --idle-timeout closes a session that sent no command for that long, as providers do (INN:
+// its clienttimeout).
 // Prints "plain=<port> tls=<port>" once it listens; ends when its standard input closes.
 #include "tests/support/InnServer.h"
 #include "tests/support/NntpTestServer.h"
@@ -72,7 +74,8 @@ int main(int argc, char** argv)
     if (folder.empty() || nzbPath.empty()) {
         std::cerr
             << "usage: mv_nntp_testserver --folder DIR --nzb OUT.nzb [--segment-size N] [--tls] "
-               "[--ca-out FILE] [--user NAME --pass WORD] [--one-write] [--inn]\n";
+               "[--ca-out FILE] [--user NAME --pass WORD] [--one-write] [--inn] "
+               "[--idle-timeout SECONDS]\n";
         return 2;
     }
     const size_t segmentSize = std::stoul(Arg(argc, argv, "--segment-size", "768000"));
@@ -82,6 +85,8 @@ int main(int argc, char** argv)
     session.Password = Arg(argc, argv, "--pass", session.Password);
     // --one-write: every reply in one write with TCP_NODELAY, in place of INN's way of writing.
     session.InnWrites = !Flag(argc, argv, "--one-write");
+    const int idleSeconds = std::stoi(Arg(argc, argv, "--idle-timeout", "0"));
+    session.IdleCloseMs = idleSeconds * 1000;
     server.SetSession(session);
 
     std::ostringstream nzb;
@@ -157,6 +162,7 @@ int main(int argc, char** argv)
 
     if (inn) {
         TInnServer real;
+        real.SetClientTimeout(idleSeconds);
         if (!real.Start(session.User, session.Password, {"alt.binaries.test"}) ||
             !real.Post(posts)) {
             std::cerr << "INN: " << (real.Error().empty() ? "posting failed" : real.Error())
