@@ -269,6 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {TNntpFault::Kind::EndlessLines, "", 128 * 1024 * 1024, 0, 30000, nullptr,
                     std::string(80, 'b') + "\r\n"},
                    0,
+                   true,
                    "abgebrochen wegen folgendem Status : Der Server hat eine Antwort von mehr "
                    "als 64 MiB gesendet, sie wurde verworfen."}),
     [](const auto& p) { return std::string(p.param.Name); });
