@@ -438,8 +438,9 @@ TEST(DesktopOpen, WhatCouldNotBeOpenedIsShownInABox)
 TEST(Window, BoundsBelowTheMinimumAreStoredAsTheMinimum)
 {
     TShellFixture f;
-    f.Window->setMinimumSize(100, 100);
     f.Window->show();
+    // Below the layouts' minimum, so that the designed floor is what keeps the stored values.
+    f.Window->setMinimumSize(100, 100);
     // A rectangle is kept once it has held for a moment.
     f.Window->resize(700, 400);
     EXPECT_TRUE(PumpUntil([] { return Settings.FormWidth == 850; }, 2000));
