@@ -19,6 +19,7 @@
 #include "shell/StartUp.h"
 #include "shell/TLogTab.h"
 #include "shell/TMainHelp.h"
+#include "shell/TMainMinimumSize.h"
 #include "shell/TMainPowerHandling.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TMainTimers.h"
@@ -50,6 +51,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QWindow>
 
 TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks hooks,
                    QWidget* parent)
@@ -60,7 +62,7 @@ TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks h
     if (!Hooks.OpenPath)
         Hooks.OpenPath = [this](const QString& path) { OpenWithDesktopProgram(path); };
     resize(1157, 770);
-    setMinimumSize(850, 550);
+    setMinimumSize(TMainMinimumSize::Designed);
     BoundsSettle = new QTimer(this);
     BoundsSettle->setObjectName(QStringLiteral("BoundsSettle"));
     BoundsSettle->setSingleShot(true);
@@ -86,6 +88,9 @@ TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks h
     Help->setObjectName(QStringLiteral("Help"));
     ConnectHandlers();
     RetranslateUi();
+    MinimumSize = new TMainMinimumSize(*this, *tbrHauptLeiste, [this] { UpdateMinimumSize(); });
+    MinimumSize->setObjectName(QStringLiteral("MinimumSize"));
+    UpdateMinimumSize();
     SetLogSurface(this);
 }
 
@@ -432,8 +437,12 @@ void TfrmMain::RetranslateUi()
 
 void TfrmMain::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         RetranslateUi();
+        // Before the window is placed: StartUp applies the language first.
+        if (MinimumSize != nullptr)
+            UpdateMinimumSize();
+    }
     if (event->type() == QEvent::WindowStateChange) {
         // Back in the normal state the window has its restored bounds (X11 sends them ahead of
         // the state); any other state drops what had not settled yet.
@@ -543,11 +552,30 @@ QMargins TfrmMain::KnownFrame() const
 QRect TfrmMain::FittedToScreen(const QRect& kept) const
 {
     const QMargins frame = KnownFrame();
-    return FitIntoArea(kept, frame, minimumSize(), AvailableAreaFor(kept, frame));
+    // Kept bounds below the minimum are shown at the minimum, with the frame placed as for the
+    // size the window really gets.
+    const QRect wanted(kept.topLeft(), kept.size().expandedTo(minimumSize()));
+    return FitIntoArea(wanted, frame, minimumSize(), AvailableAreaFor(wanted, frame));
+}
+
+void TfrmMain::UpdateMinimumSize()
+{
+    // A window the program placed and that grows to a new minimum stays placed by the program:
+    // its kept bounds are not the user's yet, and the frame is still to be fitted after the show.
+    const bool placed = PlacedBounds.isValid() && InNormalState() && NormalBounds() == PlacedBounds;
+    MinimumSize->Update();
+    if (placed && size() != PlacedBounds.size()) {
+        PlacedBounds.setSize(size());
+        // The resize gave the window manager the client area's position; the position is the
+        // frame's (move() takes it for the same point as a no-op).
+        if (windowHandle() != nullptr)
+            windowHandle()->setFramePosition(PlacedBounds.topLeft());
+    }
 }
 
 void TfrmMain::PlaceAt(const QRect& kept)
 {
+    UpdateMinimumSize();
     const QRect shown = FittedToScreen(kept);
     PlacedBounds = shown;
     PlacedFitted = shown != kept;
@@ -858,6 +886,8 @@ void TfrmMain::SetModeControlsVisible(bool visible)
 {
     TabSheet6->PoolPage().SetModeControlsVisible(visible);
     TabSheet5->SetModeControlsVisible(visible);
+    if (MinimumSize != nullptr)
+        UpdateMinimumSize();
 }
 
 void TfrmMain::HideMainTab(QWidget* page)

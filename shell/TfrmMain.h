@@ -38,6 +38,7 @@ class TCommunityTab;
 class TLinkListTab;
 class TLogTab;
 class TMainHelp;
+class TMainMinimumSize;
 class TMainPowerHandling;
 class TMainStatusBar;
 class TMainTimers;
@@ -293,6 +294,7 @@ private:
     TMainTimers* Timers;
     TMainPowerHandling* Power;
     TMainHelp* Help;
+    TMainMinimumSize* MinimumSize = nullptr;
 
     void BuildToolbar();
     void BuildTabs();
@@ -306,6 +308,8 @@ private:
     // Shows the window at the kept bounds, fitted into the screen's available area where they
     // do not fit it (PlacedBounds then holds what it was given instead).
     void PlaceAt(const QRect& kept);
+    // The minimum the layouts need now (TMainMinimumSize), taken before the window is placed.
+    void UpdateMinimumSize();
     QRect FittedToScreen(const QRect& kept) const;
     // The window manager's frame around the client area; empty before the window is shown.
     QMargins KnownFrame() const;

@@ -438,8 +438,9 @@ TEST(DesktopOpen, WhatCouldNotBeOpenedIsShownInABox)
 TEST(Window, BoundsBelowTheMinimumAreStoredAsTheMinimum)
 {
     TShellFixture f;
-    f.Window->setMinimumSize(100, 100);
     f.Window->show();
+    // Below the layouts' minimum, so that the designed floor is what keeps the stored values.
+    f.Window->setMinimumSize(100, 100);
     // A rectangle is kept once it has held for a moment.
     f.Window->resize(700, 400);
     EXPECT_TRUE(PumpUntil([] { return Settings.FormWidth == 850; }, 2000));
@@ -478,9 +479,11 @@ TEST(StatusBar, TheStatusLineTakesTheRestAndShowsItsWholeTextAsItsHint)
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(bar->Panel(i)->width(), widths[i]) << i;
     const int before = bar->Panel(7)->width();
+    // 1043 or the minimum, where the test platform's fonts need a wider one.
+    const int widthBefore = f.Window->width();
     f.Window->resize(1300, 842);
     PumpEvents();
-    EXPECT_EQ(bar->Panel(7)->width(), before + 1300 - 1043);
+    EXPECT_EQ(bar->Panel(7)->width(), before + 1300 - widthBefore);
     const QString failure = QStringLiteral(
         "(Newsreader) Fehler beim Laden der Gruppenliste: Zugriff verweigert (€, ä)");
     ShowStatus(failure);

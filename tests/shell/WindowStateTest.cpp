@@ -165,7 +165,7 @@ TEST_F(WindowStateTest, TheWatchFolderTimerRunsForAnyValueButZero)
 // where the user last had it as a normal window.
 TEST_F(WindowStateTest, CloseKeepsTheLastNormalBoundsWhateverTheStateAndResetsTheByteCount)
 {
-    const QRect normal(40, 50, 900, 600);
+    const QRect normal(40, 50, 1150, 600);
     const struct {
         const char* Name;
         std::function<void(TfrmMain&)> Act;
@@ -173,9 +173,9 @@ TEST_F(WindowStateTest, CloseKeepsTheLastNormalBoundsWhateverTheStateAndResetsTh
     } cases[] = {
         {"normal, then moved and resized",
          [](TfrmMain& w) {
-             PlaceFrame(w, {60, 70, 1000, 700});
+             PlaceFrame(w, {60, 70, 1200, 700});
          },
-         QRect(60, 70, 1000, 700)},
+         QRect(60, 70, 1200, 700)},
         {"maximised", [](TfrmMain& w) { w.showMaximized(); }, normal},
         {"full screen", [](TfrmMain& w) { w.showFullScreen(); }, normal},
         {"minimised", [](TfrmMain& w) { w.showMinimized(); }, normal},
@@ -228,7 +228,7 @@ TEST_F(WindowStateTest, AMaximisedStartKeepsTheStoredNormalBounds)
     Settings.Maximiert = QStringLiteral("1");
     Settings.FormLeft = 300;
     Settings.FormTop = 200;
-    Settings.FormWidth = 900;
+    Settings.FormWidth = 1150;
     Settings.FormHeight = 600;
     MakeStartUp();
     StartUp->FormCreate();
@@ -237,14 +237,14 @@ TEST_F(WindowStateTest, AMaximisedStartKeepsTheStoredNormalBounds)
     SettleBounds();
     ASSERT_TRUE(Window->isMaximized());
     const QPoint frame = Window->geometry().topLeft() - Window->pos();
-    EXPECT_EQ(Window->normalGeometry().translated(-frame), QRect(300, 200, 900, 600));
+    EXPECT_EQ(Window->normalGeometry().translated(-frame), QRect(300, 200, 1150, 600));
     Answers = {true};
     EXPECT_TRUE(ShutDown->FormCloseQuery());
     EXPECT_EQ(QRect(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight),
-              QRect(300, 200, 900, 600));
+              QRect(300, 200, 1150, 600));
     Window->showNormal();
     SettleBounds();
-    EXPECT_EQ(FrameBounds(*Window), QRect(300, 200, 900, 600));
+    EXPECT_EQ(FrameBounds(*Window), QRect(300, 200, 1150, 600));
 }
 
 TEST(WindowBounds, FitIntoArea)
@@ -304,7 +304,8 @@ TEST_F(WindowStateTest, BoundsOutsideASmallScreenAreFitted)
         EXPECT_TRUE(c.Area.contains(Window->frameGeometry()))
             << "frame " << Window->frameGeometry().x() << "," << Window->frameGeometry().y() << " "
             << Window->frameGeometry().width() << "x" << Window->frameGeometry().height();
-        EXPECT_EQ(Window->width(), 1043) << "the width fits and stays";
+        // The width fits and stays (where the test platform's fonts need no wider minimum).
+        EXPECT_EQ(Window->width(), qMax(1043, Window->minimumWidth()));
         EXPECT_EQ(
             QRect(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight),
             c.Kept)
@@ -321,7 +322,7 @@ TEST_F(WindowStateTest, BoundsOutsideASmallScreenAreFitted)
     // Moved by the user, the window's own bounds are kept again.
     Window->show();
     SettleBounds();
-    const QRect moved(laptop.x() + 100, 50, 900, 600);
+    const QRect moved(laptop.x() + 100, 50, 1150, 600);
     PlaceFrame(*Window, moved);
     SettleBounds();
     EXPECT_EQ(QRect(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight),
