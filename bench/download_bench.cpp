@@ -24,18 +24,23 @@
 #include "engine/RunController.h"
 #include "engine/Transport.h"
 #include "tests/engine/RunFakeHost.h"
+#include "tests/support/NntpTestServer.h"
+#include "tests/support/YEncTestEncoder.h"
 
 #include "core/DeploymentSettings.h"
+#include "core/Helpers.h"
 #include "core/LogService.h"
 #include "core/MainThread.h"
 #include "core/NzbImport.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
+#include "core/TTransferListeItem.h"
 #include "core/TransferStatus.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
@@ -49,9 +54,12 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <poll.h>
 #include <random>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -77,6 +85,8 @@ public:
                          line.section(QLatin1Char(' '), 2).toUtf8().constData());
         // From an item's last article to the start of its decode the run waits for the
         // dispatcher's last pass and for the watchdog's round, whose pauses are fixed.
+        if (channel == MainLogChannel && line.contains(DecodeText))
+            DecodeStarts.push_back({line, Clock.nsecsElapsed()});
         if (channel == MainLogChannel && line.contains(DecodeText) && LastArticleNs >= 0) {
             GapNs = Clock.nsecsElapsed() - LastArticleNs;
             WaitBeforeDecodeNs += GapNs;
@@ -102,6 +112,8 @@ public:
     QElapsedTimer Clock;
     qint64 FirstHeadNs = -1;
     qint64 LastArticleNs = -1;
+    // The decode starts' log lines with their times.
+    std::vector<std::pair<QString, qint64>> DecodeStarts;
     qint64 WaitBeforeDecodeNs = 0;
     qint64 LastDecodedNs = -1;
     // Per pair of files following each other: the time without transfer and without decode.
@@ -114,6 +126,142 @@ public:
     const QString StartedText = QStringLiteral(" wird gestartet ...");
     const QString StoredText = QStringLiteral("Ihr Download wurde abgeschlossen !");
 };
+
+// When the cache files and the output files of a run were written, seen through inotify from a
+// thread of its own (the run's log lines reach the main thread later than the files the disk):
+// per cache file its arrival, per output file its first and last write. The download folder's
+// subfolders are watched as they appear; a file found already written in a new folder counts
+// from the moment it was found.
+class TFileWatch
+{
+public:
+    TFileWatch(const QElapsedTimer& clock, const QString& cache, const QString& download)
+        : Clock(clock), Fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        QDir().mkpath(cache);
+        QDir().mkpath(download);
+        AddWatch(cache, true);
+        AddWatch(download, false);
+        Thread = std::thread([this] { Work(); });
+    }
+    ~TFileWatch() { Stop(); }
+    void Stop()
+    {
+        Done = true;
+        if (Thread.joinable())
+            Thread.join();
+        if (Fd >= 0)
+            ::close(Fd);
+        Fd = -1;
+    }
+    struct TOutput {
+        qint64 FirstNs = -1;
+        qint64 LastNs = -1;
+    };
+    // Read only after Stop.
+    std::map<QString, qint64> CacheArrivals;
+    std::map<QString, TOutput> Outputs;
+
+private:
+    void AddWatch(const QString& folder, bool cache)
+    {
+        const int wd = inotify_add_watch(Fd, QFile::encodeName(folder).constData(),
+                                         cache ? (IN_MOVED_TO | IN_CLOSE_WRITE)
+                                               : (IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE));
+        if (wd < 0)
+            return;
+        Folders[wd] = {folder, cache};
+        if (cache)
+            return;
+        for (const QFileInfo& info :
+             QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (info.isDir())
+                AddWatch(info.filePath(), false);
+            else if (info.size() > 0)
+                Written(info.fileName());
+        }
+    }
+    void Written(const QString& name)
+    {
+        TOutput& out = Outputs[name];
+        const qint64 now = Clock.nsecsElapsed();
+        if (out.FirstNs < 0)
+            out.FirstNs = now;
+        out.LastNs = now;
+    }
+    void Work()
+    {
+        alignas(inotify_event) char buffer[64 * 1024];
+        while (!Done.load()) {
+            pollfd p{Fd, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0)
+                continue;
+            for (;;) {
+                const ssize_t n = ::read(Fd, buffer, sizeof buffer);
+                if (n <= 0)
+                    break;
+                for (ssize_t at = 0; at < n;) {
+                    const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                    at += ssize_t(sizeof(inotify_event) + e->len);
+                    const auto folder = Folders.find(e->wd);
+                    if (folder == Folders.end() || e->len == 0)
+                        continue;
+                    const QString name = QFile::decodeName(e->name);
+                    if (folder->second.second) {
+                        if (!name.startsWith(QLatin1Char('.')) && !CacheArrivals.count(name))
+                            CacheArrivals[name] = Clock.nsecsElapsed();
+                    } else if ((e->mask & IN_ISDIR) && (e->mask & IN_CREATE)) {
+                        AddWatch(folder->second.first + QLatin1Char('/') + name, false);
+                    } else if (e->mask & IN_MODIFY) {
+                        Written(name);
+                    }
+                }
+            }
+        }
+    }
+
+    const QElapsedTimer& Clock;
+    int Fd = -1;
+    std::map<int, std::pair<QString, bool>> Folders;
+    std::atomic<bool> Done{false};
+    std::thread Thread;
+};
+
+// Per item of a run: its first and last article in the cache, the start of its decode, its
+// output's first and last byte (ns from the run's start, -1 unknown).
+struct TItemPhases {
+    qint64 FirstArticleNs = -1;
+    qint64 LastArticleNs = -1;
+    qint64 DecodeStartNs = -1;
+    qint64 FirstByteNs = -1;
+    qint64 LastByteNs = -1;
+};
+
+// Prints the phases of every item and gives the largest gaps (ms) from the last article to the
+// decode start and from there to the first output byte.
+std::pair<double, double> PrintItemPhases(const std::vector<TItemPhases>& items)
+{
+    double toDecode = 0.0, toFirstByte = 0.0;
+    const auto s = [](qint64 ns) { return double(ns) / 1e9; };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const TItemPhases& p = items[i];
+        const double a = p.LastArticleNs >= 0 && p.DecodeStartNs >= 0
+                             ? double(p.DecodeStartNs - p.LastArticleNs) / 1e6
+                             : -1.0;
+        const double b = p.DecodeStartNs >= 0 && p.FirstByteNs >= 0
+                             ? double(p.FirstByteNs - p.DecodeStartNs) / 1e6
+                             : -1.0;
+        toDecode = std::max(toDecode, a);
+        toFirstByte = std::max(toFirstByte, b);
+        std::fprintf(stderr,
+                     "file %zu (s from the run's start): first article %.3f, last article %.3f, "
+                     "decode start %.3f, first output byte %.3f, last byte %.3f; last article -> "
+                     "decode start %.1f ms, decode start -> first byte %.1f ms\n",
+                     i + 1, s(p.FirstArticleNs), s(p.LastArticleNs), s(p.DecodeStartNs),
+                     s(p.FirstByteNs), s(p.LastByteNs), a, b);
+    }
+    return {toDecode, toFirstByte};
+}
 
 // Watches the lines' reconnect flags of the run handed to Watch from a thread of its own: when
 // the first line and when all lines of the run were first usable.
@@ -277,6 +425,41 @@ double CpuSeconds()
            double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// The phases of the list's items, from the cache files' arrivals, the decode starts' log lines
+// and the output files' writes.
+std::vector<TItemPhases> ItemPhases(const TTransferListe& list, const TFirstHeadSurface& surface,
+                                    const TFileWatch& files)
+{
+    std::vector<TItemPhases> out;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TTransferListeItem& item = *list.Item(i);
+        TItemPhases p;
+        for (const QString& id : item.Segments) {
+            const auto at = files.CacheArrivals.find(StripInvalidFileChars(id));
+            if (at == files.CacheArrivals.end())
+                continue;
+            if (p.FirstArticleNs < 0 || at->second < p.FirstArticleNs)
+                p.FirstArticleNs = at->second;
+            p.LastArticleNs = std::max(p.LastArticleNs, at->second);
+        }
+        for (const auto& [line, ns] : surface.DecodeStarts) {
+            if (line.contains(item.Name)) {
+                p.DecodeStartNs = ns;
+                break;
+            }
+        }
+        // The output takes the name between the quotes of the NZB's subject.
+        const QString name = item.Name.section(QLatin1Char('"'), 1, 1);
+        const auto written = files.Outputs.find(name);
+        if (written != files.Outputs.end()) {
+            p.FirstByteNs = written->second.FirstNs;
+            p.LastByteNs = written->second.LastNs;
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
 void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount, TServerKind kind)
 {
     TWorld& world = World(fileCount, kind);
@@ -318,6 +501,7 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount, TServerK
         // otherwise land in this run and stall its removal of cache files.
         ::sync();
         surface.Clock.start();
+        TFileWatch files(surface.Clock, Settings.Cache, Settings.Download);
         TLineWatch lines(surface.Clock, Settings.TarifLeitungen);
         // The run's state exists from the line setup on, before any line is connected.
         host.LinesSetUp = [&] { lines.Watch(runs.RunState().shared_from_this()); };
@@ -325,7 +509,10 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount, TServerK
         const qint64 endNs = surface.Clock.nsecsElapsed();
         const double waitedS = double(MainThreadWaitNanos() - waitedBefore) / 1e9;
         lines.Stop();
+        files.Stop();
         SetLogSurface(nullptr);
+        const std::vector<TItemPhases> phases = ItemPhases(list, surface, files);
+        const auto [toDecodeMs, toFirstByteMs] = PrintItemPhases(phases);
         std::vector<qint64> idle = surface.IdleBetweenFilesNs;
         std::sort(idle.begin(), idle.end());
         const double idleMedianMs = idle.empty() ? 0.0 : double(idle[idle.size() / 2]) / 1e6;
@@ -359,6 +546,8 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount, TServerK
         state.counters["first_article_s"] = double(surface.FirstHeadNs) / 1e9;
         state.counters["last_decoded_s"] = double(surface.LastDecodedNs) / 1e9;
         state.counters["idle_between_files_max_ms"] = idleMaxMs;
+        state.counters["last_article_to_decode_max_ms"] = toDecodeMs;
+        state.counters["decode_to_first_byte_max_ms"] = toFirstByteMs;
         state.counters["lines_up_spread_s"] =
             double(lines.AllUpNs.load() - lines.FirstUpNs.load()) / 1e9;
         state.counters["MB_per_s"] = double(TotalBytes) / 1e6 / fromFirstHead;
@@ -373,6 +562,114 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount, TServerK
             QCoreApplication::processEvents();
         QDir(run).removeRecursively();
     }
+}
+
+// A restart after a crash with 27,000 articles in the cache (one item of 27,000 parts of 2,000
+// bytes, all cached, against the NNTP test server in this process): from the run's start to the
+// start of the decode (goal: under 1 s), decode start to first and last output byte, and that
+// no line asked the server for any article.
+void CachedRestart(benchmark::State& state)
+{
+    constexpr int Parts = 27000;
+    constexpr std::size_t PartBytes = 2000;
+    CurrentWorld.reset();
+    QTemporaryDir root;
+    TNntpTestServer server;
+    server.Start(false);
+    const auto services = std::make_shared<TEngineServices>();
+    const uint16_t port = server.PlainPort();
+    services->SetTransportAddressHook(
+        [port](const std::string&, uint16_t) -> std::optional<TTransportAddress> {
+            return TTransportAddress{"127.0.0.1", port};
+        });
+    QDir().mkpath(root.filePath(QStringLiteral("Program")));
+    SetProgramFolder(root.filePath(QStringLiteral("Program")) + QLatin1Char('/'));
+    ReloadDeploymentSettings();
+    Settings.HostName = QStringLiteral("news.test.invalid");
+    Settings.Username = QStringLiteral("testuser");
+    Settings.Password = QStringLiteral("testpass");
+    Settings.Port = 119;
+    Settings.PortSSL = QStringLiteral("0");
+    Settings.TarifLeitungen = 20;
+    Settings.DownloadCenter = QStringLiteral("0");
+    Settings.DebugModus = QStringLiteral("0");
+    Settings.Logs = QStringLiteral("0");
+    Settings.Download = root.filePath(QStringLiteral("Download"));
+    Settings.Cache = root.filePath(QStringLiteral("Cache"));
+    std::mt19937_64 rng(11);
+    std::string data(std::size_t(Parts) * PartBytes, '\0');
+    for (char& c : data)
+        c = char(rng());
+    const std::vector<TYEncTestPart> parts = YEncEncodeParts("cached.bin", data, PartBytes);
+    for (auto _ : state) {
+        QDir().mkpath(Settings.Cache);
+        std::string nzb = "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\n<nzb "
+                          "xmlns=\"http://www.newzbin.com/DTD/2003/nzb\">\n <file "
+                          "poster=\"b@example.invalid\" date=\"1700000000\" subject=\"&quot;"
+                          "cached.bin&quot; yEnc (1/" +
+                          std::to_string(parts.size()) +
+                          ")\">\n  <groups><group>alt.binaries.test</group></groups>\n  "
+                          "<segments>\n";
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            const std::string id = "c" + std::to_string(k + 1) + "@bench.test";
+            QFile cacheFile(Settings.Cache + QLatin1Char('/') +
+                            StripInvalidFileChars(QString::fromStdString(id)));
+            cacheFile.open(QIODevice::WriteOnly);
+            cacheFile.write(parts[k].Body.data(), qint64(parts[k].Body.size()));
+            nzb += "   <segment bytes=\"" + std::to_string(parts[k].Body.size()) + "\" number=\"" +
+                   std::to_string(k + 1) + "\">" + id + "</segment>\n";
+        }
+        nzb += "  </segments>\n </file>\n</nzb>\n";
+        QFile nzbFile(root.filePath(QStringLiteral("Cached.nzb")));
+        nzbFile.open(QIODevice::WriteOnly);
+        nzbFile.write(nzb.data(), qint64(nzb.size()));
+        nzbFile.close();
+
+        TBenchRunHost host;
+        TFirstHeadSurface surface;
+        SetLogSurface(&surface);
+        TTransferListe list;
+        TNzbImport import(list, host, host, host);
+        import.ImportNZBFiles(nzbFile.fileName());
+        TRunController runs(list, host, services);
+        ::sync();
+        surface.Clock.start();
+        TFileWatch files(surface.Clock, Settings.Cache, Settings.Download);
+        runs.StartDownload(0);
+        const qint64 endNs = surface.Clock.nsecsElapsed();
+        files.Stop();
+        SetLogSurface(nullptr);
+        const std::vector<TItemPhases> phases = ItemPhases(list, surface, files);
+        PrintItemPhases(phases);
+        int requests = 0;
+        for (const std::string& line : server.CommandLines()) {
+            const std::string verb = line.substr(0, line.find(' '));
+            requests += verb == "HEAD" || verb == "BODY" || verb == "ARTICLE" || verb == "STAT";
+        }
+        const double toDecode = phases.empty() ? -1.0 : double(phases[0].DecodeStartNs) / 1e9;
+        std::fprintf(stderr,
+                     "cached restart: %d segments, run start -> decode start %.3f s, run ended "
+                     "%.3f s, article requests to the server %d\n",
+                     Parts, toDecode, double(endNs) / 1e9, requests);
+        QDirIterator found(Settings.Download, {QStringLiteral("cached.bin")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        QFile out(found.hasNext() ? found.next() : QString());
+        const bool same =
+            out.open(QIODevice::ReadOnly) && out.readAll() == QByteArray::fromStdString(data);
+        if (list.Count() != 1 || list.Item(0)->Status != StatusSucceeded || !same ||
+            requests != 0) {
+            state.SkipWithError("the cached item was not decoded whole without the server");
+            return;
+        }
+        state.counters["to_decode_s"] = toDecode;
+        state.counters["wall_s"] = double(endNs) / 1e9;
+        state.counters["article_requests"] = requests;
+        while (runs.EngineThreadsAlive())
+            QCoreApplication::processEvents();
+        QDir(Settings.Download).removeRecursively();
+        QDir(Settings.Cache).removeRecursively();
+    }
+    server.Stop();
 }
 
 } // namespace
@@ -394,6 +691,8 @@ MV_DOWNLOAD_CASE(plain_1_file_one_write, false, 1, OneWrite);
 MV_DOWNLOAD_CASE(tls_1_file, true, 1, InnWrites);
 MV_DOWNLOAD_CASE(tls_1_file_one_write, true, 1, OneWrite);
 MV_DOWNLOAD_CASE(real_inn_plain_1_file, false, 1, RealInn);
+MV_DOWNLOAD_CASE(real_inn_plain_8_files, false, 8, RealInn);
+BENCHMARK(CachedRestart)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

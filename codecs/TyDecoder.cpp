@@ -222,8 +222,6 @@ bool TyDecoder::DecodeInputFile(const std::string& name, std::size_t index)
 {
     FInputFileName = name;
     std::error_code ec;
-    if (name.empty() || !fs::is_regular_file(name, ec))
-        throw EyDecoder("Input file not found: " + name);
     if (FPrefetch) {
         if (FContent)
             FPrefetch->Recycle(std::move(FContent));
@@ -231,15 +229,20 @@ bool TyDecoder::DecodeInputFile(const std::string& name, std::size_t index)
         if (!FContent->Read)
             FContent.reset();
     }
-    if (!FContent) {
+    // A file read ahead is a regular file of that size; only one read here is looked at first.
+    if (FContent) {
+        FInputSize = std::int64_t(FContent->Size);
+    } else {
+        if (name.empty() || !fs::is_regular_file(name, ec))
+            throw EyDecoder("Input file not found: " + name);
         FInput.clear();
         FInput.open(name, std::ios::in | std::ios::binary);
         if (!FInput.is_open())
             throw EyDecoder("Input file not found: " + name);
+        FInputSize = std::int64_t(fs::file_size(name, ec));
+        if (ec)
+            FInputSize = 0;
     }
-    FInputSize = std::int64_t(fs::file_size(name, ec));
-    if (ec)
-        FInputSize = 0;
     Trace(Format("if=(%s)", name.c_str()));
     Trace(Format("ifs=(%" PRId64 ")", FInputSize));
     if (FDecodeToInputFolder) {

@@ -2,6 +2,7 @@
 
 #include "core/TransferStatus.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 void TTransferListeItem::AddSegment(const QString& messageId)
@@ -48,23 +49,50 @@ void TTransferListeItem::BuildSegmentWork()
 {
     std::lock_guard<std::mutex> guard(Lock);
     SegmentWork = Segments;
+    PendingFrom = 0;
+    ActiveFrom = 0;
 }
+
+namespace {
+
+bool IsPendingEntry(const QString& entry)
+{
+    return entry != WorkActive && entry != WorkDone;
+}
+
+} // namespace
 
 void TTransferListeItem::ReplaceSegmentWork(const QString& oldText, const QString& newText)
 {
     std::lock_guard<std::mutex> guard(Lock);
-    const qsizetype at = SegmentWork.indexOf(oldText);
-    if (at >= 0)
-        SegmentWork[at] = newText;
+    // The first entry of that text lies at or after the bound of its kind.
+    qsizetype from = 0;
+    if (oldText == WorkActive)
+        from = ActiveFrom;
+    else if (IsPendingEntry(oldText))
+        from = PendingFrom;
+    const qsizetype at = SegmentWork.indexOf(oldText, from);
+    if (oldText == WorkActive)
+        ActiveFrom = at >= 0 ? at : SegmentWork.size();
+    if (at < 0)
+        return;
+    SegmentWork[at] = newText;
+    if (newText == WorkActive)
+        ActiveFrom = std::min(ActiveFrom, at);
+    else if (IsPendingEntry(newText))
+        PendingFrom = std::min(PendingFrom, at);
 }
 
 QString TTransferListeItem::NextPendingSegment() const
 {
     std::lock_guard<std::mutex> guard(Lock);
-    for (const QString& entry : SegmentWork) {
-        if (entry != WorkActive && entry != WorkDone)
-            return entry;
+    for (qsizetype i = PendingFrom; i < SegmentWork.size(); ++i) {
+        if (IsPendingEntry(SegmentWork[i])) {
+            PendingFrom = i;
+            return SegmentWork[i];
+        }
     }
+    PendingFrom = SegmentWork.size();
     return {};
 }
 

@@ -52,5 +52,10 @@ public:
 
 private:
     QStringList SegmentWork;
+    // Where the searches of the work list may begin: no entry before PendingFrom is pending,
+    // none before ActiveFrom is "Aktiv". Without them each hand-out would walk every entry
+    // already done, and an item of tens of thousands of segments would take quadratic time.
+    mutable qsizetype PendingFrom = 0;
+    qsizetype ActiveFrom = 0;
     mutable std::mutex Lock;
 };

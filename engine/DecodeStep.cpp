@@ -16,12 +16,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -67,6 +70,67 @@ QByteArray ReadCacheFile(const QString& path)
         throw std::runtime_error("Read error on file \"" + NativePath(path) + "\". " +
                                  f.errorString().toStdString());
     return data;
+}
+
+// The names of the regular files in the cache folder, read in one listing: a file test per
+// segment costs a system call each, which an item of tens of thousands of articles feels. Empty
+// (and false) when the folder cannot be listed; then each file is tested on its own.
+bool ListCacheFiles(QSet<QString>& names)
+{
+    DIR* dir = ::opendir(QFile::encodeName(Settings.Cache).constData());
+    if (dir == nullptr)
+        return false;
+    while (const dirent* entry = ::readdir(dir)) {
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            // As a file test does: a link counts by what it leads to.
+            struct stat st {
+            };
+            regular = ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        if (regular)
+            names.insert(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(dir);
+    return true;
+}
+
+// The existing cache files of the item's segments, in segment order.
+class TCacheFiles
+{
+public:
+    TCacheFiles() : Listed(ListCacheFiles(Names)) {}
+    bool Exists(const QString& messageId) const
+    {
+        return Listed ? Names.contains(StripInvalidFileChars(messageId))
+                      : QFileInfo(CacheFileOf(messageId)).isFile();
+    }
+
+private:
+    QSet<QString> Names;
+    const bool Listed;
+};
+
+// The encoding of one cache file. yEnc, the first kind asked for, names itself in an article's
+// first line: found in the file's start, it is found in the whole file, and the decoder is then
+// the only one to read the file whole.
+int DetectEncodingOfCacheFile(const QString& path)
+{
+    constexpr qint64 HeadBytes = 64 * 1024;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot open file \"" + NativePath(path) + "\". " +
+                                 f.errorString().toStdString());
+    const QByteArray head = f.read(HeadBytes);
+    if (f.error() != QFileDevice::NoError)
+        throw std::runtime_error("Read error on file \"" + NativePath(path) + "\". " +
+                                 f.errorString().toStdString());
+    if (head.size() < HeadBytes)
+        return DetectEncoding(head); // the whole file
+    if (StreamContainsText(head, QByteArrayLiteral("=ybegin")))
+        return EncodingYEnc;
+    f.close();
+    return DetectEncoding(ReadCacheFile(path));
 }
 
 // A failed deletion is of no consequence: the cache folder is emptied at program exit.
@@ -341,12 +405,12 @@ TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
     TDecodeOutcome outcome;
     SetStatus(item, StatusDecoding, events);
 
+    const TCacheFiles existing;
     int kind = EncodingNone;
     for (const QString& id : item.Segments) {
-        const QString path = CacheFileOf(id);
-        if (!QFileInfo(path).isFile())
+        if (!existing.Exists(id))
             continue;
-        kind = DetectEncoding(ReadCacheFile(path));
+        kind = DetectEncodingOfCacheFile(CacheFileOf(id));
         if (kind != EncodingNone)
             break;
     }
@@ -379,10 +443,11 @@ TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
         }
     }
     try {
+        cacheFiles.reserve(item.Segments.size());
         for (const QString& id : item.Segments) {
-            const QString path = CacheFileOf(id);
-            if (!QFileInfo(path).isFile())
+            if (!existing.Exists(id))
                 continue;
+            const QString path = CacheFileOf(id);
             cacheFiles.append(path);
             if (joined)
                 AppendBodyToFile(ReadCacheFile(path), joinFile);

@@ -158,8 +158,9 @@ void TDispatcherDownload::Create(TEngineRunPtr run, int mode, TTransferListe& li
 bool TDispatcherDownload::PassPause(int ms, const TLinesAtPassEnd& atEnd) const
 {
     // A line whose worker has ended, or that has become usable (the watchdog connected it), cuts
-    // the pause short (both wake this wait), so that no line idles for the rest of it. Cache
-    // hits leave no busy line behind, so a pass over cached segments keeps the whole pause.
+    // the pause short (both wake this wait), so that no line idles for the rest of it. The pause
+    // comes only after a pass that left segments for lines to take or workers to end: cached
+    // segments are all counted within the pass.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     const auto lineFreed = [&] {
         for (int n = 1; n <= MaxLines; ++n) {
@@ -209,40 +210,47 @@ void TDispatcherDownload::ScanLines(int mode)
 {
     TTransferListeItem& item = *Item;
     for (int n = 1; n <= MaxLines; ++n) {
-        // A stop during the scan (a worker found the cache full) hands out nothing more.
-        if (IsStopState(Run->DownloadState.load()))
-            return;
         if (!LineFree(n))
             continue;
-        Run->LineBusyFlags[n] = true;
-        const QString messageId = item.NextPendingSegment();
-        if (messageId.isEmpty()) {
-            // The lines after this one wait for the next pass.
-            Run->LineSpeeds[n] = 0.0;
-            Run->LineBusyFlags[n] = false;
-            return;
-        }
-        ++Run->LineThreadCounts[n];
-        item.ReplaceSegmentWork(messageId, WorkActive);
-        const QString cacheName = StripInvalidFileChars(messageId);
-        if (CacheFileExists(Run->RunSettings.Cache, cacheName)) {
-            // Already downloaded: no server is asked, and the pass ends here.
-            item.ReplaceSegmentWork(WorkActive, WorkDone);
-            Run->LineSpeeds[n] = 0.0;
-            Run->DecrementLineThreadCount(n);
-            Run->LineBusyFlags[n] = false;
-            return;
-        }
-        try {
-            TDownloadThread::Create(Run, messageId, item.Group1, item.Group2, item.Group3,
-                                    cacheName, n, mode, Item);
-        } catch (...) {
-            // No worker took the segment: it is pending again and the line free, then the
-            // dispatch is aborted.
-            item.ReplaceSegmentWork(WorkActive, messageId);
-            Run->DecrementLineThreadCount(n);
-            Run->LineBusyFlags[n] = false;
-            throw;
+        // The line takes segments until one needs its worker: a segment already in the cache is
+        // counted as done with a file test and leaves the line free again, so cached segments
+        // cost no pass each (a restart with most of a large item cached would sit for minutes).
+        for (;;) {
+            // A stop during the scan (a worker found the cache full) hands out nothing more.
+            if (IsStopState(Run->DownloadState.load()))
+                return;
+            Run->LineBusyFlags[n] = true;
+            const QString messageId = item.NextPendingSegment();
+            if (messageId.isEmpty()) {
+                // The lines after this one wait for the next pass.
+                Run->LineSpeeds[n] = 0.0;
+                Run->LineBusyFlags[n] = false;
+                return;
+            }
+            ++Run->LineThreadCounts[n];
+            item.ReplaceSegmentWork(messageId, WorkActive);
+            const QString cacheName = StripInvalidFileChars(messageId);
+            if (CacheFileExists(Run->RunSettings.Cache, cacheName)) {
+                // Already downloaded: no server is asked.
+                item.ReplaceSegmentWork(WorkActive, WorkDone);
+                Run->LineSpeeds[n] = 0.0;
+                Run->DecrementLineThreadCount(n);
+                Run->LineBusyFlags[n] = false;
+                continue;
+            }
+            try {
+                TDownloadThread::Create(Run, messageId, item.Group1, item.Group2, item.Group3,
+                                        cacheName, n, mode, Item);
+            } catch (...) {
+                // No worker took the segment: it is pending again and the line free, then the
+                // dispatch is aborted.
+                item.ReplaceSegmentWork(WorkActive, messageId);
+                Run->DecrementLineThreadCount(n);
+                Run->LineBusyFlags[n] = false;
+                throw;
+            }
+            // One segment per line and pass: the next line follows.
+            break;
         }
     }
 }
@@ -260,9 +268,12 @@ void TDispatcherDownload::DispatchSegments(int mode)
     // also sets: a stop always takes the path that waits for the workers and resets the item.
     bool done = false;
     TLinesAtPassEnd atEnd{};
+    // The first pass waits for nothing: what lies in the cache is counted at once.
+    bool firstPass = true;
     while (!done) {
-        if (!PassPause(timing.DispatchPassMs, atEnd))
+        if (!firstPass && !PassPause(timing.DispatchPassMs, atEnd))
             return;
+        firstPass = false;
         if (IsStopState(Run->DownloadState.load())) {
             WaitForWorkers();
             if (!Current())

@@ -237,6 +237,7 @@ void TRunController::Run(int mode, bool check)
                 JudgeItem(*item);
             else if (!DecodeItem(*item))
                 return;
+            WaitForWatchdogRound();
         }
         ForcedReconnect();
         if (!List.HasWaiting())
@@ -321,10 +322,14 @@ TRunController::TItemEnd TRunController::WaitForWatchdog(bool check)
     // outside it, also when its round report came just before the clear below. When it has
     // ended instead (a failure of its own, or no line left), nobody would answer: the wait also
     // ends on a stop state or when the watchdog is gone.
+    // The item needs the watchdog only to learn whether some line is usable: while one is, the
+    // line login the watchdog may still be finishing (a real server takes a good part of a
+    // second for it) does not hold up the decode; the rest of the wait follows the item.
     TEngineRun& run = *CurrentRun;
     const int poll = Services->CurrentEngineTiming().RunWatchdogPollMs;
     run.WatchdogRoundDone = false;
-    while (!Services->Wake.WaitWithEngineEvents(poll, [&run] { return WatchdogRoundEnded(run); })) {
+    while (!Services->Wake.WaitWithEngineEvents(
+        poll, [&run] { return WatchdogRoundEnded(run) || !AllLinesFlagged(run); })) {
     }
     const int state = run.DownloadState.load();
     if (IsStopState(state)) {
@@ -332,6 +337,16 @@ TRunController::TItemEnd TRunController::WaitForWatchdog(bool check)
         return TItemEnd::Ended;
     }
     return TItemEnd::Done;
+}
+
+void TRunController::WaitForWatchdogRound()
+{
+    // Nothing between two items (the forced reconnect, the next dispatch) may meet a line login
+    // still in work.
+    TEngineRun& run = *CurrentRun;
+    const int poll = Services->CurrentEngineTiming().RunWatchdogPollMs;
+    while (!Services->Wake.WaitWithEngineEvents(poll, [&run] { return WatchdogRoundEnded(run); })) {
+    }
 }
 
 void TRunController::EndEarly(int state, bool check)

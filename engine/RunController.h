@@ -58,6 +58,8 @@ private:
     void AbortLinesAndWaitForWorkers();
     TItemEnd DispatchItem(TTransferListeItem& item, int mode, bool check);
     TItemEnd WaitForWatchdog(bool check);
+    // The rest of the wait for the watchdog, after the item's decode or judgement.
+    void WaitForWatchdogRound();
     void EndEarly(int state, bool check);
     // An article found no room in the cache folder: the disk-space check runs now and stops the
     // run.

@@ -178,6 +178,19 @@ TEST(TransferListItem, WorkListEntriesAreCountersNotBoundToSegments)
     EXPECT_EQ(item.FinishedSegmentCount(), 0);
     EXPECT_EQ(item.SegmentCount(), 3);
     EXPECT_EQ(item.GetSegment(2), "id3");
+    // Everything handed out, then a segment given back in front of where the hand-out stood:
+    // it is the next one handed out, and the "Aktiv" entries are still found in front of it.
+    for (int i = 0; i < 3; ++i)
+        item.ReplaceSegmentWork(item.NextPendingSegment(), WorkActive);
+    EXPECT_EQ(item.NextPendingSegment(), "");
+    item.ReplaceSegmentWork(WorkActive, WorkDone);
+    item.ReplaceSegmentWork(WorkActive, "id2");
+    EXPECT_EQ(item.SegmentWorkSnapshot(), QStringList({WorkDone, "id2", WorkActive}));
+    EXPECT_EQ(item.NextPendingSegment(), "id2");
+    item.ReplaceSegmentWork("id2", WorkActive);
+    item.ReplaceSegmentWork(WorkActive, WorkDone);
+    item.ReplaceSegmentWork(WorkActive, WorkDone);
+    EXPECT_TRUE(item.AllSegmentsFinished());
 }
 
 TEST(TransferListItem, ProgressAndPartCounts)

@@ -218,6 +218,31 @@ TEST_F(DecodeStep, MultiPartYencInOrderAndShuffled)
     }
 }
 
+TEST_F(DecodeStep, CacheEntriesCountAsAFileTestCountsThem)
+{
+    // A name beyond ASCII, yEnc that begins only after 64 KiB of text, a link to a file outside
+    // the cache folder and a folder in the place of a cache file: the first three are inputs,
+    // the folder is not.
+    const std::string data = yenctest::RandomBytes(300000, 3);
+    const std::vector<std::string> parts = YencParts(data, 100000);
+    const QString first = QString::fromUtf8("<grüße€.seg0@test>");
+    Item.Segments.append(first);
+    WriteBytes(CacheFileOf(first), Bytes(std::string(70000, 'x') + "\r\n" + parts[0]));
+    const QString linked = "<seg1.link@test>";
+    Item.Segments.append(linked);
+    const QString target = Temp.filePath("elsewhere.txt");
+    WriteBytes(target, Bytes(parts[1]));
+    ASSERT_TRUE(QFile::link(target, CacheFileOf(linked)));
+    AddSegment(&parts[2]);
+    const QString folder = "<seg3.folder@test>";
+    Item.Segments.append(folder);
+    ASSERT_TRUE(QDir().mkpath(CacheFileOf(folder)));
+    Decode();
+    EXPECT_EQ(Item.Status, StatusSucceeded);
+    EXPECT_TRUE(ReadBytes(OutputOf("film.mkv")) == Bytes(data));
+    EXPECT_EQ(Item.ProgressMax, 3);
+}
+
 TEST_F(DecodeStep, YencWithAMissingArticleStillSucceeds)
 {
     const std::string data = yenctest::RandomBytes(300000, 2);

@@ -73,6 +73,34 @@ TEST_F(DispatcherTest, CachedSegmentsNeedNoServer)
     EXPECT_FALSE(Run->LineBusyFlags[1].load());
 }
 
+TEST_F(DispatcherTest, CachedSegmentsAreCountedWithoutPassPauses)
+{
+    // A pass pause that outlasts the wait: the cached segments, among them one the line must
+    // fetch, are all counted before the first pause, and the worker's end ends the only one.
+    TEngineTiming timing = FastEngineTiming();
+    timing.DispatchPassMs = 60000;
+    Services->SetEngineTiming(timing);
+    std::vector<std::string> ids;
+    for (int i = 0; i < 3000; ++i) {
+        ids.push_back("k" + std::to_string(i) + "@run.test");
+        if (i == 1500) {
+            Server.AddArticle("<" + ids.back() + ">", "=ybegin x\r\n");
+            continue;
+        }
+        Bodies[ids.back()] = "cached\r\n";
+        PutInCache(ids.back());
+    }
+    TTransferListeItem& item = MakeItem(ids);
+    ConnectLine(1);
+    TDispatcherDownload::Create(Run, 0, List, Host);
+    ASSERT_TRUE(Finished());
+    EXPECT_TRUE(item.AllSegmentsFinished());
+    EXPECT_EQ(Server.Attempts("<k1500@run.test>", "HEAD"), 1);
+    EXPECT_EQ(Server.Attempts("<k0@run.test>", "HEAD"), 0);
+    EXPECT_EQ(Run->LineThreadCounts[1].load(), 0);
+    EXPECT_FALSE(Run->LineBusyFlags[1].load());
+}
+
 TEST_F(DispatcherTest, LowerFreeLineGetsTheOnlySegment)
 {
     Server.AddArticle("<only@run.test>", "=ybegin x\r\n");
@@ -142,8 +170,9 @@ TEST_F(DispatcherTest, FailureIsLoggedAndAbortsTheDispatch)
 
 TEST_F(DispatcherTest, DispatcherOfAnEarlierRunTouchesNothing)
 {
-    // The first pass pause outlasts the test, so the dispatcher's first pass can only come
-    // after the newer run has begun and a line has become usable, whatever the scheduling.
+    // The earlier run has no usable line, and its pass pause outlasts the test: whatever the
+    // scheduling, its dispatcher can only look again after the newer run has begun and a line
+    // has become usable.
     TEngineTiming timing = FastEngineTiming();
     timing.DispatchPassMs = 60000;
     Services->SetEngineTiming(timing);
