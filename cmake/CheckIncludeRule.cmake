@@ -1,8 +1,8 @@
 # Run as a build step (cmake -DROOT=<source root> -DSTAMP=<file> -P CheckIncludeRule.cmake):
 # the include roots keep each library to its own headers and those of what it links, but two
 # spellings get past them, so they are refused here.
-#  - A quoted include with a ".." step (or an absolute path) is found beside the including file,
-#    across any line between the layers.
+#  - An include with a ".." step (or an absolute path) is found beside the including file or
+#    beside an include root, across any line between the layers; quoted or in angle brackets.
 #  - Qt's module form (<QtWidgets/QWidget>) resolves through the Qt include folder that every Qt
 #    library shares, so a library that links QtCore only could still reach the widgets. The GUI
 #    modules belong to the folders that hold widgets: shell/, features/ui/, updater/ (and the tests
@@ -20,11 +20,14 @@ foreach(folder codecs core platform engine features shell updater tests bench)
   foreach(file ${files})
     file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS lines)
-      if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]*)\"")
+      # Both spellings: <../mv_shell/shell/X.h> climbs out of an include root just as "../X.h"
+      # climbs out of the including file's folder.
+      set(target "")
+      if(line MATCHES "#[ \t]*include[ \t]*[\"<]([^\">]*)[\">]")
         set(target "${CMAKE_MATCH_1}")
-        if(target MATCHES "(^|/)\\.\\.(/|$)" OR target MATCHES "^/")
-          string(APPEND faults "  ${file}: ${line}\n    (Pfad mit \"..\" oder absolut; Kopfdateien werden vom Quellbaum aus benannt)\n")
-        endif()
+      endif()
+      if(target MATCHES "(^|/)\\.\\.(/|$)" OR target MATCHES "^/")
+        string(APPEND faults "  ${file}: ${line}\n    (Pfad mit \"..\" oder absolut; Kopfdateien werden vom Quellbaum aus benannt)\n")
       elseif(line MATCHES "#[ \t]*include[ \t]*<(${gui_modules})/")
         set(module "${CMAKE_MATCH_1}")
         if(NOT file MATCHES "^(${widget_folders})")

@@ -1,7 +1,6 @@
 #include "engine/RunMonitors.h"
 
 #include "engine/EngineRun.h"
-#include "engine/EngineThreads.h"
 #include "engine/EngineWake.h"
 #include "engine/IRunHost.h"
 #include "engine/Timing.h"
@@ -13,11 +12,9 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <functional>
-#include <thread>
+#include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -27,60 +24,7 @@ QString Tr(const char* text)
     return QCoreApplication::translate("RunMonitors", text);
 }
 
-void SleepMs(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::max(ms, 0)));
-}
-
-// Sleeps ms in slices of at most the stop poll; false as soon as mustEnd says so.
-template <typename F> bool SlicedWait(const TEngineRun& run, int ms, F mustEnd)
-{
-    const int slice = std::max(1, run.Services->CurrentEngineTiming().StopPollMs);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!mustEnd()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              until - std::chrono::steady_clock::now())
-                              .count();
-        if (left <= 0)
-            return true;
-        SleepMs(static_cast<int>(std::min<long long>(left, slice)));
-    }
-    return false;
-}
-
 const QString CrLf = QStringLiteral("\r\n");
-
-// Both monitors: the stop flag cleared before the thread runs (a stop asked for before it has
-// started still ends it), the thread counted while it lives.
-void StartMonitorThread(const QString& kind, const TEngineRunPtr& run, std::function<void()> body,
-                        std::atomic<bool>& stopFlag)
-{
-    stopFlag = false;
-    ++run->RunningMonitors;
-    try {
-        run->Services->StartEngineThread(kind, [run, body = std::move(body)]() mutable {
-            body();
-            body = nullptr;
-            --run->RunningMonitors;
-        });
-    } catch (...) {
-        // A monitor that cannot start ends as one whose work failed: the run goes on without it.
-        --run->RunningMonitors;
-        stopFlag = true;
-    }
-}
-
-// Any failure of a monitor's work ends the thread with its stop flag set.
-void RunMonitorWork(const std::function<void()>& work, std::atomic<bool>& stopFlag,
-                    const TEngineRun& run)
-{
-    try {
-        work();
-    } catch (...) {
-        if (!run.Superseded.load())
-            stopFlag = true;
-    }
-}
 
 } // namespace
 
@@ -96,25 +40,10 @@ QString ClearedTimePanelText()
 
 // ---- connection-loss check -------------------------------------------------------------------
 
-TPDownThread::TPDownThread(TEngineRunPtr run, IRunHost& host) : Host(host), Run(std::move(run)) {}
-
-bool TPDownThread::Current() const
+TPDownThread::TPDownThread(TEngineRunPtr run, IRunHost& host)
+    : TRunMonitorThread(QStringLiteral("TDownloadPruef"), std::move(run),
+                        &TEngineRun::StopConnectionCheck, host)
 {
-    return !Run->Superseded.load();
-}
-
-void TPDownThread::Start(std::unique_ptr<TPDownThread> self)
-{
-    std::shared_ptr<TPDownThread> thread(std::move(self));
-    const TEngineRunPtr run = thread->Run;
-    StartMonitorThread(
-        QStringLiteral("TDownloadPruef"), run, [thread] { thread->Execute(); },
-        run->StopConnectionCheck);
-}
-
-void TPDownThread::Execute()
-{
-    RunMonitorWork([this] { Work(); }, Run->StopConnectionCheck, *Run);
 }
 
 void TPDownThread::SyncMainLog()
@@ -137,16 +66,6 @@ void TPDownThread::DropAllLines()
         Run->LineThreadCounts[n] = 0;
     }
     Run->ActiveLineCount = 0;
-}
-
-bool TDownloadPruef::MustEnd() const
-{
-    return Run->StopConnectionCheck.load() || !Current();
-}
-
-bool TDownloadPruef::Wait(int ms) const
-{
-    return SlicedWait(*Run, ms, [this] { return MustEnd(); });
 }
 
 void TDownloadPruef::CheckConnections()
@@ -191,27 +110,10 @@ void TDownloadPruef::CheckConnections()
 // ---- speed and remaining-time display --------------------------------------------------------
 
 TZeitThread::TZeitThread(TEngineRunPtr run, TTransferListe& list, IRunHost& host)
-    : List(list), Host(host), Run(std::move(run))
+    : TRunMonitorThread(QStringLiteral("TBeginZeitRechnung"), std::move(run),
+                        &TEngineRun::StopTimeCalculation, host),
+      List(list)
 {
-}
-
-bool TZeitThread::Current() const
-{
-    return !Run->Superseded.load();
-}
-
-void TZeitThread::Start(std::unique_ptr<TZeitThread> self)
-{
-    std::shared_ptr<TZeitThread> thread(std::move(self));
-    const TEngineRunPtr run = thread->Run;
-    StartMonitorThread(
-        QStringLiteral("TBeginZeitRechnung"), run, [thread] { thread->Execute(); },
-        run->StopTimeCalculation);
-}
-
-void TZeitThread::Execute()
-{
-    RunMonitorWork([this] { Work(); }, Run->StopTimeCalculation, *Run);
 }
 
 QString TZeitThread::FormatSpeedText(double kbPerSecond)
@@ -270,11 +172,6 @@ void TZeitThread::ClearTimes(const TEngineRun& run, IRunHost& host)
         return;
     host.SetStatusPanelText(3, ClearedSpeedPanelText());
     host.SetStatusPanelText(5, ClearedTimePanelText());
-}
-
-bool TBeginZeitRechnung::Wait(int ms) const
-{
-    return SlicedWait(*Run, ms, [this] { return Run->StopTimeCalculation.load() || !Current(); });
 }
 
 void TBeginZeitRechnung::CalculateTimes()

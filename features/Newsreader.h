@@ -5,9 +5,9 @@
 // on a worker thread while the event loop keeps running (TPumpedWorker).
 #include "engine/EngineServices.h"
 #include "engine/NntpClient.h"
+#include "features/INewsServerList.h"
 #include "features/NewsArticleBuilder.h"
 #include "features/NewsHeaderText.h"
-#include "features/NewsServerList.h"
 #include "features/NewsreaderModels.h"
 #include "features/NewsreaderWorker.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The news-server list over "NewsServer.lst" (the interface is the newsreader's, in features/).
 #include "core/TStruckturdaten.h"
-#include "features/NewsServerList.h"
+#include "features/INewsServerList.h"
 
 class TNewsServerPasswords;
 

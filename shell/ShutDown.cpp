@@ -6,9 +6,9 @@
 #include "core/MainThread.h"
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
+#include "features/ui/MessageBoxes.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
-#include "shell/MessageBoxes.h"
 #include "shell/TMainTimers.h"
 #include "shell/TfrmMain.h"
 

@@ -15,6 +15,7 @@
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TSearchTab.h"
+#include "features/ui/WebTabTexts.h"
 #include "platform/FileTypes.h"
 #include "platform/ProcessTable.h"
 #include "platform/TrayArea.h"
@@ -303,10 +304,8 @@ void TStartUp::ApplyModeAndPages()
     if (Settings.Modus == QLatin1String("1")) {
         ApplyMode(Window, Settings.Modus);
         if (Hooks.ConnectCommunityPage) {
-            ShowStatus(CommunityConnectingText);
-            ShowStatus(Hooks.ConnectCommunityPage()
-                           ? QStringLiteral("Verbunden zur Community...")
-                           : QStringLiteral("Verbindung zur Community fehlgeschlagen !"));
+            ShowStatus(CommunityConnecting);
+            ShowStatus(Hooks.ConnectCommunityPage() ? CommunityConnected : CommunityFailed);
         }
     } else if (Settings.Modus == QLatin1String("0")) {
         ApplyMode(Window, Settings.Modus);

@@ -15,8 +15,6 @@
 class TfrmMain;
 class TMainWindowWiring;
 
-inline const QString CommunityConnectingText =
-    QStringLiteral("Versuche die Verbindung zu der Community herzustellen...");
 inline const QString WebSearchConnectingText =
     QStringLiteral("Versuche die Verbindung zu der Suchmaschine herzustellen...");
 

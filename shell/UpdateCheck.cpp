@@ -4,10 +4,10 @@
 #include "core/LogService.h"
 #include "core/Settings.h"
 #include "core/UpdateVersions.h"
+#include "features/ui/MessageBoxes.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProgramStarter.h"
 #include "platform/UpdateSignature.h"
-#include "shell/MessageBoxes.h"
 #include "shell/TfrmWarteForm.h"
 
 #include <QApplication>

@@ -8,6 +8,7 @@
 #include "features/ui/TBrowserHost.h"
 #include "features/ui/TWebBrowser.h"
 #include "features/ui/TWebToolbar.h"
+#include "features/ui/WebTabTexts.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -18,12 +19,6 @@
 
 namespace {
 
-const QString CommunityConnecting =
-    QStringLiteral("Versuche die Verbindung zu der Community herzustellen...");
-const QString CommunityConnected = QStringLiteral("Verbunden zur Community...");
-const QString CommunityFailed = QStringLiteral("Verbindung zur Community fehlgeschlagen !");
-const QString SupportConnecting =
-    QStringLiteral("Versuche die Verbindung zu Support herzustellen...");
 const QString SupportConnected = QStringLiteral("Verbunden zum Support...");
 const QString SupportFailed = QStringLiteral("Verbindung zum Support fehlgeschlagen !");
 const QString SupportLoading = QStringLiteral("Support wird geladen...");

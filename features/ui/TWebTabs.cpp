@@ -6,18 +6,15 @@
 #include "features/ui/TLinkListTab.h"
 #include "features/ui/TSearchTab.h"
 #include "features/ui/WebProfile.h"
+#include "features/ui/WebTabTexts.h"
 
 namespace {
 
 const QString ConnectingSystem = QStringLiteral("Verbinde zum System...");
-const QString CommunityConnecting =
-    QStringLiteral("Versuche die Verbindung zu der Community herzustellen...");
 const QString LinkListConnecting =
     QStringLiteral("Versuche die Verbindung zu der Link Liste herzustellen...");
 const QString LinkListConnected = QStringLiteral("Verbunden zur Link Liste...");
 const QString LinkListFailed = QStringLiteral("Verbindung zur Link Liste fehlgeschlagen !");
-const QString SupportConnecting =
-    QStringLiteral("Versuche die Verbindung zu Support herzustellen...");
 
 } // namespace
 

@@ -4,7 +4,7 @@
 // message boxes that record what they show.
 #include "core/LogService.h"
 #include "core/Settings.h"
-#include "shell/MessageBoxes.h"
+#include "features/ui/MessageBoxes.h"
 #include "shell/StartUp.h"
 #include "shell/UpdateCheck.h"
 #include "tests/shell/ShellFixture.h"

@@ -1,3 +1,0 @@
-#pragma once
-// Moved beside the pages that use it.
-#include "features/ui/MessageBoxes.h"
