@@ -81,7 +81,7 @@ TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks h
     Timers = new TMainTimers(*this);
     TabSheet5->AttachWindowParts(*stbStatus, *Timers);
     Power = new TMainPowerHandling(*this, *Timers);
-    Help = new TMainHelp(*this, *PageControl1, Parts());
+    Help = new TMainHelp(this, Hooks, *PageControl1, Parts());
     Tray->setObjectName(QStringLiteral("Tray"));
     Timers->setObjectName(QStringLiteral("Timers"));
     Power->setObjectName(QStringLiteral("Power"));

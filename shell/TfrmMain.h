@@ -11,6 +11,7 @@
 #include "features/AccountInfo.h"
 #include "features/ProviderVisibility.h"
 #include "shell/TMainWindowHooks.h"
+#include "shell/TMainWindowParts.h"
 #include "shell/TfrmWarteForm.h"
 #include "shell/UpdateCheck.h"
 
@@ -49,23 +50,6 @@ class TSupportTab;
 class TTransferListe;
 class TTransferTab;
 class TVersionsinfoTab;
-
-// The window's parts as the wiring hands them to those that work with them.
-struct TMainWindowParts {
-    TMainStatusBar& StatusBar;
-    TCommunityTab& Community;
-    TSupportTab& Support;
-    TLogTab& Log;
-    TTransferTab& Transfer;
-    TSearchTab& Search;
-    TLinkListTab& LinkList;
-    TNewsreaderTab& Newsreader;
-    TVersionsinfoTab& Versionsinfo;
-    TMainTray& Tray;
-    TMainTimers& Timers;
-    // What works the top bar's account fields.
-    TAccountBar& Account;
-};
 
 class TfrmMain : public QMainWindow,
                  public ILogSurface,
