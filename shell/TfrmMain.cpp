@@ -80,7 +80,7 @@ TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks h
     BuildMenus();
     Timers = new TMainTimers(*this);
     TabSheet5->AttachWindowParts(*stbStatus, *Timers);
-    Power = new TMainPowerHandling(*this, *Timers);
+    Power = new TMainPowerHandling(this, RunState, TransferListe, *TabSheet5, *Timers);
     Help = new TMainHelp(this, Hooks, *PageControl1, Parts());
     Tray->setObjectName(QStringLiteral("Tray"));
     Timers->setObjectName(QStringLiteral("Timers"));
