@@ -78,7 +78,7 @@ TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks h
     Tray = new TMainTray(*this);
     setWindowIcon(Tray->ImageIcon64[4]);
     BuildMenus();
-    Timers = new TMainTimers(*this);
+    Timers = new TMainTimers(this, Hooks, RunState, TransferListe, *TabSheet5);
     TabSheet5->AttachWindowParts(*stbStatus, *Timers);
     Power = new TMainPowerHandling(this, RunState, TransferListe, *TabSheet5, *Timers);
     Help = new TMainHelp(this, Hooks, *PageControl1, Parts());
