@@ -218,7 +218,8 @@ void TfrmMain::BuildTabs()
     TabSheet1 = new TCommunityTab(PageControl1);
     TabSheet2 = new TSupportTab(PageControl1);
     TabSheet3 = new TLogTab(PageControl1);
-    TabSheet5 = new TTransferTab(*this);
+    TabSheet5 =
+        new TTransferTab(this, Hooks, RunState, TransferListe, *cmdHauptLeisteEinstellungen);
     TabSheet6 = new TSearchTab(PageControl1);
     TabSheet7 = new TLinkListTab(PageControl1);
     TabSheet8 = new TNewsreaderTab(PageControl1);
@@ -847,11 +848,6 @@ void TfrmMain::Updateprfung1Click()
     }
     if (!resultText.isEmpty())
         ShowInformationBox(this, resultText);
-}
-
-void TfrmMain::SetSettingsButtonEnabled(bool enabled)
-{
-    cmdHauptLeisteEinstellungen->setEnabled(enabled);
 }
 
 void TfrmMain::DisableAllControls()

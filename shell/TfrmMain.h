@@ -203,8 +203,6 @@ public:
     void yDecoderDLDoneDecode();
     void QuvelUUEProgress(int percent);
 
-    // The settings button of the top bar goes with the transfer controls.
-    void SetSettingsButtonEnabled(bool enabled);
     // Every tab's controls off but the browsers, the pool's own search, the index search's age
     // box and the settings button; the message loop runs once after.
     void DisableAllControls();
