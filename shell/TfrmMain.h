@@ -10,6 +10,7 @@
 #include "engine/IRunHost.h"
 #include "features/AccountInfo.h"
 #include "features/ProviderVisibility.h"
+#include "shell/IControlStateWindow.h"
 #include "shell/TMainWindowHooks.h"
 #include "shell/TMainWindowParts.h"
 #include "shell/TfrmWarteForm.h"
@@ -57,7 +58,8 @@ class TfrmMain : public QMainWindow,
                  public IFileDialogHost,
                  public ITransferWindowHost,
                  public IControlSetHost,
-                 public IProviderProfileView
+                 public IProviderProfileView,
+                 public IControlStateWindow
 {
     Q_OBJECT
 public:
@@ -110,7 +112,9 @@ public:
     void StartBeginDownloadTimer() override;
     void UpdateDownloadStatusText() override;
     void CheckDiskSpace() override;
+    // Also IControlStateWindow's, as is LoadSettings.
     void SaveSettings() override;
+    void LoadSettings() override;
 
     // IControlSetHost: the transfer tab's and the index search page's control sets.
     void DisableTransferControls() override;
@@ -134,12 +138,12 @@ public:
     QWidget* CurrentMainTab() const;
     // The tab places of Settings.Page: per tab of the fixed order its place, "-" when hidden, "0"
     // also makes it the active one.
-    void PlaceMainTabs(const QString& page);
-    QString MainTabPlaces() const;
+    void PlaceMainTabs(const QString& page) override;
+    QString MainTabPlaces() const override;
     // The language menu's check mark on item number.
-    void CheckLanguageItem(int number);
+    void CheckLanguageItem(int number) override;
     // The skin's colours where a tab paints them itself.
-    void ApplySkinColours(const QColor& background, const QColor& font);
+    void ApplySkinColours(const QColor& background, const QColor& font) override;
     // Standby and resume from the platform.
     void SetPowerMonitor(IPowerMonitor& monitor);
 
@@ -210,7 +214,7 @@ public:
     // (until the pool index is loaded) and the abort button (until a run starts).
     void SetStartUpControlStates();
     // The buttons that only the normal mode shows.
-    void SetModeControlsVisible(bool visible);
+    void SetModeControlsVisible(bool visible) override;
 
 protected:
     void changeEvent(QEvent* event) override;
