@@ -3,10 +3,10 @@
 #include "core/LogService.h"
 #include "core/Settings.h"
 #include "features/ui/TLinkListTab.h"
+#include "shell/IControlStateWindow.h"
 #include "shell/TSkin.h"
 #include "shell/TTransferListView.h"
 #include "shell/TTransferTab.h"
-#include "shell/TfrmMain.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -85,34 +85,34 @@ void DeliverLanguageChange()
 
 } // namespace
 
-void ApplyPageTabs(TfrmMain& window)
+void ApplyPageTabs(IControlStateWindow& window)
 {
     PumpEventsOnce();
     window.PlaceMainTabs(Settings.Page.left(8));
 }
 
-void StorePageTabs(TfrmMain& window)
+void StorePageTabs(IControlStateWindow& window)
 {
     Settings.Page = window.MainTabPlaces();
-    CallHook(window.Hooks.SaveSettings);
+    window.SaveSettings();
 }
 
-void ApplyMode(TfrmMain& window, const QString& mode)
+void ApplyMode(IControlStateWindow& window, const QString& mode)
 {
     if (mode == QLatin1String("0")) {
         window.SetModeControlsVisible(false);
         PumpEventsOnce();
         ApplyPageTabs(window);
-        CallHook(window.Hooks.LoadSettings);
+        window.LoadSettings();
     } else if (mode == QLatin1String("1")) {
         window.SetModeControlsVisible(true);
         PumpEventsOnce();
-        CallHook(window.Hooks.LoadSettings);
+        window.LoadSettings();
         ApplyPageTabs(window);
     }
 }
 
-void ApplySkin(TfrmMain& window)
+void ApplySkin(IControlStateWindow& window)
 {
     TSkin skin;
     if (!LoadSkin(Settings.Style, skin) && !LoadSkin(InternalSkinName, skin))
@@ -133,7 +133,7 @@ QString LanguageCode(const QString& sprache)
     return ok && n >= 0 && n < codes.size() && sprache == QString::number(n) ? codes[n] : QString();
 }
 
-void ApplyLanguage(TfrmMain& window)
+void ApplyLanguage(IControlStateWindow& window)
 {
     const QString code = LanguageCode(Settings.Sprache);
     if (code.isEmpty())

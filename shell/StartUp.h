@@ -3,7 +3,7 @@
 // disclaimer, folders, tables, account, profile, language, disk space, the automatic transfer
 // list, the par/rar tool, file types, mode, timers and control sets) and its first show
 // (FormShow: the command-line files and the hand-overs that waited for the window). Main thread.
-#include "shell/TfrmMain.h"
+#include "shell/TMainWindowParts.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -12,8 +12,12 @@
 
 #include <functional>
 
+class IRunState;
 class TfrmMain;
 class TMainWindowWiring;
+class TTransferListe;
+struct TAccountState;
+struct TMainWindowHooks;
 
 inline const QString WebSearchConnectingText =
     QStringLiteral("Versuche die Verbindung zu der Suchmaschine herzustellen...");

@@ -7,15 +7,16 @@
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TSearchTab.h"
 #include "shell/TLogTab.h"
+#include "shell/TMainWindowHooks.h"
 #include "shell/TTransferTab.h"
 #include "shell/TVersionsinfoTab.h"
-#include "shell/TfrmMain.h"
 
 #include <QCoreApplication>
 #include <QTabWidget>
 
-TMainHelp::TMainHelp(TfrmMain& window, QTabWidget& pages, const TMainWindowParts& tabs)
-    : QObject(&window), Window(window), Pages(pages), Tabs(tabs)
+TMainHelp::TMainHelp(QObject* parent, const TMainWindowHooks& hooks, QTabWidget& pages,
+                     const TMainWindowParts& tabs)
+    : QObject(parent), Hooks(hooks), Pages(pages), Tabs(tabs)
 {
 }
 
@@ -42,7 +43,7 @@ QString TMainHelp::ActiveTabHelpFile() const
 void TMainHelp::OpenHelpFile(const QString& relativePath)
 {
     if (!relativePath.isEmpty())
-        CallHook(Window.Hooks.OpenPath, ProgramFolder() + relativePath);
+        CallHook(Hooks.OpenPath, ProgramFolder() + relativePath);
 }
 
 // The texts stay in the window's translation context, where the translations keep them.

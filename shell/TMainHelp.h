@@ -4,15 +4,17 @@
 #include <QObject>
 #include <QString>
 
-#include "shell/TfrmMain.h"
+#include "shell/TMainWindowParts.h"
 
 class QTabWidget;
+struct TMainWindowHooks;
 
 class TMainHelp : public QObject
 {
 public:
-    // pages is the window's tab control; tabs are its tabs.
-    TMainHelp(TfrmMain& window, QTabWidget& pages, const TMainWindowParts& tabs);
+    // pages is the window's tab control; tabs are its tabs; hooks open the help files.
+    TMainHelp(QObject* parent, const TMainWindowHooks& hooks, QTabWidget& pages,
+              const TMainWindowParts& tabs);
 
     // The help file of the active tab, relative to the program folder; empty when it has none.
     QString ActiveTabHelpFile() const;
@@ -22,7 +24,7 @@ public:
     QString QuickHelpText() const;
 
 private:
-    TfrmMain& Window;
+    const TMainWindowHooks& Hooks;
     QTabWidget& Pages;
     TMainWindowParts Tabs;
 };

@@ -7,7 +7,6 @@
 #include "shell/IRunState.h"
 #include "shell/TMainTimers.h"
 #include "shell/TTransferTab.h"
-#include "shell/TfrmMain.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,8 +21,11 @@ const QString ResumeText =
 
 } // namespace
 
-TMainPowerHandling::TMainPowerHandling(TfrmMain& window, TMainTimers& timers)
-    : QObject(&window), Window(window), Timers(timers)
+TMainPowerHandling::TMainPowerHandling(QObject* parent, IRunState& runState,
+                                       TTransferListe& transferListe, const TTransferTab& transfer,
+                                       TMainTimers& timers)
+    : QObject(parent), RunState(runState), TransferListe(transferListe), Transfer(transfer),
+      Timers(timers)
 {
 }
 
@@ -34,16 +36,15 @@ void TMainPowerHandling::SetPowerMonitor(IPowerMonitor& monitor)
 
 void TMainPowerHandling::PowerSuspendRequested()
 {
-    IRunState& runState = Window.RunState;
-    runState.SetDownloadState(DownloadStandbyRequested);
+    RunState.SetDownloadState(DownloadStandbyRequested);
     // Bounded: a line that never ends its worker must not keep the computer awake for good.
     QElapsedTimer waited;
     waited.start();
-    while (runState.RecountActiveLines() != 0 && waited.elapsed() < 60000) {
+    while (RunState.RecountActiveLines() != 0 && waited.elapsed() < 60000) {
         QThread::msleep(50);
         QCoreApplication::processEvents();
     }
-    runState.StopMonitors();
+    RunState.StopMonitors();
     for (int i = 0; i < StandbyWaitSteps; ++i) {
         QThread::msleep(10);
         QCoreApplication::processEvents();
@@ -52,7 +53,7 @@ void TMainPowerHandling::PowerSuspendRequested()
 
 void TMainPowerHandling::PowerResumed()
 {
-    if (Window.IsDownloadStartEnabled() && Window.TransferListe.HasWaiting()) {
+    if (Transfer.IsDownloadStartEnabled() && TransferListe.HasWaiting()) {
         Timers.StartBeginDownload();
         ShowStatusAndClear(ResumeText);
     }

@@ -4,13 +4,17 @@
 #include <QObject>
 
 class IPowerMonitor;
-class TfrmMain;
+class IRunState;
 class TMainTimers;
+class TTransferListe;
+class TTransferTab;
 
 class TMainPowerHandling : public QObject
 {
 public:
-    TMainPowerHandling(TfrmMain& window, TMainTimers& timers);
+    // transfer holds the download start button, whose state tells whether a run is going.
+    TMainPowerHandling(QObject* parent, IRunState& runState, TTransferListe& transferListe,
+                       const TTransferTab& transfer, TMainTimers& timers);
 
     // Before the request is granted the run gets StandbyWaitSteps times 10 ms to end itself
     // (about five seconds; tests shorten it).
@@ -21,6 +25,8 @@ public:
     void SetPowerMonitor(IPowerMonitor& monitor);
 
 private:
-    TfrmMain& Window;
+    IRunState& RunState;
+    TTransferListe& TransferListe;
+    const TTransferTab& Transfer;
     TMainTimers& Timers;
 };

@@ -5,8 +5,8 @@
 #include "core/TTransferListe.h"
 #include "core/TextUtil.h"
 #include "shell/IRunState.h"
+#include "shell/TMainWindowHooks.h"
 #include "shell/TTransferTab.h"
-#include "shell/TfrmMain.h"
 
 #include <QTime>
 #include <QTimer>
@@ -18,9 +18,10 @@ const QString StartingDownloadText = QStringLiteral("Der Download wird gestartet
 
 } // namespace
 
-TMainTimers::TMainTimers(TfrmMain& window)
-    : QObject(&window), Window(window), Hooks(window.Hooks), RunState(window.RunState),
-      TransferListe(window.TransferListe)
+TMainTimers::TMainTimers(QObject* parent, TMainWindowHooks& hooks, IRunState& runState,
+                         TTransferListe& transferListe, const TTransferTab& transfer)
+    : QObject(parent), Hooks(hooks), RunState(runState), TransferListe(transferListe),
+      Transfer(transfer)
 {
     tmrFestplatte = NewTimer("tmrFestplatte", 5000);
     tmrBeginnerConnect = NewTimer("tmrBeginnerConnect", 1000);
@@ -157,6 +158,6 @@ void TMainTimers::tmrSilentDownloadTimer()
     } restart{tmrSilentDownload};
     CallHook(Hooks.ScanSilentDownloadFolder);
     if (InSilentDownloadWindow(QTime::currentTime(), Settings.Von, Settings.Bis) &&
-        Window.IsDownloadStartEnabled() && TransferListe.HasWaiting())
+        Transfer.IsDownloadStartEnabled() && TransferListe.HasWaiting())
         ArmBeginDownload();
 }

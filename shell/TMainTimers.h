@@ -9,13 +9,16 @@ class QTime;
 class QTimer;
 class IRunState;
 class TTransferListe;
-class TfrmMain;
+class TTransferTab;
 struct TMainWindowHooks;
 
 class TMainTimers : public QObject
 {
 public:
-    explicit TMainTimers(TfrmMain& window);
+    // transfer holds the download start button, whose state tells whether a run is going; it is
+    // asked only when a timer fires.
+    TMainTimers(QObject* parent, TMainWindowHooks& hooks, IRunState& runState,
+                TTransferListe& transferListe, const TTransferTab& transfer);
 
     void tmrBeginDownloadTimer();
     void tmrBeginnerConnectTimer();
@@ -55,8 +58,8 @@ private:
     QTimer* tmrBeginDownload;
     QTimer* tmrSilentDownload;
 
-    TfrmMain& Window;
     TMainWindowHooks& Hooks;
     IRunState& RunState;
     TTransferListe& TransferListe;
+    const TTransferTab& Transfer;
 };

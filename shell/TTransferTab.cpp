@@ -10,11 +10,11 @@
 #include "shell/IRunState.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TMainTimers.h"
+#include "shell/TMainWindowHooks.h"
 #include "shell/TMvApplication.h"
 #include "shell/TTransferItemDelegate.h"
 #include "shell/TTransferListModel.h"
 #include "shell/TTransferListView.h"
-#include "shell/TfrmMain.h"
 #include "shell/TfrmSaveDlg.h"
 
 #include <QAction>
@@ -37,8 +37,10 @@
 #include <stdexcept>
 #include <utility>
 
-TTransferTab::TTransferTab(TfrmMain& mainWindow)
-    : QWidget(&mainWindow), Main(mainWindow), TransferListe(mainWindow.TransferListe)
+TTransferTab::TTransferTab(QWidget* parent, const TMainWindowHooks& hooks, IRunState& runState,
+                           TTransferListe& transferListe, QToolButton& settingsButton)
+    : QWidget(parent), Hooks(hooks), RunState(runState), SettingsButton(settingsButton),
+      TransferListe(transferListe)
 {
     setObjectName(QStringLiteral("TabSheet5"));
     auto* layout = new QVBoxLayout(this);
@@ -73,7 +75,7 @@ TTransferTab::TTransferTab(TfrmMain& mainWindow)
     split->setObjectName(QStringLiteral("splTransfer"));
     txtXMLAusgabe = new TTransferListView(TransferListe, split);
     Model = new TTransferListModel(TransferListe, this);
-    Delegate = new TTransferItemDelegate(TransferListe, Main.RunState, this);
+    Delegate = new TTransferItemDelegate(TransferListe, RunState, this);
     txtXMLAusgabe->setModel(Model);
     txtXMLAusgabe->setItemDelegate(Delegate);
     QHeaderView* header = txtXMLAusgabe->header();
@@ -147,7 +149,7 @@ void TTransferTab::BuildExplorer(QSplitter* split)
                 if (ExplorerListModel->isDir(index))
                     SetExplorerFolder(ExplorerListModel->filePath(index));
                 else
-                    CallHook(Main.Hooks.OpenPath, ExplorerListModel->filePath(index));
+                    CallHook(Hooks.OpenPath, ExplorerListModel->filePath(index));
             });
     // Widths are restored once the header has its columns for the new folder.
     connect(ExplorerListModel, &QFileSystemModel::directoryLoaded, this,
@@ -530,7 +532,7 @@ void TTransferTab::RenameSelectedTargets(int mode)
 
 void TTransferTab::AbortDownload()
 {
-    Main.RunState.SetDownloadState(DownloadStopRequested);
+    RunState.SetDownloadState(DownloadStopRequested);
     cmdXMLAbort->setEnabled(false);
     QCoreApplication::processEvents();
 }
@@ -591,33 +593,33 @@ void TTransferTab::tmrScrollenTimer()
 
 void TTransferTab::cmdNZBImportClick()
 {
-    CallHook(Main.Hooks.ImportNZBFiles, QString());
+    CallHook(Hooks.ImportNZBFiles, QString());
 }
 
 void TTransferTab::cmdQeueLadenClick()
 {
-    CallHook(Main.Hooks.OpenTransferListFile, QString());
+    CallHook(Hooks.OpenTransferListFile, QString());
 }
 
 void TTransferTab::cmdQeueSpeichernClick()
 {
-    CallHook(Main.Hooks.SaveTransferListAs);
+    CallHook(Hooks.SaveTransferListAs);
 }
 
 void TTransferTab::cmdNZBClearClick()
 {
     ClearTransferList();
-    CallHook(Main.Hooks.SaveAutomaticTransferList);
+    CallHook(Hooks.SaveAutomaticTransferList);
 }
 
 void TTransferTab::cmdRarandRarClick()
 {
-    CallHook(Main.Hooks.RarAndRarClicked, cmdRarandRar->isChecked());
+    CallHook(Hooks.RarAndRarClicked, cmdRarandRar->isChecked());
 }
 
 void TTransferTab::cmdQeuePruefenClick()
 {
-    CallHook(Main.Hooks.StartDownloadCheck);
+    CallHook(Hooks.StartDownloadCheck);
 }
 
 void TTransferTab::cmdXMLDownloadClick()
@@ -627,7 +629,7 @@ void TTransferTab::cmdXMLDownloadClick()
 
 void TTransferTab::cmdXMLDownloadShutClick()
 {
-    Main.RunState.SetShutdownAfterDownload(cmdXMLDownloadShut->isChecked());
+    RunState.SetShutdownAfterDownload(cmdXMLDownloadShut->isChecked());
 }
 
 void TTransferTab::cmdXMLAbortClick()
@@ -649,7 +651,7 @@ void TTransferTab::SetTransferControlsEnabled(bool enabled)
                             cmdXMLDownload, cmdRarandRar},
                            false);
     }
-    Main.SetSettingsButtonEnabled(enabled);
+    SettingsButton.setEnabled(enabled);
     PumpEventsOnce();
 }
 

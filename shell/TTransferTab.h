@@ -17,19 +17,22 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class QTreeView;
-class TfrmMain;
+class IRunState;
 class TMainStatusBar;
 class TMainTimers;
 class TTransferItemDelegate;
 class TTransferListe;
 class TTransferListModel;
 class TTransferListView;
+struct TMainWindowHooks;
 
 class TTransferTab : public QWidget, public IRunTransferView
 {
     Q_OBJECT
 public:
-    explicit TTransferTab(TfrmMain& mainWindow);
+    // settingsButton is the top bar's, which goes with the transfer controls.
+    TTransferTab(QWidget* parent, const TMainWindowHooks& hooks, IRunState& runState,
+                 TTransferListe& transferListe, QToolButton& settingsButton);
     // The status bar and the timers are made after the tabs.
     void AttachWindowParts(TMainStatusBar& statusBar, TMainTimers& timers);
     void RetranslateUi();
@@ -164,7 +167,9 @@ private:
     void Reorder(const std::function<void()>& change);
     QList<class TTransferListeItem*> SelectedItemsInOrder() const;
 
-    TfrmMain& Main;
+    const TMainWindowHooks& Hooks;
+    IRunState& RunState;
+    QToolButton& SettingsButton;
     TMainStatusBar* StatusBar = nullptr;
     TMainTimers* Timers = nullptr;
     TTransferListe& TransferListe;

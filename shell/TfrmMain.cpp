@@ -78,10 +78,10 @@ TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks h
     Tray = new TMainTray(*this);
     setWindowIcon(Tray->ImageIcon64[4]);
     BuildMenus();
-    Timers = new TMainTimers(*this);
+    Timers = new TMainTimers(this, Hooks, RunState, TransferListe, *TabSheet5);
     TabSheet5->AttachWindowParts(*stbStatus, *Timers);
-    Power = new TMainPowerHandling(*this, *Timers);
-    Help = new TMainHelp(*this, *PageControl1, Parts());
+    Power = new TMainPowerHandling(this, RunState, TransferListe, *TabSheet5, *Timers);
+    Help = new TMainHelp(this, Hooks, *PageControl1, Parts());
     Tray->setObjectName(QStringLiteral("Tray"));
     Timers->setObjectName(QStringLiteral("Timers"));
     Power->setObjectName(QStringLiteral("Power"));
@@ -218,7 +218,8 @@ void TfrmMain::BuildTabs()
     TabSheet1 = new TCommunityTab(PageControl1);
     TabSheet2 = new TSupportTab(PageControl1);
     TabSheet3 = new TLogTab(PageControl1);
-    TabSheet5 = new TTransferTab(*this);
+    TabSheet5 =
+        new TTransferTab(this, Hooks, RunState, TransferListe, *cmdHauptLeisteEinstellungen);
     TabSheet6 = new TSearchTab(PageControl1);
     TabSheet7 = new TLinkListTab(PageControl1);
     TabSheet8 = new TNewsreaderTab(PageControl1);
@@ -847,11 +848,6 @@ void TfrmMain::Updateprfung1Click()
     }
     if (!resultText.isEmpty())
         ShowInformationBox(this, resultText);
-}
-
-void TfrmMain::SetSettingsButtonEnabled(bool enabled)
-{
-    cmdHauptLeisteEinstellungen->setEnabled(enabled);
 }
 
 void TfrmMain::DisableAllControls()

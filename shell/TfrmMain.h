@@ -10,7 +10,9 @@
 #include "engine/IRunHost.h"
 #include "features/AccountInfo.h"
 #include "features/ProviderVisibility.h"
+#include "shell/IControlStateWindow.h"
 #include "shell/TMainWindowHooks.h"
+#include "shell/TMainWindowParts.h"
 #include "shell/TfrmWarteForm.h"
 #include "shell/UpdateCheck.h"
 
@@ -50,30 +52,14 @@ class TTransferListe;
 class TTransferTab;
 class TVersionsinfoTab;
 
-// The window's parts as the wiring hands them to those that work with them.
-struct TMainWindowParts {
-    TMainStatusBar& StatusBar;
-    TCommunityTab& Community;
-    TSupportTab& Support;
-    TLogTab& Log;
-    TTransferTab& Transfer;
-    TSearchTab& Search;
-    TLinkListTab& LinkList;
-    TNewsreaderTab& Newsreader;
-    TVersionsinfoTab& Versionsinfo;
-    TMainTray& Tray;
-    TMainTimers& Timers;
-    // What works the top bar's account fields.
-    TAccountBar& Account;
-};
-
 class TfrmMain : public QMainWindow,
                  public ILogSurface,
                  public IRunWindow,
                  public IFileDialogHost,
                  public ITransferWindowHost,
                  public IControlSetHost,
-                 public IProviderProfileView
+                 public IProviderProfileView,
+                 public IControlStateWindow
 {
     Q_OBJECT
 public:
@@ -126,7 +112,9 @@ public:
     void StartBeginDownloadTimer() override;
     void UpdateDownloadStatusText() override;
     void CheckDiskSpace() override;
+    // Also IControlStateWindow's, as is LoadSettings.
     void SaveSettings() override;
+    void LoadSettings() override;
 
     // IControlSetHost: the transfer tab's and the index search page's control sets.
     void DisableTransferControls() override;
@@ -150,12 +138,12 @@ public:
     QWidget* CurrentMainTab() const;
     // The tab places of Settings.Page: per tab of the fixed order its place, "-" when hidden, "0"
     // also makes it the active one.
-    void PlaceMainTabs(const QString& page);
-    QString MainTabPlaces() const;
+    void PlaceMainTabs(const QString& page) override;
+    QString MainTabPlaces() const override;
     // The language menu's check mark on item number.
-    void CheckLanguageItem(int number);
+    void CheckLanguageItem(int number) override;
     // The skin's colours where a tab paints them itself.
-    void ApplySkinColours(const QColor& background, const QColor& font);
+    void ApplySkinColours(const QColor& background, const QColor& font) override;
     // Standby and resume from the platform.
     void SetPowerMonitor(IPowerMonitor& monitor);
 
@@ -219,8 +207,6 @@ public:
     void yDecoderDLDoneDecode();
     void QuvelUUEProgress(int percent);
 
-    // The settings button of the top bar goes with the transfer controls.
-    void SetSettingsButtonEnabled(bool enabled);
     // Every tab's controls off but the browsers, the pool's own search, the index search's age
     // box and the settings button; the message loop runs once after.
     void DisableAllControls();
@@ -228,7 +214,7 @@ public:
     // (until the pool index is loaded) and the abort button (until a run starts).
     void SetStartUpControlStates();
     // The buttons that only the normal mode shows.
-    void SetModeControlsVisible(bool visible);
+    void SetModeControlsVisible(bool visible) override;
 
 protected:
     void changeEvent(QEvent* event) override;

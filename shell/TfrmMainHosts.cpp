@@ -186,6 +186,11 @@ void TfrmMain::SaveSettings()
     CallHook(Hooks.SaveSettings);
 }
 
+void TfrmMain::LoadSettings()
+{
+    CallHook(Hooks.LoadSettings);
+}
+
 void TfrmMain::DisableTransferControls()
 {
     TabSheet5->SetTransferControlsEnabled(false);
