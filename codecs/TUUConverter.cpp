@@ -1,4 +1,5 @@
 #include "codecs/TUUConverter.h"
+#include "codecs/WriteWhole.h"
 
 #include "codecs/LocalFileName.h"
 
@@ -101,22 +102,7 @@ void WriteWholeFile(const std::string& path, const std::string& data)
     const int fd = CreateBeside(path, temp);
     if (fd < 0)
         throw EUUOutputNotWritten("Cannot create file \"" + path + "\"", errno);
-    int error = 0;
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0 && error == 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            error = errno != 0 ? errno : EIO;
-        else if (n == 0)
-            error = ENOSPC; // the file system took nothing more
-        else {
-            p += n;
-            left -= std::size_t(n);
-        }
-    }
+    int error = WriteWhole(fd, data.data(), data.size());
     // Some file systems report a write they could not place only when the file is closed.
     if (::close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;

@@ -3,6 +3,7 @@
 #include "codecs/OutputNotWritten.h"
 #include "codecs/TUUConverter.h"
 #include "codecs/TyDecoder.h"
+#include "codecs/WriteWhole.h"
 #include "core/Helpers.h"
 #include "core/LogService.h"
 #include "core/Settings.h"
@@ -351,22 +352,7 @@ void AppendBodyToFile(const QByteArray& body, const QString& fileName)
         else
             p = e + 1;
     }
-    int error = 0;
-    const char* data = out.constData();
-    qsizetype left = out.size();
-    while (left > 0 && error == 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            error = errno != 0 ? errno : EIO;
-        else if (n == 0)
-            error = ENOSPC; // the file system took nothing more
-        else {
-            data += n;
-            left -= n;
-        }
-    }
+    int error = WriteWhole(fd, out.constData(), size_t(out.size()));
     if (::close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;
     if (error != 0)

@@ -1,5 +1,7 @@
 #include "engine/DownloadCache.h"
 
+#include "codecs/WriteWhole.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -28,7 +30,6 @@ bool CacheFileExists(const QString& cacheFolder, const QString& cacheFileName)
 bool WriteCacheFile(const QString& cacheFolder, const QString& cacheFileName,
                     const QByteArray& bytes, int* error)
 {
-    int failure = 0;
     const QString path = CacheFilePath(cacheFolder, cacheFileName);
     if (path.isEmpty()) {
         if (error != nullptr)
@@ -42,19 +43,7 @@ bool WriteCacheFile(const QString& cacheFolder, const QString& cacheFileName,
             *error = errno;
         return false;
     }
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0 && failure == 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            failure = errno;
-        else if (n == 0)
-            failure = ENOSPC; // the file system took nothing more
-        data += n > 0 ? n : 0;
-        left -= n > 0 ? n : 0;
-    }
+    int failure = WriteWhole(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
     // Some file systems report a write they could not place only when the file is closed.
     if (::close(fd) != 0 && failure == 0 && errno != EINTR)
         failure = errno;
