@@ -1,5 +1,7 @@
 #include "features/NewsHeaderText.h"
 
+#include "features/QuotedPrintable.h"
+
 #include "core/Windows1252.h"
 
 #include <QList>
@@ -30,17 +32,6 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 bool DecodeQ(const QByteArray& text, QByteArray& out)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -50,8 +41,8 @@ bool DecodeQ(const QByteArray& text, QByteArray& out)
         } else if (c == '=') {
             if (i + 2 >= text.size())
                 return false;
-            const int hi = HexValue(text[i + 1]);
-            const int lo = HexValue(text[i + 2]);
+            const int hi = HexDigitValue(text[i + 1]);
+            const int lo = HexDigitValue(text[i + 2]);
             if (hi < 0 || lo < 0)
                 return false;
             out += static_cast<char>(hi * 16 + lo);

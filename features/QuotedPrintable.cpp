@@ -9,17 +9,6 @@ bool Literal(unsigned char c)
     return (c >= 33 && c <= 60) || (c >= 62 && c <= 126);
 }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -82,8 +71,8 @@ QByteArray DecodeQuotedPrintable(const QByteArray& body)
                 soft = true;
                 break;
             }
-            const int hi = i + 2 < line.size() ? HexValue(line[i + 1]) : -1;
-            const int lo = hi >= 0 ? HexValue(line[i + 2]) : -1;
+            const int hi = i + 2 < line.size() ? HexDigitValue(line[i + 1]) : -1;
+            const int lo = hi >= 0 ? HexDigitValue(line[i + 2]) : -1;
             if (lo < 0) {
                 out += c;
                 continue;
@@ -95,4 +84,15 @@ QByteArray DecodeQuotedPrintable(const QByteArray& body)
             out += "\r\n";
     }
     return out;
+}
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
 }

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QByteArrayList>
 
+// The value of one hexadecimal digit (either case); -1 for any other character.
+int HexDigitValue(char c);
+
 // The lines (without line ends) encoded; soft line breaks ("=" at the end) cut long ones. A blank
 // that ends a line is encoded, since servers and readers may drop it.
 QByteArrayList EncodeQuotedPrintable(const QByteArrayList& lines);

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <random>
 
+using testfiles::FilesUnder;
 using testfiles::ReadBytes;
 using testfiles::WriteBytes;
 
@@ -438,17 +439,6 @@ TEST_F(DecodeStep, DecoderFailuresFailTheItemAndKeepTheCache)
         EXPECT_TRUE(QFileInfo::exists(CacheFileOf(Item.Segments.last())))
             << "nothing downloaded goes before it is a whole output file";
     }
-}
-
-// Every file under the folder, hidden ones included.
-QStringList FilesUnder(const QString& folder)
-{
-    QStringList out;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << it.next();
-    return out;
 }
 
 // A download folder without room for the whole output: the cut output goes, the cache files

@@ -4,12 +4,11 @@
 #include "tests/engine/RunTestHost.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/SmallFileSystem.h"
+#include "tests/support/TestFiles.h"
 
 #include "engine/DownloadCache.h"
 
 #include "core/TransferStatus.h"
-
-#include <QDirIterator>
 
 #include <cerrno>
 #include <chrono>
@@ -21,6 +20,7 @@
 namespace {
 
 using TClock = std::chrono::steady_clock;
+using testfiles::FilesUnder;
 
 const QString DiskFullStop =
     QStringLiteral("Der Download wurde abgebrochen da der Festplattenplatz erschöpft ist !");
@@ -37,17 +37,6 @@ void FillUp(const QString& file)
             break;
     }
     ::close(fd);
-}
-
-// Every file under the folder, hidden ones included.
-QStringList FilesUnder(const QString& folder)
-{
-    QStringList out;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << it.next();
-    return out;
 }
 
 // What the cache folder's volume reports while its writes fail: its own free space, or plenty

@@ -2,6 +2,7 @@
 // Small file helpers for tests that work on real files in temporary folders.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace testfiles {
 
@@ -9,6 +10,8 @@ namespace testfiles {
 void WriteBytes(const QString& path, const QByteArray& bytes);
 // The whole content of the file; an empty array when it cannot be read.
 QByteArray ReadBytes(const QString& path);
+// Every file under the folder, hidden ones included.
+QStringList FilesUnder(const QString& folder);
 
 // Marks a file or folder immutable (nobody, root included, may change, replace or delete it, or
 // add to or remove from the folder) for as long as the object lives. Setting the mark needs
