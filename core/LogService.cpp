@@ -152,7 +152,7 @@ void AppendLineLog(int line, const QString& text)
     } else {
         ClearMemoPast(line, 1000);
     }
-    if (Settings.Logs == QLatin1String("0") && Surface != nullptr)
+    if (Settings.LogsOff() && Surface != nullptr)
         Surface->AppendMemoLine(line, text);
     PumpEventsOnce();
 }
@@ -229,5 +229,5 @@ void PumpEventsOnce()
 
 bool DebugModeOn()
 {
-    return Settings.DebugModus == QLatin1String("1");
+    return Settings.DebugModusOn();
 }

@@ -14,5 +14,5 @@ inline bool NameHasPar2(const QString& name)
 
 inline bool IsPausedParVolume(const QString& name, int partCount)
 {
-    return Settings.ParDownloadPause == QLatin1String("1") && NameHasPar2(name) && partCount != 1;
+    return Settings.ParDownloadPauseOn() && NameHasPar2(name) && partCount != 1;
 }

@@ -58,6 +58,29 @@ struct TSettings {
     QString Cache;
     QString MRVPfad; // stored as "MRV-Pfad", ends with a separator
     QString NZBPfad; // stored as "NZB-Pfad", ends with a separator
+
+    // The flags as flags; the stored text stays. "1" is on and "0" off. A hand-edited other
+    // text is neither, so a reader that takes anything but "0" as on asks !…Off(), one that
+    // takes only "1" as on asks …On().
+    bool LogsOn() const { return Logs == QLatin1String("1"); }
+    bool LogsOff() const { return Logs == QLatin1String("0"); }
+    bool DebugModusOn() const { return DebugModus == QLatin1String("1"); }
+    bool DownloadCenterOff() const { return DownloadCenter == QLatin1String("0"); }
+    bool ParNRarOn() const { return ParNRar == QLatin1String("1"); }
+    bool ParNRarOff() const { return ParNRar == QLatin1String("0"); }
+    bool ParNRarPauseOn() const { return ParNRarPause == QLatin1String("1"); }
+    bool ParNRarPauseOff() const { return ParNRarPause == QLatin1String("0"); }
+    bool ParDownloadPauseOn() const { return ParDownloadPause == QLatin1String("1"); }
+    bool TrayOn() const { return Tray == QLatin1String("1"); }
+    bool MaximiertOn() const { return Maximiert == QLatin1String("1"); }
+    bool AktiviertOn() const { return Aktiviert == QLatin1String("1"); }
+    bool AktiviertOff() const { return Aktiviert == QLatin1String("0"); }
+    // Kurzhilfe "0" shows the quick help, "1" hides it.
+    bool QuickHelpShown() const { return Kurzhilfe == QLatin1String("0"); }
+    bool QuickHelpHidden() const { return Kurzhilfe == QLatin1String("1"); }
+    // Modus "1" is the normal mode, "0" the beginner mode.
+    bool NormalMode() const { return Modus == QLatin1String("1"); }
+    bool BeginnerMode() const { return Modus == QLatin1String("0"); }
 };
 
 // The program-wide settings; main thread only (workers get copies of what they need).

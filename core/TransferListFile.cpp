@@ -228,8 +228,7 @@ void TTransferListFile::Read822(const QString& path, TTpf0Reader& reader)
             continue;
         seen.insert(r.Name);
         // The old files give no part count for this test: every par2 name is switched off.
-        if (r.Status == StatusWaiting && Settings.ParDownloadPause == QLatin1String("1") &&
-            NameHasPar2(r.Name))
+        if (r.Status == StatusWaiting && Settings.ParDownloadPauseOn() && NameHasPar2(r.Name))
             r.Status = StatusDisabled;
         records.push_back(std::move(r));
     }

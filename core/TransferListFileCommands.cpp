@@ -50,7 +50,7 @@ void TTransferListFileCommands::OpenTransferListFile(const QString& path)
             } catch (const std::exception&) {
                 // A damaged file keeps what was read before the damage.
             }
-            if (Settings.Modus == QLatin1String("0") && startEnabled && List.HasWaiting()) {
+            if (Settings.BeginnerMode() && startEnabled && List.HasWaiting()) {
                 Window.StartBeginDownloadTimer();
                 ShowStatusAndClear(tr("Der Download wird gestartet !"));
             }

@@ -12,9 +12,8 @@
 TParRarButtonState ParRarButtonState()
 {
     TParRarButtonState state;
-    state.Enabled = Settings.ParNRar != QLatin1String("0");
-    state.Down =
-        Settings.ParNRar == QLatin1String("1") && Settings.ParNRarPause == QLatin1String("0");
+    state.Enabled = !Settings.ParNRarOff();
+    state.Down = Settings.ParNRarOn() && Settings.ParNRarPauseOff();
     return state;
 }
 

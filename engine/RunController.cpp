@@ -169,7 +169,7 @@ void TRunController::SetUpLines(bool check)
     Host.SetGaugeMaximum(List.EnabledCount() + List.DoneCount.load());
     Display.UpdateGaugeAfterItems();
     if (!check) {
-        if (Settings.ParNRar == QLatin1String("1"))
+        if (Settings.ParNRarOn())
             Host.SetParRarButtonEnabled(true);
         run.CheckRunFlag = false;
     } else {

@@ -127,7 +127,7 @@ void TRunDisplay::RemoveDownloadedItems()
 
 void TRunDisplay::UpdateGaugeAfterItems()
 {
-    if (Settings.DownloadCenter == QLatin1String("0")) {
+    if (Settings.DownloadCenterOff()) {
         Host.SetGaugePosition(List.FinishedCount());
     } else {
         RemoveDownloadedItems();

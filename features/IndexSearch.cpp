@@ -406,8 +406,7 @@ void TIndexSearch::FinishTransfer(int handled)
         ShowStatusAndClear(tr(Session.CacheOnlyFlag ? KeptInCacheText : TransferredText));
     }
     PumpEventsOnce();
-    if (Settings.Modus == QLatin1String("0") && ControlSet.IsDownloadStartEnabled() &&
-        List.HasWaiting())
+    if (Settings.BeginnerMode() && ControlSet.IsDownloadStartEnabled() && List.HasWaiting())
         Window.StartBeginDownloadTimer();
 }
 

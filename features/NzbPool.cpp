@@ -232,7 +232,7 @@ void TNzbPool::LoadPoolIndex()
         Host.ClearPoolList();
         Host.SetRatingText(QString());
         ApplyPoolRow(0);
-        if (Settings.Modus == QLatin1String("0"))
+        if (Settings.BeginnerMode())
             SearchPoolDate(PoolDayFolder(Host.PoolDate()));
     }
 }

@@ -207,9 +207,9 @@ void TMainWindowWiring::ApplySettingsAfterOk(const QString& previousMode)
     ApplyLanguage(Window);
     if (Settings.Modus != previousMode)
         ApplyMode(Window, Settings.Modus);
-    if (Settings.Kurzhilfe == QLatin1String("1"))
+    if (Settings.QuickHelpHidden())
         Parts.Tray.SetQuickHelpShown(false);
-    else if (Settings.Kurzhilfe == QLatin1String("0") && QSystemTrayIcon::isSystemTrayAvailable())
+    else if (Settings.QuickHelpShown() && QSystemTrayIcon::isSystemTrayAvailable())
         Parts.Tray.SetQuickHelpShown(true);
     // Minimising to the tray reads Settings.Tray when it happens; nothing to switch here.
     Parts.Transfer.SetExplorerFolder(Settings.Download);
@@ -219,7 +219,7 @@ void TMainWindowWiring::ApplySettingsAfterOk(const QString& previousMode)
     if (numeric && automatic >= 1 && automatic < AutomaticSaveMinimumMs)
         Settings.Automatic = QString::number(AutomaticSaveMinimumMs);
     Parts.Timers.ApplyAutomaticSaveTimer();
-    Parts.Transfer.SetParRarButtonEnabled(Settings.ParNRar != QLatin1String("0"));
+    Parts.Transfer.SetParRarButtonEnabled(!Settings.ParNRarOff());
     Window.ApplyWindowBounds();
     ApplySkin(Window);
 }

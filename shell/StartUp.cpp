@@ -128,7 +128,7 @@ void TStartUp::FormCreate()
     LoadVersionHistory();
     ApplyLanguage(Window);
     if (QSystemTrayIcon::isSystemTrayAvailable())
-        Parts.Tray.SetQuickHelpShown(Settings.Kurzhilfe == QLatin1String("0"));
+        Parts.Tray.SetQuickHelpShown(Settings.QuickHelpShown());
     CallHook(MainHooks.CheckDiskSpace);
     RestoreAutomaticTransferList();
     Parts.Timers.SetDiskSpaceWatchActive(true);
@@ -245,13 +245,13 @@ void TStartUp::RestoreAutomaticTransferList()
 
 void TStartUp::StartParRarTool()
 {
-    if (Settings.ParNRar != QLatin1String("1"))
+    if (!Settings.ParNRarOn())
         return;
-    if (Settings.ParNRarPause == QLatin1String("1")) {
+    if (Settings.ParNRarPauseOn()) {
         Parts.Transfer.SetParRarButtonChecked(false);
         return;
     }
-    if (Settings.ParNRarPause != QLatin1String("0"))
+    if (!Settings.ParNRarPauseOff())
         return;
     const QString tool = ParRarToolPath();
     bool startThread = true;
@@ -277,7 +277,7 @@ void TStartUp::RestoreWindowBounds()
 
 void TStartUp::MarkDisabledLineLogs()
 {
-    if (Settings.Logs != QLatin1String("1"))
+    if (!Settings.LogsOn())
         return;
     for (int line = 1; line <= MaxLines; ++line)
         Window.AppendMemoLine(
@@ -300,14 +300,14 @@ void TStartUp::RegisterFileTypes()
 
 void TStartUp::ApplyModeAndPages()
 {
-    Parts.Transfer.SetParRarButtonEnabled(Settings.ParNRar != QLatin1String("0"));
-    if (Settings.Modus == QLatin1String("1")) {
+    Parts.Transfer.SetParRarButtonEnabled(!Settings.ParNRarOff());
+    if (Settings.NormalMode()) {
         ApplyMode(Window, Settings.Modus);
         if (Hooks.ConnectCommunityPage) {
             ShowStatus(CommunityConnecting);
             ShowStatus(Hooks.ConnectCommunityPage() ? CommunityConnected : CommunityFailed);
         }
-    } else if (Settings.Modus == QLatin1String("0")) {
+    } else if (Settings.BeginnerMode()) {
         ApplyMode(Window, Settings.Modus);
     }
     Parts.Timers.ApplySilentDownloadTimer();
@@ -329,6 +329,6 @@ void TStartUp::FormShow()
         InstanceArguments.HandleCommandLineFiles(Params);
         InstanceArguments.SetMainWindowShown();
     }
-    if (Settings.Modus == QLatin1String("0"))
+    if (Settings.BeginnerMode())
         Parts.Timers.StartBeginnerConnect();
 }

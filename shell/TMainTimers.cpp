@@ -104,7 +104,7 @@ void TMainTimers::ApplyAutomaticSaveTimer()
 void TMainTimers::ApplySilentDownloadTimer()
 {
     tmrSilentDownload->stop();
-    if (Settings.Aktiviert == QLatin1String("0"))
+    if (Settings.AktiviertOff())
         return;
     const int watch = IntOrDefault(Settings.AutomaticZeit, 0);
     if (watch > 0) {

@@ -152,7 +152,7 @@ void TSettingsParNewsreaderPage::Load()
     // Setting the switch acts exactly as a click on it.
     {
         const QSignalBlocker blockPar(txtParAktivieren);
-        txtParAktivieren->setChecked(Settings.ParNRar != QLatin1String("0"));
+        txtParAktivieren->setChecked(!Settings.ParNRarOff());
     }
     txtParAktivierenClick();
 

@@ -70,7 +70,7 @@ void TSettingsSilentDownloadPage::Load()
     chkSilentDownloadAktivierenClick();
     SetLabelledPosition(scbSilentDownloadZeit, prbSilentDownloadAnzeige, lblSilentDownloadZeit,
                         scbSilentDownloadZeit->minimum());
-    if (Settings.Aktiviert == QLatin1String("1")) {
+    if (Settings.AktiviertOn()) {
         chkSilentDownloadAktivieren->setChecked(true);
         SilentFolder->SetText(Settings.Verzeichnis);
         bool numeric = false;

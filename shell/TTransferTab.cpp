@@ -68,7 +68,7 @@ TTransferTab::TTransferTab(QWidget* parent, const TMainWindowHooks& hooks, IRunS
     cmdXMLDownloadShut = AddToolButton("cmdXMLDownloadShut", QStringLiteral("shutdown"), true);
     tbrDownloadCenter->addSeparator();
     cmdXMLAbort = AddToolButton("cmdXMLAbort", QStringLiteral("stop"));
-    cmdRarandRar->setChecked(Settings.ParNRarPause == QLatin1String("0"));
+    cmdRarandRar->setChecked(Settings.ParNRarPauseOff());
     layout->addWidget(tbrDownloadCenter);
 
     auto* split = new QSplitter(Qt::Vertical, this);
@@ -644,7 +644,7 @@ void TTransferTab::SetTransferControlsEnabled(bool enabled)
                             cmdQeuePruefen, cmdXMLDownload, txtXMLAusgabe, cmdXMLDownloadShut,
                             VirtualExplorerTreeview1, VirtualExplorerListview1},
                            true);
-        if (Settings.ParNRar == QLatin1String("1"))
+        if (Settings.ParNRarOn())
             cmdRarandRar->setEnabled(true);
     } else {
         SetControlsEnabled({cmdNZBClear, cmdQeueLaden, cmdQeueSpeichern, cmdQeuePruefen,

@@ -452,8 +452,8 @@ void TfrmMain::changeEvent(QEvent* event)
         else
             BoundsSettle->stop();
     }
-    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-        Settings.Tray == QLatin1String("1") && QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && Settings.TrayOn() &&
+        QSystemTrayIcon::isSystemTrayAvailable()) {
         // Only a tray the desktop offers takes the window; without one it stays on the task bar.
         Tray->SetWindowIconShown(true);
         QTimer::singleShot(0, this, &QWidget::hide);
@@ -602,7 +602,7 @@ void TfrmMain::FitPlacedBoundsToFrame()
 void TfrmMain::ApplyWindowBounds()
 {
     const QRect kept(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight);
-    if (Settings.Maximiert == QLatin1String("1")) {
+    if (Settings.MaximiertOn()) {
         // The kept bounds first: they are what the window returns to when it is restored. A
         // window manager takes the size to restore to from the window it first maps, so a
         // window not shown yet maximises once it is.
