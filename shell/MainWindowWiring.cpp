@@ -42,7 +42,8 @@ constexpr int AutomaticSaveMinimumMs = 20000;
 } // namespace
 
 TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
-    : Window(window), MainHooks(window.Hooks), Parts(window.Parts()),
+    : Window(window), MainHooks(window.Hooks), TransferListe(window.TransferListe),
+      RunState(window.RunState), Parts(window.Parts()),
       RunHost(Parts.StatusBar, Parts.Transfer, Parts.Tray, window),
       TransferFile(window.TransferListe, window),
       TransferFiles(window.TransferListe, TransferFile, window, window, window),

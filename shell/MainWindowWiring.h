@@ -39,7 +39,10 @@ public:
     void AttachNewsreader();
 
     TfrmMain& Window;
+    // The window's hooks, transfer list and run state, which the parts below share.
     TMainWindowHooks& MainHooks;
+    TTransferListe& TransferListe;
+    IRunState& RunState;
     // The window's parts, taken once.
     TMainWindowParts Parts;
     TRunHost RunHost;

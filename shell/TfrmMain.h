@@ -10,7 +10,7 @@
 #include "engine/IRunHost.h"
 #include "features/AccountInfo.h"
 #include "features/ProviderVisibility.h"
-#include "shell/IControlStateWindow.h"
+#include "shell/IMainWindowFrame.h"
 #include "shell/TMainWindowHooks.h"
 #include "shell/TMainWindowParts.h"
 #include "shell/TfrmWarteForm.h"
@@ -58,8 +58,7 @@ class TfrmMain : public QMainWindow,
                  public IFileDialogHost,
                  public ITransferWindowHost,
                  public IControlSetHost,
-                 public IProviderProfileView,
-                 public IControlStateWindow
+                 public IMainWindowFrame
 {
     Q_OBJECT
 public:
@@ -75,6 +74,8 @@ public:
 
     // The parts, for the wiring that hands them to those that work with them; taken once.
     TMainWindowParts Parts();
+    // IMainWindowFrame: the start-up's and the close's view of the window.
+    QWidget& Widget() override { return *this; }
 
     // ILogSurface: status panel 7 and the log memos.
     void SetStatusPanelText(const QString& text) override;
@@ -134,7 +135,7 @@ public:
     // A main tab by its place in the fixed order: shown, activated, stored.
     void ShowFixedTab(int fixedIndex);
     // Takes a tab off the tab bar (it stays where it is, hidden).
-    void HideMainTab(QWidget* page);
+    void HideMainTab(QWidget* page) override;
     QWidget* CurrentMainTab() const;
     // The tab places of Settings.Page: per tab of the fixed order its place, "-" when hidden, "0"
     // also makes it the active one.
@@ -149,7 +150,7 @@ public:
 
     // The eight main tabs in their fixed order: Community, Support, Protokoll, Transferliste,
     // Suche, Link Liste, Newsreader, Versionsinfo.
-    QList<QWidget*> FixedTabOrder() const;
+    QList<QWidget*> FixedTabOrder() const override;
     // Shows a tab (moved to the end when it was hidden), makes it active and stores the layout.
     void ShowMainTab(QWidget* page);
     bool IsTabVisible(QWidget* page) const;
@@ -181,22 +182,22 @@ public:
     // Set by the tray menu's restore: the show that follows skips the start-up's show work once.
     bool TrayRestorePending() const { return TrayRestored; }
     // Reads the mark and clears it.
-    bool TakeTrayRestore();
+    bool TakeTrayRestore() override;
     // The wait form of the window's long operations.
     TWaitFormHolder& WaitForm() { return WaitForms; }
     // What the last account query of this program found.
-    TAccountState& Account() { return AccountState; }
+    TAccountState& Account() override { return AccountState; }
     void CoolTrayIcon2BalloonHintClick();
 
     // The bounds kept in FormLeft, FormTop, FormWidth and FormHeight (the frame's top left, the
     // client area's size): the window's own while it is shown normally; while maximised, minimised
     // or full-screen the last ones it had in the normal state. FormResize follows them in the
     // normal state only, taking a rectangle once it has held for BoundsSettleMs.
-    QRect RestorableBounds() const;
+    QRect RestorableBounds() const override;
     static constexpr int BoundsSettleMs = 250;
     // Settings.Maximiert "1" gives the window the kept bounds and then maximises it; anything
     // else gives it the kept bounds.
-    void ApplyWindowBounds();
+    void ApplyWindowBounds() override;
     bool InNormalState() const;
 
     // Line clients' work events: Begin and End set the count to 0, Work to the byte count.
@@ -212,7 +213,7 @@ public:
     void DisableAllControls();
     // The start-up order of the control sets: everything the tabs offer on, but the pool search
     // (until the pool index is loaded) and the abort button (until a run starts).
-    void SetStartUpControlStates();
+    void SetStartUpControlStates() override;
     // The buttons that only the normal mode shows.
     void SetModeControlsVisible(bool visible) override;
 
