@@ -15,6 +15,7 @@
 #include "shell/NewsServerList.h"
 #include "shell/NewsServerPasswords.h"
 #include "shell/RunHost.h"
+#include "shell/TMainWindowHosts.h"
 #include "shell/TfrmMain.h"
 
 #include <memory>
@@ -45,6 +46,8 @@ public:
     IRunState& RunState;
     // The window's parts, taken once.
     TMainWindowParts Parts;
+    // The window's services for the runs, the transfer-list files, the import and the searches.
+    TMainWindowHosts Hosts;
     TRunHost RunHost;
     TTransferListFile TransferFile;
     TTransferListFileCommands TransferFiles;

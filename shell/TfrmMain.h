@@ -3,11 +3,7 @@
 // Each tab is its own widget, and so are the tray icons, the timers and the standby handling; the
 // window holds what belongs to no single tab and shows the logs and the status line for the log
 // service.
-#include "core/ControlSetHost.h"
-#include "core/FileDialogHost.h"
 #include "core/LogService.h"
-#include "core/TransferWindowHost.h"
-#include "engine/IRunHost.h"
 #include "features/AccountInfo.h"
 #include "features/ProviderVisibility.h"
 #include "shell/IMainWindowFrame.h"
@@ -52,13 +48,7 @@ class TTransferListe;
 class TTransferTab;
 class TVersionsinfoTab;
 
-class TfrmMain : public QMainWindow,
-                 public ILogSurface,
-                 public IRunWindow,
-                 public IFileDialogHost,
-                 public ITransferWindowHost,
-                 public IControlSetHost,
-                 public IMainWindowFrame
+class TfrmMain : public QMainWindow, public ILogSurface, public IMainWindowFrame
 {
     Q_OBJECT
 public:
@@ -83,46 +73,11 @@ public:
     void ClearMemo(int channel) override;
     void AppendMemoLine(int channel, const QString& line) override;
     QStringList MemoLines(int channel) const override;
-    // Also IRunWindow's.
     void ProcessEventsOnce() override;
 
-    // IRunWindow (TfrmMainHosts.cpp): the window's message boxes, its timers and login fields,
-    // and the program-wide services a run asks for. ShowInformation is also ITransferWindowHost's.
-    void ShowInformation(const QString& text) override;
-    void ShowWarning(const QString& text) override;
-    bool AskOpenDownloadFolder(const QString& caption, const QString& text) override;
-    void SetForcedDisconnectTimerActive(bool active) override;
-    void SetLoginFieldsEnabled(bool enabled) override;
-    void QueryAccountStatus() override;
-    QStringList ProviderLimitHosts() const override;
-    void AutoSaveTransferList() override;
-    void SaveAutomaticTransferList() override;
-    void ShutdownComputer() override;
-    void OpenFolderInFileManager(const QString& folder) override;
-
-    // IFileDialogHost: the open and save dialogs over the window.
-    QStringList ExecuteOpenDialog(const TFileDialogRequest& request) override;
-    QString ExecuteSaveDialog(const TFileDialogRequest& request) override;
-
-    // ITransferWindowHost: the view calls go to the transfer tab.
-    void BeginTransferViewUpdate() override;
-    void EndTransferViewUpdate() override;
-    void SetTransferViewRowCount(int count) override;
-    void SetBusyCursor(bool busy) override;
-    void SetDiskSpaceTimerActive(bool active) override;
-    void StartBeginDownloadTimer() override;
-    void UpdateDownloadStatusText() override;
-    void CheckDiskSpace() override;
-    // Also IControlStateWindow's, as is LoadSettings.
+    // IControlStateWindow's settings store (TfrmMainHosts.cpp), through the hooks.
     void SaveSettings() override;
     void LoadSettings() override;
-
-    // IControlSetHost: the transfer tab's and the index search page's control sets.
-    void DisableTransferControls() override;
-    void EnableTransferControls() override;
-    void DisableIndexSearchControls() override;
-    void EnableIndexSearchControls() override;
-    bool IsDownloadStartEnabled() const override;
 
     // IProviderProfileView: the top bar's buttons and the menu items, the tabs' own controls
     // through the tabs.
@@ -306,7 +261,6 @@ private:
     void OpenWithDesktopProgram(const QString& path);
 
     QList<QLabel*> UserdatenLabels;
-    bool BusyCursor = false;
     QTimer* BoundsSettle = nullptr;
     // The bounds the program last gave the window (invalid once the user moved or resized it),
     // and whether they are the kept ones fitted into the screen, which are then not kept.
