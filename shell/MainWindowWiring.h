@@ -15,12 +15,15 @@
 #include "shell/NewsServerList.h"
 #include "shell/NewsServerPasswords.h"
 #include "shell/RunHost.h"
+#include "shell/TMainWindowHooks.h"
 #include "shell/TMainWindowHosts.h"
-#include "shell/TfrmMain.h"
 
 #include <memory>
 
+class IRunState;
+class TTransferListe;
 class TWebTabs;
+class TfrmMain;
 struct TStartUpHooks;
 
 class TMainWindowWiring
