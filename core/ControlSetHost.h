@@ -1,7 +1,7 @@
 #pragma once
 // The main window's control sets that long file operations switch off while they run, and the
-// state of the download start button (enabled means no run is going). The main window
-// implements this; tests use a fake.
+// state of the download start button (enabled means no run is going). The main window's hosts
+// implement this; tests use a fake.
 class IControlSetHost
 {
 public:

@@ -1,6 +1,6 @@
 #pragma once
-// The open and save dialogs as the file routines ask for them. The main window implements this
-// with its DlgOpen and DlgSave; tests answer with a fake.
+// The open and save dialogs as the file routines ask for them. The main window's hosts implement
+// this with its DlgOpen and DlgSave, over the window; tests answer with a fake.
 #include <QString>
 #include <QStringList>
 

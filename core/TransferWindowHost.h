@@ -2,7 +2,7 @@
 // What the transfer-list files and the NZB import need of the main window besides dialogs and
 // control sets: the transfer tab's owner-data view, the cursor, two timers, the status-bar
 // refresh and disk check, an information box, and saving the settings after a folder is
-// remembered. The main window implements this; tests use a fake.
+// remembered. The main window's hosts implement this; tests use a fake.
 #include <QString>
 
 class ITransferWindowHost

@@ -76,6 +76,13 @@ void TAccountBar::FillFromSettings()
     RefillHostBox(Host, false);
 }
 
+void TAccountBar::SetFieldsEnabled(bool enabled)
+{
+    User->setEnabled(enabled);
+    Password->setEnabled(enabled);
+    Host->setEnabled(enabled);
+}
+
 bool TAccountBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {

@@ -30,6 +30,8 @@ public:
     QString HostText() const;
     // The fields := Username, Password and the refilled host box (after the settings dialog).
     void FillFromSettings();
+    // The three fields on or off; a run keeps them off.
+    void SetFieldsEnabled(bool enabled);
 
     void txtHauptLeisteUserdatenUsernameExit();
     void txtHauptLeisteUserdatenUserpasswortExit();

@@ -42,16 +42,18 @@ constexpr int AutomaticSaveMinimumMs = 20000;
 } // namespace
 
 TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
-    : Window(window), MainHooks(window.Hooks), Parts(window.Parts()),
-      RunHost(Parts.StatusBar, Parts.Transfer, Parts.Tray, window),
-      TransferFile(window.TransferListe, window),
-      TransferFiles(window.TransferListe, TransferFile, window, window, window),
-      Import(window.TransferListe, window, window, window), Silent(Import, TransferFiles),
-      Runs(window.TransferListe, RunHost, Services), AccountBar(Parts.Account),
-      NewsServers(NewsServerPasswords), IndexSearch(Parts.Search, Parts.Search.Session(), window,
-                                                    window, Import, window.TransferListe),
-      SearchResultFiles(Parts.Search.Session().SearchResults, Parts.Search.IndexPage(), window,
-                        window, window)
+    : Window(window), MainHooks(window.Hooks), TransferListe(window.TransferListe),
+      RunState(window.RunState), Parts(window.Parts()),
+      Hosts(window, MainHooks, Parts, window.Account()),
+      RunHost(Parts.StatusBar, Parts.Transfer, Parts.Tray, Hosts),
+      TransferFile(TransferListe, Hosts),
+      TransferFiles(TransferListe, TransferFile, Hosts, Hosts, Hosts),
+      Import(TransferListe, Hosts, Hosts, Hosts), Silent(Import, TransferFiles),
+      Runs(TransferListe, RunHost, Services), AccountBar(Parts.Account),
+      NewsServers(NewsServerPasswords),
+      IndexSearch(Parts.Search, Parts.Search.Session(), Hosts, Hosts, Import, TransferListe),
+      SearchResultFiles(Parts.Search.Session().SearchResults, Parts.Search.IndexPage(), Hosts,
+                        Hosts, Hosts)
 {
     // The window's run state is that of these runs from now on.
     if (auto* runState = dynamic_cast<TEngineRunStateAdapter*>(&Window.RunState))
@@ -133,7 +135,7 @@ void TMainWindowWiring::WirePoolPage()
         Window.WaitForm().ShowWaitForm();
     };
     p.HideWaitForm = [this] { Window.WaitForm().HideWaitForm(); };
-    p.OpenDialog = [this](const TFileDialogRequest& r) { return Window.ExecuteOpenDialog(r); };
+    p.OpenDialog = [this](const TFileDialogRequest& r) { return Hosts.ExecuteOpenDialog(r); };
     p.SaveSettings = [] { ::SaveSettings(); };
     // The transfers give no start signal of their own: a fetched file waits in the list.
     p.ImportNZBFiles = [this](const QString& path) { Import.ImportNZBFiles(path); };

@@ -15,11 +15,15 @@
 #include "shell/NewsServerList.h"
 #include "shell/NewsServerPasswords.h"
 #include "shell/RunHost.h"
-#include "shell/TfrmMain.h"
+#include "shell/TMainWindowHooks.h"
+#include "shell/TMainWindowHosts.h"
 
 #include <memory>
 
+class IRunState;
+class TTransferListe;
 class TWebTabs;
+class TfrmMain;
 struct TStartUpHooks;
 
 class TMainWindowWiring
@@ -39,9 +43,14 @@ public:
     void AttachNewsreader();
 
     TfrmMain& Window;
+    // The window's hooks, transfer list and run state, which the parts below share.
     TMainWindowHooks& MainHooks;
+    TTransferListe& TransferListe;
+    IRunState& RunState;
     // The window's parts, taken once.
     TMainWindowParts Parts;
+    // The window's services for the runs, the transfer-list files, the import and the searches.
+    TMainWindowHosts Hosts;
     TRunHost RunHost;
     TTransferListFile TransferFile;
     TTransferListFileCommands TransferFiles;

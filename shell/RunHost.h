@@ -1,7 +1,7 @@
 #pragma once
 // The run host as the engine takes it, made of the window's parts that own what a run drives:
-// the status bar, the transfer tab, the tray and the window itself. It holds no state of its
-// own; each call goes to the part that owns it.
+// the status bar, the transfer tab, the tray and the window's services (TMainWindowHosts). It
+// holds no state of its own; each call goes to the part that owns it.
 #include "engine/IRunHost.h"
 
 class TRunHost final : public IRunHost

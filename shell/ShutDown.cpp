@@ -8,14 +8,16 @@
 #include "core/TTransferListe.h"
 #include "features/ui/MessageBoxes.h"
 #include "shell/ControlStates.h"
+#include "shell/IMainWindowFrame.h"
 #include "shell/IRunState.h"
 #include "shell/TMainTimers.h"
-#include "shell/TfrmMain.h"
+#include "shell/TMainWindowHooks.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QWidget>
 
 #include <chrono>
 #include <thread>
@@ -38,21 +40,22 @@ template <typename F> bool WaitPumping(F done, int waitMs)
 
 } // namespace
 
-TShutDown::TShutDown(TfrmMain& window, TShutDownTiming timing)
-    : Window(window), Hooks(window.Hooks), RunState(window.RunState),
-      TransferListe(window.TransferListe), Timing(timing)
+TShutDown::TShutDown(IMainWindowFrame& window, TMainWindowHooks& hooks, IRunState& runState,
+                     TTransferListe& transferListe, TMainTimers& timers, TShutDownTiming timing)
+    : Window(window), WindowWidget(window.Widget()), Hooks(hooks), RunState(runState),
+      TransferListe(transferListe), Timers(timers), Timing(timing)
 {
-    Window.installEventFilter(this);
+    WindowWidget.installEventFilter(this);
 }
 
 TShutDown::~TShutDown()
 {
-    Window.removeEventFilter(this);
+    WindowWidget.removeEventFilter(this);
 }
 
 bool TShutDown::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &Window || event->type() != QEvent::Close)
+    if (watched != &WindowWidget || event->type() != QEvent::Close)
         return QObject::eventFilter(watched, event);
     // One close query at a time: a close request that arrives while the questions are open or
     // the lines are being stopped (the window manager's, the session's, a quit) waits for that
@@ -100,12 +103,12 @@ bool TShutDown::FormCloseQuery()
     // Without the questions the engine is still stopped: no thread may outlive the window.
     if (RunState.ShutdownAfterDownload() || Settings.Disclaimer != QLatin1String("yes")) {
         CallHook(Hooks.CancelIndexSearch);
-        Window.SetDiskSpaceTimerActive(false);
+        Timers.SetDiskSpaceWatchActive(false);
         StopEngineThreads(RunState, Timing.EngineWaitMs);
         return true;
     }
 
-    if (!AskQuestion(&Window, ApplicationTitle, ReallyQuitQuestion))
+    if (!AskQuestion(&WindowWidget, ApplicationTitle, ReallyQuitQuestion))
         return false;
     // A search that waits for the database (a held table, a dead server) would keep the
     // program up for its whole query time-out.
@@ -120,10 +123,11 @@ bool TShutDown::FormCloseQuery()
         },
         Timing.LineWaitMs);
 
-    if (TransferListe.Count() > 0 && AskQuestion(&Window, ApplicationTitle, SaveOrderQuestion))
+    if (TransferListe.Count() > 0 &&
+        AskQuestion(&WindowWidget, ApplicationTitle, SaveOrderQuestion))
         CallHook(Hooks.SaveTransferListAs);
 
-    Window.SetDiskSpaceTimerActive(false);
+    Timers.SetDiskSpaceWatchActive(false);
     StopEngineThreads(RunState, Timing.EngineWaitMs);
     RunState.SetTotalDownloadedBytes(0);
 

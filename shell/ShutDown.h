@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QObject>
 
+class IMainWindowFrame;
 class IRunState;
+class QWidget;
+class TMainTimers;
 class TTransferListe;
-class TfrmMain;
 struct TMainWindowHooks;
 
 inline const QString ReallyQuitQuestion =
@@ -28,7 +30,9 @@ class TShutDown : public QObject
 {
     Q_OBJECT
 public:
-    explicit TShutDown(TfrmMain& window, TShutDownTiming timing = {});
+    // timers hold the disk-space watch, which the close stops.
+    TShutDown(IMainWindowFrame& window, TMainWindowHooks& hooks, IRunState& runState,
+              TTransferListe& transferListe, TMainTimers& timers, TShutDownTiming timing = {});
     ~TShutDown() override;
 
     // True when the window may close.
@@ -47,11 +51,13 @@ protected:
 private:
     enum class TCloseState { Open, Asking, Closing };
 
-    TfrmMain& Window;
-    // The window's hooks, run state and transfer list, taken when the shut-down is made.
+    IMainWindowFrame& Window;
+    // The window itself: watched for its close, parent of the two questions.
+    QWidget& WindowWidget;
     TMainWindowHooks& Hooks;
     IRunState& RunState;
     TTransferListe& TransferListe;
+    TMainTimers& Timers;
     TShutDownTiming Timing;
     TCloseState CloseState = TCloseState::Open;
 };

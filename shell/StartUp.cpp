@@ -20,16 +20,17 @@
 #include "platform/ProcessTable.h"
 #include "platform/TrayArea.h"
 #include "shell/ControlStates.h"
+#include "shell/IMainWindowFrame.h"
 #include "shell/IRunState.h"
 #include "shell/MainWindowWiring.h"
 #include "shell/ProgramTextFile.h"
+#include "shell/TLogTab.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TMainTimers.h"
 #include "shell/TMainTray.h"
 #include "shell/TTransferTab.h"
 #include "shell/TVersionsinfoTab.h"
 #include "shell/TfrmDisclaimer.h"
-#include "shell/TfrmMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,6 +41,7 @@
 #include <QPlainTextEdit>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -72,24 +74,24 @@ TStartUpHooks DefaultStartUpHooks()
     return hooks;
 }
 
-TStartUp::TStartUp(TfrmMain& window, TMainWindowWiring& wiring, QStringList params,
+TStartUp::TStartUp(IMainWindowFrame& window, TMainWindowWiring& wiring, QStringList params,
                    TStartUpHooks hooks)
-    : Window(window), MainHooks(window.Hooks), RunState(window.RunState),
-      TransferListe(window.TransferListe), Wiring(wiring), Parts(wiring.Parts),
-      Params(std::move(params)), Hooks(std::move(hooks))
+    : Window(window), WindowWidget(window.Widget()), MainHooks(wiring.MainHooks),
+      RunState(wiring.RunState), TransferListe(wiring.TransferListe), Wiring(wiring),
+      Parts(wiring.Parts), Params(std::move(params)), Hooks(std::move(hooks))
 {
-    Window.installEventFilter(this);
+    WindowWidget.installEventFilter(this);
 }
 
 TStartUp::~TStartUp()
 {
-    Window.removeEventFilter(this);
+    WindowWidget.removeEventFilter(this);
 }
 
 bool TStartUp::eventFilter(QObject* watched, QEvent* event)
 {
     // Queued, so that an import's event pumping never runs inside the show event itself.
-    if (watched == &Window && event->type() == QEvent::Show && !event->spontaneous())
+    if (watched == &WindowWidget && event->type() == QEvent::Show && !event->spontaneous())
         QMetaObject::invokeMethod(this, &TStartUp::FormShow, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }
@@ -120,7 +122,7 @@ void TStartUp::FormCreate()
     Wiring.AccountBar.FillFromSettings();
     ApplyProviderProfile(Window);
     CallHook(Hooks.RefreshAccountInfo, Window.Account());
-    ShowStatus(QStringLiteral("Version : ") + Window.windowTitle());
+    ShowStatus(QStringLiteral("Version : ") + WindowWidget.windowTitle());
     ShowStatus(QString());
 
     LoadTables();
@@ -279,10 +281,12 @@ void TStartUp::MarkDisabledLineLogs()
 {
     if (!Settings.LogsOn())
         return;
-    for (int line = 1; line <= MaxLines; ++line)
-        Window.AppendMemoLine(
-            line,
-            tr("Das Protokoll für Leitung %1 ist über die Einstellungen deaktiviert !").arg(line));
+    for (int line = 1; line <= MaxLines; ++line) {
+        if (QPlainTextEdit* memo = Parts.Log.Memo(line))
+            memo->appendPlainText(
+                tr("Das Protokoll für Leitung %1 ist über die Einstellungen deaktiviert !")
+                    .arg(line));
+    }
 }
 
 void TStartUp::RegisterFileTypes()

@@ -12,8 +12,9 @@
 
 #include <functional>
 
+class IMainWindowFrame;
 class IRunState;
-class TfrmMain;
+class QWidget;
 class TMainWindowWiring;
 class TTransferListe;
 struct TAccountState;
@@ -48,7 +49,7 @@ class TStartUp : public QObject
     Q_OBJECT
 public:
     // params are the program's parameters without the program path.
-    TStartUp(TfrmMain& window, TMainWindowWiring& wiring, QStringList params,
+    TStartUp(IMainWindowFrame& window, TMainWindowWiring& wiring, QStringList params,
              TStartUpHooks hooks = DefaultStartUpHooks());
     ~TStartUp() override;
 
@@ -80,8 +81,10 @@ private:
     void RestoreWindowBounds();
     void ApplyModeAndPages();
 
-    TfrmMain& Window;
-    // The window's hooks, run state and transfer list, taken when the start-up is made.
+    IMainWindowFrame& Window;
+    // The window itself: watched for its show; its title is the version.
+    QWidget& WindowWidget;
+    // The window's hooks, run state and transfer list as the wiring took them.
     TMainWindowHooks& MainHooks;
     IRunState& RunState;
     TTransferListe& TransferListe;

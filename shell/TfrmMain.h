@@ -3,14 +3,10 @@
 // Each tab is its own widget, and so are the tray icons, the timers and the standby handling; the
 // window holds what belongs to no single tab and shows the logs and the status line for the log
 // service.
-#include "core/ControlSetHost.h"
-#include "core/FileDialogHost.h"
 #include "core/LogService.h"
-#include "core/TransferWindowHost.h"
-#include "engine/IRunHost.h"
 #include "features/AccountInfo.h"
 #include "features/ProviderVisibility.h"
-#include "shell/IControlStateWindow.h"
+#include "shell/IMainWindowFrame.h"
 #include "shell/TMainWindowHooks.h"
 #include "shell/TMainWindowParts.h"
 #include "shell/TfrmWarteForm.h"
@@ -52,14 +48,7 @@ class TTransferListe;
 class TTransferTab;
 class TVersionsinfoTab;
 
-class TfrmMain : public QMainWindow,
-                 public ILogSurface,
-                 public IRunWindow,
-                 public IFileDialogHost,
-                 public ITransferWindowHost,
-                 public IControlSetHost,
-                 public IProviderProfileView,
-                 public IControlStateWindow
+class TfrmMain : public QMainWindow, public ILogSurface, public IMainWindowFrame
 {
     Q_OBJECT
 public:
@@ -75,6 +64,8 @@ public:
 
     // The parts, for the wiring that hands them to those that work with them; taken once.
     TMainWindowParts Parts();
+    // IMainWindowFrame: the start-up's and the close's view of the window.
+    QWidget& Widget() override { return *this; }
 
     // ILogSurface: status panel 7 and the log memos.
     void SetStatusPanelText(const QString& text) override;
@@ -82,46 +73,11 @@ public:
     void ClearMemo(int channel) override;
     void AppendMemoLine(int channel, const QString& line) override;
     QStringList MemoLines(int channel) const override;
-    // Also IRunWindow's.
     void ProcessEventsOnce() override;
 
-    // IRunWindow (TfrmMainHosts.cpp): the window's message boxes, its timers and login fields,
-    // and the program-wide services a run asks for. ShowInformation is also ITransferWindowHost's.
-    void ShowInformation(const QString& text) override;
-    void ShowWarning(const QString& text) override;
-    bool AskOpenDownloadFolder(const QString& caption, const QString& text) override;
-    void SetForcedDisconnectTimerActive(bool active) override;
-    void SetLoginFieldsEnabled(bool enabled) override;
-    void QueryAccountStatus() override;
-    QStringList ProviderLimitHosts() const override;
-    void AutoSaveTransferList() override;
-    void SaveAutomaticTransferList() override;
-    void ShutdownComputer() override;
-    void OpenFolderInFileManager(const QString& folder) override;
-
-    // IFileDialogHost: the open and save dialogs over the window.
-    QStringList ExecuteOpenDialog(const TFileDialogRequest& request) override;
-    QString ExecuteSaveDialog(const TFileDialogRequest& request) override;
-
-    // ITransferWindowHost: the view calls go to the transfer tab.
-    void BeginTransferViewUpdate() override;
-    void EndTransferViewUpdate() override;
-    void SetTransferViewRowCount(int count) override;
-    void SetBusyCursor(bool busy) override;
-    void SetDiskSpaceTimerActive(bool active) override;
-    void StartBeginDownloadTimer() override;
-    void UpdateDownloadStatusText() override;
-    void CheckDiskSpace() override;
-    // Also IControlStateWindow's, as is LoadSettings.
+    // IControlStateWindow's settings store (TfrmMainHosts.cpp), through the hooks.
     void SaveSettings() override;
     void LoadSettings() override;
-
-    // IControlSetHost: the transfer tab's and the index search page's control sets.
-    void DisableTransferControls() override;
-    void EnableTransferControls() override;
-    void DisableIndexSearchControls() override;
-    void EnableIndexSearchControls() override;
-    bool IsDownloadStartEnabled() const override;
 
     // IProviderProfileView: the top bar's buttons and the menu items, the tabs' own controls
     // through the tabs.
@@ -134,7 +90,7 @@ public:
     // A main tab by its place in the fixed order: shown, activated, stored.
     void ShowFixedTab(int fixedIndex);
     // Takes a tab off the tab bar (it stays where it is, hidden).
-    void HideMainTab(QWidget* page);
+    void HideMainTab(QWidget* page) override;
     QWidget* CurrentMainTab() const;
     // The tab places of Settings.Page: per tab of the fixed order its place, "-" when hidden, "0"
     // also makes it the active one.
@@ -149,7 +105,7 @@ public:
 
     // The eight main tabs in their fixed order: Community, Support, Protokoll, Transferliste,
     // Suche, Link Liste, Newsreader, Versionsinfo.
-    QList<QWidget*> FixedTabOrder() const;
+    QList<QWidget*> FixedTabOrder() const override;
     // Shows a tab (moved to the end when it was hidden), makes it active and stores the layout.
     void ShowMainTab(QWidget* page);
     bool IsTabVisible(QWidget* page) const;
@@ -181,22 +137,22 @@ public:
     // Set by the tray menu's restore: the show that follows skips the start-up's show work once.
     bool TrayRestorePending() const { return TrayRestored; }
     // Reads the mark and clears it.
-    bool TakeTrayRestore();
+    bool TakeTrayRestore() override;
     // The wait form of the window's long operations.
     TWaitFormHolder& WaitForm() { return WaitForms; }
     // What the last account query of this program found.
-    TAccountState& Account() { return AccountState; }
+    TAccountState& Account() override { return AccountState; }
     void CoolTrayIcon2BalloonHintClick();
 
     // The bounds kept in FormLeft, FormTop, FormWidth and FormHeight (the frame's top left, the
     // client area's size): the window's own while it is shown normally; while maximised, minimised
     // or full-screen the last ones it had in the normal state. FormResize follows them in the
     // normal state only, taking a rectangle once it has held for BoundsSettleMs.
-    QRect RestorableBounds() const;
+    QRect RestorableBounds() const override;
     static constexpr int BoundsSettleMs = 250;
     // Settings.Maximiert "1" gives the window the kept bounds and then maximises it; anything
     // else gives it the kept bounds.
-    void ApplyWindowBounds();
+    void ApplyWindowBounds() override;
     bool InNormalState() const;
 
     // Line clients' work events: Begin and End set the count to 0, Work to the byte count.
@@ -212,7 +168,7 @@ public:
     void DisableAllControls();
     // The start-up order of the control sets: everything the tabs offer on, but the pool search
     // (until the pool index is loaded) and the abort button (until a run starts).
-    void SetStartUpControlStates();
+    void SetStartUpControlStates() override;
     // The buttons that only the normal mode shows.
     void SetModeControlsVisible(bool visible) override;
 
@@ -305,7 +261,6 @@ private:
     void OpenWithDesktopProgram(const QString& path);
 
     QList<QLabel*> UserdatenLabels;
-    bool BusyCursor = false;
     QTimer* BoundsSettle = nullptr;
     // The bounds the program last gave the window (invalid once the user moved or resized it),
     // and whether they are the kept ones fitted into the screen, which are then not kept.

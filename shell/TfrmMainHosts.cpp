@@ -1,15 +1,12 @@
-// The main window's own share of the host interfaces: its message boxes, dialogs, timers, login
-// fields, the provider profile's buttons and menu items, and the program-wide services. What a
-// tab owns goes to the tab.
+// The main window's own share of the interfaces it implements for others: the settings store of
+// the control-state routines, the provider profile's buttons and menu items, and the parts it
+// hands to the wiring. What a tab owns goes to the tab; the services of the runs, the files and
+// the searches are TMainWindowHosts'.
 #include "core/Settings.h"
-#include "features/AccountInfo.h"
 #include "features/ProviderProfile.h"
 #include "features/ui/ControlList.h"
-#include "features/ui/MessageBoxes.h"
 #include "features/ui/TCommunityTab.h"
-#include "features/ui/TIndexSearchPage.h"
 #include "features/ui/TSearchTab.h"
-#include "platform/SessionControl.h"
 #include "shell/AccountBar.h"
 #include "shell/TMainHelp.h"
 #include "shell/TMainStatusBar.h"
@@ -19,10 +16,6 @@
 #include "shell/TfrmMain.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QComboBox>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
@@ -35,152 +28,6 @@ TMainWindowParts TfrmMain::Parts()
             *TabSheet7, *TabSheet8, *TabSheet9, *Tray,      *Timers,    *AccountBar};
 }
 
-void TfrmMain::ShowInformation(const QString& text)
-{
-    ShowInformationBox(this, text);
-}
-
-void TfrmMain::ShowWarning(const QString& text)
-{
-    ShowWarningMessageBox(this, text);
-}
-
-bool TfrmMain::AskOpenDownloadFolder(const QString& caption, const QString& text)
-{
-    raise();
-    activateWindow();
-    return AskQuestion(this, caption, text);
-}
-
-void TfrmMain::SetForcedDisconnectTimerActive(bool active)
-{
-    Timers->SetForcedDisconnectActive(active);
-}
-
-void TfrmMain::SetLoginFieldsEnabled(bool enabled)
-{
-    txtHauptLeisteUserdatenUsername->setEnabled(enabled);
-    txtHauptLeisteUserdatenUserpasswort->setEnabled(enabled);
-    txtHauptLeisteUserdatenHost->setEnabled(enabled);
-}
-
-void TfrmMain::QueryAccountStatus()
-{
-    const QString text =
-        AccountState.VolumeAccount ? QueryRemainingVolume(AccountState) : QueryTariff(AccountState);
-    stbStatus->SetAccountPanelText(text);
-}
-
-QStringList TfrmMain::ProviderLimitHosts() const
-{
-    return ProviderHostsOf(pfOwn) + ProviderHostsOf(pfResellerA) + ProviderHostsOf(pfResellerB);
-}
-
-void TfrmMain::AutoSaveTransferList()
-{
-    CallHook(Hooks.AutoSaveTransferList);
-}
-
-void TfrmMain::SaveAutomaticTransferList()
-{
-    CallHook(Hooks.SaveAutomaticTransferList);
-}
-
-void TfrmMain::ShutdownComputer()
-{
-    ExitWindowsAs(3, true);
-}
-
-void TfrmMain::OpenFolderInFileManager(const QString& folder)
-{
-    CallHook(Hooks.OpenPath, folder);
-}
-
-namespace {
-
-void PrepareDialog(QFileDialog& dialog, const TFileDialogRequest& request)
-{
-    dialog.setWindowTitle(request.Title);
-    dialog.setNameFilters(request.Filters);
-    if (!request.Filters.isEmpty())
-        dialog.selectNameFilter(request.Filters.first());
-    dialog.setDirectory(request.InitialFolder);
-    if (!request.FileName.isEmpty() && !request.FileName.contains(QLatin1Char('*')))
-        dialog.selectFile(request.FileName);
-    dialog.setDefaultSuffix(request.DefaultSuffix);
-}
-
-} // namespace
-
-QStringList TfrmMain::ExecuteOpenDialog(const TFileDialogRequest& request)
-{
-    QFileDialog dialog(this);
-    PrepareDialog(dialog, request);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.MultiSelect ? QFileDialog::ExistingFiles
-                                           : QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles();
-}
-
-QString TfrmMain::ExecuteSaveDialog(const TFileDialogRequest& request)
-{
-    QFileDialog dialog(this);
-    PrepareDialog(dialog, request);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
-}
-
-void TfrmMain::BeginTransferViewUpdate()
-{
-    TabSheet5->BeginTransferViewUpdate();
-}
-
-void TfrmMain::EndTransferViewUpdate()
-{
-    TabSheet5->EndTransferViewUpdate();
-}
-
-void TfrmMain::SetTransferViewRowCount(int count)
-{
-    TabSheet5->SetTransferViewRowCount(count);
-}
-
-void TfrmMain::SetBusyCursor(bool busy)
-{
-    if (busy == BusyCursor)
-        return;
-    BusyCursor = busy;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
-
-void TfrmMain::SetDiskSpaceTimerActive(bool active)
-{
-    Timers->SetDiskSpaceWatchActive(active);
-}
-
-void TfrmMain::StartBeginDownloadTimer()
-{
-    Timers->ArmBeginDownload();
-}
-
-void TfrmMain::UpdateDownloadStatusText()
-{
-    CallHook(Hooks.UpdateDownloadStatusText);
-}
-
-void TfrmMain::CheckDiskSpace()
-{
-    CallHook(Hooks.CheckDiskSpace);
-}
-
 void TfrmMain::SaveSettings()
 {
     CallHook(Hooks.SaveSettings);
@@ -189,31 +36,6 @@ void TfrmMain::SaveSettings()
 void TfrmMain::LoadSettings()
 {
     CallHook(Hooks.LoadSettings);
-}
-
-void TfrmMain::DisableTransferControls()
-{
-    TabSheet5->SetTransferControlsEnabled(false);
-}
-
-void TfrmMain::EnableTransferControls()
-{
-    TabSheet5->SetTransferControlsEnabled(true);
-}
-
-void TfrmMain::DisableIndexSearchControls()
-{
-    TabSheet6->IndexPage().SetIndexSearchControlsEnabled(false);
-}
-
-void TfrmMain::EnableIndexSearchControls()
-{
-    TabSheet6->IndexPage().SetIndexSearchControlsEnabled(true);
-}
-
-bool TfrmMain::IsDownloadStartEnabled() const
-{
-    return TabSheet5->IsDownloadStartEnabled();
 }
 
 namespace {

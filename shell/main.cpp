@@ -68,7 +68,8 @@ int RunProgram(TMvApplication& app, QPointer<TfrmSplash>& splash)
         TStartUpHooks startUpHooks = DefaultStartUpHooks();
         wiring.FillStartUpHooks(startUpHooks);
         TStartUp startUp(window, wiring, arguments.mid(1), startUpHooks);
-        TShutDown shutDown(window);
+        TShutDown shutDown(window, wiring.MainHooks, wiring.RunState, wiring.TransferListe,
+                           wiring.Parts.Timers);
         startUp.FormCreate();
         if (!startUp.QuitRequested()) {
             CallHook(window.Hooks.UpdateCheck);

@@ -82,7 +82,8 @@ std::string ServeSample(const TArticleSink& serve, const std::vector<TSampleFile
 struct TProgramRun {
     explicit TProgramRun(const QStringList& params, const TStartUpHooks& hooks)
         : Window(List, RunState), Wiring(Window), StartUp(Window, Wiring, params, hooks),
-          ShutDown(Window, TShutDownTiming{5000, 10000})
+          ShutDown(Window, Wiring.MainHooks, Wiring.RunState, Wiring.TransferListe,
+                   Wiring.Parts.Timers, TShutDownTiming{5000, 10000})
     {
         Wiring.Services->SetEngineTiming(FastProgramTiming());
         StartUp.FormCreate();

@@ -112,7 +112,8 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
         TMainWindowWiring wiring(window);
         wiring.Services->SetEngineTiming(FastProgramTiming());
         TStartUp startUp(window, wiring, {}, hooks);
-        TShutDown shutDown(window, TShutDownTiming{5000, 10000});
+        TShutDown shutDown(window, wiring.MainHooks, wiring.RunState, wiring.TransferListe,
+                           wiring.Parts.Timers, TShutDownTiming{5000, 10000});
         startUp.FormCreate();
         window.show();
         wiring.IndexSearch.PollMs = 2;
@@ -188,7 +189,8 @@ TEST(IndexSearchEndToEnd, ClosingDuringAHeldSearchEndsAtOnce)
         TfrmMain window(list, runState);
         TMainWindowWiring wiring(window);
         TStartUp startUp(window, wiring, {}, hooks);
-        TShutDown shutDown(window, TShutDownTiming{5000, 10000});
+        TShutDown shutDown(window, wiring.MainHooks, wiring.RunState, wiring.TransferListe,
+                           wiring.Parts.Timers, TShutDownTiming{5000, 10000});
         startUp.FormCreate();
         Settings.Disclaimer = QStringLiteral("yes");
         window.show();

@@ -16,6 +16,7 @@
 #include "shell/TLogTab.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TMainTray.h"
+#include "shell/TMainWindowHosts.h"
 #include "shell/TTransferTab.h"
 #include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
@@ -375,6 +376,8 @@ TEST(DesktopOpen, WhatCouldNotBeOpenedIsShownInABox)
     TTransferListe list;
     TLocalRunState runState;
     TfrmMain window(list, runState);
+    // The run's host offers the folder after a run.
+    TMainWindowHosts hosts(window, window.Hooks, window.Parts(), window.Account());
     QStringList boxes;
     const auto savedError = ErrorBoxHandler();
     ErrorBoxHandler() = [&](QWidget*, const QString& text) { boxes << text; };
@@ -399,7 +402,7 @@ TEST(DesktopOpen, WhatCouldNotBeOpenedIsShownInABox)
         {"Dateien, no program for folders", fails,
          [&] { Ui(window).cmdHauptLeisteExplorer()->click(); }, noProgram},
         {"the folder after a run, no program", fails,
-         [&] { window.OpenFolderInFileManager(download); }, noProgram},
+         [&] { hosts.OpenFolderInFileManager(download); }, noProgram},
         {"Dateien, no xdg-open", none, [&] { Ui(window).cmdHauptLeisteExplorer()->click(); },
          QStringLiteral("Der Ordner „%1“ konnte nicht geöffnet werden. Auf diesem Rechner ist "
                         "kein Programm zum Öffnen eingerichtet (xdg-open fehlt).")

@@ -90,7 +90,8 @@ protected:
         TShutDownTiming timing;
         timing.LineWaitMs = 2000;
         timing.EngineWaitMs = 5000;
-        ShutDown = std::make_unique<TShutDown>(*Window, timing);
+        ShutDown = std::make_unique<TShutDown>(*Window, Wiring->MainHooks, Wiring->RunState,
+                                               Wiring->TransferListe, Wiring->Parts.Timers, timing);
     }
 
     QTemporaryDir Dir;

@@ -114,7 +114,8 @@ int main(int argc, char** argv)
         runState = std::make_unique<TEngineRunStateAdapter>();
     TfrmMain window(list, *runState);
     TMainWindowWiring wiring(window);
-    TShutDown shutDown(window);
+    TShutDown shutDown(window, wiring.MainHooks, wiring.RunState, wiring.TransferListe,
+                       wiring.Parts.Timers);
     std::unique_ptr<TStartUp> startUp;
     if (!startUpNzb.isEmpty()) {
         TStartUpHooks hooks = DefaultStartUpHooks();
