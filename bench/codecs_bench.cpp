@@ -171,12 +171,13 @@ void DecodeStep1GiB(benchmark::State& state)
             const QString id = QString("<part%1@bench>").arg(p);
             item.Segments.append(id);
             const std::string body = yenctest::Part(whole, "big.bin", p, ArticleBytes);
-            std::ofstream(QFile::encodeName(CacheFileOf(id)).toStdString(), std::ios::binary)
+            std::ofstream(QFile::encodeName(CacheFileOf(Settings.Cache, id)).toStdString(),
+                          std::ios::binary)
                 << body;
         }
         QFile::remove(temp.filePath("download/big/big.bin"));
         TQuietEvents events;
-        TEngineRun run;
+        TEngineRun run(nullptr, RunSettingsFromProgram(), 443, RenewedSettingsFromProgram());
         state.ResumeTiming();
         DecodeDownloadedItem(run, item, events);
         state.PauseTiming();

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <map>
 #include <vector>
 
 TSettings Settings;
@@ -297,6 +298,7 @@ void LoadSettings()
 
     SaveSettingsTo(*store);
     SyncSettingsStore(*store);
+    SettingsChanged();
 }
 
 void SaveSettings()
@@ -358,4 +360,35 @@ void ApplyAccountPreset()
     Settings.HostName = SettingDatTable.GetCell(0, 2);
     Settings.Email = unscramble(3);
     SaveSettings();
+    SettingsChanged();
+}
+
+namespace {
+
+std::map<int, std::function<void()>>& SettingsChangeHandlers()
+{
+    static std::map<int, std::function<void()>> handlers;
+    return handlers;
+}
+
+} // namespace
+
+int AddSettingsChangeHandler(std::function<void()> handler)
+{
+    static int lastId = 0;
+    SettingsChangeHandlers().emplace(++lastId, std::move(handler));
+    return lastId;
+}
+
+void RemoveSettingsChangeHandler(int id)
+{
+    SettingsChangeHandlers().erase(id);
+}
+
+void SettingsChanged()
+{
+    // A copy: a handler may add or remove handlers.
+    const auto handlers = SettingsChangeHandlers();
+    for (const auto& entry : handlers)
+        entry.second();
 }

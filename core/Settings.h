@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -112,12 +113,20 @@ void WriteStoredValue(const QString& key, const QString& value);
 QString ReadText(const QSettings& store, const QString& key);
 
 // Fills Settings from the store; every missing value is written with its default first, and the
-// call ends with SaveSettings.
+// call ends with SaveSettings and SettingsChanged.
 void LoadSettings();
 // Writes every value of Settings to the store (Update/Help and Update/Skins are never lowered).
 void SaveSettings();
 // SaveSettings for a caller that tells the user when the file could not be written: false then.
 bool TrySaveSettings();
+
+// Main thread. Whoever works from a copy of settings values on other threads (a download run)
+// has its copy renewed through a handler; SettingsChanged runs every handler. It follows a
+// settings load and every change of a value a run follows (the settings dialog's OK, the
+// account bar). The id removes the handler again.
+int AddSettingsChangeHandler(std::function<void()> handler);
+void RemoveSettingsChangeHandler(int id);
+void SettingsChanged();
 
 // The stored user name, password and e-mail pass through this in both directions: every
 // character from code 32 upward is combined with the key by exclusive or, lower codes stay.

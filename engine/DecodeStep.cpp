@@ -6,7 +6,6 @@
 #include "codecs/WriteWhole.h"
 #include "core/Helpers.h"
 #include "core/LogService.h"
-#include "core/Settings.h"
 #include "core/TTransferListeItem.h"
 #include "core/TransferStatus.h"
 #include "engine/EngineRun.h"
@@ -76,9 +75,9 @@ QByteArray ReadCacheFile(const QString& path)
 // The names of the regular files in the cache folder, read in one listing: a file test per
 // segment costs a system call each, which an item of tens of thousands of articles feels. Empty
 // (and false) when the folder cannot be listed; then each file is tested on its own.
-bool ListCacheFiles(QSet<QString>& names)
+bool ListCacheFiles(const QString& cacheFolder, QSet<QString>& names)
 {
-    DIR* dir = ::opendir(QFile::encodeName(Settings.Cache).constData());
+    DIR* dir = ::opendir(QFile::encodeName(cacheFolder).constData());
     if (dir == nullptr)
         return false;
     while (const dirent* entry = ::readdir(dir)) {
@@ -100,14 +99,18 @@ bool ListCacheFiles(QSet<QString>& names)
 class TCacheFiles
 {
 public:
-    TCacheFiles() : Listed(ListCacheFiles(Names)) {}
+    explicit TCacheFiles(const QString& cacheFolder)
+        : Folder(cacheFolder), Listed(ListCacheFiles(cacheFolder, Names))
+    {
+    }
     bool Exists(const QString& messageId) const
     {
         return Listed ? Names.contains(StripInvalidFileChars(messageId))
-                      : QFileInfo(CacheFileOf(messageId)).isFile();
+                      : QFileInfo(CacheFileOf(Folder, messageId)).isFile();
     }
 
 private:
+    const QString Folder;
     QSet<QString> Names;
     const bool Listed;
 };
@@ -141,9 +144,8 @@ void DeleteFiles(const QStringList& files)
         QFile::remove(file);
 }
 
-QString DownloadFolder()
+QString DownloadFolder(QString d)
 {
-    QString d = Settings.Download;
     while (d.size() > 1 && d.endsWith(QLatin1Char('/')))
         d.chop(1);
     return d;
@@ -216,7 +218,7 @@ void KeepForALaterStart(const std::exception& e, TTransferListeItem& item, IDeco
 }
 
 void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events,
-                const QStringList& cacheFiles, TDecodeOutcome& outcome)
+                const QStringList& cacheFiles, const QString& download, TDecodeOutcome& outcome)
 {
     auto decoder = std::make_unique<TyDecoder>();
     run.yDecoderDL = decoder.get();
@@ -245,7 +247,7 @@ void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events
 
     item.Progress = 0;
     item.ProgressMax = int(cacheFiles.size());
-    decoder->SetOutputPath(NativePath(BuildGroupFolder(item.Directory, item.Group1)));
+    decoder->SetOutputPath(NativePath(BuildGroupFolder(download, item.Directory, item.Group1)));
     events.ProcessEventsOnce();
     try {
         decoder->SetActive(true);
@@ -267,7 +269,8 @@ void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events
 }
 
 void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
-                  const QStringList& cacheFiles, const QString& joinFile, TDecodeOutcome& outcome)
+                  const QStringList& cacheFiles, const QString& joinFile, const QString& download,
+                  TDecodeOutcome& outcome)
 {
     item.ProgressMax = 100;
     item.Progress = 0;
@@ -277,7 +280,7 @@ void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
             events.QuvelUUEProgress(item, percent);
         };
         converter.InputFile = NativePath(joinFile);
-        converter.OutputDir = NativePath(BuildGroupFolder(item.Directory, item.Group1));
+        converter.OutputDir = NativePath(BuildGroupFolder(download, item.Directory, item.Group1));
         converter.Algorithm = kind == EncodingUU ? TAlgorithm::uudecode : TAlgorithm::base64decode;
         converter.Headers = true;
         converter.FileMode = 664;
@@ -309,9 +312,9 @@ void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
 
 } // namespace
 
-QString CacheFileOf(const QString& messageId)
+QString CacheFileOf(const QString& cacheFolder, const QString& messageId)
 {
-    return Settings.Cache + QLatin1Char('/') + StripInvalidFileChars(messageId);
+    return cacheFolder + QLatin1Char('/') + StripInvalidFileChars(messageId);
 }
 
 int DetectEncoding(const QByteArray& stream)
@@ -361,9 +364,10 @@ void AppendBodyToFile(const QByteArray& body, const QString& fileName)
                               error);
 }
 
-QString BuildGroupFolder(const QString& directory, const QString& group)
+QString BuildGroupFolder(const QString& downloadFolder, const QString& directory,
+                         const QString& group)
 {
-    const QString d = DownloadFolder();
+    const QString d = DownloadFolder(downloadFolder);
     // Without a download folder every candidate would be made at the file system's root.
     if (d.trimmed().isEmpty())
         return {};
@@ -391,12 +395,15 @@ TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
     TDecodeOutcome outcome;
     SetStatus(item, StatusDecoding, events);
 
-    const TCacheFiles existing;
+    // The cache folder is the run's, where its workers wrote; the download folder is the one the
+    // settings name at this decode.
+    const QString cache = run.RunSettings.Cache;
+    const TCacheFiles existing(cache);
     int kind = EncodingNone;
     for (const QString& id : item.Segments) {
         if (!existing.Exists(id))
             continue;
-        kind = DetectEncodingOfCacheFile(CacheFileOf(id));
+        kind = DetectEncodingOfCacheFile(CacheFileOf(cache, id));
         if (kind != EncodingNone)
             break;
     }
@@ -408,7 +415,8 @@ TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
     }
 
     // The output would land in the working folder; the cache files stay for a later run.
-    if (DownloadFolder().trimmed().isEmpty())
+    const QString download = run.RenewedSettings().Download;
+    if (DownloadFolder(download).trimmed().isEmpty())
         throw std::runtime_error(
             Tr(QT_TRANSLATE_NOOP("DecodeStep",
                                  "Kein Download Verzeichnis gewählt. Bitte unter Einstellungen "
@@ -416,7 +424,7 @@ TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
                 .toStdString());
 
     QStringList cacheFiles;
-    const QString joinFile = Settings.Cache + QLatin1Char('/') + JoinFileName;
+    const QString joinFile = cache + QLatin1Char('/') + JoinFileName;
     const bool joined = kind != EncodingYEnc;
     QFile::remove(joinFile);
     if (joined) {
@@ -433,7 +441,7 @@ TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
         for (const QString& id : item.Segments) {
             if (!existing.Exists(id))
                 continue;
-            const QString path = CacheFileOf(id);
+            const QString path = CacheFileOf(cache, id);
             cacheFiles.append(path);
             if (joined)
                 AppendBodyToFile(ReadCacheFile(path), joinFile);
@@ -445,9 +453,9 @@ TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
     }
 
     if (kind == EncodingYEnc)
-        DecodeYEnc(run, item, events, cacheFiles, outcome);
+        DecodeYEnc(run, item, events, cacheFiles, download, outcome);
     else
-        DecodeJoined(item, events, kind, cacheFiles, joinFile, outcome);
+        DecodeJoined(item, events, kind, cacheFiles, joinFile, download, outcome);
 
     if (item.Status != StatusDecoding)
         return outcome;

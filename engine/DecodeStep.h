@@ -1,8 +1,9 @@
 #pragma once
 // The decode step: turns the cache files of a finished transfer item (one raw article body per
 // segment) into the item's output file in a folder under the download folder, deletes the cache
-// files and sets the item's final status. Main thread only; the decoders run synchronously
-// inside it and their events arrive through IDecodeEvents.
+// files and sets the item's final status. Both folders are the run's: its cache folder of the
+// run's start and its download folder as last renewed. Main thread only; the decoders run
+// synchronously inside it and their events arrive through IDecodeEvents.
 #include "codecs/OutputNotWritten.h"
 
 #include <QByteArray>
@@ -62,12 +63,13 @@ int DetectEncoding(const QByteArray& stream);
 // when the file cannot be opened or written.
 void AppendBodyToFile(const QByteArray& body, const QString& fileName);
 
-// The output folder for an item under the download folder, created when needed: the item's
-// directory, else its group, else the download folder itself. Both names come from outside and
-// are reduced to one path component; a folder that does not lie inside the download folder is
-// not used.
-QString BuildGroupFolder(const QString& directory, const QString& group);
+// The output folder for an item under the download folder (as the settings hold it), created
+// when needed: the item's directory, else its group, else the download folder itself. Both names
+// come from outside and are reduced to one path component; a folder that does not lie inside
+// the download folder is not used.
+QString BuildGroupFolder(const QString& downloadFolder, const QString& directory,
+                         const QString& group);
 
 // The cache file of a segment: the cache folder and the message-id without the characters that
 // cannot stand in a file name.
-QString CacheFileOf(const QString& messageId);
+QString CacheFileOf(const QString& cacheFolder, const QString& messageId);

@@ -73,12 +73,7 @@ void TDispatcherThread::AbortNotStarted(TEngineRun& run, IRunHost& host, const Q
     run.SegmentsDoneFlag = true;
     run.DispatchAborted = true;
     run.DispatcherFinished = true;
-    RunOnMainThread([&host, &message] {
-        const QString text = message.mid(2);
-        if (!text.isEmpty())
-            WriteErrorLog(text);
-        host.ProcessEventsOnce();
-    });
+    QueueErrorLog(host, message);
 }
 
 void TDispatcherThread::Execute()
@@ -94,7 +89,7 @@ void TDispatcherThread::Execute()
         Run->DispatchAborted = true;
         Run->DispatcherFinished = true;
         Message = DispatcherFailedText + QString::fromLocal8Bit(e.what());
-        RunOnMainThread([this] { SyncErrorLog(); });
+        QueueErrorLog(Host, Message);
     } catch (...) {
         if (!Current())
             return;
@@ -102,7 +97,7 @@ void TDispatcherThread::Execute()
         Run->DispatchAborted = true;
         Run->DispatcherFinished = true;
         Message = DispatcherFailedText;
-        RunOnMainThread([this] { SyncErrorLog(); });
+        QueueErrorLog(Host, Message);
     }
 }
 
@@ -141,12 +136,20 @@ void TDispatcherThread::ResetItemState()
     RepaintItemRow();
 }
 
-void TDispatcherThread::SyncErrorLog()
+void TDispatcherThread::SyncErrorLog(IRunHost& host, const QString& message)
 {
-    const QString text = Message.mid(2);
+    const QString text = message.mid(2);
     if (!text.isEmpty())
         WriteErrorLog(text);
-    Host.ProcessEventsOnce();
+    host.ProcessEventsOnce();
+}
+
+void TDispatcherThread::QueueErrorLog(IRunHost& host, const QString& message)
+{
+    // Behind the workers' lines, and without waiting for the window. The text goes along: the
+    // thread may be gone when the line is written. The host outlives the queue (the run
+    // controller runs what is left of it before it goes).
+    QueueToMainThread([&host, message] { SyncErrorLog(host, message); });
 }
 
 void TDispatcherDownload::Create(TEngineRunPtr run, int mode, TTransferListe& list, IRunHost& host)

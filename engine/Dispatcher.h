@@ -34,11 +34,14 @@ protected:
     void Execute();
     virtual void DispatchSegments(int mode) = 0;
 
-    // Main-thread steps. The progress is queued; the dispatcher waits until the others have run.
+    // Main-thread steps. The progress and the error line are queued; the dispatcher waits until
+    // the reset of a stopped item has run.
     static void UpdateItemProgress(const TEngineRun& run, TTransferListe& list, IRunHost& host,
                                    TTransferListeItem* item);
     void ResetItemState();
-    void SyncErrorLog();
+    static void SyncErrorLog(IRunHost& host, const QString& message);
+    // SyncErrorLog of the message, queued to the main thread.
+    static void QueueErrorLog(IRunHost& host, const QString& message);
 
     // True while this thread's run is the current one.
     bool Current() const;

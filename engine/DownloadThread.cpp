@@ -337,7 +337,9 @@ void TDownloadThread::NoRoomInCache()
 
 bool TDownloadThread::EndsArticle(const TReply& reply, const char* wrongCode, const QString& what)
 {
-    int cls = ClassifyReply(reply.Code, Run->RunSettings.HostName, Run->RunSettings.LimitHosts);
+    // Judged by the host that gave the reply: the one this line logged in to, whatever the run's
+    // login values have become since.
+    int cls = ClassifyReply(reply.Code, Client->Host, Run->RunSettings.LimitHosts);
     if (reply.Code == QLatin1String(wrongCode) || reply.Fault)
         cls = ReplyClassLineFault;
     switch (cls) {

@@ -18,10 +18,6 @@ bool ValidLine(int line)
 TEngineRunSettings RunSettingsFromProgram()
 {
     TEngineRunSettings s;
-    s.HostName = Settings.HostName;
-    s.Username = Settings.Username;
-    s.Password = Settings.Password;
-    s.PortSSL = Settings.PortSSL;
     s.Cache = Settings.Cache;
     while (s.Cache.size() > 1 &&
            (s.Cache.endsWith(QLatin1Char('/')) || s.Cache.endsWith(QLatin1Char('\\'))))
@@ -32,18 +28,33 @@ TEngineRunSettings RunSettingsFromProgram()
     return s;
 }
 
-TEngineRun::TEngineRun(TEngineServicesPtr services, TEngineRunSettings settings, int port)
+TRunRenewedSettings RenewedSettingsFromProgram()
+{
+    TRunRenewedSettings s;
+    s.HostName = Settings.HostName;
+    s.Username = Settings.Username;
+    s.Password = Settings.Password;
+    s.PortSSL = Settings.PortSSL;
+    s.Download = Settings.Download;
+    s.ParNRarOn = Settings.ParNRarOn();
+    s.RemoveDownloaded = !Settings.DownloadCenterOff();
+    return s;
+}
+
+TEngineRun::TEngineRun(TEngineServicesPtr services, TEngineRunSettings settings, int port,
+                       TRunRenewedSettings renewed)
     : Services(services ? std::move(services) : std::make_shared<TEngineServices>()),
-      RunSettings(std::move(settings)), EnginePort(port)
+      RunSettings(std::move(settings)), EnginePort(port), Renewed(std::move(renewed))
 {
     for (auto& flag : LineReconnectFlags)
         flag = true;
 }
 
 std::shared_ptr<TEngineRun> TEngineRun::Next(TEngineRun* previous, TEngineServicesPtr services,
-                                             const TEngineRunSettings& settings, int port)
+                                             const TEngineRunSettings& settings,
+                                             const TRunRenewedSettings& renewed, int port)
 {
-    auto next = std::make_shared<TEngineRun>(std::move(services), settings, port);
+    auto next = std::make_shared<TEngineRun>(std::move(services), settings, port, renewed);
     if (previous != nullptr) {
         next->DiskFullFlag = previous->DiskFullFlag.load();
         next->ShutdownAfterDownload = previous->ShutdownAfterDownload.load();
@@ -60,6 +71,18 @@ std::shared_ptr<TEngineRun> TEngineRun::Next(TEngineRun* previous, TEngineServic
         previous->Services->Wake.WakeEngineWaits();
     next->Services->Wake.WakeEngineWaits();
     return next;
+}
+
+TRunRenewedSettings TEngineRun::RenewedSettings() const
+{
+    std::lock_guard<std::mutex> guard(RenewedMutex);
+    return Renewed;
+}
+
+void TEngineRun::RenewSettings(TRunRenewedSettings renewed)
+{
+    std::lock_guard<std::mutex> guard(RenewedMutex);
+    Renewed = std::move(renewed);
 }
 
 bool TEngineRun::ThreadsAlive() const

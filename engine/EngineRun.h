@@ -35,13 +35,10 @@ constexpr int MaxSegmentGiveBacks = 3;
 // Per-line values, index 1..20 (entry 0 unused).
 template <typename T> using TLineArray = std::array<std::atomic<T>, MaxLines + 1>;
 
-// What the threads of a run need of the settings, copied on the main thread at run start.
+// What the threads of a run need of the settings that stays as it was at run start, copied on
+// the main thread then.
 struct TEngineRunSettings {
-    QString HostName;
-    QString Username;
-    QString Password;
-    QString PortSSL = QStringLiteral("0");
-    QString Cache; // the cache folder, without a trailing separator
+    QString Cache; // the cache folder, without a trailing separator; the workers write there
     int TarifLeitungen = 1;
     // The provider's own hosts and those of resellers A and B (exact names): a 502 from one of
     // them is a line error, from any other host the download limit. Filled from the provider
@@ -51,8 +48,27 @@ struct TEngineRunSettings {
     QString CAFile;
 };
 
-// Main thread: the values of Settings and the deployment settings.
+// What a run follows of the settings while it is on: the login values, taken at every connection
+// attempt, and what each item reads (the download folder at its decode, the par/rar and
+// download-center flags). They belong to the main thread and may change during the run (the
+// settings dialog, the account bar, a settings load); the main thread renews the run's copy
+// then, so no thread of the run has to ask the window for them.
+struct TRunRenewedSettings {
+    QString HostName;
+    QString Username;
+    QString Password;
+    QString PortSSL = QStringLiteral("0");
+    QString Download; // the download folder as the settings hold it
+    // Par/rar handling is on: Settings.ParNRar "1".
+    bool ParNRarOn = false;
+    // Items downloaded successfully leave the list: Settings.DownloadCenter not "0".
+    bool RemoveDownloaded = false;
+};
+
+// Main thread: the values of Settings and the deployment settings that stay for the run.
 TEngineRunSettings RunSettingsFromProgram();
+// Main thread: what a run follows of Settings, as it is now.
+TRunRenewedSettings RenewedSettingsFromProgram();
 
 class TEngineRun : public std::enable_shared_from_this<TEngineRun>
 {
@@ -61,7 +77,7 @@ public:
     // watchdog round, no connection loss or forced disconnect, no missing articles counted. A
     // run made without services (one that starts no thread) gets services of its own.
     explicit TEngineRun(TEngineServicesPtr services = nullptr, TEngineRunSettings settings = {},
-                        int port = 443);
+                        int port = 443, TRunRenewedSettings renewed = {});
     TEngineRun(const TEngineRun&) = delete;
     TEngineRun& operator=(const TEngineRun&) = delete;
 
@@ -70,12 +86,18 @@ public:
     // item and check) are taken over; previous is superseded and its waits woken, so its
     // threads end at their next look.
     static std::shared_ptr<TEngineRun> Next(TEngineRun* previous, TEngineServicesPtr services,
-                                            const TEngineRunSettings& settings, int port);
+                                            const TEngineRunSettings& settings,
+                                            const TRunRenewedSettings& renewed, int port);
 
     // The services of the controller that made the run; never null.
     const TEngineServicesPtr Services;
-    // The settings of the run.
+    // The settings of the run that stay as they were at its start.
     const TEngineRunSettings RunSettings;
+    // What the run follows of the settings, as the main thread last renewed it; any thread.
+    TRunRenewedSettings RenewedSettings() const;
+    // Main thread: the settings have changed; the run's threads see the new values from their
+    // next look on (a connection attempt that has begun keeps those it took).
+    void RenewSettings(TRunRenewedSettings renewed);
 
     // ---- per line ----
     TLineArray<double> LineSpeeds{};     // KB/s of the line's last article
@@ -188,6 +210,9 @@ private:
         std::shared_ptr<TNntpMessage> Message;
     };
     std::array<TLineSlot, MaxLines + 1> Slots;
+
+    mutable std::mutex RenewedMutex;
+    TRunRenewedSettings Renewed; // guarded by RenewedMutex
 
     std::mutex GiveBackMutex;
     const TTransferListeItem* GiveBackItem = nullptr; // guarded by GiveBackMutex

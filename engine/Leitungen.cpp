@@ -34,27 +34,6 @@ bool Connected(const QString& code)
     return code == QLatin1String("250") || code == QLatin1String("281");
 }
 
-// The login values of one attempt. They belong to the main thread and may change during a run
-// (the settings dialog, the account bar), so each attempt reads them afresh from there.
-struct TLoginValues {
-    QString HostName;
-    QString Username;
-    QString Password;
-    QString PortSSL;
-};
-
-TLoginValues CurrentLoginValues()
-{
-    TLoginValues values;
-    RunOnMainThread([&values] {
-        values.HostName = Settings.HostName;
-        values.Username = Settings.Username;
-        values.Password = Settings.Password;
-        values.PortSSL = Settings.PortSSL;
-    });
-    return values;
-}
-
 // A job whose thread could not be created ends the way the job ends when it fails.
 void JobNotStarted(const QString& mode, TEngineRun* run)
 {
@@ -373,7 +352,10 @@ bool TLeitungen::TryConnect(int line)
     LastText.clear();
     if (!Current())
         return false;
-    const TLoginValues login = CurrentLoginValues();
+    // The login values of this attempt: the main thread renews the run's copy whenever they
+    // change (the settings dialog, the account bar, a settings load), so each attempt uses those
+    // of its moment without waiting for the window.
+    const TRunRenewedSettings login = Run->RenewedSettings();
     TNntpClientPtr client = CreateLineConnection(*Run, line);
     std::lock_guard<std::mutex> session(client->SessionLock());
     client->Username = login.Username;
@@ -454,7 +436,7 @@ void TLeitungen::RetryOnPortRing(int n, int startPort)
             Run->LineReconnectFlags[n] = true;
             return;
         }
-        const int port = CurrentLoginValues().PortSSL == QLatin1String("0")
+        const int port = Run->RenewedSettings().PortSSL == QLatin1String("0")
                              ? RingPort(startPort, k, Run->EnginePort.load())
                              : startPort;
         if (port != Run->EnginePort.load()) {

@@ -54,12 +54,14 @@ bool AllLinesFlagged(const TEngineRun& run)
 TRunController::TRunController(TTransferListe& list, IRunHost& host, TEngineServicesPtr services)
     : List(list), Host(host), Services(std::move(services)),
       CurrentRun(std::make_shared<TEngineRun>(Services)), Display(list, host, CurrentRun),
-      Ending(list, host, Display, CurrentRun)
+      Ending(list, host, Display, CurrentRun),
+      SettingsChangeHandler(AddSettingsChangeHandler([this] { RenewRunSettings(); }))
 {
 }
 
 TRunController::~TRunController()
 {
+    RemoveSettingsChangeHandler(SettingsChangeHandler);
     // What the run's threads queued for the window refers to the list and the window: it runs
     // while both are still there.
     DrainMainThreadQueue();
@@ -75,6 +77,11 @@ void TRunController::StartDownload(int mode)
 void TRunController::StartDownloadCheck(int mode)
 {
     Run(mode, true);
+}
+
+void TRunController::RenewRunSettings()
+{
+    CurrentRun->RenewSettings(RenewedSettingsFromProgram());
 }
 
 bool TRunController::CheckPreconditions(bool check)
@@ -169,7 +176,7 @@ void TRunController::SetUpLines(bool check)
     Host.SetGaugeMaximum(List.EnabledCount() + List.DoneCount.load());
     Display.UpdateGaugeAfterItems();
     if (!check) {
-        if (Settings.ParNRarOn())
+        if (run.RenewedSettings().ParNRarOn)
             Host.SetParRarButtonEnabled(true);
         run.CheckRunFlag = false;
     } else {
@@ -185,6 +192,7 @@ void TRunController::Run(int mode, bool check)
     if (Running)
         return;
     TRunningGuard guard(Running);
+    RunSettingsTaken = false;
 
     // Threads of a stopped run finish their current step first; none of them may meet the new
     // run's clients and counters.
@@ -205,7 +213,9 @@ void TRunController::Run(int mode, bool check)
     TEngineRunSettings runSettings = RunSettingsFromProgram();
     runSettings.LimitHosts = Host.ProviderLimitHosts();
     PreviousRun = CurrentRun;
-    CurrentRun = TEngineRun::Next(PreviousRun.get(), Services, runSettings, Settings.Port);
+    CurrentRun = TEngineRun::Next(PreviousRun.get(), Services, runSettings,
+                                  RenewedSettingsFromProgram(), Settings.Port);
+    RunSettingsTaken = true;
     // No item is being dispatched until the lines are set up: a watchdog pass before that
     // would find every line flagged or none made yet and end the run for want of a line.
     CurrentRun->ItemDispatchEnded = true;
@@ -313,7 +323,7 @@ void TRunController::StopWhenCacheIsFull()
         return;
     // A write that failed for want of room outweighs what the volume reports (a quota, or room
     // freed since): the check counts the cache folder as full.
-    Display.CheckDiskSpace(Running);
+    Display.CheckDiskSpace(Running, RunFolders());
 }
 
 TRunController::TItemEnd TRunController::WaitForWatchdog(bool check)
@@ -399,7 +409,7 @@ bool TRunController::DecodeItem(TTransferListeItem& item)
     TEngineRun& run = *CurrentRun;
     if (IsOutOfSpaceError(outcome.SystemError)) {
         (inCacheFolder ? run.CacheHadNoRoom : run.DownloadHadNoRoom) = true;
-        Display.CheckDiskSpace(Running);
+        Display.CheckDiskSpace(Running, RunFolders());
     }
     run.DownloadState = DownloadStopRequested;
     EndEarly(DownloadStopRequested, false);

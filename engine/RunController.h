@@ -36,8 +36,12 @@ public:
     // thread of the previous run has ended before it begins.
     void StartDownload(int mode = 0);
     void StartDownloadCheck(int mode = 1);
+    // The run in progress (or the last one) follows what the settings hold now of what it
+    // follows (TRunRenewedSettings). The controller has it called whenever the settings change
+    // (SettingsChanged), for as long as it lives.
+    void RenewRunSettings();
     // Folder and free-space test; status-bar panels 4 and 6.
-    void CheckDiskSpace() { Display.CheckDiskSpace(Running); }
+    void CheckDiskSpace() { Display.CheckDiskSpace(Running, RunFolders()); }
     void UpdateDownloadStatusText() { Display.UpdateDownloadStatusText(); }
 
     bool IsRunning() const { return Running; }
@@ -68,6 +72,8 @@ private:
     bool DecodeItem(TTransferListeItem& item);
     void JudgeItem(TTransferListeItem& item);
     void ForcedReconnect();
+    // The disk-space test looks at the run's folders: a run is in progress and has its settings.
+    bool RunFolders() const { return Running && RunSettingsTaken; }
 
     TTransferListe& List;
     IRunHost& Host;
@@ -79,4 +85,7 @@ private:
     TRunDisplay Display;
     TRunEnd Ending;
     bool Running = false;
+    // The current run was made by the run in progress (until then it is the last run's).
+    bool RunSettingsTaken = false;
+    const int SettingsChangeHandler;
 };

@@ -127,7 +127,7 @@ void TRunDisplay::RemoveDownloadedItems()
 
 void TRunDisplay::UpdateGaugeAfterItems()
 {
-    if (Settings.DownloadCenterOff()) {
+    if (!Run().RenewedSettings().RemoveDownloaded) {
         Host.SetGaugePosition(List.FinishedCount());
     } else {
         RemoveDownloadedItems();
@@ -135,13 +135,14 @@ void TRunDisplay::UpdateGaugeAfterItems()
     }
 }
 
-void TRunDisplay::CheckDiskSpace(bool runInProgress)
+void TRunDisplay::CheckDiskSpace(bool runInProgress, bool runFolders)
 {
     // Only while the run is on: once it has stopped, the volumes say again whether there is room.
     const bool downloadHadNoRoom = runInProgress && Run().DownloadHadNoRoom.load();
     const bool cacheHadNoRoom = runInProgress && Run().CacheHadNoRoom.load();
-    const QString download = FolderSetting(Settings.Download);
-    const QString cache = FolderSetting(Settings.Cache);
+    const QString download =
+        FolderSetting(runFolders ? Run().RenewedSettings().Download : Settings.Download);
+    const QString cache = runFolders ? Run().RunSettings.Cache : FolderSetting(Settings.Cache);
     struct TFolder {
         QString Path;
         QString MissingText;

@@ -31,8 +31,10 @@ public:
     // Folder and free-space test; status-bar panels 4 and 6. Too little space stops a run that
     // is in progress. While it is, a folder into which a write of the run has failed for want of
     // room (CacheHadNoRoom, DownloadHadNoRoom) counts as full whatever its volume reports, and a
-    // missing folder does not end the check before it has stopped the run.
-    void CheckDiskSpace(bool runInProgress);
+    // missing folder does not end the check before it has stopped the run. With runFolders the
+    // folders are the run's (the cache folder its workers write into, the download folder as
+    // last renewed), else those the settings name.
+    void CheckDiskSpace(bool runInProgress, bool runFolders);
     void RepaintRow(const TTransferListeItem* item);
     // The list's pending part count ("0" when a count is no number).
     QString PendingPartsText() const;

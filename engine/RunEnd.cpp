@@ -6,7 +6,6 @@
 #include "engine/RunDisplay.h"
 
 #include "core/LogService.h"
-#include "core/Settings.h"
 #include "core/TTransferListe.h"
 #include "core/TTransferListeItem.h"
 #include "core/TransferStatus.h"
@@ -53,7 +52,8 @@ void TRunEnd::FinishDownloadRun()
                                     "Downloadverzeichnis direkt öffnen ?");
         TRunDisplay::Report(question);
         if (Host.AskOpenDownloadFolder(tr("Download beendet..."), question))
-            Host.OpenFolderInFileManager(TRunDisplay::FolderSetting(Settings.Download));
+            Host.OpenFolderInFileManager(
+                TRunDisplay::FolderSetting(Run().RenewedSettings().Download));
     } else {
         Host.ShutdownComputer();
         ShowStatus(QString());

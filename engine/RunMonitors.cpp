@@ -46,10 +46,10 @@ TPDownThread::TPDownThread(TEngineRunPtr run, IRunHost& host)
 {
 }
 
-void TPDownThread::SyncMainLog()
+void TPDownThread::SyncMainLog(IRunHost& host, const QString& message)
 {
-    AppendMainLog(StampLine(Message));
-    Host.ProcessEventsOnce();
+    AppendMainLog(StampLine(message));
+    host.ProcessEventsOnce();
 }
 
 void TPDownThread::DropAllLines()
@@ -89,7 +89,9 @@ void TDownloadPruef::CheckConnections()
                 "RunMonitors",
                 "Achtung ! Die Verbindung zum Internet ist verloren gegangen (z.B. durch "
                 "Zwangstrennung). Deshalb müssen alle Leitungen neu verbunden werden..."));
-            RunOnMainThread([this] { SyncMainLog(); });
+            // Queued ahead of what the drop makes the workers log, and without waiting for the
+            // window; the text goes along, as the monitor may have ended when it is written.
+            QueueToMainThread([&host = Host, message = Message] { SyncMainLog(host, message); });
             if (!Current())
                 return;
             // The dispatcher hears of the drop before any line goes: a segment that the drop

@@ -21,7 +21,7 @@ public:
 protected:
     TPDownThread(TEngineRunPtr run, IRunHost& host);
     // Main thread: the message, with date and time, into the main log.
-    void SyncMainLog();
+    static void SyncMainLog(IRunHost& host, const QString& message);
     // Ends the sessions of all lines and clears their thread counts.
     void DropAllLines();
 };

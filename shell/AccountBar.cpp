@@ -101,6 +101,7 @@ bool TAccountBar::eventFilter(QObject* watched, QEvent* event)
 void TAccountBar::txtHauptLeisteUserdatenUsernameExit()
 {
     TakeAccountValue(Settings.Username, User->text(), Account, Save);
+    SettingsChanged();
     if (Save != nullptr)
         Save();
 }
@@ -108,6 +109,7 @@ void TAccountBar::txtHauptLeisteUserdatenUsernameExit()
 void TAccountBar::txtHauptLeisteUserdatenUserpasswortExit()
 {
     Settings.Password = Password->text();
+    SettingsChanged();
     if (Save != nullptr)
         Save();
 }
@@ -123,6 +125,7 @@ bool TAccountBar::txtHauptLeisteUserdatenHostKeyPress(int key)
 void TAccountBar::txtHauptLeisteUserdatenHostSelect()
 {
     TakeAccountValue(Settings.HostName, Host->currentText(), Account, Save);
+    SettingsChanged();
     RefillHostBox(Host, true);
     ApplyProviderProfile(View);
     if (Save != nullptr)

@@ -186,6 +186,7 @@ void TSettingsParNewsreaderPage::txtParAktivierenClick()
     for (QCheckBox* box : {txtParLoeschenRAR, txtLoeschenPapierkorb, txtParRestlicheDatenKopieren})
         box->setEnabled(ticked);
     Settings.ParNRar = Flag(ticked, "1", "0");
+    SettingsChanged(); // taken at once, not only at OK
 }
 
 void TSettingsParNewsreaderPage::cmdParUpdateClick()

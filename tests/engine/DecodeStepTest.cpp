@@ -86,12 +86,20 @@ QByteArray Bytes(const std::string& s)
     return QByteArray(s.data(), qsizetype(s.size()));
 }
 
+// The run's settings of a run whose cache folder is that one.
+TEngineRunSettings WithCache(const QString& cacheFolder)
+{
+    TEngineRunSettings s;
+    s.Cache = cacheFolder;
+    return s;
+}
+
 class DecodeStep : public ::testing::Test
 {
 protected:
     QTemporaryDir Temp;
     TTransferListeItem Item;
-    TEngineRun Run;
+    TEngineRun Run{nullptr, WithCache(Temp.filePath("cache"))};
     TFakeDecodeEvents Events{Run};
     TRecordingLogSurface Log;
     TSettingsGuard KeptSettings;
@@ -102,6 +110,7 @@ protected:
         Settings.Download = Temp.filePath("download");
         QDir().mkpath(Settings.Cache);
         QDir().mkpath(Settings.Download);
+        Run.RenewSettings(RenewedSettingsFromProgram());
         Item.Name = "item";
         Item.Directory = "Sammlung";
         Item.Group1 = "alt.binaries.test";
@@ -115,7 +124,7 @@ protected:
         const QString id = QString("<seg%1.%2@test>").arg(Item.Segments.size()).arg(NextId());
         Item.Segments.append(id);
         if (body != nullptr)
-            WriteBytes(CacheFileOf(id), Bytes(*body));
+            WriteBytes(CacheFileOf(Run.RunSettings.Cache, id), Bytes(*body));
     }
     static int NextId()
     {
@@ -228,16 +237,17 @@ TEST_F(DecodeStep, CacheEntriesCountAsAFileTestCountsThem)
     const std::vector<std::string> parts = YencParts(data, 100000);
     const QString first = QString::fromUtf8("<grüße€.seg0@test>");
     Item.Segments.append(first);
-    WriteBytes(CacheFileOf(first), Bytes(std::string(70000, 'x') + "\r\n" + parts[0]));
+    WriteBytes(CacheFileOf(Run.RunSettings.Cache, first),
+               Bytes(std::string(70000, 'x') + "\r\n" + parts[0]));
     const QString linked = "<seg1.link@test>";
     Item.Segments.append(linked);
     const QString target = Temp.filePath("elsewhere.txt");
     WriteBytes(target, Bytes(parts[1]));
-    ASSERT_TRUE(QFile::link(target, CacheFileOf(linked)));
+    ASSERT_TRUE(QFile::link(target, CacheFileOf(Run.RunSettings.Cache, linked)));
     AddSegment(&parts[2]);
     const QString folder = "<seg3.folder@test>";
     Item.Segments.append(folder);
-    ASSERT_TRUE(QDir().mkpath(CacheFileOf(folder)));
+    ASSERT_TRUE(QDir().mkpath(CacheFileOf(Run.RunSettings.Cache, folder)));
     Decode();
     EXPECT_EQ(Item.Status, StatusSucceeded);
     EXPECT_TRUE(ReadBytes(OutputOf("film.mkv")) == Bytes(data));
@@ -436,7 +446,7 @@ TEST_F(DecodeStep, DecoderFailuresFailTheItemAndKeepTheCache)
         Decode();
         EXPECT_EQ(Item.Status, StatusDecodeFailed);
         EXPECT_TRUE(Log.Memos[MainLogChannel].join("\n").contains(c.text));
-        EXPECT_TRUE(QFileInfo::exists(CacheFileOf(Item.Segments.last())))
+        EXPECT_TRUE(QFileInfo::exists(CacheFileOf(Run.RunSettings.Cache, Item.Segments.last())))
             << "nothing downloaded goes before it is a whole output file";
     }
 }
@@ -554,23 +564,24 @@ TEST_F(DecodeStep, TraversalNamesWriteNothingOutsideTheDownloadFolder)
 TEST_F(DecodeStep, BuildGroupFolderChoosesInsideTheDownloadFolder)
 {
     const QString d = Settings.Download;
-    EXPECT_EQ(BuildGroupFolder("Filme", "alt.bin"), d + "/Filme");
+    EXPECT_EQ(BuildGroupFolder(Settings.Download, "Filme", "alt.bin"), d + "/Filme");
     EXPECT_TRUE(QFileInfo(d + "/Filme").isDir());
-    EXPECT_EQ(BuildGroupFolder(" Urlaub 2009 ", "g"), d + "/Urlaub 2009");
+    EXPECT_EQ(BuildGroupFolder(Settings.Download, " Urlaub 2009 ", "g"), d + "/Urlaub 2009");
     EXPECT_TRUE(QFileInfo(d + "/Urlaub 2009").isDir());
-    EXPECT_EQ(BuildGroupFolder("", "alt.bin"), d + "/alt.bin");
-    EXPECT_EQ(BuildGroupFolder("..", "."), d);
-    EXPECT_EQ(BuildGroupFolder("/", "a/b\\c\x01"), d + "/abc");
+    EXPECT_EQ(BuildGroupFolder(Settings.Download, "", "alt.bin"), d + "/alt.bin");
+    EXPECT_EQ(BuildGroupFolder(Settings.Download, "..", "."), d);
+    EXPECT_EQ(BuildGroupFolder(Settings.Download, "/", "a/b\\c\x01"), d + "/abc");
     // A folder that leads out of the download folder is passed over.
     QDir().mkpath(Temp.filePath("elsewhere"));
     QFile::link(Temp.filePath("elsewhere"), d + "/link");
-    EXPECT_EQ(BuildGroupFolder("link", "grp"), d + "/grp");
+    EXPECT_EQ(BuildGroupFolder(Settings.Download, "link", "grp"), d + "/grp");
     // A name that makes the path longer than 150 characters is cut.
     const QString longName(200, QLatin1Char('n'));
-    EXPECT_EQ(BuildGroupFolder(longName, "g"), d + "/" + longName.left(150 - d.size()));
+    EXPECT_EQ(BuildGroupFolder(Settings.Download, longName, "g"),
+              d + "/" + longName.left(150 - d.size()));
     // A file where the folder would be is no folder.
     WriteBytes(d + "/busy", "x");
-    EXPECT_EQ(BuildGroupFolder("busy", "grp"), d + "/grp");
+    EXPECT_EQ(BuildGroupFolder(Settings.Download, "busy", "grp"), d + "/grp");
 }
 
 TEST_F(DecodeStep, LongDownloadFolderTakesTheOutputItself)
@@ -578,7 +589,7 @@ TEST_F(DecodeStep, LongDownloadFolderTakesTheOutputItself)
     Settings.Download = Temp.filePath(QString(150, QLatin1Char('d')));
     QDir().mkpath(Settings.Download);
     ASSERT_GT(Settings.Download.size(), 140);
-    EXPECT_EQ(BuildGroupFolder("Filme", "g"), Settings.Download);
+    EXPECT_EQ(BuildGroupFolder(Settings.Download, "Filme", "g"), Settings.Download);
     EXPECT_FALSE(QFileInfo::exists(Settings.Download + "/Filme"));
 }
 
@@ -733,7 +744,8 @@ TEST_F(DecodeStep, NoFolderIsMadeOutsideTheDownloadFolder)
     for (const QString& download : {QString(), QStringLiteral("   ")}) {
         SCOPED_TRACE("\"" + download.toStdString() + "\"");
         Settings.Download = download;
-        EXPECT_EQ(BuildGroupFolder(directory, group), QString());
+        Run.RenewSettings(RenewedSettingsFromProgram());
+        EXPECT_EQ(BuildGroupFolder(Settings.Download, directory, group), QString());
         EXPECT_EQ(madeOutside(), QStringList());
 
         Item.Segments.clear();

@@ -79,14 +79,15 @@ protected:
             20000);
         FreeAllLineConnections(*Run);
         // Whatever of the test's runs still runs ends at its next look.
-        Run = TEngineRun::Next(Run.get(), Services, TEngineRunSettings{}, 119);
+        Run =
+            TEngineRun::Next(Run.get(), Services, TEngineRunSettings{}, TRunRenewedSettings{}, 119);
         AllRuns.clear();
         SetLogSurface(nullptr);
         Services->SetEngineTiming(TEngineTiming{});
         Server.Stop();
     }
 
-    // A new run state (the settings copy, all lines flagged, counters cleared); the one before
+    // A new run state (the settings copies, all lines flagged, counters cleared); the one before
     // is superseded.
     void StartRun(int port)
     {
@@ -95,7 +96,7 @@ protected:
         s.CAFile = QString::fromStdString(TestPki().CaFilePath);
         s.Cache = CacheFolder;
         s.LimitHosts = LimitHosts;
-        Run = TEngineRun::Next(Run.get(), Services, s, port);
+        Run = TEngineRun::Next(Run.get(), Services, s, RenewedSettingsFromProgram(), port);
         AllRuns.push_back(Run);
     }
 

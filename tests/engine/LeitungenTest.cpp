@@ -5,6 +5,9 @@
 
 #include "engine/EngineWake.h"
 
+#include <algorithm>
+#include <atomic>
+
 namespace {
 
 uint16_t ClosedPort()
@@ -485,6 +488,8 @@ TEST_P(LeitungenLoginChangeTest, EachAttemptUsesTheSettingsOfThatMoment)
     c.AtRunStart(Settings);
     StartRun(119);
     c.Now(Settings);
+    // What the main thread does when the settings change.
+    Run->RenewSettings(RenewedSettingsFromProgram());
     Restart(1);
     EXPECT_EQ(Run->LineReconnectFlags[1].load(), 0) << Surface.Texts(1).join('\n').toStdString();
 }
@@ -502,5 +507,89 @@ INSTANTIATE_TEST_SUITE_P(
                       TLoginChangeCase{"PortSSL", [](TSettings& s) { s.PortSSL = "1"; },
                                        [](TSettings& s) { s.PortSSL = "0"; }, true}),
     [](const auto& p) { return std::string(p.param.Name); });
+
+} // namespace
+
+namespace {
+
+TEST_F(LeitungenTest, AnAttemptTakesItsLoginValuesWithoutTheMainThread)
+{
+    // The main thread does not let its event loop run while the job works: the job reads the
+    // run's copy of the login values instead of asking the window.
+    auto done = TLeitungen::Create(Run, ModeRestartLeitungen, QStringLiteral("1"));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done->load() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(done->load()) << "the job waited for the main thread";
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 0);
+}
+
+TEST_F(LeitungenTest, RenewedLoginValuesReachTheNextAttemptOfARunningWatchdog)
+{
+    // Line 2 is usable, so the watchdog keeps trying line 1 pass after pass.
+    Settings.Password = QStringLiteral("old");
+    StartRun(119);
+    ConnectLine(2);
+    CreateLineConnection(*Run, 1);
+    TLeitungen::Create(Run, ModeStartLeitungen);
+    const auto sent = [this](const std::string& line) {
+        const std::vector<std::string> lines = Server.CommandLines();
+        return std::count(lines.begin(), lines.end(), line) > 0;
+    };
+    ASSERT_TRUE(WaitFor([&] { return sent("AUTHINFO PASS old"); }));
+    EXPECT_EQ(Run->LineReconnectFlags[1].load(), 1);
+
+    Settings.Password = QStringLiteral("testpass");
+    Run->RenewSettings(RenewedSettingsFromProgram()); // what the main thread does on a change
+
+    EXPECT_TRUE(WaitFor([this] { return Run->LineReconnectFlags[1].load() == 0; }))
+        << Surface.Texts(1).join('\n').toStdString();
+    EXPECT_TRUE(Run->LineConnection(1)->Connected());
+    EXPECT_EQ(Run->LineConnection(1)->Password, QStringLiteral("testpass"));
+}
+
+TEST_F(LeitungenTest, RenewalWhileJobsConnectIsSeenWholeByEveryAttempt)
+{
+    // The main thread renews the run's copy without pause while reconnect jobs take it; every
+    // attempt sees one whole renewal (the sanitizer build sees the lock), so each connects.
+    TRunRenewedSettings a = RenewedSettingsFromProgram();
+    TRunRenewedSettings b = a;
+    a.Download = QStringLiteral("/a");
+    b.Download = QStringLiteral("/b");
+    for (int job = 0; job < 8; ++job) {
+        auto done = TLeitungen::Create(Run, ModeRestartLeitungen, QStringLiteral("1"));
+        int renewals = 0;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done->load() && std::chrono::steady_clock::now() < until && renewals < 100000) {
+            Run->RenewSettings(++renewals % 2 == 0 ? a : b);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(WaitFor([&] { return done->load(); }));
+        EXPECT_EQ(Run->LineReconnectFlags[1].load(), 0) << job;
+    }
+
+    // A reader on another thread gets either renewal, never parts of both.
+    TRunRenewedSettings one;
+    one.HostName = QStringLiteral("one.test.invalid");
+    one.Username = QStringLiteral("one");
+    TRunRenewedSettings two;
+    two.HostName = QStringLiteral("two.test.invalid");
+    two.Username = QStringLiteral("two");
+    Run->RenewSettings(one);
+    std::atomic<int> mixed{0};
+    std::atomic<bool> stop{false};
+    std::thread reader([&] {
+        for (int i = 0; i < 20000 && !stop.load(); ++i) {
+            const TRunRenewedSettings s = Run->RenewedSettings();
+            if (!s.HostName.startsWith(s.Username + QLatin1Char('.')))
+                ++mixed;
+        }
+    });
+    for (int i = 0; i < 20000; ++i)
+        Run->RenewSettings(i % 2 == 0 ? two : one);
+    stop = true;
+    reader.join();
+    EXPECT_EQ(mixed.load(), 0);
+}
 
 } // namespace

@@ -490,6 +490,36 @@ TEST_F(RunTest, DownloadCenterRemovesFinishedItems)
     EXPECT_EQ(Runs.RunState().CurrentTransferItem.load(), nullptr);
 }
 
+TEST_F(RunTest, FoldersChangedDuringTheRunDecodeFromItsCacheIntoTheNewDownloadFolder)
+{
+    // The bodies trickle, so that the change comes before the item's decode.
+    const TTestFile a = AddFile("moved.bin", 30000, 5000, "m");
+    for (const std::string& id : a.Ids)
+        Server.AddFault("<" + id + ">", "BODY", 1, {TNntpFault::Kind::Trickle, "", 600, 10});
+    ImportNzb(QStringLiteral("Moved.nzb"), {a});
+    const QString runCache = Settings.Cache;
+    const QString laterDownload = Root.filePath(QStringLiteral("Later/Download"));
+    const QString laterCache = Root.filePath(QStringLiteral("Later/Cache"));
+    QDir().mkpath(laterDownload);
+    QDir().mkpath(laterCache);
+    bool changed = false;
+    WhenDuringRun([this] { return CommandCount("BODY") >= 1; },
+                  [&] {
+                      Settings.Download = laterDownload;
+                      Settings.Cache = laterCache;
+                      SettingsChanged(); // as the settings dialog's OK
+                      changed = true;
+                  });
+
+    Runs.StartDownload(0);
+
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
+    ExpectDecoded(QStringLiteral("Moved"), a); // under Settings.Download, the later folder
+    EXPECT_TRUE(QDir(runCache).entryList(QDir::Files).isEmpty()) << "the run's cache is emptied";
+    EXPECT_TRUE(QDir(laterCache).entryList(QDir::Files).isEmpty()) << "nothing went there";
+}
+
 TEST_F(RunTest, LowDiskSpaceStopsTheRun)
 {
     auto cacheShort = std::make_shared<std::atomic<bool>>(false);
