@@ -1,7 +1,7 @@
 #pragma once
 // What the decode step needs of the main window: repainting the item's row, one run of the
-// message loop, and the handlers of the decoders' events. The main window implements it, tests
-// use a fake. Every call comes on the main thread, inside DecodeDownloadedItem.
+// message loop, and the handlers of the decoders' events. The run controller implements it over
+// its run host, tests use a fake. Every call comes on the main thread, inside DecodeDownloadedItem.
 #include <cstdint>
 #include <string>
 

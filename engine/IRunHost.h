@@ -3,7 +3,7 @@
 // window: the status-bar panels, the overall gauge, the transfer-list view, message boxes, the
 // tray icon, the timers and controls a run switches, the account query, the automatic saves,
 // shutting the computer down and opening the download folder. Each part of the main window
-// implements its own piece (status bar, transfer tab, tray, the window itself); tests use one
+// implements its own piece (status bar, transfer tab, tray, the window's hosts); tests use one
 // fake for all. Every call comes on the main thread.
 //
 // The status line itself (panel 7) is written through ShowStatus of the log service.
@@ -64,8 +64,8 @@ public:
     virtual void SetApplicationIconImage(int index) = 0;
 };
 
-// What belongs to the window itself: its message boxes, its timers, the login fields of its top
-// bar and the program-wide services.
+// What belongs to no single part of the window: its message boxes, its timers, the login fields
+// of its top bar and the program-wide services.
 class IRunWindow
 {
 public:
