@@ -15,6 +15,7 @@
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TSearchTab.h"
+#include "features/ui/TSupportTab.h"
 #include "features/ui/TWebTabs.h"
 #include "shell/ControlStates.h"
 #include "shell/EngineRunStateAdapter.h"

@@ -3,6 +3,7 @@
 #include "core/DeploymentSettings.h"
 #include "core/ProgramPaths.h"
 #include "features/ui/TCommunityTab.h"
+#include "features/ui/TSupportTab.h"
 #include "features/ui/TLinkListTab.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TSearchTab.h"

@@ -11,6 +11,7 @@
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TSearchTab.h"
+#include "features/ui/TSupportTab.h"
 #include "platform/DesktopOpen.h"
 #include "shell/AccountBar.h"
 #include "shell/ControlStates.h"

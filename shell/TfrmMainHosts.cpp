@@ -7,6 +7,7 @@
 #include "features/ui/ControlList.h"
 #include "features/ui/TCommunityTab.h"
 #include "features/ui/TSearchTab.h"
+#include "features/ui/TSupportTab.h"
 #include "shell/AccountBar.h"
 #include "shell/TMainHelp.h"
 #include "shell/TMainStatusBar.h"

@@ -6,6 +6,7 @@
 #include "features/ui/TLinkListTab.h"
 #include "features/ui/TNewsreaderTab.h"
 #include "features/ui/TSearchTab.h"
+#include "features/ui/TSupportTab.h"
 #include "shell/TLogTab.h"
 #include "shell/TMainHelp.h"
 #include "shell/TMainPowerHandling.h"

@@ -6,6 +6,7 @@
 #include "features/ui/TLinkSideBar.h"
 #include "features/ui/TPoolSearchPage.h"
 #include "features/ui/TSearchTab.h"
+#include "features/ui/TSupportTab.h"
 #include "features/ui/TWebBrowser.h"
 #include "tests/support/Controls.h"
 #include "tests/support/SearchPageControls.h"

@@ -8,6 +8,7 @@
 #include "features/ui/TCommunityTab.h"
 #include "features/ui/TLinkListTab.h"
 #include "features/ui/TSearchTab.h"
+#include "features/ui/TSupportTab.h"
 #include "features/ui/TWebBrowser.h"
 #include "features/ui/TWebTabs.h"
 #include "features/ui/WebProfile.h"
