@@ -281,12 +281,10 @@ void TStartUp::MarkDisabledLineLogs()
 {
     if (!Settings.LogsOn())
         return;
-    for (int line = 1; line <= MaxLines; ++line) {
-        if (QPlainTextEdit* memo = Parts.Log.Memo(line))
-            memo->appendPlainText(
-                tr("Das Protokoll für Leitung %1 ist über die Einstellungen deaktiviert !")
-                    .arg(line));
-    }
+    for (int line = 1; line <= MaxLines; ++line)
+        Parts.Log.AppendMemoLine(
+            line,
+            tr("Das Protokoll für Leitung %1 ist über die Einstellungen deaktiviert !").arg(line));
 }
 
 void TStartUp::RegisterFileTypes()

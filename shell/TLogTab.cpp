@@ -118,6 +118,12 @@ QPlainTextEdit* TLogTab::Memo(int channel) const
     return nullptr;
 }
 
+void TLogTab::AppendMemoLine(int channel, const QString& line)
+{
+    if (QPlainTextEdit* memo = Memo(channel))
+        memo->appendPlainText(line);
+}
+
 void TLogTab::RetranslateUi()
 {
     cmdLogSpeichern->setText(tr("Protokoll speichern"));

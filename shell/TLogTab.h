@@ -21,6 +21,8 @@ public:
 
     // The memo of a log channel (1..20 lines, 21 main, 22 error); nullptr for other numbers.
     QPlainTextEdit* Memo(int channel) const;
+    // A line at the end of a channel's memo; nothing for other numbers.
+    void AppendMemoLine(int channel, const QString& line);
 
     void cmdLogSpeichernClick();
     void cmdLogTracertClick();

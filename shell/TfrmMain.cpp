@@ -642,8 +642,7 @@ void TfrmMain::ClearMemo(int channel)
 
 void TfrmMain::AppendMemoLine(int channel, const QString& line)
 {
-    if (QPlainTextEdit* memo = TabSheet3->Memo(channel))
-        memo->appendPlainText(line);
+    TabSheet3->AppendMemoLine(channel, line);
 }
 
 QStringList TfrmMain::MemoLines(int channel) const
