@@ -97,8 +97,11 @@ TEST_P(RunUnservedArticleTest, ServerThatServesNoArticleEndsTheRun)
     EXPECT_TRUE(MainLog().contains(NoArticlesStop));
     EXPECT_TRUE(Host.Questions.isEmpty());
     EXPECT_EQ(Statuses(), QStringList({StatusWaiting, StatusWaiting}));
-    EXPECT_EQ(GivenUp(MaxUnansweredAttempts), MaxArticlesGivenUpInARow)
+    // The articles of the other lines may reach their limit at the same moment, before those
+    // lines see the run's end.
+    EXPECT_GE(GivenUp(MaxUnansweredAttempts), MaxArticlesGivenUpInARow)
         << ErrorLog().join('\n').toStdString();
+    EXPECT_LT(GivenUp(MaxUnansweredAttempts), MaxArticlesGivenUpInARow + Settings.TarifLeitungen);
     EXPECT_LE(CommandCount("BODY"), bodiesAtMost);
     EXPECT_LE(Server.ConnectionsAccepted(), Settings.TarifLeitungen + bodiesAtMost);
     EXPECT_FALSE(QFileInfo::exists(OutputPath(QStringLiteral("Nichts"), a.Name)));
