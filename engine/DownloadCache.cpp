@@ -60,3 +60,8 @@ bool IsOutOfSpaceError(int error)
 {
     return error == ENOSPC || error == EDQUOT;
 }
+
+bool IsCacheNameError(int error)
+{
+    return error == 0 || error == EINVAL || error == ENAMETOOLONG || error == EILSEQ;
+}

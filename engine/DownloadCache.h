@@ -17,3 +17,6 @@ bool WriteCacheFile(const QString& cacheFolder, const QString& cacheFileName,
 // The error numbers that say the folder's volume has no room left (full, or the user's quota
 // used up), as opposed to a name or a folder it refuses.
 bool IsOutOfSpaceError(int error);
+// The error numbers of a write that failed for the name itself (one the file system refuses, or
+// none that is one path component): writing again under the same name cannot succeed.
+bool IsCacheNameError(int error);

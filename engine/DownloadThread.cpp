@@ -102,27 +102,61 @@ void TDownloadThread::Back()
 {
     if (!Current() || Item == nullptr)
         return;
-    // An article whose reply breaks again and again must not hold its item for ever. A line
-    // that failed before the article's reply began says nothing about the article (servers
-    // close idle readers): it goes back uncounted, and the reconnect decides about the line.
-    if (ArticleAtFault && Run->CountSegmentGiveBack(Item, MsgId) >= MaxSegmentGiveBacks) {
-        Log(ErrorChannel + QStringLiteral("Der Artikel ") + MsgId +
-            QStringLiteral(" wurde auf Leitung ") + QString::number(Line) +
-            QStringLiteral(" %1-mal zurückgegeben und gilt als fehlend.").arg(MaxSegmentGiveBacks));
-        // It is missing for the check run's count as well.
-        if (Mode == DownloadModeCheck)
-            ++Run->LineMissingCounts[Line];
-        Item->ReplaceSegmentWork(WorkActive, WorkDone);
+    // An article whose reply breaks again and again, or that a working connection never
+    // answers, must not hold its item for ever. A line that had died before the article's
+    // command went out says nothing about the article (servers close idle readers): it goes
+    // back uncounted, and the reconnect decides about the line.
+    if (Fault != TFault::Line)
+        ++Run->LineFailStreak[Line];
+    int limit = 0;
+    if (Fault == TFault::Article && Run->CountSegmentGiveBack(Item, MsgId) >= MaxSegmentGiveBacks)
+        limit = MaxSegmentGiveBacks;
+    else if (Fault == TFault::Unanswered &&
+             Run->CountUnansweredAttempt(Item, MsgId) >= MaxUnansweredAttempts)
+        limit = MaxUnansweredAttempts;
+    if (limit > 0) {
+        GiveUp(limit);
         return;
     }
     Item->ReplaceSegmentWork(WorkActive, MsgId);
 }
 
-bool TDownloadThread::FailureIsTheArticles() const
+void TDownloadThread::GiveUp(int limit)
 {
-    // A 400 is the server ending the session, whichever command it answers.
-    return Client && Client->ReplyBegan() && !Client->WasAborted() &&
-           Client->LastReplyNumber() != 400;
+    Log(ErrorChannel + QStringLiteral("Der Artikel ") + MsgId +
+        QStringLiteral(" wurde auf Leitung ") + QString::number(Line) +
+        QStringLiteral(" %1-mal zurückgegeben und gilt als fehlend.").arg(limit));
+    // It is missing for the check run's count as well.
+    if (Mode == DownloadModeCheck)
+        ++Run->LineMissingCounts[Line];
+    Item->ReplaceSegmentWork(WorkActive, WorkDone);
+    if (!Run->ArticleGivenUp())
+        return;
+    // Nothing served for several articles in a row, each tried on line after line: the server
+    // takes the logins but serves nothing. The run ends the way one without a connection does,
+    // rather than going through every article of the list at that cost.
+    Run->ServerServesNoArticles = true;
+    TDownloadState running = DownloadRunning;
+    Run->DownloadState.compare_exchange_strong(running, DownloadNoLineConnected);
+    Run->Services->Wake.WakeEngineWaits();
+}
+
+void TDownloadThread::Served()
+{
+    if (Current())
+        Run->ArticleServed(Line);
+}
+
+TDownloadThread::TFault TDownloadThread::FaultOfTheFailure() const
+{
+    if (!Client || Client->WasAborted())
+        return TFault::Line;
+    // A 400 is the server ending the session, whichever command it answers: as if it had
+    // closed without a word.
+    const bool sessionEnded = Client->LastReplyNumber() == 400;
+    if (Client->ReplyBegan() && !sessionEnded)
+        return TFault::Article;
+    return Client->CommandMetLivePeer() ? TFault::Unanswered : TFault::Line;
 }
 
 void TDownloadThread::LineFault()
@@ -141,7 +175,7 @@ void TDownloadThread::Execute()
     try {
         DownloadArticle();
     } catch (const std::exception& e) {
-        ArticleAtFault = FailureIsTheArticles();
+        Fault = FaultOfTheFailure();
         Log(ErrorChannel + QStringLiteral("Downloadinstanz wurde auf Leitung ") +
             QString::number(Line) + QStringLiteral(" abgebrochen wegen folgendem Fehler : ") +
             QString::fromLocal8Bit(e.what()));
@@ -151,7 +185,7 @@ void TDownloadThread::Execute()
         }
         Back();
     } catch (...) {
-        ArticleAtFault = FailureIsTheArticles();
+        Fault = FaultOfTheFailure();
         Log(ErrorChannel + QStringLiteral("Downloadinstanz wurde auf Leitung ") +
             QString::number(Line) + QStringLiteral(" abgebrochen wegen folgendem Fehler : "));
         if (Current()) {
@@ -184,14 +218,16 @@ void TDownloadThread::DownloadArticle()
     if (EndedByStop())
         return;
     body.Code = Client->LastReplyCode();
-    if (!StoreBody(body.Code, seconds)) {
-        NoRoomInCache();
+    int notStored = 0;
+    if (!StoreBody(body.Code, seconds, notStored)) {
+        NotStoredInCache(notStored);
         return;
     }
     if (EndsArticle(body, "221", QStringLiteral("Download von ")))
         return;
     if (Run->DownloadState.load() != DownloadStopRequested)
         SetBusyFree();
+    Served();
     Done();
 }
 
@@ -220,6 +256,7 @@ bool TDownloadThread::CheckHead(bool check)
         return false;
     if (check) {
         SetBusyFree();
+        Served();
         Done();
         return false;
     }
@@ -252,7 +289,7 @@ bool TDownloadThread::FetchFails(bool body)
     // never stored.
     Article->Clear();
     Client->ClearLastReply();
-    ArticleAtFault = false;
+    Fault = TFault::Line;
     try {
         if (body)
             Client->FetchBodyById(MsgId, *Article);
@@ -260,7 +297,7 @@ bool TDownloadThread::FetchFails(bool body)
             Client->FetchHeadById(MsgId, *Article);
         return false;
     } catch (const std::exception& e) {
-        ArticleAtFault = FailureIsTheArticles();
+        Fault = FaultOfTheFailure();
         Log(ErrorChannel + QStringLiteral("Information: ") +
             (body ? QStringLiteral("Der Download") : QStringLiteral("Die Prüfung")) + OnLine() +
             QStringLiteral(" wurde abgebrochen wegen folgendem Status : ") +
@@ -284,7 +321,7 @@ bool TDownloadThread::EndedByStop()
     return true;
 }
 
-bool TDownloadThread::StoreBody(const QString& code, double seconds)
+bool TDownloadThread::StoreBody(const QString& code, double seconds, int& error)
 {
     const QString ch = LinePrefix();
     Log(ch + QStringLiteral("Folgender Status ist aufgetreten (Artikeldownload) : ") + code);
@@ -295,29 +332,37 @@ bool TDownloadThread::StoreBody(const QString& code, double seconds)
     Log(ch + QStringLiteral("Artikel ") + CacheFileName +
         QStringLiteral(" wird im Cache gespeichert !"));
     qint64 bytes = 0;
-    int error = 0;
+    error = 0;
+    bool stored = true;
     if (!IsWhitespaceOnly(Article->Body)) {
-        try {
-            if (!WriteCacheFile(Run->RunSettings.Cache, CacheFileName, Article->Body, &error))
-                throw std::runtime_error("write");
-            bytes = FileSizeOf(CacheFilePath(Run->RunSettings.Cache, CacheFileName));
-        } catch (...) {
-            Log(ch + QStringLiteral("Datei konnte aufgrund eines Fehlers im Dateinamen "
-                                    "(ungültiges Zeichen) nicht "
-                                    "gespeichert werden."));
-            bytes = 0;
+        stored = WriteCacheFile(Run->RunSettings.Cache, CacheFileName, Article->Body, &error);
+        if (stored) {
+            try {
+                bytes = FileSizeOf(CacheFilePath(Run->RunSettings.Cache, CacheFileName));
+            } catch (...) {
+                bytes = 0; // stored all the same; only the speed misses it
+            }
         }
     }
     Article->Clear(); // the body is in the cache now; the line keeps no copy
     if (seconds > 0 && Current())
         Run->LineSpeeds[Line] = static_cast<double>(bytes) / 1024.0 / seconds;
-    if (!IsOutOfSpaceError(error))
+    if (stored)
         return true;
+    if (IsCacheNameError(error)) {
+        // No attempt will ever store it under this name: the article is given up.
+        Log(ch + QStringLiteral("Datei konnte aufgrund eines Fehlers im Dateinamen "
+                                "(ungültiges Zeichen) nicht "
+                                "gespeichert werden."));
+        return true;
+    }
+    Log(ch + QStringLiteral("Artikel ") + CacheFileName +
+        QStringLiteral(" konnte nicht im Cache gespeichert werden !"));
     Log(ch + QStringLiteral("Ursache: ") + qt_error_string(error));
     return false;
 }
 
-void TDownloadThread::NoRoomInCache()
+void TDownloadThread::NotStoredInCache(int error)
 {
     // The article is not stored: the segment waits again, without counting towards giving it up
     // (the article is not at fault). The run stops here and now rather than at the main thread's
@@ -328,8 +373,13 @@ void TDownloadThread::NoRoomInCache()
     if (!Current() || Item == nullptr)
         return;
     Item->ReplaceSegmentWork(WorkActive, MsgId);
-    Run->CacheOutOfSpace = true;
-    Run->CacheHadNoRoom = true;
+    if (IsOutOfSpaceError(error)) {
+        Run->CacheOutOfSpace = true;
+        Run->CacheHadNoRoom = true;
+    } else {
+        int none = 0;
+        Run->CacheWriteError.compare_exchange_strong(none, error);
+    }
     TDownloadState running = DownloadRunning;
     Run->DownloadState.compare_exchange_strong(running, DownloadStopRequested);
     Run->Services->Wake.WakeEngineWaits();
@@ -350,13 +400,14 @@ bool TDownloadThread::EndsArticle(const TReply& reply, const char* wrongCode, co
         return true;
     case ReplyClassLineError:
         // A whole reply came on a working connection.
-        ArticleAtFault = FailureIsTheArticles();
+        Fault = FaultOfTheFailure();
         LogReplyFailed(what);
         ReconnectLater();
         return true;
     case ReplyClassMissing:
         LogReplyFailed(what);
         SetBusyFree();
+        Served();
         Done();
         return true;
     default: // unrecognised reply or download limit

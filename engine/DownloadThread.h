@@ -59,12 +59,24 @@ private:
     void LogHeadOutcome(const TReply& head, bool check);
     // HEAD or BODY; a failure is logged on the error channel and counts as a line fault.
     bool FetchFails(bool body);
-    // Whether the failure just met is the article's rather than the line's (see ArticleAtFault).
-    bool FailureIsTheArticles() const;
+    // Whose the failure just met was (see TFault).
+    enum class TFault {
+        Line,       // the connection had died before the command went out, or the run cut it
+        Article,    // the reply began on a working connection and broke, or refused the article
+        Unanswered, // the command reached a working connection and got no usable answer
+    };
+    TFault FaultOfTheFailure() const;
     bool EndedByStop();
-    // Stores a received body in the cache; false when the cache folder had no room for it.
-    bool StoreBody(const QString& code, double seconds);
-    void NoRoomInCache();
+    // Stores a received body in the cache; false when the cache folder could not take it (no
+    // room, read-only, vanished, no permission, an I/O error).
+    bool StoreBody(const QString& code, double seconds, int& error);
+    // error: the system's error number of the failed write.
+    void NotStoredInCache(int error);
+    // The server served the article (stored, or answered as missing).
+    void Served();
+    // The article counts as missing after limit attempts; the run ends when the server serves
+    // no article any more.
+    void GiveUp(int limit);
     // Every reply class but "received" ends the article.
     bool EndsArticle(const TReply& reply, const char* wrongCode, const QString& what);
     void LogReplyFailed(const QString& what);
@@ -78,7 +90,7 @@ private:
     void Log(const QString& text);
     bool Current() const;
     // The segment counts as done / goes back to pending. Back counts towards giving the article
-    // up (MaxSegmentGiveBacks) only when ArticleAtFault.
+    // up only when the failure was not the line's (MaxSegmentGiveBacks, MaxUnansweredAttempts).
     void Done();
     void Back();
     void LineFault();
@@ -89,7 +101,6 @@ private:
     // The line's client and message buffer while the article runs.
     std::shared_ptr<TNntpClient> Client;
     std::shared_ptr<TNntpMessage> Article;
-    // The last failure came after the reply to the article's command had begun, on a
-    // connection the program did not cut itself: the article broke, not the line.
-    bool ArticleAtFault = false;
+    // Whose the last failure was.
+    TFault Fault = TFault::Line;
 };

@@ -123,6 +123,8 @@ void TEngineRun::ResetLineValues()
         LineReconnectFlags[n] = true;
         LineBusyFlags[n] = false;
         LineThreadCounts[n] = 0;
+        LineFailStreak[n] = 0;
+        LineLoggedIn[n] = false;
     }
     ActiveLineCount = 0;
 }
@@ -154,19 +156,44 @@ TNntpClientPtr TEngineRun::ReplaceLineConnection(int line, TNntpClientPtr client
     return client;
 }
 
-int TEngineRun::CountSegmentGiveBack(const TTransferListeItem* item, const QString& messageId)
+int TEngineRun::CountFor(QHash<QString, int>& counts, const TTransferListeItem* item,
+                         const QString& messageId)
 {
     std::lock_guard<std::mutex> guard(GiveBackMutex);
     if (item != GiveBackItem) {
         GiveBacks.clear();
+        Unanswered.clear();
         GiveBackItem = item;
     }
-    return ++GiveBacks[messageId];
+    return ++counts[messageId];
+}
+
+int TEngineRun::CountSegmentGiveBack(const TTransferListeItem* item, const QString& messageId)
+{
+    return CountFor(GiveBacks, item, messageId);
+}
+
+int TEngineRun::CountUnansweredAttempt(const TTransferListeItem* item, const QString& messageId)
+{
+    return CountFor(Unanswered, item, messageId);
 }
 
 void TEngineRun::ResetSegmentGiveBacks()
 {
     std::lock_guard<std::mutex> guard(GiveBackMutex);
     GiveBacks.clear();
+    Unanswered.clear();
     GiveBackItem = nullptr;
+}
+
+void TEngineRun::ArticleServed(int line)
+{
+    if (ValidLine(line))
+        LineFailStreak[line] = 0;
+    ArticlesGivenUpInARow = 0;
+}
+
+bool TEngineRun::ArticleGivenUp()
+{
+    return ++ArticlesGivenUpInARow == MaxArticlesGivenUpInARow;
 }

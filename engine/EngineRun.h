@@ -32,6 +32,19 @@ constexpr int MaxLines = 20;
 // reconnected.
 constexpr int MaxSegmentGiveBacks = 3;
 
+// An article whose command went out on a working connection (one that had answered its login or
+// its previous command and was still open when the command was sent) and got no usable answer
+// (closed before the first byte of the reply, "400" and closed, no reply within the read
+// time-out), on this many connections, counts as missing. Such a failure says less about the
+// article than a reply that broke, so it takes more attempts; a line the server had closed
+// before the command went out (an idle reader) is the line's and counts nothing.
+constexpr int MaxUnansweredAttempts = 5;
+
+// This many articles given up one after another, with no article served in between (stored, or
+// answered as missing), and the run ends: the server takes the logins but serves no article (an
+// account blocked for downloads, a server that drops every request).
+constexpr int MaxArticlesGivenUpInARow = 3;
+
 // Per-line values, index 1..20 (entry 0 unused).
 template <typename T> using TLineArray = std::array<std::atomic<T>, MaxLines + 1>;
 
@@ -109,6 +122,13 @@ public:
     // Work events of the line's transfers so far; only rises. A fast line passes the same byte
     // count article after article, so "the count is unchanged" alone is no sign of a stall.
     TLineArray<std::uint32_t> LineWorkEvents{};
+    // Articles the line failed one after another on a working connection (their reply broke or
+    // never came); the watchdog waits longer before each reconnect of such a line. An article
+    // served on the line sets it back to 0.
+    TLineArray<int> LineFailStreak{};
+    // The line's last login succeeded: a flagged line with it is waiting for its reconnect, not
+    // a line that could not be connected.
+    TLineArray<bool> LineLoggedIn{};
 
     // ---- the run ----
     std::atomic<TDownloadState> DownloadState{DownloadRunning}; // running, or how it is to end
@@ -145,6 +165,14 @@ public:
     // run's stop has shown it.
     std::atomic<bool> CacheHadNoRoom{false};
     std::atomic<bool> DownloadHadNoRoom{false};
+    // The system's error number of the first cache write that failed for another reason than
+    // want of room (a read-only or vanished folder, no permission, an I/O error): that worker
+    // has stopped the run, whose stop names the reason. 0: none.
+    std::atomic<int> CacheWriteError{0};
+    // The run was ended because the server served no article any more (MaxArticlesGivenUpInARow).
+    std::atomic<bool> ServerServesNoArticles{false};
+    // Articles given up one after another since the last article served.
+    std::atomic<int> ArticlesGivenUpInARow{0};
     // True while the watchdog runs.
     std::atomic<bool> WatchdogRunning{false};
     // True while the watchdog is inside a reconnect pass (its pause included): only then may it
@@ -198,10 +226,16 @@ public:
     TNntpClientPtr ReplaceLineConnection(int line, TNntpClientPtr client,
                                          std::shared_ptr<TNntpMessage> message);
 
-    // Counts how often an article's reply broke (see MaxSegmentGiveBacks); the count starts
-    // again for a new item and after ResetSegmentGiveBacks.
+    // Counts how often an article's reply broke (see MaxSegmentGiveBacks) / how often it went
+    // unanswered on a working connection (see MaxUnansweredAttempts); the counts start again for
+    // a new item and after ResetSegmentGiveBacks.
     int CountSegmentGiveBack(const TTransferListeItem* item, const QString& messageId);
+    int CountUnansweredAttempt(const TTransferListeItem* item, const QString& messageId);
     void ResetSegmentGiveBacks();
+    // The server served an article on the line (stored, or answered as missing).
+    void ArticleServed(int line);
+    // An article was given up; true when this was the MaxArticlesGivenUpInARow-th one in a row.
+    bool ArticleGivenUp();
 
 private:
     struct TLineSlot {
@@ -217,6 +251,9 @@ private:
     std::mutex GiveBackMutex;
     const TTransferListeItem* GiveBackItem = nullptr; // guarded by GiveBackMutex
     QHash<QString, int> GiveBacks;                    // guarded by GiveBackMutex
+    QHash<QString, int> Unanswered;                   // guarded by GiveBackMutex
+    int CountFor(QHash<QString, int>& counts, const TTransferListeItem* item,
+                 const QString& messageId);
 };
 
 using TEngineRunPtr = std::shared_ptr<TEngineRun>;

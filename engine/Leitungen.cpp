@@ -29,6 +29,9 @@ void SleepMs(int ms)
     std::this_thread::sleep_for(std::chrono::milliseconds(std::max(ms, 0)));
 }
 
+// The longest pause before a line's reconnect, in pass pauses.
+constexpr int MaxReconnectBackOff = 32;
+
 bool Connected(const QString& code)
 {
     return code == QLatin1String("250") || code == QLatin1String("281");
@@ -184,9 +187,19 @@ bool TLeitungen::WatchdogMustEnd() const
     return IsStopState(Run->DownloadState.load()) || Run->StopLineWatchdog.load() || !Current();
 }
 
+TLeitungen::TClock::time_point TLeitungen::LineDueAt(int line) const
+{
+    const TClock::time_point last = LastReconnect[size_t(line)];
+    if (last == TClock::time_point{})
+        return last;
+    const int streak = std::clamp(Run->LineFailStreak[line].load(), 1, 6);
+    const int factor = std::min(1 << (streak - 1), MaxReconnectBackOff);
+    return last + std::chrono::milliseconds(qint64(PassDelayMs) * factor);
+}
+
 bool TLeitungen::LineDue(int line, TClock::time_point now) const
 {
-    return Run->LineReconnectFlags[line].load() && now >= NextAttempt[size_t(line)] &&
+    return Run->LineReconnectFlags[line].load() && now >= LineDueAt(line) &&
            Run->LineConnection(line) != nullptr;
 }
 
@@ -204,7 +217,7 @@ TLeitungen::TClock::time_point TLeitungen::NextLineDue(TClock::time_point now,
                                                        TClock::time_point until) const
 {
     for (int n = 1; n <= MaxLines; ++n) {
-        const auto due = NextAttempt[size_t(n)];
+        const auto due = LineDueAt(n);
         if (due > now && due < until && Run->LineReconnectFlags[n].load())
             until = due;
     }
@@ -263,6 +276,7 @@ void TLeitungen::StartLeitungen()
     } running{*this};
     if (!Current())
         return;
+    PassDelayMs = timing.WatchdogPassDelayMs;
     Run->StopLineWatchdog = false;
     for (;;) {
         // Between two items the pause ends when the run waits for the round; during a dispatch
@@ -284,6 +298,7 @@ void TLeitungen::StartLeitungen()
 bool TLeitungen::MakePasses()
 {
     const TEngineTiming timing = Run->Services->CurrentEngineTiming();
+    PassDelayMs = timing.WatchdogPassDelayMs;
     struct TInPass {
         const TNNTPThread& Job;
         explicit TInPass(const TNNTPThread& job) : Job(job)
@@ -312,8 +327,7 @@ bool TLeitungen::MakePasses()
                 Run->RestartFinished = false;
                 WaitForRestart(n,
                                TLeitungen::Create(Run, ModeRestartLeitungen, QString::number(n)));
-                NextAttempt[size_t(n)] =
-                    TClock::now() + std::chrono::milliseconds(timing.WatchdogPassDelayMs);
+                LastReconnect[size_t(n)] = TClock::now();
             }
             if (!Current())
                 return false;
@@ -322,10 +336,13 @@ bool TLeitungen::MakePasses()
                     return false;
                 passEnded = Run->ItemDispatchEnded.load();
             } else {
-                bool allFlagged = true;
+                // A line that waits out its pause after a login that worked is no line that
+                // could not be connected.
+                bool noneUsable = true;
                 for (int m = 1; m <= MaxLines; ++m)
-                    allFlagged = allFlagged && Run->LineReconnectFlags[m].load();
-                if (allFlagged) {
+                    noneUsable = noneUsable && Run->LineReconnectFlags[m].load() &&
+                                 !Run->LineLoggedIn[m].load();
+                if (noneUsable) {
                     Run->DownloadState = DownloadNoLineConnected;
                     return false;
                 }
@@ -389,6 +406,7 @@ void TLeitungen::RestartLeitungen(const QString& lineText)
 
 void TLeitungen::ReconnectLine(int n)
 {
+    Run->LineLoggedIn[n] = false;
     Log(LogChannelPrefix(n) +
         QCoreApplication::translate("TLeitungen", "Verbinden zum Usenet Server %1...").arg(n));
     const int startPort = Run->EnginePort.load();
@@ -463,6 +481,7 @@ void TLeitungen::LogRetry(int n)
 
 void TLeitungen::LineFailed(int n)
 {
+    Run->LineLoggedIn[n] = false;
     Run->LineReconnectFlags[n] = true;
     Log(LogChannelPrefix(n) + ConnectionText(n) +
         QCoreApplication::translate("TLeitungen",
@@ -478,5 +497,6 @@ void TLeitungen::LineConnected(int n)
         QCoreApplication::translate("TLeitungen", "Port: ") +
         QString::number(Run->EnginePort.load()) + QStringLiteral(", (") + LastCode +
         QStringLiteral(") ") + LastText);
+    Run->LineLoggedIn[n] = true;
     Run->LineReconnectFlags[n] = false;
 }

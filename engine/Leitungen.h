@@ -80,8 +80,12 @@ private:
     // The passes of one round, while an item is dispatched; false when the watchdog ends.
     bool MakePasses();
     // A line the watchdog is to reconnect now: it has a client, is flagged, and its last
-    // reconnect ended at least a pass pause ago.
+    // reconnect ended at least its pause ago (LineDueAt).
     bool LineDue(int line, TClock::time_point now) const;
+    // The end of the line's pause: a pass pause after its last reconnect, doubled for every
+    // further article the line failed in a row on a working connection (LineFailStreak), up to
+    // MaxReconnectBackOff pass pauses.
+    TClock::time_point LineDueAt(int line) const;
     bool AnyLineDue() const;
     // When the next flagged line that still waits out its pass pause becomes due.
     TClock::time_point NextLineDue(TClock::time_point now, TClock::time_point until) const;
@@ -99,9 +103,11 @@ private:
     void LineFailed(int line);
     void LineConnected(int line);
 
-    // Watchdog: per line, the earliest time of its next reconnect. A server that fails or drops
-    // a line is asked for it no more than once a pass pause, however soon the line is flagged.
-    std::array<TClock::time_point, MaxLines + 1> NextAttempt{};
+    // Watchdog: per line, when its last reconnect ended. A server that fails or drops a line is
+    // asked for it no more than once a pass pause, however soon the line is flagged, and a
+    // server that takes the login and then fails the line's articles ever less often.
+    std::array<TClock::time_point, MaxLines + 1> LastReconnect{};
+    int PassDelayMs = 0;
     QString LastCode;
     QString LastText;
 };

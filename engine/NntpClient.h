@@ -143,6 +143,9 @@ public:
     // A byte of the reply to the last command sent has arrived, however reading it ended; a
     // command that failed without one failed with the connection, not with what it asked for.
     bool ReplyBegan() const { return Stream.ReplyBegan(); }
+    // The last command reached a peer that had kept the connection open until then (see
+    // TTransport::CommandMetLivePeer).
+    bool CommandMetLivePeer() const { return Stream.CommandMetLivePeer(); }
     // Abort was called on the client: a failure since then was the program's own doing.
     bool WasAborted() const { return Stream.WasAborted(); }
 

@@ -40,10 +40,12 @@ void SetItemDispatchEnded(TEngineRun& run, bool ended)
     run.Services->Wake.WakeEngineWaits();
 }
 
+// No line is usable: every one is flagged, and none of them merely waits for its reconnect
+// after a login that worked.
 bool AllLinesFlagged(const TEngineRun& run)
 {
     for (int n = 1; n <= MaxLines; ++n) {
-        if (!run.LineReconnectFlags[n].load())
+        if (!run.LineReconnectFlags[n].load() || run.LineLoggedIn[n].load())
             return false;
     }
     return true;
@@ -366,7 +368,8 @@ void TRunController::EndEarly(int state, bool check)
     if (state == DownloadStandbyRequested)
         Ending.SuspendForStandby();
     else if (state == DownloadNoLineConnected)
-        Ending.StopDownload(StopReasonNoConnection);
+        Ending.StopDownload(CurrentRun->ServerServesNoArticles.load() ? StopReasonNoArticles
+                                                                      : StopReasonNoConnection);
     else
         Ending.StopDownload(check ? StopReasonCheck : StopReasonDownload);
 }

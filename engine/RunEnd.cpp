@@ -113,6 +113,12 @@ void TRunEnd::StopDownload(int reason)
                 tr("Der Download wurde abgebrochen da der Festplattenplatz erschöpft ist !");
             ShowStatus(text);
             Host.ShowWarning(text);
+        } else if (const int error = Run().CacheWriteError.load(); error != 0) {
+            const QString text = tr("Der Download wurde abgebrochen da ein Artikel nicht im Cache "
+                                    "Verzeichnis gespeichert werden konnte ! Ursache: ") +
+                                 qt_error_string(error);
+            ShowStatus(text);
+            Host.ShowWarning(text);
         } else {
             const QString text = tr("Der Dateitransfer wurde unterbrochen. Er kann aber jederzeit "
                                     "fortgesetzt werden. Einfach den Download erneut starten...");
@@ -124,6 +130,11 @@ void TRunEnd::StopDownload(int reason)
         Display.UpdateDownloadStatusText();
         const QString text =
             tr("Die Dateiprüfung wurde unterbrochen. Sie kann aber jederzeit fortgesetzt werden.");
+        ShowStatus(text);
+        Host.ShowInformation(text);
+    } else if (reason == StopReasonNoArticles) {
+        const QString text = tr("Die Anmeldung am Usenetserver gelingt, aber er liefert keinen "
+                                "Artikel aus. Der Download wurde abgebrochen !");
         ShowStatus(text);
         Host.ShowInformation(text);
     } else if (reason == StopReasonNoConnection) {

@@ -15,6 +15,8 @@ class TTransferListe;
 constexpr int StopReasonDownload = 0;
 constexpr int StopReasonCheck = 1;
 constexpr int StopReasonNoConnection = 2;
+// The lines log in, but the server serves no article.
+constexpr int StopReasonNoArticles = 3;
 
 class TRunEnd
 {
@@ -26,8 +28,8 @@ public:
 
     void FinishDownloadRun();
     void FinishCheckRun();
-    // Ends a run early: 0 stop of a download run (abort or full disk), 1 stop of a check run,
-    // 2 no connection.
+    // Ends a run early: 0 stop of a download run (abort, full disk or a cache write that
+    // failed), 1 stop of a check run, 2 no connection, 3 no article served.
     void StopDownload(int reason);
     // Ends a run before the computer goes to standby (DownloadState 3).
     void SuspendForStandby();

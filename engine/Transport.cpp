@@ -154,7 +154,7 @@ void TTransport::Connect(const TTransportOptions& options)
     Close();
     Aborted = false;
     PeerClosed = false;
-    ReplyArrived = StaleBeforeReply = false;
+    ReplyArrived = StaleBeforeReply = ClosedBeforeCommand = CommandWentOut = false;
     Begin = End = 0;
     Buffer.resize(ReadChunk);
     ConnectSocket(options);
@@ -297,15 +297,22 @@ bool TTransport::PeerStillUp()
 void TTransport::BeginReply()
 {
     ReplyArrived = false;
+    CommandWentOut = false;
+    ClosedBeforeCommand = Fd < 0 || Aborted || PeerClosed;
     StaleBeforeReply = End > Begin;
-    if (StaleBeforeReply || Fd < 0 || Aborted)
+    if (StaleBeforeReply || ClosedBeforeCommand)
         return;
     if (Ssl != nullptr && SSL_pending(Ssl) > 0) {
         StaleBeforeReply = true;
         return;
     }
     char c;
-    StaleBeforeReply = ::recv(Fd, &c, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+    const ssize_t n = ::recv(Fd, &c, 1, MSG_PEEK | MSG_DONTWAIT);
+    StaleBeforeReply = n > 0;
+    // An end of stream or a reset already there: the peer closed the connection before it was
+    // asked anything.
+    ClosedBeforeCommand =
+        n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
 void TTransport::Write(const char* data, size_t size)
@@ -330,6 +337,7 @@ void TTransport::Write(const char* data, size_t size)
         data += n;
         size -= static_cast<size_t>(n);
     }
+    CommandWentOut = true;
 }
 
 void TTransport::WriteLine(const std::string& line)

@@ -141,6 +141,14 @@ public:
     // A byte of the reply to the last command has arrived, however its reading ended. Without
     // one the command failed with the connection (closed, reset, time-out, write refused).
     bool ReplyBegan() const { return ReplyArrived && !StaleBeforeReply; }
+    // The last command went out whole on a connection that was still open just before: the
+    // peer had neither closed it nor written anything unasked (a look without blocking). A
+    // failure then came after the peer had the command; without it the connection had died
+    // before (an idle reader the server closed, a reset, a refused send).
+    bool CommandMetLivePeer() const
+    {
+        return CommandWentOut && !StaleBeforeReply && !ClosedBeforeCommand;
+    }
     // Abort was called: whatever failed since, the connection was ended on purpose.
     bool WasAborted() const { return Aborted.load(); }
 
@@ -174,4 +182,6 @@ private:
     size_t End = 0;
     bool ReplyArrived = false;
     bool StaleBeforeReply = false;
+    bool ClosedBeforeCommand = false;
+    bool CommandWentOut = false;
 };

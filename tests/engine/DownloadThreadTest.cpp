@@ -14,6 +14,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <sys/fsuid.h>
+#include <thread>
+
 namespace {
 
 class DownloadThreadTest : public EngineTest
@@ -221,6 +225,27 @@ TEST_P(DownloadLineFaultTest, LineFaultGivesTheSegmentBackAndFlagsTheLine)
                         : QStringList{});
     EXPECT_EQ(Run->LineMissingCounts[1].load(), p.Counted && p.Mode == DownloadModeCheck ? 1 : 0);
     EXPECT_TRUE(CacheEntries().isEmpty());
+    if (p.Counted)
+        return;
+
+    // A command that reached a working connection and got no usable answer gives the article
+    // up as well, only later; a line the server had closed while it idled never does, and its
+    // reconnect waits no longer for it.
+    const bool unanswered = p.IdleCloseMs == 0;
+    EXPECT_EQ(Run->LineFailStreak[1].load(), unanswered ? MaxSegmentGiveBacks : 0);
+    for (int attempt = MaxSegmentGiveBacks + 1; attempt <= MaxUnansweredAttempts; ++attempt) {
+        SCOPED_TRACE(attempt);
+        connect();
+        Work(QStringLiteral("<bad@test>"), 1, p.Mode);
+    }
+    EXPECT_EQ(Entry(), unanswered ? WorkDone : QStringLiteral("<bad@test>"));
+    EXPECT_EQ(Surface.Texts(ErrorLogChannel).filter(QStringLiteral("gilt als fehlend")),
+              unanswered ? QStringList{QStringLiteral("Der Artikel <bad@test> wurde auf Leitung 1 "
+                                                      "5-mal zurückgegeben und gilt als fehlend.")}
+                         : QStringList{});
+    EXPECT_EQ(Run->LineMissingCounts[1].load(), unanswered && p.Mode == DownloadModeCheck ? 1 : 0);
+    EXPECT_EQ(Run->DownloadState.load(), DownloadRunning) << "one article given up ends nothing";
+    EXPECT_TRUE(CacheEntries().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,6 +280,11 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    true},
         TFaultCase{"BodyNoReply", "BODY", {TNntpFault::Kind::NoReply, "", 0, 0, 5000}, 0, false},
+        TFaultCase{"BodyAnswered400AndClosed",
+                   "BODY",
+                   {TNntpFault::Kind::ReplyClose, "400 Service temporarily unavailable"},
+                   0,
+                   false},
         TFaultCase{"BodyClosedInsteadOfTheReply", "BODY", {TNntpFault::Kind::Close, ""}, 0, false},
         TFaultCase{"BodyLineWithoutEnd",
                    "BODY",
@@ -382,11 +412,112 @@ TEST_F(DownloadThreadTest, FullCacheFolderGivesTheSegmentBackUncounted)
         << "no partial file is left";
     const QStringList texts = Surface.Texts(1);
     const qsizetype at = texts.indexOf(
-        QStringLiteral("Datei konnte aufgrund eines Fehlers im Dateinamen (ungültiges Zeichen) "
-                       "nicht gespeichert werden."));
+        QStringLiteral("Artikel big@test konnte nicht im Cache gespeichert werden !"));
     ASSERT_GE(at, 0);
     EXPECT_EQ(texts.value(at + 1), QStringLiteral("Ursache: ") + qt_error_string(ENOSPC));
+    EXPECT_TRUE(texts.filter(QStringLiteral("Fehlers im Dateinamen")).isEmpty())
+        << "a full disk is no bad file name";
 }
+
+// A cache folder that takes no file, for whatever reason the system gives: the article is not
+// done and waits again, the run is stopped at once and learns why. Only a name the file system
+// refuses gives the article up (no attempt could store it), with the file-name text.
+enum class TCacheBreak { ReadOnly, NoPermission, Vanished, NameTooLong };
+struct TCacheWriteCase {
+    const char* Name;
+    TCacheBreak Break;
+    int Error;
+};
+
+class DownloadCacheWriteTest : public DownloadThreadTest,
+                               public ::testing::WithParamInterface<TCacheWriteCase>
+{
+protected:
+    void TearDown() override
+    {
+        Services->SetEngineThreadFactory({});
+        DownloadThreadTest::TearDown();
+        Small.reset();
+    }
+    std::unique_ptr<TSmallFileSystem> Small;
+};
+
+TEST_P(DownloadCacheWriteTest, FailedWriteLeavesTheSegmentPendingAndStopsTheRun)
+{
+    const TCacheWriteCase& p = GetParam();
+    const QString folder = Cache.filePath(QStringLiteral("cache"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    std::string id = "<w@test>";
+    switch (p.Break) {
+    case TCacheBreak::ReadOnly:
+        Small = std::make_unique<TSmallFileSystem>(folder, 1024 * 1024);
+        if (!Small->Mounted())
+            GTEST_SKIP() << "no file system of its own: " << Small->Error().toStdString();
+        ASSERT_TRUE(Small->SetReadOnly(true));
+        break;
+    case TCacheBreak::NoPermission:
+        // The worker writes as a user without rights on the folder (root's rights would
+        // override the folder's mode).
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                      QFileDevice::ReadOther |
+                                                      QFileDevice::ExeOther));
+        Services->SetEngineThreadFactory([](const QString& kind, std::function<void()> body) {
+            std::thread([kind, body = std::move(body)] {
+                if (kind == QLatin1String("TDownloadThread"))
+                    ::setfsuid(65534);
+                body();
+            }).detach();
+        });
+        break;
+    case TCacheBreak::Vanished:
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        break;
+    case TCacheBreak::NameTooLong:
+        id = "<" + std::string(300, 'n') + "@test>";
+        break;
+    }
+    CacheFolder = folder;
+    StartRun(119);
+    const QString msgId = QString::fromStdString(id);
+    Server.AddArticle(id, std::string(4000, 'y') + "\r\n");
+    ConnectLine(1);
+    Work(msgId);
+
+    const QStringList texts = Surface.Texts(1);
+    const QString nameText =
+        QStringLiteral("Datei konnte aufgrund eines Fehlers im Dateinamen (ungültiges Zeichen) "
+                       "nicht gespeichert werden.");
+    EXPECT_FALSE(Run->CacheOutOfSpace.load()) << "no full disk";
+    EXPECT_FALSE(Run->LineReconnectFlags[1].load()) << "the line is not at fault";
+    EXPECT_FALSE(Run->LineBusyFlags[1].load());
+    EXPECT_TRUE(CacheEntries().isEmpty());
+    if (p.Break == TCacheBreak::NameTooLong) {
+        EXPECT_EQ(Entry(), WorkDone) << "given up: no name of it can be stored";
+        EXPECT_TRUE(texts.contains(nameText));
+        EXPECT_EQ(Run->CacheWriteError.load(), 0);
+        EXPECT_EQ(Run->DownloadState.load(), DownloadRunning);
+        return;
+    }
+    EXPECT_EQ(Entry(), msgId) << "pending again: nothing is done without its cache file";
+    EXPECT_EQ(Run->CacheWriteError.load(), p.Error);
+    EXPECT_EQ(Run->DownloadState.load(), DownloadStopRequested);
+    EXPECT_FALSE(texts.contains(nameText));
+    const qsizetype at =
+        texts.indexOf(QStringLiteral("Artikel ") + StripInvalidFileChars(msgId) +
+                      QStringLiteral(" konnte nicht im Cache gespeichert werden !"));
+    ASSERT_GE(at, 0) << texts.join('\n').toStdString();
+    EXPECT_EQ(texts.value(at + 1), QStringLiteral("Ursache: ") + qt_error_string(p.Error));
+    EXPECT_TRUE(
+        Surface.Texts(ErrorLogChannel).filter(QStringLiteral("gilt als fehlend")).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, DownloadCacheWriteTest,
+    ::testing::Values(TCacheWriteCase{"ReadOnly", TCacheBreak::ReadOnly, EROFS},
+                      TCacheWriteCase{"NoPermission", TCacheBreak::NoPermission, EACCES},
+                      TCacheWriteCase{"FolderVanished", TCacheBreak::Vanished, ENOENT},
+                      TCacheWriteCase{"NameTooLong", TCacheBreak::NameTooLong, ENAMETOOLONG}),
+    [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(DownloadThreadTest, WorkerOfAnEarlierRunTouchesNothing)
 {

@@ -316,7 +316,8 @@ TEST_F(LeitungenTest, WatchdogPausesEndWhenTheirWorkIsThere)
 }
 
 // However often the watchdog is woken and the line flagged, a line is reconnected no more
-// than once a pass pause: a server that refuses it, or drops it at once, is not hammered.
+// than once a pass pause: a server that refuses it, or drops it at once, is not hammered. A line
+// that has failed several articles in a row waits longer each time.
 TEST_F(LeitungenTest, FailingLineIsReconnectedAtMostOncePerPassPause)
 {
     constexpr int PassMs = 100;
@@ -324,8 +325,12 @@ TEST_F(LeitungenTest, FailingLineIsReconnectedAtMostOncePerPassPause)
     struct TCase {
         const char* Name;
         bool Refused; // the server refuses line 2; else the line is dropped after each connect
+        int Streak;   // articles line 2 failed in a row
+        int Pauses;   // pass pauses between two reconnects of line 2
     };
-    const TCase cases[] = {{"refused by the server", true}, {"dropped after each connect", false}};
+    const TCase cases[] = {{"refused by the server", true, 0, 1},
+                           {"dropped after each connect", false, 0, 1},
+                           {"dropped after failing four articles in a row", false, 4, 8}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TNntpTestServer server;
@@ -341,6 +346,7 @@ TEST_F(LeitungenTest, FailingLineIsReconnectedAtMostOncePerPassPause)
         TEngineTiming t = Services->CurrentEngineTiming();
         t.WatchdogPassDelayMs = PassMs;
         Services->SetEngineTiming(t);
+        Run->LineFailStreak[2] = c.Streak;
         for (int n = 1; n <= 2; ++n)
             CreateLineConnection(*Run, n);
         TLeitungen::Create(Run, ModeStartLeitungen);
@@ -360,8 +366,9 @@ TEST_F(LeitungenTest, FailingLineIsReconnectedAtMostOncePerPassPause)
         const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
                                  std::chrono::steady_clock::now() - start)
                                  .count();
-        EXPECT_LE(attempts, elapsed / PassMs + 1) << attempts << " in " << elapsed << " ms";
-        EXPECT_GE(attempts, 2) << "the line is still tried again";
+        EXPECT_LE(attempts, elapsed / (PassMs * c.Pauses) + 1)
+            << attempts << " in " << elapsed << " ms";
+        EXPECT_GE(attempts, c.Pauses == 1 ? 2 : 1) << "the line is still tried again";
         EXPECT_EQ(Run->LineReconnectFlags[1].load(), 0) << "line 1 is left alone";
         EXPECT_EQ(Run->DownloadState.load(), DownloadRunning);
 

@@ -486,13 +486,16 @@ TEST_F(NntpClientTest, AbortFromAnotherThreadEndsABlockedRead)
 
 // Whose failure it was: without one byte of the reply to the command, the connection's (a
 // server that closed an idle reader, a reset, a time-out before the reply); once the reply has
-// begun, the command's. A line the server wrote before it closed answers no command.
+// begun, the command's. A line the server wrote before it closed answers no command. Whether
+// the command reached a peer that still had the connection open tells a server that closed an
+// idle reader from one that took the command and then failed it.
 struct TReplyBeganCase {
     const char* Name;
     TNntpTestServer::TSession Session;
     TNntpFault Fault; // on the BODY of <a@test>
     int IdleMs;       // the client idles this long before BODY
     bool ReplyBegan;
+    bool MetLivePeer = true;
 };
 
 class NntpReplyBeganTest : public NntpClientTest,
@@ -520,6 +523,7 @@ TEST_P(NntpReplyBeganTest, FailureOfTheCommandKnowsWhetherItsReplyBegan)
     }
     EXPECT_ANY_THROW(c->FetchBodyById(QStringLiteral("<a@test>"), m));
     EXPECT_EQ(c->ReplyBegan(), p.ReplyBegan);
+    EXPECT_EQ(c->CommandMetLivePeer(), p.MetLivePeer);
     EXPECT_FALSE(c->WasAborted());
 }
 
@@ -534,10 +538,15 @@ TNntpTestServer::TSession IdleClosing(const std::string& partingLine)
 INSTANTIATE_TEST_SUITE_P(
     Failures, NntpReplyBeganTest,
     ::testing::Values(
-        TReplyBeganCase{"IdleClosedSilently", IdleClosing(""), {}, 50, false},
+        TReplyBeganCase{"IdleClosedSilently", IdleClosing(""), {}, 50, false, false},
         TReplyBeganCase{
-            "IdleClosedWithAPartingLine", IdleClosing("400 Idle timeout"), {}, 50, false},
+            "IdleClosedWithAPartingLine", IdleClosing("400 Idle timeout"), {}, 50, false, false},
         TReplyBeganCase{"ClosedInsteadOfTheReply", {}, {TNntpFault::Kind::Close, ""}, 0, false},
+        TReplyBeganCase{"ServiceUnavailableAndClosed",
+                        {},
+                        {TNntpFault::Kind::ReplyClose, "400 Service temporarily unavailable"},
+                        0,
+                        true},
         TReplyBeganCase{
             "NoReplyWithinTheTimeOut", {}, {TNntpFault::Kind::NoReply, "", 0, 0, 2000}, 0, false},
         TReplyBeganCase{"BodyCutOff", {}, {TNntpFault::Kind::PartialClose, "", 1000}, 0, true},

@@ -102,11 +102,13 @@ TEST_P(RunFullCacheTest, StopsWithTheDiskFullTextAndResumesWhole)
     EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
     EXPECT_FALSE(QFileInfo::exists(OutputPath(QStringLiteral("Voll"), a.Name)));
     const QStringList lines = LineLogs();
-    const qsizetype at = lines.indexOf(
-        QStringLiteral("Datei konnte aufgrund eines Fehlers im Dateinamen (ungültiges Zeichen) "
-                       "nicht gespeichert werden."));
-    ASSERT_GE(at, 0);
+    const QStringList notStored =
+        lines.filter(QStringLiteral(" konnte nicht im Cache gespeichert werden !"));
+    ASSERT_FALSE(notStored.isEmpty());
+    const qsizetype at = lines.indexOf(notStored.first());
     EXPECT_TRUE(lines.value(at + 1).startsWith(QStringLiteral("Ursache: ")));
+    EXPECT_TRUE(lines.filter(QStringLiteral("Fehlers im Dateinamen")).isEmpty())
+        << "a full disk is no bad file name";
     EXPECT_FALSE(Surface.Texts(ErrorLogChannel).join('\n').contains(QStringLiteral("fehlend")));
 
     const std::set<QString> stored = CacheFiles();

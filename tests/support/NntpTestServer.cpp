@@ -604,6 +604,9 @@ bool TNntpTestServer::HandleArticleCommand(TConnection& c, const std::string& ve
             return false;
         }
         return c.WriteLine(fault.ReplyLine);
+    case TNntpFault::Kind::ReplyClose:
+        c.WriteLine(fault.ReplyLine);
+        return false;
     case TNntpFault::Kind::PartialClose:
         c.Write(answer.substr(0, answer.find('\n') + 1 + fault.Bytes));
         return false;

@@ -23,6 +23,7 @@ struct ssl_ctx_st;
 struct TNntpFault {
     enum class Kind {
         Reply,        // answer ReplyLine instead (430, 423, 480, 502 ...)
+        ReplyClose,   // answer ReplyLine instead, then close ("400 ..." of a server going away)
         PartialClose, // the success line and Bytes of the body, then close
         PartialStall, // the success line and Bytes of the body, then silence for StallMs
         Trickle,      // the whole answer in pieces of Bytes every DelayMs

@@ -8,6 +8,9 @@
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 QByteArray SizeOption(qint64 bytes)
@@ -17,7 +20,8 @@ QByteArray SizeOption(qint64 bytes)
 
 } // namespace
 
-TSmallFileSystem::TSmallFileSystem(const QString& folder, qint64 bytes) : Folder(folder)
+TSmallFileSystem::TSmallFileSystem(const QString& folder, qint64 bytes)
+    : Folder(folder), Size(bytes)
 {
     QDir().mkpath(folder);
     const QByteArray path = QFile::encodeName(folder);
@@ -36,9 +40,28 @@ TSmallFileSystem::~TSmallFileSystem()
 
 bool TSmallFileSystem::Resize(qint64 bytes)
 {
-    return IsMounted &&
-           ::mount("mv-test", QFile::encodeName(Folder).constData(), nullptr,
-                   MS_REMOUNT | MS_NOSUID | MS_NODEV, SizeOption(bytes).constData()) == 0;
+    if (!IsMounted ||
+        ::mount("mv-test", QFile::encodeName(Folder).constData(), nullptr,
+                MS_REMOUNT | MS_NOSUID | MS_NODEV, SizeOption(bytes).constData()) != 0)
+        return false;
+    Size = bytes;
+    return true;
+}
+
+bool TSmallFileSystem::SetReadOnly(bool readOnly)
+{
+    if (!IsMounted)
+        return false;
+    const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (::mount("mv-test", QFile::encodeName(Folder).constData(), nullptr, flags,
+                    SizeOption(Size).constData()) == 0)
+            return true;
+        if (errno != EBUSY)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 qint64 TSmallFileSystem::FreeBytes() const

@@ -18,11 +18,16 @@ public:
     QString Error() const { return Failure; }
     // Changes the size, keeping what is stored; false when that fails.
     bool Resize(qint64 bytes);
+    // Remounts it read-only (writes then fail with EROFS) or writable again, keeping what is
+    // stored; false when that fails. A file open for writing keeps a remount read-only from
+    // succeeding (EBUSY), so it is tried a few times.
+    bool SetReadOnly(bool readOnly);
     // Free bytes as the volume reports them.
     qint64 FreeBytes() const;
 
 private:
     QString Folder;
     bool IsMounted = false;
+    qint64 Size = 0;
     QString Failure;
 };

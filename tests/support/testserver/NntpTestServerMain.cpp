@@ -3,10 +3,13 @@
 //
 //   mv_nntp_testserver --folder DIR --nzb OUT.nzb [--segment-size BYTES] [--tls]
 //                      [--ca-out FILE] [--user NAME --pass WORD] [--one-write] [--inn]
-//                      [--endless] [--idle-timeout SECONDS]
+//                      [--endless] [--idle-timeout SECONDS] [--close-on-body N|all]
 //
 // --inn posts the articles to a throwaway INN of its own (inn2) instead, reading behind the
 // login, and serves nothing itself (no TLS then: tls=0).
+// --close-on-body closes the connection on every BODY of the N-th article (counted over all
+// files), or of every article, before any byte of the reply: a server or firewall that resets on
+// one message-id, or an account blocked for downloads.
 // --idle-timeout closes a session that sent no command for that long, as providers do (INN:
 // its clienttimeout).
 // Prints "plain=<port> tls=<port>" once it listens; ends when its standard input closes.
@@ -75,7 +78,7 @@ int main(int argc, char** argv)
         std::cerr
             << "usage: mv_nntp_testserver --folder DIR --nzb OUT.nzb [--segment-size N] [--tls] "
                "[--ca-out FILE] [--user NAME --pass WORD] [--one-write] [--inn] "
-               "[--idle-timeout SECONDS]\n";
+               "[--idle-timeout SECONDS] [--close-on-body N|all]\n";
         return 2;
     }
     const size_t segmentSize = std::stoul(Arg(argc, argv, "--segment-size", "768000"));
@@ -156,6 +159,15 @@ int main(int argc, char** argv)
         script.EndlessLine = "alt.binaries.endlos 9 1 y\r\n";
         script.EndlessBytes = endless;
         server.SetNewsreaderScript(script);
+    }
+    const std::string closeOnBody = Arg(argc, argv, "--close-on-body");
+    for (size_t n = 1; !closeOnBody.empty() && n <= overview.size(); ++n) {
+        if (closeOnBody != "all" && std::to_string(n) != closeOnBody)
+            continue;
+        const std::string& o = overview[n - 1];
+        const size_t at = o.find("\t<");
+        server.AddFault(o.substr(at + 1, o.find('\t', at + 1) - at - 1), "BODY", 0,
+                        {TNntpFault::Kind::Close, ""});
     }
     nzb << "</nzb>\n";
     std::ofstream(nzbPath, std::ios::binary) << nzb.str();
