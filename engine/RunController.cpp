@@ -255,10 +255,13 @@ void TRunController::Run(int mode, bool check)
         if (!List.HasWaiting())
             break;
     }
-    if (check)
+    if (check) {
         Ending.FinishCheckRun();
-    else
+        // The verdicts saved item by item are reset now; the list on disk follows.
+        Host.SaveTransferListAfterItem();
+    } else {
         Ending.FinishDownloadRun();
+    }
 }
 
 // ---- one item ---------------------------------------------------------------------------------
@@ -404,6 +407,9 @@ bool TRunController::DecodeItem(TTransferListeItem& item)
     }
     CurrentRun->ItemInProgress = false;
     Display.UpdateGaugeAfterItems();
+    // The item's cache files are gone now: until the list on disk knows the item is done, a
+    // kill would make the next start fetch all its articles again.
+    Host.SaveTransferListAfterItem();
     Host.ProcessEventsOnce();
     if (!outcome.OutputNotWritten)
         return true;
@@ -436,6 +442,8 @@ void TRunController::JudgeItem(TTransferListeItem& item)
     run.ItemInProgress = false;
     Host.SetGaugePosition(List.FinishedCount());
     run.CheckMissingTotal += missing;
+    // A kill keeps the verdicts given so far, as a stopped check run does.
+    Host.SaveTransferListAfterItem();
 }
 
 void TRunController::ForcedReconnect()
