@@ -923,3 +923,24 @@ TEST_F(DecodeStep, DamagedAndMissingPartsAreNamedAndTheItemIsIncomplete)
         EXPECT_EQ(left, cached);
     }
 }
+
+// The cache files an incomplete item keeps are what a new start of it builds on: only the
+// article that was missing is fetched again, and the second decode fills the hole.
+TEST_F(DecodeStep, ANewStartOfAnIncompleteItemFillsItsHoles)
+{
+    const std::string data = yenctest::RandomBytes(300000, 5);
+    const std::vector<std::string> parts = YencParts(data, 100000);
+    AddSegment(&parts[0]);
+    AddSegment(&parts[1]);
+    AddSegment(nullptr);
+    Decode();
+    ASSERT_EQ(Item.Status, StatusIncomplete);
+    ASSERT_EQ(CacheFiles().size(), 2);
+
+    WriteBytes(CacheFileOf(Run.RunSettings.Cache, Item.Segments[2]), Bytes(parts[2]));
+    Item.Status = StatusStarting;
+    Decode();
+    EXPECT_EQ(Item.Status, StatusSucceeded);
+    EXPECT_TRUE(ReadBytes(OutputOf("film.mkv")) == Bytes(data));
+    EXPECT_TRUE(CacheFiles().isEmpty());
+}
