@@ -211,6 +211,7 @@ void TRunController::Run(int mode, bool check)
 
     Host.SetAbortButtonEnabled(true);
     List.DoneCount = 0;
+    IncompleteItems = 0;
 
     TEngineRunSettings runSettings = RunSettingsFromProgram();
     runSettings.LimitHosts = Host.ProviderLimitHosts();
@@ -258,7 +259,7 @@ void TRunController::Run(int mode, bool check)
     if (check)
         Ending.FinishCheckRun();
     else
-        Ending.FinishDownloadRun();
+        Ending.FinishDownloadRun(IncompleteItems);
 }
 
 // ---- one item ---------------------------------------------------------------------------------
@@ -402,6 +403,8 @@ bool TRunController::DecodeItem(TTransferListeItem& item)
         Display.RepaintRow(&item);
         Host.ProcessEventsOnce();
     }
+    if (outcome.Incomplete)
+        ++IncompleteItems;
     CurrentRun->ItemInProgress = false;
     Display.UpdateGaugeAfterItems();
     Host.ProcessEventsOnce();
