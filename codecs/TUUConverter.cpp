@@ -385,6 +385,7 @@ std::string TUUConverter::Decode(const std::string& input, std::string& name) co
     out.reserve(n / 4 * 3 + 3);
     Progress(0, capacity);
     name.clear();
+    FEndLineFound = false;
 
     std::size_t pos = 0;
     if (Headers) {
@@ -398,8 +399,10 @@ std::string TUUConverter::Decode(const std::string& input, std::string& name) co
     pos = SkipLineBreaks(s, n, pos);
     while (pos < n) {
         const std::size_t e = LineEnd(s, n, pos);
-        if (IsEndLine(s + pos, e - pos))
+        if (IsEndLine(s + pos, e - pos)) {
+            FEndLineFound = true;
             break;
+        }
         if (base64)
             DecodeBase64Line(s + pos, e - pos, table, out);
         else

@@ -74,6 +74,9 @@ public:
     std::string Encode(const std::string& input, const std::string& name) const;
     // Without a header line (headers on) nothing is decoded and name is empty.
     std::string Decode(const std::string& input, std::string& name) const;
+    // The last decode ended at an "end" line; without one the data may have been cut short
+    // (its last article never came).
+    bool EndLineFound() const { return FEndLineFound; }
 
 private:
     void Convert();
@@ -81,4 +84,5 @@ private:
 
     bool FActive = false;
     mutable int FLastPercent = -1;
+    mutable bool FEndLineFound = false;
 };

@@ -164,6 +164,8 @@ void TyDecoder::DecodeFile()
     FKeywordCount = 0;
     FFirstLengths.clear();
     FMadeOutputs.clear();
+    FFileResults.clear();
+    FWholeInputs.clear();
     FInputCapacity = InputCapacity();
     for (TKeyword& slot : FSlots)
         slot = TKeyword();
@@ -262,6 +264,8 @@ bool TyDecoder::DecodeInputFile(const std::string& name, std::size_t index)
     FBeginSeen = false;
     FBlocksRead = 0;
     FScannedSinceProgress = 0;
+    FInputWholeParts = 0;
+    FInputDamaged = false;
 
     Trace("enter decode loop");
     std::int64_t blockStart = 0;
@@ -291,7 +295,10 @@ bool TyDecoder::DecodeInputFile(const std::string& name, std::size_t index)
         SetCorrupt("Missing end-of-encoded-data marker");
         if (FCurrentStats >= 0)
             ++FStats[std::size_t(FCurrentStats)].BadParts;
+        RecordPart(true);
     }
+    if (FInputWholeParts > 0 && !FInputDamaged)
+        FWholeInputs.push_back(name);
     if (!FBeginSeen && OnNotice)
         OnNotice(*this, "No yEncoded data found in input file: " + name);
     return true;
@@ -445,6 +452,7 @@ std::size_t TyDecoder::HandleKeyword(std::size_t pos, std::size_t length, bool f
 void TyDecoder::OnYend()
 {
     CheckKeywords();
+    RecordPart(FFileCorrupt || PartLengthDisagrees());
     if (FCurrentStats < 0) {
         // A single-part file: its =yend closes it, so a shorter new file keeps no old file's
         // tail. The declared size counts only where the data and the =yend line agree with it;
@@ -759,6 +767,61 @@ void TyDecoder::CloseOutputFile()
     FOutput.Close();
     FOpenName.clear();
     CheckOutput();
+}
+
+bool TyDecoder::PartLengthDisagrees() const
+{
+    const TKeyword& begin = FSlots[1];
+    const TKeyword& part = FSlots[3];
+    const TKeyword& end = FSlots[2];
+    if (end.Size != -1 && end.Size != FBeginBytes)
+        return true;
+    if (part.Kind == 3) {
+        if (part.Begin != -1 && part.End != -1 && part.End - part.Begin + 1 != FBeginBytes)
+            return true;
+        if (begin.Size != -1 && part.End != -1 && part.End > begin.Size)
+            return true;
+        return false;
+    }
+    return begin.Kind == 1 && begin.Size != -1 && begin.Size != FBeginBytes;
+}
+
+void TyDecoder::RecordPart(bool damaged)
+{
+    if (FFilename.empty())
+        return;
+    TyFileResult* result = nullptr;
+    for (TyFileResult& r : FFileResults) {
+        if (r.Name == FFilename)
+            result = &r;
+    }
+    if (result == nullptr) {
+        FFileResults.emplace_back();
+        result = &FFileResults.back();
+        result->Name = FFilename;
+        result->OutputFileName = FOutputFileName;
+    }
+    const TKeyword& begin = FSlots[1];
+    const bool multi = FSlots[3].Kind == 3 || begin.Part >= 0 || begin.Total >= 0;
+    result->MultiPart = result->MultiPart || multi;
+    if (begin.Total > 0)
+        result->TotalParts = std::max(result->TotalParts, begin.Total);
+    if (begin.Kind == 1 && begin.Size != -1) {
+        if (result->FileSize == -1)
+            result->FileSize = begin.Size;
+        else if (result->FileSize != begin.Size)
+            damaged = true;
+    }
+    const std::int64_t partNo = multi ? FPartNo : 1;
+    if (partNo < 1)
+        return;
+    if (!multi || (FSlots[3].End != -1 && FSlots[3].End == result->FileSize))
+        result->LastPartSeen = true;
+    result->Parts[partNo] = damaged;
+    if (damaged)
+        FInputDamaged = true;
+    else
+        ++FInputWholeParts;
 }
 
 TyDecoder::TPartStats* TyDecoder::FindStats(const std::string& name)

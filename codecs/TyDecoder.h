@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,26 @@ struct TKeyword {
     std::int64_t End = -1;
     // 0 unrecognised or invalid, 1 ybegin, 2 yend, 3 ypart.
     int Kind = 0;
+};
+
+// What a run learnt of one output file, part by part. A part is damaged when its checks failed
+// (the decoder's CRC and header checks), when fewer or more bytes arrived than its headers
+// declare (its begin/end range, the =yend size, a single-part file's =ybegin size), when its
+// =ybegin size disagrees with the file's other parts, or when its data ended without =yend.
+// A part decoded again later (the same article twice) keeps the later verdict, as its bytes
+// are the ones in the file.
+struct TyFileResult {
+    std::string Name;
+    std::string OutputFileName;
+    bool MultiPart = false;
+    // "total" as declared, -1 when no part declared it.
+    std::int64_t TotalParts = -1;
+    // A part ending at the file's declared size was decoded.
+    bool LastPartSeen = false;
+    // Part number (1 for a single-part file) -> damaged.
+    std::map<std::int64_t, bool> Parts;
+    // The file's size as its first part declared it, -1 when none.
+    std::int64_t FileSize = -1;
 };
 
 class TyDecoder
@@ -117,6 +138,10 @@ public:
     std::int64_t PartSize() const { return FPartSize; }
     std::int64_t FileSize() const { return FFileSize; }
     bool MultiPart() const { return FMultiPart; }
+    // The output files of the last run in the order first met, with their parts' verdicts.
+    const std::vector<TyFileResult>& FileResults() const { return FFileResults; }
+    // The input files of the last run that gave at least one part and only whole ones.
+    const std::vector<std::string>& WholeInputs() const { return FWholeInputs; }
 
     // Which inner loop decodes the data; Auto takes the fastest this processor runs. All give
     // the same results.
@@ -189,6 +214,10 @@ private:
     void Trace(const std::string& msg) const;
     void SetCorrupt(const std::string& reason);
     TPartStats* FindStats(const std::string& name);
+    // The verdict on the part in work (its =yend line met, or its data cut off).
+    void RecordPart(bool damaged);
+    // Bytes of the part in work against what its keyword lines declare.
+    bool PartLengthDisagrees() const;
     void ReleaseRun();
 
     bool FActive = false;
@@ -249,6 +278,11 @@ private:
     std::int64_t FBeginBytes = 0;
     // Full output names met in this run with their lengths when first opened.
     std::vector<std::pair<std::string, std::int64_t>> FFirstLengths;
+    std::vector<TyFileResult> FFileResults;
+    std::vector<std::string> FWholeInputs;
+    // Parts of the input file in work: whole ones, and whether one was damaged.
+    int FInputWholeParts = 0;
+    bool FInputDamaged = false;
     // Full output names this run made (they did not exist before it).
     std::vector<std::string> FMadeOutputs;
 };

@@ -181,7 +181,7 @@ int TTransferListe::FinishedCount() const
 {
     return int(std::count_if(Items.begin(), Items.end(), [](const auto& item) {
         return item->Status == StatusSucceeded || item->Status == StatusCheckSucceeded ||
-               item->Status == StatusDecodeFailed;
+               item->Status == StatusDecodeFailed || item->Status == StatusIncomplete;
     }));
 }
 

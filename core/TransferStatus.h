@@ -9,6 +9,8 @@ inline const QString StatusDisabled = QStringLiteral("Download deaktiviert");
 inline const QString StatusDecoding = QStringLiteral("Decodiere Download");
 inline const QString StatusSucceeded = QStringLiteral("Download erfolgreich");
 inline const QString StatusDecodeFailed = QStringLiteral("Decodieren fehlgeschlagen");
+// Decoded into its folder, but with parts missing or damaged (the holes stay for a repair).
+inline const QString StatusIncomplete = QStringLiteral("Download unvollständig");
 inline const QString StatusCheckSucceeded = QStringLiteral("Prüfung erfolgreich");
 inline const QString StatusCheckFailed = QStringLiteral("Prüfung fehlgeschlagen");
 

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -26,6 +27,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -144,6 +146,90 @@ void DeleteFiles(const QStringList& files)
         QFile::remove(file);
 }
 
+// What is wrong with one output file, in the words of the main log.
+QString PartsText(const char* one, const char* many, const std::vector<std::int64_t>& parts,
+                  std::int64_t total)
+{
+    const qsizetype n = qsizetype(parts.size());
+    QString text = (n == 1 ? Tr(one) : Tr(many)).arg(n).arg(total);
+    // A few part numbers help the user find them; a long list helps nobody.
+    constexpr qsizetype MostListed = 10;
+    if (n <= MostListed) {
+        QStringList numbers;
+        for (const std::int64_t p : parts)
+            numbers << QString::number(p);
+        text += (n == 1 ? Tr(QT_TRANSLATE_NOOP("DecodeStep", " (Teil %1)"))
+                        : Tr(QT_TRANSLATE_NOOP("DecodeStep", " (Teile %1)")))
+                    .arg(numbers.join(QStringLiteral(", ")));
+    }
+    return text;
+}
+
+QString ArticlesText(qsizetype missing, qsizetype total)
+{
+    return (missing == 1 ? Tr(QT_TRANSLATE_NOOP("DecodeStep", "%1 von %2 Artikeln fehlt"))
+                         : Tr(QT_TRANSLATE_NOOP("DecodeStep", "%1 von %2 Artikeln fehlen")))
+        .arg(missing)
+        .arg(total);
+}
+
+QString FileLine(const QString& name, const QStringList& findings)
+{
+    return Tr(QT_TRANSLATE_NOOP("DecodeStep", "Datei %1 unvollständig: %2"))
+        .arg(name, findings.join(QStringLiteral(", ")));
+}
+
+// The findings of the yEnc decoder per output file. missingArticles are the item's segments
+// without a cache file (the server had no article, it was given up, or it could not be kept):
+// the decoder sees them as parts that never came. A file whose headers declare no total can
+// only guess how many came after its last; the item's articles tell.
+QStringList YEncFindings(const std::vector<TyFileResult>& results, const QString& itemName,
+                         qsizetype missingArticles, qsizetype articles)
+{
+    QStringList lines;
+    for (const TyFileResult& r : results) {
+        std::int64_t total = 1;
+        if (r.TotalParts > 0) {
+            total = r.TotalParts;
+        } else if (r.MultiPart && !r.Parts.empty()) {
+            total = r.Parts.rbegin()->first;
+            // A file whose last part never came ends one part early at least.
+            if (!r.LastPartSeen)
+                ++total;
+            if (results.size() == 1)
+                total =
+                    std::max<std::int64_t>(total, std::int64_t(r.Parts.size()) + missingArticles);
+        }
+        std::vector<std::int64_t> missing, damaged;
+        for (std::int64_t p = 1; p <= total; ++p) {
+            const auto it = r.Parts.find(p);
+            if (it == r.Parts.end())
+                missing.push_back(p);
+            else if (it->second)
+                damaged.push_back(p);
+        }
+        // A part number beyond the declared total is no part of this file.
+        for (auto it = r.Parts.upper_bound(total); it != r.Parts.end(); ++it)
+            damaged.push_back(it->first);
+        if (missing.empty() && damaged.empty())
+            continue;
+        QStringList findings;
+        if (!missing.empty())
+            findings << PartsText(QT_TRANSLATE_NOOP("DecodeStep", "%1 von %2 Teilen fehlt"),
+                                  QT_TRANSLATE_NOOP("DecodeStep", "%1 von %2 Teilen fehlen"),
+                                  missing, total);
+        if (!damaged.empty())
+            findings << PartsText(QT_TRANSLATE_NOOP("DecodeStep", "%1 von %2 Teilen beschädigt"),
+                                  QT_TRANSLATE_NOOP("DecodeStep", "%1 von %2 Teilen beschädigt"),
+                                  damaged, total);
+        lines << FileLine(QString::fromStdString(r.Name), findings);
+    }
+    // No file to hold the articles against: that they are missing is all there is to say.
+    if (results.empty() && missingArticles > 0)
+        lines << FileLine(itemName, {ArticlesText(missingArticles, articles)});
+    return lines;
+}
+
 QString DownloadFolder(QString d)
 {
     while (d.size() > 1 && d.endsWith(QLatin1Char('/')))
@@ -218,7 +304,8 @@ void KeepForALaterStart(const std::exception& e, TTransferListeItem& item, IDeco
 }
 
 void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events,
-                const QStringList& cacheFiles, const QString& download, TDecodeOutcome& outcome)
+                const QStringList& cacheFiles, const QString& download, TDecodeOutcome& outcome,
+                QStringList& findings)
 {
     auto decoder = std::make_unique<TyDecoder>();
     run.yDecoderDL = decoder.get();
@@ -261,16 +348,32 @@ void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events
         KeepForALaterStart(e, item, events, outcome);
     }
     decoder->InputFileList().clear();
+    if (item.Status == StatusDecoding)
+        findings = YEncFindings(decoder->FileResults(), item.Name,
+                                item.Segments.size() - cacheFiles.size(), item.Segments.size());
+    QSet<QString> keep;
+    if (!findings.isEmpty()) {
+        // A new start of the item then fetches only the articles that are missing or were
+        // damaged, and their parts land in the holes of the output.
+        for (const std::string& whole : decoder->WholeInputs())
+            keep.insert(QFile::decodeName(QByteArray::fromStdString(whole)));
+    }
     decoder.reset();
     run.yDecoderDL = nullptr;
     // What the user downloaded goes only once it has become a whole output file.
-    if (item.Status == StatusDecoding)
-        DeleteFiles(cacheFiles);
+    if (item.Status == StatusDecoding) {
+        QStringList gone;
+        for (const QString& file : cacheFiles) {
+            if (!keep.contains(file))
+                gone << file;
+        }
+        DeleteFiles(gone);
+    }
 }
 
 void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
                   const QStringList& cacheFiles, const QString& joinFile, const QString& download,
-                  TDecodeOutcome& outcome)
+                  TDecodeOutcome& outcome, QStringList& findings)
 {
     item.ProgressMax = 100;
     item.Progress = 0;
@@ -287,6 +390,18 @@ void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
         converter.UnixCRLF = TUnixCRLF::CRLF;
         try {
             converter.SetActive(true);
+            // The converter cannot tell a missing middle article; the item's cache can.
+            QStringList wrong;
+            const qsizetype missing = item.Segments.size() - cacheFiles.size();
+            if (missing > 0)
+                wrong << ArticlesText(missing, item.Segments.size());
+            if (!converter.EndLineFound())
+                wrong << Tr(QT_TRANSLATE_NOOP("DecodeStep", "das Ende der Daten fehlt"));
+            if (!wrong.isEmpty())
+                findings << FileLine(
+                    QFileInfo(QFile::decodeName(QByteArray::fromStdString(converter.OutputFile)))
+                        .fileName(),
+                    wrong);
         } catch (const std::exception& e) {
             const QString text =
                 kind == EncodingUU
@@ -305,8 +420,10 @@ void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
     item.Progress = 0;
     events.ProcessEventsOnce();
     QFile::remove(joinFile);
-    // Their content is in the output file now; until then they are all there is of it.
-    if (item.Status == StatusDecoding)
+    // Their content is in the output file now; until then they are all there is of it. Of an
+    // incomplete file they stay: which of them is whole, the converter cannot tell, and a new
+    // start of the item fetches only the articles that are missing.
+    if (item.Status == StatusDecoding && findings.isEmpty())
         DeleteFiles(cacheFiles);
 }
 
@@ -452,13 +569,24 @@ TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
         throw;
     }
 
+    QStringList findings;
     if (kind == EncodingYEnc)
-        DecodeYEnc(run, item, events, cacheFiles, download, outcome);
+        DecodeYEnc(run, item, events, cacheFiles, download, outcome, findings);
     else
-        DecodeJoined(item, events, kind, cacheFiles, joinFile, download, outcome);
+        DecodeJoined(item, events, kind, cacheFiles, joinFile, download, outcome, findings);
 
     if (item.Status != StatusDecoding)
         return outcome;
+    if (!findings.isEmpty()) {
+        for (const QString& line : findings)
+            Report(line);
+        Report(Tr(QT_TRANSLATE_NOOP("DecodeStep",
+                                    "Datei unvollständig Decodiert... Fehlende und beschädigte "
+                                    "Teile lassen sich mit Par-Dateien reparieren.")));
+        outcome.Incomplete = true;
+        SetStatus(item, StatusIncomplete, events);
+        return outcome;
+    }
     Report(Tr(QT_TRANSLATE_NOOP("DecodeStep", "Datei erfolgreich Decodiert...")));
     SetStatus(item, StatusSucceeded, events);
     return outcome;

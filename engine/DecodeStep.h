@@ -43,14 +43,20 @@ struct TDecodeOutcome {
     // it from the cache. SystemError is the error number (0 when none was given).
     bool OutputNotWritten = false;
     int SystemError = 0;
+    // The output is there, but with parts missing or damaged: the item is "Download
+    // unvollständig" and the main log names the file and what is wrong with it.
+    bool Incomplete = false;
 };
 
-// Decodes the item's cache files and leaves its Status at "Download erfolgreich" or
-// "Decodieren fehlgeschlagen", or "Warte auf Download" when the output could not be written
-// whole. Decoder failures are reported and handled inside; any other failure (a cache file or
-// the join file that cannot be read or written) throws std::runtime_error (TJoinNotWritten for
-// the join file), which the caller reports before it sets the status. The cache files go only
-// once the output is whole. The yEnc decoder in work is the run's yDecoderDL meanwhile.
+// Decodes the item's cache files and leaves its Status at "Download erfolgreich",
+// "Download unvollständig" (articles that never came, parts the decoder found damaged; the
+// output keeps its holes, and the cache files of the whole parts stay, so that a new start of
+// the item fetches only what is missing) or "Decodieren fehlgeschlagen", or "Warte auf
+// Download" when the output could not be written whole. Decoder failures are reported and handled
+// inside; any other failure (a cache file or the join file that cannot be read or written) throws
+// std::runtime_error (TJoinNotWritten for the join file), which the caller reports before it sets
+// the status. The cache files go only once the output is whole. The yEnc decoder in work is the
+// run's yDecoderDL meanwhile.
 TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
                                     IDecodeEvents& events);
 

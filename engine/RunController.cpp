@@ -211,6 +211,7 @@ void TRunController::Run(int mode, bool check)
 
     Host.SetAbortButtonEnabled(true);
     List.DoneCount = 0;
+    IncompleteItems = 0;
 
     TEngineRunSettings runSettings = RunSettingsFromProgram();
     runSettings.LimitHosts = Host.ProviderLimitHosts();
@@ -260,7 +261,7 @@ void TRunController::Run(int mode, bool check)
         // The verdicts saved item by item are reset now; the list on disk follows.
         Host.SaveTransferListAfterItem();
     } else {
-        Ending.FinishDownloadRun();
+        Ending.FinishDownloadRun(IncompleteItems);
     }
 }
 
@@ -405,6 +406,8 @@ bool TRunController::DecodeItem(TTransferListeItem& item)
         Display.RepaintRow(&item);
         Host.ProcessEventsOnce();
     }
+    if (outcome.Incomplete)
+        ++IncompleteItems;
     CurrentRun->ItemInProgress = false;
     Display.UpdateGaugeAfterItems();
     // The item's cache files are gone now: until the list on disk knows the item is done, a

@@ -87,5 +87,7 @@ private:
     bool Running = false;
     // The current run was made by the run in progress (until then it is the last run's).
     bool RunSettingsTaken = false;
+    // Items of the current download run that ended "Download unvollständig".
+    int IncompleteItems = 0;
     const int SettingsChangeHandler;
 };

@@ -24,7 +24,7 @@ void TRunEnd::StopEngineThreads(TEngineRun& run)
     run.Services->Wake.WakeEngineWaits();
 }
 
-void TRunEnd::FinishDownloadRun()
+void TRunEnd::FinishDownloadRun(int incompleteItems)
 {
     Host.SaveAutomaticTransferList();
     Host.SetForcedDisconnectTimerActive(false);
@@ -48,8 +48,18 @@ void TRunEnd::FinishDownloadRun()
         Host.EndTransferViewUpdate();
     }
     if (!Run().ShutdownAfterDownload.load()) {
-        const QString question = tr("Fertig mit dem Download der Dateien. Möchten Sie nun das "
-                                    "Downloadverzeichnis direkt öffnen ?");
+        QString question;
+        if (incompleteItems == 0)
+            question = tr("Fertig mit dem Download der Dateien. Möchten Sie nun das "
+                          "Downloadverzeichnis direkt öffnen ?");
+        else if (incompleteItems == 1)
+            question = tr("Fertig mit dem Download der Dateien, aber eine Datei ist unvollständig "
+                          "(siehe Log). Möchten Sie nun das Downloadverzeichnis direkt öffnen ?");
+        else
+            question = tr("Fertig mit dem Download der Dateien, aber %1 Dateien sind "
+                          "unvollständig (siehe Log). Möchten Sie nun das Downloadverzeichnis "
+                          "direkt öffnen ?")
+                           .arg(incompleteItems);
         TRunDisplay::Report(question);
         if (Host.AskOpenDownloadFolder(tr("Download beendet..."), question))
             Host.OpenFolderInFileManager(

@@ -26,7 +26,9 @@ public:
     // run is the controller's current run, followed from run to run.
     TRunEnd(TTransferListe& list, IRunHost& host, TRunDisplay& display, const TEngineRunPtr& run);
 
-    void FinishDownloadRun();
+    // incompleteItems: items of the run that ended "Download unvollständig"; the closing text
+    // says so rather than sounding like a full success.
+    void FinishDownloadRun(int incompleteItems = 0);
     void FinishCheckRun();
     // Ends a run early: 0 stop of a download run (abort, full disk or a cache write that
     // failed), 1 stop of a check run, 2 no connection, 3 no article served.

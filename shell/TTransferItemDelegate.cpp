@@ -22,7 +22,8 @@ QColor TTransferItemDelegate::StateFill(const QString& status)
         return QColor(0x80, 0x80, 0x80);
     if (status == StatusSucceeded || status == StatusCheckSucceeded)
         return QColor(0x00, 0x80, 0x00);
-    if (status == StatusDecodeFailed || status == StatusCheckFailed)
+    // A file decoded with holes is as much in need of the user's eye as one that is missing.
+    if (status == StatusDecodeFailed || status == StatusCheckFailed || status == StatusIncomplete)
         return QColor(0xFF, 0x00, 0x00);
     return {};
 }

@@ -42,6 +42,46 @@
         <source>Datei erfolgreich Decodiert...</source>
         <translation>File decoded successfully...</translation>
     </message>
+    <message>
+        <source> (Teil %1)</source>
+        <translation> (part %1)</translation>
+    </message>
+    <message>
+        <source> (Teile %1)</source>
+        <translation> (parts %1)</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Artikeln fehlt</source>
+        <translation>%1 of %2 articles is missing</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Artikeln fehlen</source>
+        <translation>%1 of %2 articles are missing</translation>
+    </message>
+    <message>
+        <source>Datei %1 unvollständig: %2</source>
+        <translation>File %1 incomplete: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Teilen fehlt</source>
+        <translation>%1 of %2 parts is missing</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Teilen fehlen</source>
+        <translation>%1 of %2 parts are missing</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Teilen beschädigt</source>
+        <translation>%1 of %2 parts damaged</translation>
+    </message>
+    <message>
+        <source>das Ende der Daten fehlt</source>
+        <translation>the end of the data is missing</translation>
+    </message>
+    <message>
+        <source>Datei unvollständig Decodiert... Fehlende und beschädigte Teile lassen sich mit Par-Dateien reparieren.</source>
+        <translation>File decoded incompletely... Missing and damaged parts can be repaired with par files.</translation>
+    </message>
 </context>
 <context>
     <name>FindListViewItem</name>
@@ -1148,6 +1188,14 @@
     <message>
         <source>Der Rechner geht in den Standby Betrieb. Download wird unterbrochen !</source>
         <translation>The computer is going into standby. The download is being interrupted!</translation>
+    </message>
+    <message>
+        <source>Fertig mit dem Download der Dateien, aber eine Datei ist unvollständig (siehe Log). Möchten Sie nun das Downloadverzeichnis direkt öffnen ?</source>
+        <translation>Finished downloading the files, but one file is incomplete (see the log). Do you want to open the download folder now?</translation>
+    </message>
+    <message>
+        <source>Fertig mit dem Download der Dateien, aber %1 Dateien sind unvollständig (siehe Log). Möchten Sie nun das Downloadverzeichnis direkt öffnen ?</source>
+        <translation>Finished downloading the files, but %1 files are incomplete (see the log). Do you want to open the download folder now?</translation>
     </message>
 </context>
 <context>

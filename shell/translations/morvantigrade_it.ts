@@ -42,6 +42,46 @@
         <source>Datei erfolgreich Decodiert...</source>
         <translation>File decodificato correttamente...</translation>
     </message>
+    <message>
+        <source> (Teil %1)</source>
+        <translation> (parte %1)</translation>
+    </message>
+    <message>
+        <source> (Teile %1)</source>
+        <translation> (parti %1)</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Artikeln fehlt</source>
+        <translation>manca %1 articolo su %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Artikeln fehlen</source>
+        <translation>mancano %1 articoli su %2</translation>
+    </message>
+    <message>
+        <source>Datei %1 unvollständig: %2</source>
+        <translation>File %1 incompleto: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Teilen fehlt</source>
+        <translation>manca %1 parte su %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Teilen fehlen</source>
+        <translation>mancano %1 parti su %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Teilen beschädigt</source>
+        <translation>%1 parti su %2 danneggiate</translation>
+    </message>
+    <message>
+        <source>das Ende der Daten fehlt</source>
+        <translation>manca la fine dei dati</translation>
+    </message>
+    <message>
+        <source>Datei unvollständig Decodiert... Fehlende und beschädigte Teile lassen sich mit Par-Dateien reparieren.</source>
+        <translation>File decodificato in modo incompleto... Le parti mancanti e danneggiate si possono riparare con i file par.</translation>
+    </message>
 </context>
 <context>
     <name>FindListViewItem</name>
@@ -1148,6 +1188,14 @@
     <message>
         <source>Der Rechner geht in den Standby Betrieb. Download wird unterbrochen !</source>
         <translation>Il computer entra in standby. Il download viene interrotto!</translation>
+    </message>
+    <message>
+        <source>Fertig mit dem Download der Dateien, aber eine Datei ist unvollständig (siehe Log). Möchten Sie nun das Downloadverzeichnis direkt öffnen ?</source>
+        <translation>Download dei file terminato, ma un file è incompleto (vedi il log). Aprire ora la cartella di download?</translation>
+    </message>
+    <message>
+        <source>Fertig mit dem Download der Dateien, aber %1 Dateien sind unvollständig (siehe Log). Möchten Sie nun das Downloadverzeichnis direkt öffnen ?</source>
+        <translation>Download dei file terminato, ma %1 file sono incompleti (vedi il log). Aprire ora la cartella di download?</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,46 @@
         <source>Datei erfolgreich Decodiert...</source>
         <translation>Fails veiksmīgi dekodēts...</translation>
     </message>
+    <message>
+        <source> (Teil %1)</source>
+        <translation> (daļa %1)</translation>
+    </message>
+    <message>
+        <source> (Teile %1)</source>
+        <translation> (daļas %1)</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Artikeln fehlt</source>
+        <translation>trūkst %1 no %2 rakstiem</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Artikeln fehlen</source>
+        <translation>trūkst %1 no %2 rakstiem</translation>
+    </message>
+    <message>
+        <source>Datei %1 unvollständig: %2</source>
+        <translation>Fails %1 nav pilnīgs: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Teilen fehlt</source>
+        <translation>trūkst %1 no %2 daļām</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Teilen fehlen</source>
+        <translation>trūkst %1 no %2 daļām</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Teilen beschädigt</source>
+        <translation>bojātas %1 no %2 daļām</translation>
+    </message>
+    <message>
+        <source>das Ende der Daten fehlt</source>
+        <translation>trūkst datu beigu</translation>
+    </message>
+    <message>
+        <source>Datei unvollständig Decodiert... Fehlende und beschädigte Teile lassen sich mit Par-Dateien reparieren.</source>
+        <translation>Fails dekodēts nepilnīgi... Trūkstošās un bojātās daļas var salabot ar par failiem.</translation>
+    </message>
 </context>
 <context>
     <name>FindListViewItem</name>
@@ -1148,6 +1188,14 @@
     <message>
         <source>Der Rechner geht in den Standby Betrieb. Download wird unterbrochen !</source>
         <translation>Dators pāriet gaidstāves režīmā. Lejupielāde tiek pārtraukta!</translation>
+    </message>
+    <message>
+        <source>Fertig mit dem Download der Dateien, aber eine Datei ist unvollständig (siehe Log). Möchten Sie nun das Downloadverzeichnis direkt öffnen ?</source>
+        <translation>Failu lejupielāde pabeigta, taču viens fails nav pilnīgs (skatiet žurnālu). Vai vēlaties tagad atvērt lejupielādes mapi?</translation>
+    </message>
+    <message>
+        <source>Fertig mit dem Download der Dateien, aber %1 Dateien sind unvollständig (siehe Log). Möchten Sie nun das Downloadverzeichnis direkt öffnen ?</source>
+        <translation>Failu lejupielāde pabeigta, taču %1 faili nav pilnīgi (skatiet žurnālu). Vai vēlaties tagad atvērt lejupielādes mapi?</translation>
     </message>
 </context>
 <context>

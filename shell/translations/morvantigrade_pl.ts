@@ -42,6 +42,46 @@
         <source>Datei erfolgreich Decodiert...</source>
         <translation>Plik został pomyślnie zdekodowany...</translation>
     </message>
+    <message>
+        <source> (Teil %1)</source>
+        <translation> (część %1)</translation>
+    </message>
+    <message>
+        <source> (Teile %1)</source>
+        <translation> (części %1)</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Artikeln fehlt</source>
+        <translation>brakuje %1 z %2 artykułów</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Artikeln fehlen</source>
+        <translation>brakuje %1 z %2 artykułów</translation>
+    </message>
+    <message>
+        <source>Datei %1 unvollständig: %2</source>
+        <translation>Plik %1 niekompletny: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Teilen fehlt</source>
+        <translation>brakuje %1 z %2 części</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Teilen fehlen</source>
+        <translation>brakuje %1 z %2 części</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Teilen beschädigt</source>
+        <translation>uszkodzone %1 z %2 części</translation>
+    </message>
+    <message>
+        <source>das Ende der Daten fehlt</source>
+        <translation>brakuje końca danych</translation>
+    </message>
+    <message>
+        <source>Datei unvollständig Decodiert... Fehlende und beschädigte Teile lassen sich mit Par-Dateien reparieren.</source>
+        <translation>Plik zdekodowany niekompletnie... Brakujące i uszkodzone części można naprawić plikami par.</translation>
+    </message>
 </context>
 <context>
     <name>FindListViewItem</name>
@@ -1148,6 +1188,14 @@
     <message>
         <source>Der Rechner geht in den Standby Betrieb. Download wird unterbrochen !</source>
         <translation>Komputer przechodzi w tryb gotowości. Pobieranie zostaje przerwane!</translation>
+    </message>
+    <message>
+        <source>Fertig mit dem Download der Dateien, aber eine Datei ist unvollständig (siehe Log). Möchten Sie nun das Downloadverzeichnis direkt öffnen ?</source>
+        <translation>Zakończono pobieranie plików, ale jeden plik jest niekompletny (zobacz dziennik). Czy otworzyć teraz folder pobierania?</translation>
+    </message>
+    <message>
+        <source>Fertig mit dem Download der Dateien, aber %1 Dateien sind unvollständig (siehe Log). Möchten Sie nun das Downloadverzeichnis direkt öffnen ?</source>
+        <translation>Zakończono pobieranie plików, ale %1 plików jest niekompletnych (zobacz dziennik). Czy otworzyć teraz folder pobierania?</translation>
     </message>
 </context>
 <context>

@@ -104,20 +104,28 @@ TEST(UUConverterCodec, EndLineIsEndFollowedOnlyByBlanks)
         TAlgorithm algorithm;
         const char* text;
         const char* expected;
+        bool endFound;
     } cases[] = {
         // "endA" is Base64 data ("zw@"), not the trailer.
-        {TAlgorithm::base64decode, "begin-base64 644 f\nendA\nend\nQUJD\n", "zw@"},
-        {TAlgorithm::uudecode, "begin 644 f\n#0V%T\nend\n#0V%T\n", "Cat"},
-        {TAlgorithm::uudecode, "begin 644 f\r\n#0V%T\r\nend \r\n#0V%T\r\n", "Cat"},
-        {TAlgorithm::uudecode, "begin 644 f\n#0V%T\nend \t \n", "Cat"},
-        {TAlgorithm::base64decode, "begin-base64 644 f\nQ2F0\nend \nQUJD\n", "Cat"},
-        {TAlgorithm::base64decode, "begin-base64 644 f\r\nQ2F0\r\nend\t\r\n", "Cat"},
+        {TAlgorithm::base64decode, "begin-base64 644 f\nendA\nend\nQUJD\n", "zw@", true},
+        {TAlgorithm::uudecode, "begin 644 f\n#0V%T\nend\n#0V%T\n", "Cat", true},
+        {TAlgorithm::uudecode, "begin 644 f\r\n#0V%T\r\nend \r\n#0V%T\r\n", "Cat", true},
+        {TAlgorithm::uudecode, "begin 644 f\n#0V%T\nend \t \n", "Cat", true},
+        {TAlgorithm::base64decode, "begin-base64 644 f\nQ2F0\nend \nQUJD\n", "Cat", true},
+        {TAlgorithm::base64decode, "begin-base64 644 f\r\nQ2F0\r\nend\t\r\n", "Cat", true},
         // Anything else after "end" keeps it a data line.
-        {TAlgorithm::base64decode, "begin-base64 644 f\nQ2F0\nend AQUJD\nend\n", "Catzw@ABC"},
+        {TAlgorithm::base64decode, "begin-base64 644 f\nQ2F0\nend AQUJD\nend\n", "Catzw@ABC", true},
+        // Data that stops without its trailer (the last article never came) says so.
+        {TAlgorithm::uudecode, "begin 644 f\n#0V%T\n", "Cat", false},
+        {TAlgorithm::base64decode, "begin-base64 644 f\nQ2F0\nend AQUJD\n", "Catzw@ABC", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(DecodeText(c.algorithm, c.text), c.expected);
+        TUUConverter converter;
+        converter.Algorithm = c.algorithm;
+        std::string name;
+        EXPECT_EQ(converter.Decode(c.text, name), c.expected);
+        EXPECT_EQ(converter.EndLineFound(), c.endFound);
     }
 }
 

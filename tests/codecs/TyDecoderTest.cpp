@@ -1,5 +1,6 @@
 #include "tests/codecs/DecoderRun.h"
 #include "tests/support/SmallFileSystem.h"
+#include "tests/support/YEncDamage.h"
 #include "tests/support/YEncTestEncoder.h"
 
 #include <gtest/gtest.h>
@@ -549,5 +550,103 @@ TEST_F(YDecoder, EachInputFileIsReportedDoneOnceItsDataIsWritten)
         EXPECT_TRUE(Output("gone.bin") == data);
         QFile::remove(Out + "/gone.bin");
         QFile::remove(Out + "/after.bin");
+    }
+}
+
+namespace {
+
+// A file's parts as the decoder judged them: "name total=T last=L 1 2 3! ..." (! damaged).
+std::string Verdicts(const TyFileResult& r)
+{
+    std::string s = r.Name + " total=" + std::to_string(r.TotalParts) +
+                    " last=" + std::to_string(r.LastPartSeen);
+    for (const auto& [part, damaged] : r.Parts)
+        s += " " + std::to_string(part) + (damaged ? "!" : "");
+    return s;
+}
+
+} // namespace
+
+TEST_F(YDecoder, FileResultsTellWholeMissingAndDamagedParts)
+{
+    using namespace yencdamage;
+    // Five parts of 2,000 bytes each; the fault is in the third article.
+    const std::string data = RandomBytes(10000, 41);
+    std::vector<std::string> parts;
+    for (int p = 1; p <= 5; ++p)
+        parts.push_back(Part(data, "set.bin", p, 2000));
+    const std::string lone = RandomBytes(3000, 42);
+    const std::string single = SinglePart(lone, "lone.bin");
+    const auto withThird = [&](const std::string& third) {
+        std::vector<std::string> v = parts;
+        v[2] = third;
+        return v;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> articles;
+        std::string verdicts;
+        // Articles (by position) whose input counts as whole.
+        std::vector<int> wholeInputs;
+    } cases[] = {
+        {"all parts whole", parts, "set.bin total=5 last=1 1 2 3 4 5", {0, 1, 2, 3, 4}},
+        {"a data byte changed",
+         withThird(ChangeOneByte(parts[2])),
+         "set.bin total=5 last=1 1 2 3! 4 5",
+         {0, 1, 3, 4}},
+        {"middle lines left out, =yend kept",
+         withThird(CutMiddle(parts[2])),
+         "set.bin total=5 last=1 1 2 3! 4 5",
+         {0, 1, 3, 4}},
+        {"=ybegin size= unlike the other parts'",
+         withThird(WrongBeginSize(parts[2], 5000)),
+         "set.bin total=5 last=1 1 2 3! 4 5",
+         {0, 1, 3, 4}},
+        {"=yend line gone",
+         withThird(WithoutEnd(parts[2])),
+         "set.bin total=5 last=1 1 2 3! 4 5",
+         {0, 1, 3, 4}},
+        {"third article missing",
+         {parts[0], parts[1], parts[3], parts[4]},
+         "set.bin total=5 last=1 1 2 4 5",
+         {0, 1, 2, 3}},
+        {"last article missing",
+         {parts[0], parts[1], parts[2], parts[3]},
+         "set.bin total=5 last=0 1 2 3 4",
+         {0, 1, 2, 3}},
+        {"damaged copy, then a whole one",
+         {parts[0], parts[1], ChangeOneByte(parts[2]), parts[2], parts[3], parts[4]},
+         "set.bin total=5 last=1 1 2 3 4 5",
+         {0, 1, 3, 4, 5}},
+        {"single part whole", {single}, "lone.bin total=-1 last=1 1", {0}},
+        {"single part, =ybegin size= larger than its data",
+         {WrongBeginSize(single, 100)},
+         "lone.bin total=-1 last=1 1!",
+         {}},
+        {"single part, middle lines left out",
+         {CutMiddle(single)},
+         "lone.bin total=-1 last=1 1!",
+         {}},
+        {"single part without =yend", {WithoutEnd(single)}, "lone.bin total=-1 last=1 1!", {}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> inputs;
+        for (const std::string& article : c.articles)
+            inputs.push_back(Input(QString("v%1.%2").arg(n).arg(inputs.size()), article));
+        ++n;
+        QFile::remove(Out + "/set.bin");
+        TyDecoder d;
+        d.SetOutputPath(Out.toStdString());
+        d.InputFileList() = inputs;
+        d.SetArticleCount(5);
+        ASSERT_NO_THROW(d.SetActive(true));
+        ASSERT_EQ(d.FileResults().size(), 1u);
+        EXPECT_EQ(Verdicts(d.FileResults()[0]), c.verdicts);
+        std::vector<std::string> whole;
+        for (const int k : c.wholeInputs)
+            whole.push_back(inputs[std::size_t(k)]);
+        EXPECT_EQ(d.WholeInputs(), whole);
     }
 }

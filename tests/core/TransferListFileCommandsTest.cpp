@@ -200,3 +200,20 @@ TEST_F(TransferListFileCommandsTest, SavingByDialogRemembersTheFolder)
 }
 
 } // namespace
+
+TEST_F(TransferListFileCommandsTest, EveryStatusOfAFinishedRunLoadsBack)
+{
+    const QStringList statuses{StatusWaiting,    StatusDisabled,     StatusSucceeded,
+                               StatusIncomplete, StatusDecodeFailed, StatusCheckSucceeded,
+                               StatusCheckFailed};
+    for (const QString& status : statuses)
+        AddItem(QStringLiteral("item %1").arg(List.Count()), status);
+    const QString path = Dir.filePath("status.mrv");
+    File.SaveTransferList(path);
+    TTransferListe loaded;
+    TTransferListFile(loaded, Window).LoadTransferList(path);
+    QStringList back;
+    for (int i = 0; i < loaded.Count(); ++i)
+        back << loaded[i]->Status;
+    EXPECT_EQ(back, statuses);
+}

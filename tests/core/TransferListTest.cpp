@@ -424,3 +424,19 @@ TEST(TransferList, TextColumnsSortAsWordsInEveryLocale)
 }
 
 } // namespace
+
+TEST(TransferList, IncompleteItemsAreFinishedAndStayInTheList)
+{
+    TTransferListe list;
+    list.Add(MakeItem("ganz", StatusSucceeded));
+    list.Add(MakeItem("halb", StatusIncomplete));
+    list.Add(MakeItem("kaputt", StatusDecodeFailed));
+    EXPECT_EQ(list.FinishedCount(), 3);
+    EXPECT_EQ(list.PendingCount(), 0);
+    EXPECT_EQ(list.EnabledCount(), 3);
+    // Only whole downloads leave the list; the user must see the incomplete one.
+    list.ResetChecked();
+    list.RemoveDownloaded();
+    EXPECT_EQ(Names(list), (QStringList{"halb", "kaputt"}));
+    EXPECT_EQ(list[0]->Status, StatusIncomplete);
+}

@@ -1,6 +1,7 @@
 #include "engine/DecodeStep.h"
 #include "codecs/TUUConverter.h"
 #include "codecs/TyDecoder.h"
+#include "core/Helpers.h"
 #include "core/LogService.h"
 #include "core/Settings.h"
 #include "core/TTransferListeItem.h"
@@ -11,6 +12,7 @@
 #include "tests/support/SettingsGuard.h"
 #include "tests/support/SmallFileSystem.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/YEncDamage.h"
 #include "tests/support/YEncTestEncoder.h"
 
 #include <QCoreApplication>
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 using testfiles::FilesUnder;
@@ -254,7 +257,7 @@ TEST_F(DecodeStep, CacheEntriesCountAsAFileTestCountsThem)
     EXPECT_EQ(Item.ProgressMax, 3);
 }
 
-TEST_F(DecodeStep, YencWithAMissingArticleStillSucceeds)
+TEST_F(DecodeStep, YencWithAMissingArticleIsIncompleteAndKeepsItsHole)
 {
     const std::string data = yenctest::RandomBytes(300000, 2);
     const std::vector<std::string> parts = YencParts(data, 100000);
@@ -262,7 +265,7 @@ TEST_F(DecodeStep, YencWithAMissingArticleStillSucceeds)
     AddSegment(nullptr);
     AddSegment(&parts[2]);
     Decode();
-    EXPECT_EQ(Item.Status, StatusSucceeded);
+    EXPECT_EQ(Item.Status, StatusIncomplete);
     const QByteArray out = ReadBytes(OutputOf("film.mkv"));
     ASSERT_EQ(out.size(), qsizetype(data.size()));
     EXPECT_TRUE(out.left(100000) == Bytes(data.substr(0, 100000)));
@@ -270,7 +273,10 @@ TEST_F(DecodeStep, YencWithAMissingArticleStillSucceeds)
     EXPECT_TRUE(out.mid(200000) == Bytes(data.substr(200000)));
     // The missing article still counts for the room of its part: incomplete, not corrupt.
     EXPECT_EQ(Events.Done, std::vector<std::string>{"film.mkv 300000 0 0"});
-    EXPECT_TRUE(CacheFiles().isEmpty());
+    EXPECT_TRUE(Log.Logged("Datei film.mkv unvollständig: 1 von 3 Teilen fehlt (Teil 2)"));
+    EXPECT_FALSE(Log.Logged("Datei erfolgreich Decodiert..."));
+    // The whole parts stay in the cache: a new start fetches only the missing article.
+    EXPECT_EQ(CacheFiles().size(), 2);
 }
 
 TEST_F(DecodeStep, PartsAfterMissingArticlesLandAtTheirOffsets)
@@ -309,7 +315,7 @@ TEST_F(DecodeStep, PartsAfterMissingArticlesLandAtTheirOffsets)
             expected.replace(at, std::min(partSize, data.size() - at), data, at, partSize);
         }
         Decode();
-        EXPECT_EQ(Item.Status, StatusSucceeded);
+        EXPECT_EQ(Item.Status, StatusIncomplete);
         const QByteArray out = ReadBytes(OutputOf("film.mkv"));
         ASSERT_EQ(out.size(), qsizetype(c.length));
         EXPECT_TRUE(out == Bytes(expected));
@@ -328,7 +334,7 @@ TEST_F(DecodeStep, ShortLastPartAfterAMissingFirstLandsAtItsOffset)
     AddSegment(nullptr);
     AddSegment(&parts[1]);
     Decode();
-    EXPECT_EQ(Item.Status, StatusSucceeded);
+    EXPECT_EQ(Item.Status, StatusIncomplete);
     const QString out = OutputOf("film.mkv");
     ASSERT_EQ(QFileInfo(out).size(), qint64(data.size()));
     const QByteArray bytes = ReadBytes(out);
@@ -361,16 +367,17 @@ TEST_F(DecodeStep, MissingArticlesMakeNoRoomForAHostileOffset)
               std::vector<std::string>{"far.bin " + std::to_string(tib + 2000) + " 1 0"});
 }
 
-TEST_F(DecodeStep, SinglePartYencWithBadCrcSucceeds)
+TEST_F(DecodeStep, SinglePartYencWithBadCrcIsIncomplete)
 {
     const std::string data = yenctest::RandomBytes(5000, 3);
     std::string article = yenctest::SinglePart(data, "bild.jpg");
     article.replace(article.rfind("crc32=") + 6, 8, "00000000");
     AddSegment(&article);
     Decode();
-    EXPECT_EQ(Item.Status, StatusSucceeded);
+    EXPECT_EQ(Item.Status, StatusIncomplete);
     EXPECT_TRUE(ReadBytes(OutputOf("bild.jpg")) == Bytes(data));
     EXPECT_EQ(Events.Done, std::vector<std::string>{"bild.jpg 5000 1 1"});
+    EXPECT_TRUE(Log.Logged("Datei bild.jpg unvollständig: 1 von 1 Teilen beschädigt (Teil 1)"));
 }
 
 TEST_F(DecodeStep, UUAndBase64BodiesAreJoinedAndConverted)
@@ -767,4 +774,173 @@ TEST_F(DecodeStep, NoFolderIsMadeOutsideTheDownloadFolder)
         QDir().mkpath(Settings.Cache);
     }
     QDir::setCurrent(savedCwd);
+}
+
+// What the decode tells the user about each file, and what it leaves in the cache: a part the
+// decoder found damaged, an article that never came (no cache file: a 430, an article given
+// up, a cache write that failed), and whole files as before.
+TEST_F(DecodeStep, DamagedAndMissingPartsAreNamedAndTheItemIsIncomplete)
+{
+    using namespace yencdamage;
+    const std::string data = yenctest::RandomBytes(100000, 31);
+    const std::vector<std::string> parts = YencParts(data, 20000);
+    ASSERT_EQ(parts.size(), 5u);
+    const std::string lone = yenctest::RandomBytes(5000, 32);
+    const std::string single = yenctest::SinglePart(lone, "bild.jpg");
+    const std::string zip = yenctest::RandomBytes(20000, 33);
+    const std::vector<std::string> uu = TextBodies(TAlgorithm::uuencode, zip, 100);
+    ASSERT_GE(uu.size(), 3u);
+    // The NZB lists the articles as posted: what the item's size says whatever arrived.
+    const auto bytes = [](const std::vector<std::string>& articles) {
+        std::size_t n = 0;
+        for (const std::string& article : articles)
+            n += article.size();
+        return QString::number(n);
+    };
+    const QString unvollstaendig =
+        "Datei unvollständig Decodiert... Fehlende und beschädigte Teile lassen sich mit "
+        "Par-Dateien reparieren.";
+    // Articles in segment order; an empty optional is a segment without a cache file.
+    using TArticles = std::vector<std::optional<std::string>>;
+    const auto withPart = [&](std::size_t index, const std::optional<std::string>& article) {
+        TArticles v(parts.begin(), parts.end());
+        v[index] = article;
+        return v;
+    };
+    const struct {
+        const char* what;
+        TArticles articles;
+        QString status;
+        QStringList log;
+        // The segments whose cache files are left.
+        std::vector<std::size_t> cached;
+    } cases[] = {
+        {"whole multi-part file",
+         TArticles(parts.begin(), parts.end()),
+         StatusSucceeded,
+         {"Datei erfolgreich Decodiert..."},
+         {}},
+        {"part CRC wrong (a data byte changed)",
+         withPart(2, ChangeOneByte(parts[2])),
+         StatusIncomplete,
+         {"Datei film.mkv unvollständig: 1 von 5 Teilen beschädigt (Teil 3)", unvollstaendig},
+         {0, 1, 3, 4}},
+        {"cut part: middle lines missing, =yend kept",
+         withPart(2, CutMiddle(parts[2])),
+         StatusIncomplete,
+         {"Datei film.mkv unvollständig: 1 von 5 Teilen beschädigt (Teil 3)", unvollstaendig},
+         {0, 1, 3, 4}},
+        {"wrong =ybegin size=",
+         withPart(2, WrongBeginSize(parts[2], 40000)),
+         StatusIncomplete,
+         {"Datei film.mkv unvollständig: 1 von 5 Teilen beschädigt (Teil 3)", unvollstaendig},
+         {0, 1, 3, 4}},
+        {"no cache file (430, given up, write failed)",
+         withPart(2, std::nullopt),
+         StatusIncomplete,
+         {"Datei film.mkv unvollständig: 1 von 5 Teilen fehlt (Teil 3)", unvollstaendig},
+         {0, 1, 3, 4}},
+        {"two missing and one damaged",
+         {parts[0], std::nullopt, parts[2], ChangeOneByte(parts[3]), std::nullopt},
+         StatusIncomplete,
+         {"Datei film.mkv unvollständig: 2 von 5 Teilen fehlen (Teile 2, 5), 1 von 5 Teilen "
+          "beschädigt (Teil 4)",
+          unvollstaendig},
+         {0, 2}},
+        {"whole single-part file",
+         {single},
+         StatusSucceeded,
+         {"Datei erfolgreich Decodiert..."},
+         {}},
+        {"single part with a wrong =ybegin size=",
+         {WrongBeginSize(single, 700)},
+         StatusIncomplete,
+         {"Datei bild.jpg unvollständig: 1 von 1 Teilen beschädigt (Teil 1)", unvollstaendig},
+         {}},
+        {"whole UU file",
+         TArticles(uu.begin(), uu.end()),
+         StatusSucceeded,
+         {"Datei erfolgreich Decodiert..."},
+         {}},
+        {"UU: a middle article missing",
+         [&] {
+             TArticles v(uu.begin(), uu.end());
+             v[1] = std::nullopt;
+             return v;
+         }(),
+         StatusIncomplete,
+         {QString("Datei archiv.zip unvollständig: 1 von %1 Artikeln fehlt").arg(uu.size()),
+          unvollstaendig},
+         [&] {
+             std::vector<std::size_t> v;
+             for (std::size_t k = 0; k < uu.size(); ++k)
+                 if (k != 1)
+                     v.push_back(k);
+             return v;
+         }()},
+        {"UU: the last article missing",
+         [&] {
+             TArticles v(uu.begin(), uu.end());
+             v.back() = std::nullopt;
+             return v;
+         }(),
+         StatusIncomplete,
+         {QString("Datei archiv.zip unvollständig: 1 von %1 Artikeln fehlt, das Ende der Daten "
+                  "fehlt")
+              .arg(uu.size()),
+          unvollstaendig},
+         [&] {
+             std::vector<std::size_t> v;
+             for (std::size_t k = 0; k + 1 < uu.size(); ++k)
+                 v.push_back(k);
+             return v;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Item.Segments.clear();
+        Events = TFakeDecodeEvents(Run);
+        for (const QString& f : CacheFiles())
+            QFile::remove(Settings.Cache + "/" + f);
+        for (const char* name : {"film.mkv", "bild.jpg", "archiv.zip"})
+            QFile::remove(OutputOf(name));
+        Log.ClearMemo(MainLogChannel);
+        const bool isUU = c.articles.front() == uu.front();
+        Item.Size = isUU ? bytes(uu) : (c.articles.size() == 1 ? bytes({single}) : bytes(parts));
+        for (const std::optional<std::string>& a : c.articles)
+            AddSegment(a ? &*a : nullptr);
+        Decode();
+        EXPECT_EQ(Item.Status, c.status);
+        EXPECT_EQ(Events.Statuses, QStringList({StatusDecoding, c.status}));
+        EXPECT_EQ(Log.Texts(MainLogChannel), c.log)
+            << Log.Texts(MainLogChannel).join("\n").toStdString();
+        QStringList cached;
+        for (const std::size_t k : c.cached)
+            cached << StripInvalidFileChars(Item.Segments[qsizetype(k)]);
+        QStringList left = CacheFiles();
+        cached.sort();
+        left.sort();
+        EXPECT_EQ(left, cached);
+    }
+}
+
+// The cache files an incomplete item keeps are what a new start of it builds on: only the
+// article that was missing is fetched again, and the second decode fills the hole.
+TEST_F(DecodeStep, ANewStartOfAnIncompleteItemFillsItsHoles)
+{
+    const std::string data = yenctest::RandomBytes(300000, 5);
+    const std::vector<std::string> parts = YencParts(data, 100000);
+    AddSegment(&parts[0]);
+    AddSegment(&parts[1]);
+    AddSegment(nullptr);
+    Decode();
+    ASSERT_EQ(Item.Status, StatusIncomplete);
+    ASSERT_EQ(CacheFiles().size(), 2);
+
+    WriteBytes(CacheFileOf(Run.RunSettings.Cache, Item.Segments[2]), Bytes(parts[2]));
+    Item.Status = StatusStarting;
+    Decode();
+    EXPECT_EQ(Item.Status, StatusSucceeded);
+    EXPECT_TRUE(ReadBytes(OutputOf("film.mkv")) == Bytes(data));
+    EXPECT_TRUE(CacheFiles().isEmpty());
 }

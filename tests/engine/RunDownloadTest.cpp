@@ -4,6 +4,7 @@
 #include "tests/engine/RunTestHost.h"
 
 #include "core/TransferStatus.h"
+#include "tests/support/YEncDamage.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -161,11 +162,85 @@ TEST_F(RunTest, MissingArticlesAreNotAskedAgainAndTheItemStillDecodes)
 
     Runs.StartDownload(0);
 
-    EXPECT_EQ(Statuses(), QStringList{StatusSucceeded}) << "the decoders' findings do not fail it";
+    EXPECT_EQ(Statuses(), QStringList{StatusIncomplete}) << "decoded, with its holes";
     EXPECT_TRUE(QFileInfo::exists(OutputPath(QStringLiteral("Holes"), a.Name)));
     EXPECT_EQ(Server.Attempts("<" + a.Ids[1] + ">", "HEAD"), 1);
     EXPECT_EQ(Server.Attempts("<" + a.Ids[1] + ">", "BODY"), 0);
     EXPECT_EQ(Server.Attempts("<" + a.Ids[3] + ">", "BODY"), 0);
+}
+
+// One run over files with a fault each, as servers deliver them: every file is decoded (the
+// holes stay for a repair), the log names each damaged or incomplete file and what is wrong with
+// it, its item says so in the list, the whole ones are "Download erfolgreich" as ever, and the
+// run's closing question does not sound like a full success.
+TEST_F(RunTest, DamagedAndMissingArticlesEndIncompleteAndSaySo)
+{
+    using namespace yencdamage;
+    TNntpTestServer::TSession session;
+    Server.SetSession(session);
+    const TTestFile whole = AddFile("ganz.bin", 30000, 6000, "w");
+    const TTestFile crc = AddFile("crc.bin", 30000, 6000, "c");
+    const TTestFile cut = AddFile("cut.bin", 30000, 6000, "k");
+    const TTestFile size = AddFile("size.bin", 30000, 6000, "s");
+    const TTestFile gone = AddFile("gone.bin", 30000, 6000, "g");
+    // The fault is always in the third of five articles.
+    const auto third = [](const TTestFile& f) { return "<" + f.Ids[2] + ">"; };
+    Server.AddArticle(third(crc), ChangeOneByte(Bodies[crc.Ids[2]]));
+    Server.AddArticle(third(cut), CutMiddle(Bodies[cut.Ids[2]]));
+    Server.AddArticle(third(size), WrongBeginSize(Bodies[size.Ids[2]], 9000));
+    Server.AddFault(third(gone), "", 0, {TNntpFault::Kind::Reply, "430 No Such Article"});
+    ImportNzb(QStringLiteral("Fehler.nzb"), {whole, crc, cut, size, gone});
+    ASSERT_EQ(List.Count(), 5);
+
+    Runs.StartDownload(0);
+
+    const struct {
+        const TTestFile* file;
+        QString status;
+        QString line; // the file's line in the main log
+    } cases[] = {
+        {&whole, StatusSucceeded, QString()},
+        {&crc, StatusIncomplete, "Datei crc.bin unvollständig: 1 von 5 Teilen beschädigt (Teil 3)"},
+        {&cut, StatusIncomplete, "Datei cut.bin unvollständig: 1 von 5 Teilen beschädigt (Teil 3)"},
+        {&size, StatusIncomplete,
+         "Datei size.bin unvollständig: 1 von 5 Teilen beschädigt (Teil 3)"},
+        {&gone, StatusIncomplete, "Datei gone.bin unvollständig: 1 von 5 Teilen fehlt (Teil 3)"},
+    };
+    const QStringList log = MainLog();
+    ASSERT_EQ(Statuses().size(), 5);
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(c.file->Name);
+        EXPECT_EQ(List.Item(int(k))->Status, c.status);
+        const QString out = OutputPath(QStringLiteral("Fehler"), c.file->Name);
+        EXPECT_EQ(QFileInfo(out).size(), qint64(c.file->Data.size())) << "the holes stay";
+        if (c.line.isEmpty())
+            ExpectDecoded(QStringLiteral("Fehler"), *c.file);
+        else
+            EXPECT_TRUE(log.contains(c.line)) << log.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(log.count(QStringLiteral("Datei erfolgreich Decodiert...")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Datei unvollständig Decodiert... Fehlende und beschädigte "
+                                       "Teile lassen sich mit Par-Dateien reparieren.")),
+              4);
+    EXPECT_EQ(Host.Questions,
+              QStringList{QStringLiteral(
+                  "Download beendet...|Fertig mit dem Download der Dateien, aber 4 Dateien sind "
+                  "unvollständig (siehe Log). Möchten Sie nun das Downloadverzeichnis direkt "
+                  "öffnen ?")});
+    // The whole parts of the incomplete files wait in the cache for a new start, the damaged
+    // ones do not; nothing is left of the whole file.
+    QStringList expected;
+    for (const TTestFile* f : {&crc, &cut, &size, &gone}) {
+        for (std::size_t k = 0; k < f->Ids.size(); ++k) {
+            if (k != 2)
+                expected << QString::fromStdString(f->Ids[k]);
+        }
+    }
+    QStringList cached = QDir(Settings.Cache).entryList(QDir::Files);
+    expected.sort();
+    cached.sort();
+    EXPECT_EQ(cached, expected);
 }
 
 TEST_F(RunTest, AllArticlesMissingFailsTheDecode)

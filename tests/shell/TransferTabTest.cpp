@@ -415,6 +415,7 @@ TEST(TransferDrawing, DateClassesAndStateColours)
     EXPECT_EQ(TTransferItemDelegate::StateFill(StatusWaiting), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(TTransferItemDelegate::StateFill(StatusCheckSucceeded), QColor(0x00, 0x80, 0x00));
     EXPECT_EQ(TTransferItemDelegate::StateFill(StatusCheckFailed), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(TTransferItemDelegate::StateFill(StatusIncomplete), QColor(0xFF, 0x00, 0x00));
     EXPECT_FALSE(TTransferItemDelegate::StateFill(StatusStarting).isValid());
 }
 
