@@ -1,5 +1,6 @@
 #include "codecs/TOutputFileWriter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -8,27 +9,35 @@
 
 namespace {
 
-// The bytes of from appended to to; 0 or the system's error number.
-int CopyFileBytes(int from, int to)
+// Bytes [at, end) of from into to at the same offsets; 0 or the system's error number.
+int CopyRange(int from, int to, off_t at, off_t end)
 {
     // In the kernel where it can (a reflink on file systems that share blocks), else by reads.
-    for (int rounds = 0;; ++rounds) {
-        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, std::size_t(1) << 30, 0);
-        if (n == 0)
-            return 0;
-        if (n > 0)
-            continue;
-        if (errno == EINTR)
-            continue;
-        if (rounds == 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS ||
-                            errno == EOPNOTSUPP || errno == EPERM))
-            break;
-        return errno;
-    }
+    bool inKernel = true;
     static constexpr std::size_t Chunk = 1 << 20;
-    std::unique_ptr<char[]> buffer(new char[Chunk]);
-    for (;;) {
-        const ssize_t got = ::read(from, buffer.get(), Chunk);
+    std::unique_ptr<char[]> buffer;
+    while (at < end) {
+        const std::size_t want = std::size_t(std::min<off_t>(end - at, off_t(1) << 30));
+        if (inKernel) {
+            loff_t in = at;
+            loff_t out = at;
+            const ssize_t n = ::copy_file_range(from, &in, to, &out, want, 0);
+            if (n > 0) {
+                at += n;
+                continue;
+            }
+            if (n == 0)
+                return 0; // the file got shorter meanwhile
+            if (errno == EINTR)
+                continue;
+            if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP &&
+                errno != EPERM)
+                return errno;
+            inKernel = false;
+        }
+        if (!buffer)
+            buffer.reset(new char[Chunk]);
+        const ssize_t got = ::pread(from, buffer.get(), std::min(want, Chunk), at);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -36,14 +45,42 @@ int CopyFileBytes(int from, int to)
         if (got == 0)
             return 0;
         for (ssize_t done = 0; done < got;) {
-            const ssize_t n = ::write(to, buffer.get() + done, std::size_t(got - done));
+            const ssize_t n = ::pwrite(to, buffer.get() + done, std::size_t(got - done), at + done);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
                 return n < 0 ? errno : ENOSPC;
             done += n;
         }
+        at += got;
     }
+    return 0;
+}
+
+// The bytes of from into the empty file to, its holes kept as holes (an output of a few parts
+// may stand at gigabytes); 0 or the system's error number.
+int CopyFileBytes(int from, int to)
+{
+    struct stat st {
+    };
+    if (::fstat(from, &st) != 0)
+        return errno;
+    const off_t size = st.st_size;
+    off_t pos = 0;
+    while (pos < size) {
+        off_t data = ::lseek(from, pos, SEEK_DATA);
+        if (data < 0 && errno == ENXIO)
+            break; // only a hole is left
+        if (data < 0)
+            data = pos; // no hole finding here: all of it is data
+        off_t hole = ::lseek(from, data, SEEK_HOLE);
+        if (hole < 0 || hole > size)
+            hole = size;
+        if (const int error = CopyRange(from, to, data, hole); error != 0)
+            return error;
+        pos = hole;
+    }
+    return ::ftruncate(to, size) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -126,10 +163,10 @@ bool TOutputFileWriter::OpenTemporary(const std::string& path)
     CloseBeforeOpen();
     OpenErrno = 0;
     MadeByOpen = false;
-    struct stat final {
+    struct stat found {
     };
-    const bool exists = ::stat(path.c_str(), &final) == 0;
-    if (exists && !S_ISREG(final.st_mode))
+    const bool exists = ::stat(path.c_str(), &found) == 0;
+    if (exists && !S_ISREG(found.st_mode))
         return Open(path);
     const std::string temp = TemporaryNameOf(path);
     // A leftover of a killed run is this output's own; made anew, nothing it pointed to is
@@ -140,8 +177,13 @@ bool TOutputFileWriter::OpenTemporary(const std::string& path)
         OpenErrno = errno;
         return false;
     }
-    int error = 0;
+    Fd = fd;
+    Path = path;
+    TempPath = temp;
+    MadeByOpen = !exists;
+    StartThread();
     if (exists) {
+        int error = 0;
         const int from = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (from < 0) {
             error = errno;
@@ -149,20 +191,16 @@ bool TOutputFileWriter::OpenTemporary(const std::string& path)
             error = CopyFileBytes(from, fd);
             ::close(from);
         }
-        if (error == 0 && ::fchmod(fd, final.st_mode & 07777) != 0)
+        if (error == 0 && ::fchmod(fd, found.st_mode & 07777) != 0)
             error = errno;
+        if (error != 0) {
+            // The copy is the first write of the output (a full disk meets it as such).
+            const std::lock_guard<std::mutex> lock(Mutex);
+            HasFailed = true;
+            FailedPath = Path;
+            FailedErrno = error;
+        }
     }
-    if (error != 0) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        OpenErrno = error;
-        return false;
-    }
-    Fd = fd;
-    Path = path;
-    TempPath = temp;
-    MadeByOpen = !exists;
-    StartThread();
     return true;
 }
 

@@ -33,7 +33,8 @@ public:
     // path's name: a temporary an earlier run left is replaced, and when path is a file its
     // bytes and mode are copied in first, so that the writes go on in the file as it stands.
     // Commit then gives it path's name. Where path is no regular file (a device) it is opened
-    // itself, as by Open. Created() tells whether path was there; false when that fails.
+    // itself, as by Open. Created() tells whether path was there; false when the temporary
+    // cannot be made. A copy that fails counts as a failed write (Failed).
     bool OpenTemporary(const std::string& path);
     // Drains and closes the file; a temporary is written to the disk and renamed to its final
     // name. False when anything failed (Failed then tells); a temporary is gone then.

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 
 using namespace decoderrun;
@@ -184,8 +185,9 @@ TEST_F(OutputFileWriter, TemporaryNameLiesBesideAndFitsTheFolder)
         const std::string temp = TOutputFileWriter::TemporaryNameOf(folder + c.name);
         ASSERT_EQ(temp.rfind(folder, 0), 0u) << "in the same folder";
         const std::string name = temp.substr(folder.size());
-        if (!c.temp.empty())
+        if (!c.temp.empty()) {
             EXPECT_EQ(name, c.temp);
+        }
         EXPECT_LE(name.size(), 255u);
         EXPECT_EQ(name.front(), '.');
         EXPECT_EQ(name.substr(name.size() - 8), ".mv-part");
@@ -210,6 +212,34 @@ TEST_F(OutputFileWriter, DeviceUnderTheNameIsWrittenItself)
     EXPECT_TRUE(w.Commit());
     EXPECT_TRUE(std::filesystem::is_symlink(out));
     EXPECT_EQ(Names(), std::vector<std::string>{"sink"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OutputFileWriter, HolesOfTheFileStayHolesInTheTemporary)
+{
+    // A file of a few parts may stand at its full length of gigabytes (an earlier item): the
+    // copy must not write its gaps out.
+    const std::string out = Path("sparse.bin");
+    const std::int64_t length = std::int64_t(1) << 30;
+    Put(out, "head");
+    std::filesystem::resize_file(out, std::uintmax_t(length));
+    TOutputFileWriter w(64, 1);
+    ASSERT_TRUE(w.OpenTemporary(out));
+    EXPECT_EQ(w.Length(), length);
+    WriteAt(w, "tail", length - 4);
+    ASSERT_TRUE(w.Commit());
+    struct stat st {
+    };
+    ASSERT_EQ(::stat(out.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, length);
+    EXPECT_LT(std::int64_t(st.st_blocks) * 512, std::int64_t(1) << 20) << "the gap stays a hole";
+    std::ifstream in(out, std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "head");
 }
 
 } // namespace
