@@ -3,6 +3,7 @@
 // it, a new run asks the server for nothing of the items that were done, and leaves their
 // outputs as they were.
 #include "tests/engine/RunTestHost.h"
+#include "tests/support/PumpUntil.h"
 
 #include "core/TransferListFile.h"
 #include "core/TransferListFileCommands.h"
@@ -83,6 +84,8 @@ TEST_P(RunRestartTest, KillAfterAnItemsEndFetchesNothingOfItAgain)
         Runs.RunState().DownloadState = DownloadStopRequested;
     };
     Runs.StartDownload(0);
+    // A stopped run does not wait for its threads; what they still do counts as after the kill.
+    ASSERT_TRUE(PumpUntil([this] { return !Runs.EngineThreadsAlive(); }, 10000));
     ASSERT_FALSE(atKill.isEmpty()) << "the second item's end was saved";
     EXPECT_EQ(Host.ItemSaves, 2);
 
@@ -105,11 +108,13 @@ TEST_P(RunRestartTest, KillAfterAnItemsEndFetchesNothingOfItAgain)
         EXPECT_EQ(List.Item(i)->Status, StatusSucceeded) << i;
 }
 
+std::string CenterName(const ::testing::TestParamInfo<TRestartCase>& c)
+{
+    return std::string("DownloadCenter") + c.param.DownloadCenter;
+}
+
 INSTANTIATE_TEST_SUITE_P(DownloadCenter, RunRestartTest,
-                         ::testing::Values(TRestartCase{"0"}, TRestartCase{"1"}),
-                         [](const auto& info) {
-                             return std::string("DownloadCenter") + info.param.DownloadCenter;
-                         });
+                         ::testing::Values(TRestartCase{"0"}, TRestartCase{"1"}), CenterName);
 
 // Automatic saving off: an item's end writes no list either, as the run's end writes none.
 TEST_F(RunTest, ItemEndWritesNoListWithAutomaticSavingOff)
@@ -155,6 +160,7 @@ TEST_F(RunTest, KillDuringACheckRunKeepsTheVerdictsGivenSoFar)
         Runs.RunState().DownloadState = DownloadStopRequested;
     };
     Runs.StartDownloadCheck(1);
+    ASSERT_TRUE(PumpUntil([this] { return !Runs.EngineThreadsAlive(); }, 10000));
     ASSERT_FALSE(atKill.isEmpty());
 
     List.Clear();
