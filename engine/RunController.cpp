@@ -409,10 +409,12 @@ bool TRunController::DecodeItem(TTransferListeItem& item)
     if (outcome.Incomplete)
         ++IncompleteItems;
     CurrentRun->ItemInProgress = false;
+    const int listed = List.Count();
     Display.UpdateGaugeAfterItems();
-    // The item's cache files are gone now: until the list on disk knows the item is done, a
-    // kill would make the next start fetch all its articles again.
-    Host.SaveTransferListAfterItem();
+    // A decoded item was written down before its cache files went (ItemDecoded); any other end,
+    // and finished items leaving the list, reach the list on disk here.
+    if (!events.SavedItemEnd() || List.Count() != listed)
+        Host.SaveTransferListAfterItem();
     Host.ProcessEventsOnce();
     if (!outcome.OutputNotWritten)
         return true;

@@ -5,6 +5,8 @@
 #include "tests/engine/RunTestHost.h"
 #include "tests/support/PumpUntil.h"
 
+#include "engine/DownloadCache.h"
+
 #include "core/TransferListFile.h"
 #include "core/TransferListFileCommands.h"
 #include "core/TransferStatus.h"
@@ -69,8 +71,9 @@ TEST_P(RunRestartTest, KillAfterAnItemsEndFetchesNothingOfItAgain)
     ImportNzb(QStringLiteral("Kill.nzb"), {a, b, c});
     ASSERT_EQ(List.Count(), 3);
 
-    // The kill comes with the save of the second item's end: the list on disk is taken then,
-    // and the run is stopped so that nothing after that moment counts.
+    // The kill comes with the save of the second item's end, the first moment its output has
+    // its name: the list on disk is taken then, and the run is stopped so that nothing after
+    // that moment counts.
     QByteArray atKill;
     QMap<QString, QDateTime> outputsAtKill;
     Host.OnItemSave = [&] {
@@ -78,6 +81,9 @@ TEST_P(RunRestartTest, KillAfterAnItemsEndFetchesNothingOfItAgain)
         if (!atKill.isEmpty() || !QFileInfo::exists(OutputPath(QStringLiteral("Kill"), b.Name)))
             return;
         atKill = ListOnDisk();
+        // Written down before the item's articles left the cache: no moment between loses them.
+        for (const std::string& id : b.Ids)
+            EXPECT_TRUE(CacheFileExists(Settings.Cache, QString::fromStdString(id))) << id;
         for (const TTestFile* f : {&a, &b})
             outputsAtKill[QString::fromStdString(f->Name)] =
                 QFileInfo(OutputPath(QStringLiteral("Kill"), f->Name)).lastModified();
@@ -87,12 +93,13 @@ TEST_P(RunRestartTest, KillAfterAnItemsEndFetchesNothingOfItAgain)
     // A stopped run does not wait for its threads; what they still do counts as after the kill.
     ASSERT_TRUE(PumpUntil([this] { return !Runs.EngineThreadsAlive(); }, 10000));
     ASSERT_FALSE(atKill.isEmpty()) << "the second item's end was saved";
-    EXPECT_EQ(Host.ItemSaves, 2);
 
     const int before[] = {ArticleCommands(a), ArticleCommands(b), ArticleCommands(c)};
     Host.OnItemSave = [this] { Commands.SaveAutomaticTransferList(); };
     StartAgainOn(atKill);
-    ASSERT_EQ(List.Count(), GetParam().DownloadCenter[0] == '1' ? 1 : 3);
+    // With the download center on, the first item left the list before the kill; the second
+    // was written down done before it could leave.
+    ASSERT_EQ(List.Count(), GetParam().DownloadCenter[0] == '1' ? 2 : 3);
     Runs.StartDownload(0);
 
     EXPECT_EQ(ArticleCommands(a), before[0]) << "nothing of a finished item is asked again";
