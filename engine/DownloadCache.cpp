@@ -60,3 +60,20 @@ bool IsOutOfSpaceError(int error)
 {
     return error == ENOSPC || error == EDQUOT;
 }
+
+bool IsNameError(int error)
+{
+    switch (error) {
+    case ENAMETOOLONG:
+    case EILSEQ:
+    case EINVAL:
+    case EISDIR:
+    case ENOTDIR:
+    case EEXIST:
+    case ELOOP:
+    case EFBIG:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -17,3 +17,7 @@ bool WriteCacheFile(const QString& cacheFolder, const QString& cacheFileName,
 // The error numbers that say the folder's volume has no room left (full, or the user's quota
 // used up), as opposed to a name or a folder it refuses.
 bool IsOutOfSpaceError(int error);
+// The error numbers that belong to the name of one file (too long, not allowed by the file
+// system, a folder or another entry in its place): another file in the same folder may well be
+// written. Every other failure is taken to be the volume's or the folder's.
+bool IsNameError(int error);
