@@ -1,10 +1,10 @@
 // The program's stored and shown texts do not follow the locale it was started in: an NZB
 // loaded, stored and loaded again by a start under C.UTF-8, under no locale at all and under a
 // locale with digits of its own gives the same list file, the same shown size and date, the
-// same age colour and the same decode as under de_DE.UTF-8. Each start is a child process of
-// this test executable with the locale in its environment; it goes the way the program's start
-// goes (the process's own locale first, then the program's). Lists that earlier starts stored
-// in another form are read in that form.
+// same age colour, the same decode and the same file pane as under de_DE.UTF-8. Each start is a
+// child process of this test executable with the locale in its environment; it goes the way the
+// program's start goes (the process's own locale first, then the program's). Lists that earlier
+// starts stored in another form are read in that form.
 #include "core/ProgramLocale.h"
 #include "codecs/TyDecoder.h"
 #include "core/DateTimeFormat.h"
@@ -16,8 +16,10 @@
 #include "engine/DecodeStep.h"
 #include "engine/EngineRun.h"
 #include "engine/IDecodeEvents.h"
+#include "shell/TExplorerColumnDelegate.h"
 #include "shell/TTransferListModel.h"
 #include "tests/core/TransferListFileFakes.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/YEncTestEncoder.h"
 
@@ -25,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -148,6 +151,27 @@ QStringList StartAndStore(const QString& folder)
     return Observe(reloaded, folder, parts);
 }
 
+// The file pane's size and date of a file of 700,000 bytes last written at a fixed time.
+QStringList ObservePane(const QString& folder)
+{
+    const QString pane = folder + "/pane";
+    const QString file = pane + "/film.mkv";
+    testfiles::WriteBytes(file, QByteArray(700000, 'f'));
+    QFile stamped(file);
+    if (!stamped.open(QIODevice::ReadWrite) ||
+        !stamped.setFileTime(QDateTime(QDate(2026, 12, 17), QTime(13, 14, 15)),
+                             QFileDevice::FileModificationTime))
+        return {"pane: no time set"};
+    stamped.close();
+    QFileSystemModel model;
+    const QModelIndex root = model.setRootPath(pane);
+    if (!PumpUntil([&] { return model.rowCount(root) == 1; }, 10000))
+        return {"pane: not listed"};
+    const QModelIndex row = model.index(file);
+    return {"pane size=" + TExplorerColumnDelegate::ShownText(model, row.siblingAtColumn(1)),
+            "pane date=" + TExplorerColumnDelegate::ShownText(model, row.siblingAtColumn(3))};
+}
+
 struct TStart {
     const char* what;
     std::map<QString, QString> set; // the locale variables of the start; none when empty
@@ -182,6 +206,7 @@ TEST(ProgramLocaleChild, StoresAndShows)
     UseProgramLocale();
     QStringList seen = StartAndStore(folder);
     seen.prepend("system=" + system);
+    seen << ObservePane(folder);
     testfiles::WriteBytes(folder + "/seen.txt", seen.join('\n').toUtf8());
 }
 
@@ -226,6 +251,8 @@ TEST(ProgramLocale, SameWhateverLocaleTheProgramStartsIn)
                        "age colour=#ff0000",
                        "log stamp=17.12.2026 13:14:15",
                        "decoded=Download erfolgreich 645120 tail in place",
+                       "pane size=683,59 KiB",
+                       "pane date=17.12.26 13:14",
                    })
                       .join('\n')
                       .toStdString())
