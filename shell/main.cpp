@@ -2,6 +2,7 @@
 // command line to the running one and ends. Then the splash, the main window's start-up, the
 // message loop, the close and the finalisation.
 #include "core/InstanceArguments.h"
+#include "core/ProgramLocale.h"
 #include "core/TTransferListe.h"
 #include "platform/ProgramStarter.h"
 #include "platform/SessionBus.h"
@@ -98,6 +99,9 @@ int main(int argc, char** argv)
     TMvApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kilwo Usenet LTD"));
     QApplication::setApplicationName(QStringLiteral("Kilwo Morvantigrad"));
+    // Texts, numbers and dates are the program's whatever locale the desktop started it in: the
+    // files it stores read them back.
+    UseProgramLocale();
     // No display name: Qt would append it to every window title, and the titles are the
     // windows' captions alone. Message boxes carry ApplicationTitle instead.
     QPointer<TfrmSplash> splash;
