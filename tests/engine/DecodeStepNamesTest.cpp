@@ -316,7 +316,8 @@ TEST_F(DecodeStepNames, ByteTotalIsReadInTheFormItWasStoredIn)
         SCOPED_TRACE(size.toStdString());
         Item.Size = size;
         DecodeArticles({nullptr, &parts[1]});
-        EXPECT_EQ(Item.Status, StatusSucceeded);
+        // The first article never came: the file keeps its hole and says so.
+        EXPECT_EQ(Item.Status, StatusIncomplete);
         const QString out = Settings.Download + "/Sammlung/film.mkv";
         ASSERT_EQ(QFileInfo(out).size(), qint64(data.size()));
         EXPECT_TRUE(ReadBytes(out).mid(640000) == Bytes(data.substr(640000)));

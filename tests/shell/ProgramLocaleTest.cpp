@@ -250,7 +250,7 @@ TEST(ProgramLocale, SameWhateverLocaleTheProgramStartsIn)
                        // Older than 600 days: red.
                        "age colour=#ff0000",
                        "log stamp=17.12.2026 13:14:15",
-                       "decoded=Download erfolgreich 645120 tail in place",
+                       "decoded=Download unvollständig 645120 tail in place",
                        "pane size=683,59 KiB",
                        "pane date=17.12.26 13:14",
                    })
@@ -311,6 +311,6 @@ TEST(ProgramLocale, ListsStoredInAnotherFormStillLoad)
         const QStringList seen = Observe(reloaded, folder, parts);
         EXPECT_EQ(seen.filter("age colour=").value(0), "age colour=#ff0000");
         EXPECT_EQ(seen.filter("decoded=").value(0),
-                  "decoded=Download erfolgreich 645120 tail in place");
+                  "decoded=Download unvollständig 645120 tail in place");
     }
 }
