@@ -20,6 +20,7 @@
 #include "shell/TTransferListModel.h"
 #include "tests/core/TransferListFileFakes.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/QuietDecodeEvents.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/YEncTestEncoder.h"
 
@@ -35,23 +36,6 @@
 namespace {
 
 const char* const ChildFolderVariable = "MV_LOCALE_CHILD_FOLDER";
-
-class TQuietDecodeEvents : public IDecodeEvents
-{
-public:
-    void RepaintItem(TTransferListeItem&) override {}
-    void ProcessEventsOnce() override {}
-    void yDecoderDLStartPart(TyDecoder&, TTransferListeItem&, const std::string&,
-                             std::int64_t) override
-    {
-    }
-    void yDecoderDLDoneDecode(TyDecoder& decoder, TTransferListeItem&, const std::string&,
-                              std::int64_t, bool, bool) override
-    {
-        decoder.InputFileList().clear();
-    }
-    void QuvelUUEProgress(TTransferListeItem&, int) override {}
-};
 
 // A file of 645,120 bytes in two articles of which only the short last one arrives: it lands at
 // its offset only when the item's byte total is read right.
