@@ -145,6 +145,9 @@ public:
     // run's stop has shown it.
     std::atomic<bool> CacheHadNoRoom{false};
     std::atomic<bool> DownloadHadNoRoom{false};
+    // Main thread: why the run stopped because an output could not be written (the folder and
+    // the system's reason), for the stop's box; empty otherwise.
+    QString OutputStopReason;
     // True while the watchdog runs.
     std::atomic<bool> WatchdogRunning{false};
     // True while the watchdog is inside a reconnect pass (its pause included): only then may it
@@ -198,6 +201,15 @@ public:
     TNntpClientPtr ReplaceLineConnection(int line, TNntpClientPtr client,
                                          std::shared_ptr<TNntpMessage> message);
 
+    // The outcome of each line's last connection attempt: the reply code and text of a failure
+    // (code "" when no reply came), nothing once the line connected. Any thread.
+    void SetLineFailure(int line, const QString& code, const QString& text);
+    void ClearLineFailure(int line);
+    // When every line that failed was refused its login (481, 482 or 502), the last such reply
+    // as "code text"; empty when any failed line had another outcome or none failed. A user
+    // can thus tell a wrong password from a dead network.
+    QString LoginRefusalOfAllFailedLines() const;
+
     // Counts how often an article's reply broke (see MaxSegmentGiveBacks); the count starts
     // again for a new item and after ResetSegmentGiveBacks.
     int CountSegmentGiveBack(const TTransferListeItem* item, const QString& messageId);
@@ -213,6 +225,14 @@ private:
 
     mutable std::mutex RenewedMutex;
     TRunRenewedSettings Renewed; // guarded by RenewedMutex
+
+    struct TLineFailure {
+        bool Failed = false;
+        QString Code;
+        QString Text;
+    };
+    mutable std::mutex FailureMutex;
+    std::array<TLineFailure, MaxLines + 1> LineFailures; // guarded by FailureMutex
 
     std::mutex GiveBackMutex;
     const TTransferListeItem* GiveBackItem = nullptr; // guarded by GiveBackMutex

@@ -372,6 +372,12 @@ bool TLeitungen::TryConnect(int line)
     }
     LastCode = client->LastReplyCode();
     LastText = client->LastReplyTextBlock();
+    if (RefusedCode.isEmpty() &&
+        (LastCode == QLatin1String("481") || LastCode == QLatin1String("482") ||
+         LastCode == QLatin1String("502"))) {
+        RefusedCode = LastCode;
+        RefusedText = LastText;
+    }
     return Connected(LastCode);
 }
 
@@ -389,6 +395,8 @@ void TLeitungen::RestartLeitungen(const QString& lineText)
 
 void TLeitungen::ReconnectLine(int n)
 {
+    RefusedCode.clear();
+    RefusedText.clear();
     Log(LogChannelPrefix(n) +
         QCoreApplication::translate("TLeitungen", "Verbinden zum Usenet Server %1...").arg(n));
     const int startPort = Run->EnginePort.load();
@@ -463,6 +471,10 @@ void TLeitungen::LogRetry(int n)
 
 void TLeitungen::LineFailed(int n)
 {
+    if (RefusedCode.isEmpty())
+        Run->SetLineFailure(n, LastCode, LastText);
+    else
+        Run->SetLineFailure(n, RefusedCode, RefusedText);
     Run->LineReconnectFlags[n] = true;
     Log(LogChannelPrefix(n) + ConnectionText(n) +
         QCoreApplication::translate("TLeitungen",
@@ -478,5 +490,6 @@ void TLeitungen::LineConnected(int n)
         QCoreApplication::translate("TLeitungen", "Port: ") +
         QString::number(Run->EnginePort.load()) + QStringLiteral(", (") + LastCode +
         QStringLiteral(") ") + LastText);
+    Run->ClearLineFailure(n);
     Run->LineReconnectFlags[n] = false;
 }

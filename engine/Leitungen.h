@@ -104,4 +104,8 @@ private:
     std::array<TClock::time_point, MaxLines + 1> NextAttempt{};
     QString LastCode;
     QString LastText;
+    // The first refused login (481, 482, 502) of this reconnect: a later attempt on another
+    // port that finds nothing listening must not hide that the account was refused.
+    QString RefusedCode;
+    QString RefusedText;
 };
