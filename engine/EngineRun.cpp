@@ -106,7 +106,9 @@ QString TEngineRun::LoginRefusalOfAllFailedLines() const
     std::lock_guard<std::mutex> guard(FailureMutex);
     QString reply;
     for (const TLineFailure& failure : LineFailures) {
-        if (!failure.Failed)
+        // A line that got no reply at all (nothing listens on its port) says nothing about the
+        // account.
+        if (!failure.Failed || failure.Code.isEmpty())
             continue;
         if (failure.Code != QLatin1String("481") && failure.Code != QLatin1String("482") &&
             failure.Code != QLatin1String("502"))

@@ -205,9 +205,9 @@ public:
     // (code "" when no reply came), nothing once the line connected. Any thread.
     void SetLineFailure(int line, const QString& code, const QString& text);
     void ClearLineFailure(int line);
-    // When every line that failed was refused its login (481, 482 or 502), the last such reply
-    // as "code text"; empty when any failed line had another outcome or none failed. A user
-    // can thus tell a wrong password from a dead network.
+    // When every failed line that got a reply at all was refused its login (481, 482 or 502),
+    // the last such reply as "code text"; empty when a failed line got another reply or no
+    // line got one. A user can thus tell a wrong password from a dead network.
     QString LoginRefusalOfAllFailedLines() const;
 
     // Counts how often an article's reply broke (see MaxSegmentGiveBacks); the count starts

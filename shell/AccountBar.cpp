@@ -93,12 +93,13 @@ bool TAccountBar::eventFilter(QObject* watched, QEvent* event)
             txtHauptLeisteUserdatenUsernameExit();
         } else if (watched == Password) {
             txtHauptLeisteUserdatenUserpasswortExit();
-        } else if ((watched == Host || watched == Host->lineEdit()) &&
+        } else if (watched == Host &&
                    static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
                    Host->currentText() != Settings.HostName) {
             // A host left with Tab or a click elsewhere is the one the next download uses, as
             // the other two fields are taken when left: the box never shows a host that is not
-            // used. Opening the list is no leaving.
+            // used. Opening the list is no leaving. The box passes its focus change on to its
+            // line edit as well; the box's own is the one that counts.
             txtHauptLeisteUserdatenHostSelect();
         }
     } else if (event->type() == QEvent::KeyPress &&

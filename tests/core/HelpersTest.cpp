@@ -206,8 +206,9 @@ TEST(FolderWriteCheck, WritableFoldersPassAndOthersGiveTheirReasonInGerman)
         SCOPED_TRACE(c.Folder.toStdString());
         const int error = FolderWriteError(c.Folder);
         EXPECT_EQ(error == 0, c.Writable) << error;
-        if (!c.Writable)
+        if (!c.Writable) {
             EXPECT_FALSE(SystemErrorText(error).isEmpty());
+        }
     }
     EXPECT_TRUE(QDir(root.path())
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)

@@ -153,9 +153,13 @@ TEST_F(InnRunTest, WrongPasswordIsReportedWithTheServersAnswer)
     }
     EXPECT_TRUE(texts.filter(QStringLiteral("(205)")).isEmpty());
     ASSERT_EQ(Host.Informations.size(), 1);
+    QStringList lines;
+    for (int n = 1; n <= 4; ++n)
+        lines << Surface.Texts(n);
     EXPECT_TRUE(Host.Informations.first().contains(
         QStringLiteral("Der Usenetserver hat die Anmeldung abgelehnt (481 ")))
-        << Host.Informations.first().toStdString();
+        << Host.Informations.first().toStdString() << "\n"
+        << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 // INN closes a reader idle longer than its clienttimeout, here one second, without a word.

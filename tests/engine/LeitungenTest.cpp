@@ -240,20 +240,22 @@ TEST_F(LeitungenTest, RefusedLoginIsLoggedWithTheServersAnswer)
     }
 }
 
-// A refusal on one line and a port where nothing listens on another is no refused account; a
-// line that connects afterwards no longer counts as failed.
-TEST_F(LeitungenTest, OnlyRefusalsOnEveryFailedLineCountAsARefusedLogin)
+// Refusals count as a refused account unless a failed line got another answer; a line that got
+// no answer at all (nothing listens on its port) says nothing either way, and a line that
+// connects afterwards no longer counts as failed.
+TEST_F(LeitungenTest, OnlyRefusalsOnEveryAnsweredLineCountAsARefusedLogin)
 {
     Run->SetLineFailure(1, QStringLiteral("481"), QStringLiteral("Authentication failed\r\n"));
     Run->SetLineFailure(2, QStringLiteral("502"), QStringLiteral("Access denied"));
     EXPECT_EQ(Run->LoginRefusalOfAllFailedLines(), QStringLiteral("502 Access denied"));
     Run->SetLineFailure(3, QString(), QString());
-    EXPECT_EQ(Run->LoginRefusalOfAllFailedLines(), QString());
-    Run->ClearLineFailure(3);
     EXPECT_EQ(Run->LoginRefusalOfAllFailedLines(), QStringLiteral("502 Access denied"));
+    Run->SetLineFailure(4, QStringLiteral("400"), QStringLiteral("Service unavailable"));
+    EXPECT_EQ(Run->LoginRefusalOfAllFailedLines(), QString());
+    Run->ClearLineFailure(4);
     Run->ClearLineFailure(1);
     Run->ClearLineFailure(2);
-    EXPECT_EQ(Run->LoginRefusalOfAllFailedLines(), QString());
+    EXPECT_EQ(Run->LoginRefusalOfAllFailedLines(), QString()) << "no line got an answer";
 }
 
 TEST_F(LeitungenTest, StopDuringTheBusyWaitEndsTheJobWithoutAnotherAttempt)

@@ -40,14 +40,18 @@ void SendKey(QWidget* target, QEvent::Type type, int key, bool qtSaysRepeat, ulo
     QApplication::instance()->notify(target, &event);
 }
 
-// Where the server sends keys: the open menu, else the focused widget of the active window.
+// Where the server sends keys: the open menu, else the focused widget of the active window;
+// the main window when the platform has made none active again after a box.
+QWidget* MainWindow = nullptr;
 QWidget* KeyTarget()
 {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup;
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
-    return QApplication::focusWidget();
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : MainWindow;
 }
 
 // The server's repeats of a held key: a release and a press with one timestamp each round.
@@ -70,6 +74,7 @@ protected:
     {
         for (int i = 0; i < 4; ++i)
             Shell.AddItem(QString::number(i));
+        MainWindow = Shell.Window.get();
         Shell.Window->show();
         Shell.Window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Shell.Window.get()));
@@ -81,6 +86,7 @@ protected:
     }
     void TearDown() override
     {
+        MainWindow = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (qobject_cast<QMenu*>(w) != nullptr && w->isVisible())
                 w->close();

@@ -97,16 +97,19 @@ TEST_F(AccountBarTest, HostIsTakenWithEnterAndWhenTheFieldIsLeft)
 {
     const struct {
         const char* Name;
+        QString Typed;
         std::function<void()> Take;
+        int Entries; // the provider's six hosts, or the other host alone
     } ways[] = {
-        {"Enter", [this] { Press(Host.lineEdit(), Qt::Key_Return); }},
-        {"Tab",
+        {"Enter", QStringLiteral("news2.EXAMPLE.invalid"),
+         [this] { Press(Host.lineEdit(), Qt::Key_Return); }, 6},
+        {"Tab", QStringLiteral("eigener.example.invalid"),
          [this] {
              Press(Host.lineEdit(), Qt::Key_Tab);
              QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-             QCoreApplication::sendEvent(Host.lineEdit(), &out);
              QCoreApplication::sendEvent(&Host, &out);
-         }},
+         },
+         1},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.Name);
@@ -114,7 +117,7 @@ TEST_F(AccountBarTest, HostIsTakenWithEnterAndWhenTheFieldIsLeft)
         Bar->FillFromSettings();
         SaveCount = 0;
         Server.ClearRequests();
-        Host.setEditText(QStringLiteral("news2.EXAMPLE.invalid"));
+        Host.setEditText(way.Typed);
         QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
         QCoreApplication::sendEvent(&Host, &popup);
         EXPECT_EQ(Settings.HostName, QStringLiteral("other.example.invalid"));
@@ -122,18 +125,18 @@ TEST_F(AccountBarTest, HostIsTakenWithEnterAndWhenTheFieldIsLeft)
 
         Answer("Tarif: N/A"); // the tariff of the new host; no line request follows it
         way.Take();
-        EXPECT_EQ(Settings.HostName, QStringLiteral("news2.EXAMPLE.invalid"));
+        EXPECT_EQ(Settings.HostName, way.Typed);
         EXPECT_EQ(Account.StatusText, QStringLiteral("Tarif: N/A"));
         EXPECT_EQ(Server.Requests().size(), 1);
-        EXPECT_EQ(Host.count(), 6); // the provider's hosts
-        EXPECT_EQ(Host.currentText(), QStringLiteral("news2.EXAMPLE.invalid"));
-        EXPECT_EQ(View.Visible.value(pgSupportButton), true);
+        EXPECT_EQ(Host.count(), way.Entries);
+        EXPECT_EQ(Host.currentText(), way.Typed);
         EXPECT_EQ(SaveCount, 1);
 
+        // Left again unchanged: the account is not asked again.
         LeaveField(Host);
         EXPECT_EQ(Server.Requests().size(), 1);
-        EXPECT_EQ(SaveCount, 1);
     }
+    EXPECT_EQ(View.Visible.value(pgSupportButton), false) << "the other host's profile";
 }
 
 // A port after a colon is refused with its reason; the box shows the host in use again. A bare

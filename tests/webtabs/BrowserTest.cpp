@@ -299,8 +299,9 @@ TEST_F(BrowserTest, ConnectedOnlyWhenThePageHasLoaded)
         }
         Status.StatusTexts.clear();
         community.OpenCommunityPage();
-        if (c.DelayMs > 0)
+        if (c.DelayMs > 0) {
             EXPECT_TRUE(Status.StatusTexts.isEmpty()) << "nothing has loaded yet";
+        }
         EXPECT_TRUE(WaitFor([&] { return !Status.StatusTexts.isEmpty(); }));
         QTest::qWait(100);
         EXPECT_EQ(Status.StatusTexts, c.Community);
