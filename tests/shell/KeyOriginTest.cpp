@@ -72,6 +72,11 @@ class KeyOriginTest : public ::testing::TestWithParam<bool>
 protected:
     void SetUp() override
     {
+        // An earlier test may have ended the application's loop (the update's close); every
+        // box's own loop would then return at once. A loop of the application's own that
+        // ends again leaves that behind.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
         for (int i = 0; i < 4; ++i)
             Shell.AddItem(QString::number(i));
         MainWindow = Shell.Window.get();
@@ -108,7 +113,8 @@ protected:
 
     TShellFixture Shell;
     QStringList Triggered;
-    ulong Clock = 1000;
+    // Far from the timestamps that QTest gives the other tests' key events.
+    ulong Clock = 500000000;
 };
 
 // The box takes the press that was sent to it; the held key's repeats reach neither the main
