@@ -208,7 +208,7 @@ std::size_t ReadHeaderName(const std::uint8_t* s, std::size_t n, std::size_t pos
             raw += char(s[pos]);
         ++pos;
     }
-    name = BareName(LocalFileName(raw));
+    name = FittingName(BareName(LocalFileName(raw)), TNameCut::Middle);
     return pos;
 }
 

@@ -896,13 +896,7 @@ std::string TyDecoder::CleanFileName(const std::string& name)
             continue;
         out += ch;
     }
-    // The last 100 characters (UTF-8 sequences), so the extension survives whole.
-    std::size_t from = out.size();
-    for (int kept = 0; from > 0 && kept < 100;) {
-        --from;
-        if ((std::uint8_t(out[from]) & 0xC0) != 0x80)
-            ++kept;
-    }
-    out.erase(0, from);
-    return out;
+    // The last 100 characters, and no more bytes than a local name holds, so the extension
+    // survives whole.
+    return FittingName(out, TNameCut::Start, 100);
 }

@@ -1,7 +1,11 @@
 #include "core/DateTimeFormat.h"
 
+#include "core/ProgramLocale.h"
+
 #include <QLocale>
 #include <QRegularExpression>
+
+#include <utility>
 
 QString ShortDateFormat()
 {
@@ -36,9 +40,57 @@ QString FormatLogStamp(const QDateTime& when)
     return FormatShortDate(when.date()) + QLatin1Char(' ') + FormatLongTime(when.time());
 }
 
+namespace {
+
+QString WidenedShortFormat(const QLocale& locale)
+{
+    QString f = locale.dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression years(QStringLiteral("y+"));
+    f.replace(years, QStringLiteral("yyyy"));
+    return f;
+}
+
+// Day, month and year as numbers between any separators; a four-digit first number is the
+// year. Day and month change places only where the day cannot be the first.
+QDate NumericDate(const QString& text)
+{
+    static const QRegularExpression parts(
+        QStringLiteral("^(\\d{1,4})\\s*[./-]\\s*(\\d{1,2})\\s*[./-]\\s*(\\d{1,4})\\.?$"));
+    const QRegularExpressionMatch m = parts.match(text);
+    if (!m.hasMatch())
+        return {};
+    int a = m.captured(1).toInt();
+    int b = m.captured(2).toInt();
+    int y = m.captured(3).toInt();
+    if (m.captured(1).size() == 4)
+        return QDate(a, b, y);
+    if (m.captured(3).size() <= 2)
+        y += 2000;
+    if (a <= 12 && b > 12)
+        std::swap(a, b);
+    return QDate(y, b, a);
+}
+
+} // namespace
+
 QDate ParseShortDate(const QString& text)
 {
-    return QLocale().toDate(text.trimmed(), ShortDateFormat());
+    const QString trimmed = text.trimmed();
+    QDate date = QLocale().toDate(trimmed, ShortDateFormat());
+    if (date.isValid())
+        return date;
+    // A list stored by a start in another locale: its short date, that of the locale this
+    // process was started in, or plain numbers in any script.
+    const QString plain = WithLatinDigits(trimmed);
+    for (const QLocale& locale : {QLocale::c(), QLocale::system()}) {
+        date = locale.toDate(plain, WidenedShortFormat(locale));
+        if (date.isValid())
+            return date;
+    }
+    date = QDate::fromString(plain, Qt::ISODate);
+    if (date.isValid())
+        return date;
+    return NumericDate(plain);
 }
 
 QTime ParseLongTime(const QString& text)

@@ -1,13 +1,16 @@
 #include "engine/DecodeStep.h"
 
+#include "codecs/LocalFileName.h"
 #include "codecs/OutputNotWritten.h"
 #include "codecs/TUUConverter.h"
 #include "codecs/TyDecoder.h"
 #include "codecs/WriteWhole.h"
 #include "core/Helpers.h"
 #include "core/LogService.h"
+#include "core/ProgramLocale.h"
 #include "core/TTransferListeItem.h"
 #include "core/TransferStatus.h"
+#include "engine/DownloadCache.h"
 #include "engine/EngineRun.h"
 #include "engine/IDecodeEvents.h"
 
@@ -15,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -249,12 +251,18 @@ QString OneComponent(QString name, qsizetype maxLength)
             continue;
         out.append(c);
     }
-    if (out.size() > maxLength)
-        out.truncate(maxLength);
     out = out.trimmed();
     if (out == QLatin1String(".") || out == QLatin1String(".."))
         return {};
-    return out;
+    // The length counts UTF-16 units, as the old path limit did; a character outside the basic
+    // plane goes whole or not at all.
+    if (out.size() > maxLength) {
+        qsizetype cut = std::max<qsizetype>(maxLength, 0);
+        if (cut > 0 && out.at(cut - 1).isHighSurrogate())
+            --cut;
+        out.truncate(cut);
+    }
+    return QString::fromStdString(FittingName(out.toStdString(), TNameCut::End)).trimmed();
 }
 
 bool LiesInside(const QString& folder, const QString& root)
@@ -287,7 +295,8 @@ QString TryFolder(const QString& root, const QString& name)
 }
 
 // A decoder's failure to write its output whole: the item waits again with its cache files (the
-// decoder has removed the cut output), so that a later start decodes it from the cache.
+// decoder has removed the cut output), so that a later start decodes it from the cache; unless
+// the file's name was refused, which no later start changes.
 void KeepForALaterStart(const std::exception& e, TTransferListeItem& item, IDecodeEvents& events,
                         TDecodeOutcome& outcome)
 {
@@ -296,10 +305,17 @@ void KeepForALaterStart(const std::exception& e, TTransferListeItem& item, IDeco
         SetStatus(item, StatusDecodeFailed, events);
         return;
     }
+    const int error = notWritten->SystemError();
+    if (error != 0)
+        Report(QStringLiteral("Ursache: ") + qt_error_string(error));
+    // A name the folder refuses fails this file alone: decoding it again would fail the same
+    // way, and the items after it are not stopped as by a full disk.
+    if (IsNameError(error)) {
+        SetStatus(item, StatusDecodeFailed, events);
+        return;
+    }
     outcome.OutputNotWritten = true;
-    outcome.SystemError = notWritten->SystemError();
-    if (outcome.SystemError != 0)
-        Report(QStringLiteral("Ursache: ") + qt_error_string(outcome.SystemError));
+    outcome.SystemError = error;
     SetStatus(item, StatusWaiting, events);
 }
 
@@ -327,10 +343,9 @@ void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events
     // Articles the server no longer had still take their room in the file: later parts land
     // at their offsets and the missing ones leave holes.
     decoder->SetArticleCount(std::size_t(item.Segments.size()));
-    // The item's size is the NZB's byte total, written with the locale's group separators.
-    QString digits = item.Size;
-    digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    decoder->SetItemBytes(digits.toLongLong());
+    // The item's size is the NZB's byte total, written with group separators; a list stored by
+    // an older start may hold those of another locale, or its digits.
+    decoder->SetItemBytes(ReadGroupedNumber(item.Size));
 
     item.Progress = 0;
     item.ProgressMax = int(cacheFiles.size());

@@ -65,3 +65,20 @@ bool IsCacheNameError(int error)
 {
     return error == 0 || error == EINVAL || error == ENAMETOOLONG || error == EILSEQ;
 }
+
+bool IsNameError(int error)
+{
+    switch (error) {
+    case ENAMETOOLONG:
+    case EILSEQ:
+    case EINVAL:
+    case EISDIR:
+    case ENOTDIR:
+    case EEXIST:
+    case ELOOP:
+    case EFBIG:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -20,3 +20,7 @@ bool IsOutOfSpaceError(int error);
 // The error numbers of a write that failed for the name itself (one the file system refuses, or
 // none that is one path component): writing again under the same name cannot succeed.
 bool IsCacheNameError(int error);
+// The error numbers that belong to the name of one file (too long, not allowed by the file
+// system, a folder or another entry in its place): another file in the same folder may well be
+// written. Every other failure is taken to be the volume's or the folder's.
+bool IsNameError(int error);

@@ -13,6 +13,7 @@
 #include "engine/RunMonitors.h"
 #include "engine/Timing.h"
 
+#include "core/FolderWriteCheck.h"
 #include "core/Helpers.h"
 #include "core/LogService.h"
 #include "core/MainThread.h"
@@ -378,6 +379,20 @@ void TRunController::EndEarly(int state, bool check)
         Ending.StopDownload(check ? StopReasonCheck : StopReasonDownload);
 }
 
+QString TRunController::OutputFailureText(bool inCacheFolder, int systemError) const
+{
+    // Every later start would stop the same way: the box says which folder and why, so the
+    // user can choose another one instead of starting again.
+    const QString folder = inCacheFolder
+                               ? CurrentRun->RunSettings.Cache
+                               : TRunDisplay::FolderSetting(CurrentRun->RenewedSettings().Download);
+    const int error = systemError != 0 ? systemError : FolderWriteError(folder);
+    QString text = tr("In den Ordner „%1“ konnte nicht geschrieben werden").arg(folder);
+    if (error != 0)
+        text += QStringLiteral(": ") + SystemErrorText(error);
+    return text + QStringLiteral(".");
+}
+
 bool TRunController::DecodeItem(TTransferListeItem& item)
 {
     TRunDisplay::Report(tr("Beginne mit Decodieren der Datei ") + item.Name +
@@ -424,7 +439,8 @@ bool TRunController::DecodeItem(TTransferListeItem& item)
     if (IsOutOfSpaceError(outcome.SystemError)) {
         (inCacheFolder ? run.CacheHadNoRoom : run.DownloadHadNoRoom) = true;
         Display.CheckDiskSpace(Running, RunFolders());
-    }
+    } else
+        run.OutputStopReason = OutputFailureText(inCacheFolder, outcome.SystemError);
     run.DownloadState = DownloadStopRequested;
     EndEarly(DownloadStopRequested, false);
     return false;

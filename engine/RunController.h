@@ -70,6 +70,8 @@ private:
     void StopWhenCacheIsFull();
     // False when the run has stopped: the item's output could not be written.
     bool DecodeItem(TTransferListeItem& item);
+    // The stop box's reason when an output could not be written into its folder.
+    QString OutputFailureText(bool inCacheFolder, int systemError) const;
     void JudgeItem(TTransferListeItem& item);
     void ForcedReconnect();
     // The disk-space test looks at the run's folders: a run is in progress and has its settings.

@@ -1,5 +1,6 @@
 #include "features/NzbFromIndex.h"
 
+#include "codecs/LocalFileName.h"
 #include "core/Helpers.h"
 #include "core/Windows1252.h"
 
@@ -157,5 +158,6 @@ QString BuildNzbFileName(const TNzbNameInputs& in)
     name = CutToUtf8Bytes(name, 251);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return {};
-    return name;
+    // No hidden file, no reordered text that would show another name.
+    return QString::fromStdString(FittingName(name.toStdString(), TNameCut::End));
 }

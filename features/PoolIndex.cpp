@@ -1,5 +1,7 @@
 #include "features/PoolIndex.h"
 
+#include "codecs/LocalFileName.h"
+
 #include "core/Helpers.h"
 #include "core/Windows1252.h"
 
@@ -150,22 +152,7 @@ QString PoolLocalCopyName(const QString& caption, const QString& reserved)
     name.remove(QChar(0));
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return reserved;
-    // A UTF-16 unit never takes less than a byte of UTF-8: a long name is measured only as far
-    // as the limit reaches.
-    if (name.size() <= 255 && name.toUtf8().size() <= 255)
-        return name;
-    const int dot = static_cast<int>(name.lastIndexOf(u'.'));
-    QString extension = dot > 0 && name.size() - dot <= 32 ? name.mid(dot) : QString();
-    if (extension.toUtf8().size() > 32)
-        extension.clear();
-    const QByteArray ending = extension.toUtf8();
-    const QStringView whole = extension.isEmpty() ? QStringView(name) : QStringView(name).left(dot);
-    const QByteArray stem = whole.left(255).toUtf8();
-    // One cut of the bytes, moved back to the start of the character it falls in.
-    qsizetype keep = std::min(stem.size(), 255 - ending.size());
-    while (keep > 0 && keep < stem.size() && (static_cast<uchar>(stem[keep]) & 0xc0) == 0x80)
-        --keep;
-    return QString::fromUtf8(stem.left(keep)) + extension;
+    return QString::fromStdString(FittingName(name.toStdString(), TNameCut::Middle));
 }
 
 QByteArray PoolOwnNameBytes(const QString& name)

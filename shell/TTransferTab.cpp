@@ -8,6 +8,7 @@
 #include "features/ui/ControlList.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
+#include "shell/TExplorerColumnDelegate.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TMainTimers.h"
 #include "shell/TMainWindowHooks.h"
@@ -140,6 +141,9 @@ void TTransferTab::BuildExplorer(QSplitter* split)
     VirtualExplorerListview1->setItemsExpandable(false);
     VirtualExplorerListview1->setAlternatingRowColors(true);
     VirtualExplorerListview1->header()->resizeSection(0, 320);
+    auto* columns = new TExplorerColumnDelegate(*ExplorerListModel, VirtualExplorerListview1);
+    VirtualExplorerListview1->setItemDelegateForColumn(1, columns);
+    VirtualExplorerListview1->setItemDelegateForColumn(3, columns);
     panes->setStretchFactor(0, 1);
     panes->setStretchFactor(1, 3);
     connect(VirtualExplorerTreeview1, &QTreeView::clicked, this,

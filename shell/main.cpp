@@ -2,6 +2,7 @@
 // command line to the running one and ends. Then the splash, the main window's start-up, the
 // message loop, the close and the finalisation.
 #include "core/InstanceArguments.h"
+#include "core/ProgramLocale.h"
 #include "core/TTransferListe.h"
 #include "platform/ProgramStarter.h"
 #include "platform/SessionBus.h"
@@ -22,6 +23,8 @@
 #include <QThread>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -92,12 +95,20 @@ int main(int argc, char** argv)
 {
     // Before anything can reach for D-Bus: without a session bus none is started for us.
     KeepToExistingSessionBus();
+    // The web tabs' engine refuses to start its sandbox for root and ends the whole program
+    // without a word; as root (a start from a desktop entry, a container) it runs without one,
+    // as the user's own account never does.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The web tabs' engine shares its GL contexts with the widgets; this must precede the
     // application object.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TMvApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kilwo Usenet LTD"));
     QApplication::setApplicationName(QStringLiteral("Kilwo Morvantigrad"));
+    // Texts, numbers and dates are the program's whatever locale the desktop started it in: the
+    // files it stores read them back.
+    UseProgramLocale();
     // No display name: Qt would append it to every window title, and the titles are the
     // windows' captions alone. Message boxes carry ApplicationTitle instead.
     QPointer<TfrmSplash> splash;

@@ -1,4 +1,5 @@
 // The Updater: one window that brings the installation beside it up to date.
+#include "core/ProgramLocale.h"
 #include "core/ProgramPaths.h"
 #include "platform/SessionBus.h"
 #include "updater/TfrmMain.h"
@@ -12,6 +13,9 @@ int main(int argc, char** argv)
     KeepToExistingSessionBus();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvantigrade Updater"));
+    // Texts, numbers and dates are the program's whatever locale the desktop started it in: the
+    // files it stores read them back.
+    UseProgramLocale();
     const auto qtTexts = InstallGermanQtTexts();
     Updater::TfrmMain window(QApplication::arguments().mid(1), ProgramFolder());
     window.show();

@@ -1,5 +1,6 @@
 #include "features/ui/WebProfile.h"
 
+#include "codecs/LocalFileName.h"
 #include "core/ProgramPaths.h"
 #include "core/TextUtil.h"
 
@@ -127,5 +128,6 @@ QString DownloadFileName(const QString& suggestedName)
     clean = clean.trimmed();
     if (clean.isEmpty() || clean == QLatin1String(".") || clean == QLatin1String(".."))
         return {};
-    return clean;
+    // A name the folder takes, with its extension, neither hidden nor shown reordered.
+    return QString::fromStdString(FittingName(clean.toStdString(), TNameCut::Middle));
 }

@@ -104,7 +104,8 @@ TEST(YDecoderKeyword, ParsesKeywordLines)
 TEST(YDecoderKeyword, CleanFileNameKeepsOneBareName)
 {
     EXPECT_EQ(TyDecoder::CleanFileName("  a*b?c:d\\e/f|g<h>i\"j.txt \r"), "abcdefghij.txt");
-    EXPECT_EQ(TyDecoder::CleanFileName("../../etc/passwd"), "....etcpasswd");
+    // What is left of a path does not become a hidden file.
+    EXPECT_EQ(TyDecoder::CleanFileName("../../etc/passwd"), "etcpasswd");
     EXPECT_EQ(TyDecoder::CleanFileName(std::string("x\x01\x1f\xffy", 5)), "xy");
     const std::string longName = std::string(120, 'n') + ".part01.rar";
     EXPECT_EQ(TyDecoder::CleanFileName(longName), longName.substr(longName.size() - 100));
@@ -219,8 +220,10 @@ TEST_F(YDecoder, FailuresRaiseTheirTexts)
                                              Temp.filePath("no/such/folder/x.bin").toStdString());
     }
     EXPECT_FALSE(d.Active());
-    EXPECT_EQ(Decode({Input("dots", SinglePart("abc", ".."))}).Error,
-              "Could not create output file: " + (Out + "/..").toStdString());
+    // A name whose place a folder takes.
+    ASSERT_TRUE(QDir().mkpath(Out + "/belegt"));
+    EXPECT_EQ(Decode({Input("taken", SinglePart("abc", "belegt"))}).Error,
+              "Could not create output file: " + (Out + "/belegt").toStdString());
 }
 
 TEST_F(YDecoder, FailedWritesRaiseBeforeAnythingIsReportedDone)
@@ -334,7 +337,8 @@ TEST_F(YDecoder, PartsFromSeveralRunsLandAtTheirOffsets)
 TEST_F(YDecoder, NamesFromHeadersStayInsideTheOutputFolder)
 {
     Decode({Input("a", SinglePart("abc", "../../escape.bin"))});
-    EXPECT_EQ(Output("....escape.bin"), "abc");
+    // What is left of the path is no hidden file either.
+    EXPECT_EQ(Output("escape.bin"), "abc");
     EXPECT_FALSE(QFile::exists(Temp.filePath("escape.bin")));
 }
 

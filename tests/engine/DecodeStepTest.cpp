@@ -434,8 +434,8 @@ TEST_F(DecodeStep, DecoderFailuresFailTheItemAndKeepTheCache)
         std::string body;
         QString text;
     } cases[] = {
-        // An output name that cannot be a file.
-        {yenctest::SinglePart("abc", ".."),
+        // An output name whose place a folder takes.
+        {yenctest::SinglePart("abc", "belegt"),
          "Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! "
          "Fehlermeldung : Could not create output file: "},
         // No name in the header: the output would be the folder itself.
@@ -446,6 +446,7 @@ TEST_F(DecodeStep, DecoderFailuresFailTheItemAndKeepTheCache)
          "Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt werden ! "
          "Fehlermeldung : "},
     };
+    ASSERT_TRUE(QDir().mkpath(OutputOf("belegt")));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         Item.Segments.clear();
@@ -564,7 +565,8 @@ TEST_F(DecodeStep, TraversalNamesWriteNothingOutsideTheDownloadFolder)
     QStringList inside;
     while (all.hasNext())
         inside << all.next();
-    EXPECT_EQ(ReadBytes(Settings.Download + "/....x/....y.bin"), QByteArray("inhalt"))
+    // What is left of the paths is neither a step out nor a hidden name.
+    EXPECT_EQ(ReadBytes(Settings.Download + "/x/y.bin"), QByteArray("inhalt"))
         << inside.join(",").toStdString();
 }
 

@@ -24,6 +24,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
         std::cerr
             << "usage: mv_nntp_testserver --folder DIR --nzb OUT.nzb [--segment-size N] [--tls] "
                "[--ca-out FILE] [--user NAME --pass WORD] [--one-write] [--inn] "
-               "[--idle-timeout SECONDS] [--close-on-body N|all]\n";
+               "[--idle-timeout SECONDS] [--close-on-body N|all] [--names FILE]\n";
         return 2;
     }
     const size_t segmentSize = std::stoul(Arg(argc, argv, "--segment-size", "768000"));
@@ -105,15 +106,28 @@ int main(int argc, char** argv)
         return 1;
     }
     const bool inn = Flag(argc, argv, "--inn");
+    // --names FILE: lines "file name<TAB>name in the post", for posts whose names no local file
+    // can carry (longer than 255 bytes, say).
+    std::map<std::string, std::string> postNames;
+    if (const std::string namesPath = Arg(argc, argv, "--names"); !namesPath.empty()) {
+        std::ifstream names(namesPath, std::ios::binary);
+        for (std::string line; std::getline(names, line);) {
+            const size_t tab = line.find('\t');
+            if (tab != std::string::npos)
+                postNames[line.substr(0, tab)] = line.substr(tab + 1);
+        }
+    }
     std::vector<std::string> posts;
     int fileNo = 0;
     // The articles also form the group the NZB names, for a newsreader to list and read.
     std::vector<std::string> overview;
     while (dirent* e = readdir(dir)) {
-        const std::string name = e->d_name;
-        std::ifstream in(folder + "/" + name, std::ios::binary);
-        if (name == "." || name == ".." || !in)
+        const std::string fileName = e->d_name;
+        std::ifstream in(folder + "/" + fileName, std::ios::binary);
+        if (fileName == "." || fileName == ".." || !in)
             continue;
+        const auto renamed = postNames.find(fileName);
+        const std::string name = renamed == postNames.end() ? fileName : renamed->second;
         std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (data.empty() && in.bad())
             continue;
