@@ -257,10 +257,13 @@ void TRunController::Run(int mode, bool check)
         if (!List.HasWaiting())
             break;
     }
-    if (check)
+    if (check) {
         Ending.FinishCheckRun();
-    else
+        // The verdicts saved item by item are reset now; the list on disk follows.
+        Host.SaveTransferListAfterItem();
+    } else {
         Ending.FinishDownloadRun(IncompleteItems);
+    }
 }
 
 // ---- one item ---------------------------------------------------------------------------------
@@ -421,7 +424,12 @@ bool TRunController::DecodeItem(TTransferListeItem& item)
     if (outcome.Incomplete)
         ++IncompleteItems;
     CurrentRun->ItemInProgress = false;
+    const int listed = List.Count();
     Display.UpdateGaugeAfterItems();
+    // A decoded item was written down before its cache files went (ItemDecoded); any other end,
+    // and finished items leaving the list, reach the list on disk here.
+    if (!events.SavedItemEnd() || List.Count() != listed)
+        Host.SaveTransferListAfterItem();
     Host.ProcessEventsOnce();
     if (!outcome.OutputNotWritten)
         return true;
@@ -455,6 +463,8 @@ void TRunController::JudgeItem(TTransferListeItem& item)
     run.ItemInProgress = false;
     Host.SetGaugePosition(List.FinishedCount());
     run.CheckMissingTotal += missing;
+    // A kill keeps the verdicts given so far, as a stopped check run does.
+    Host.SaveTransferListAfterItem();
 }
 
 void TRunController::ForcedReconnect()
