@@ -5,12 +5,12 @@
 #include "tests/codecs/DecoderRun.h"
 #include "tests/support/YEncTestEncoder.h"
 
-#include <QElapsedTimer>
-#include <QProcess>
-
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace decoderrun;
 using namespace yenctest;
@@ -68,20 +68,44 @@ TEST_F(DecodeKill, KilledMidFileLeavesTheNameAsBeforeAndTheNextDecodeEndsWhole)
             before = ReadFile(Out + "/gross.bin");
         }
 
-        QProcess peer;
-        QStringList arguments{Out};
-        for (const std::string& in : inputs)
-            arguments << QString::fromStdString(in);
-        peer.start(PeerProgram, arguments);
-        ASSERT_TRUE(peer.waitForStarted(10000)) << peer.errorString().toStdString();
-        QElapsedTimer waited;
-        waited.start();
-        while (!peer.readAllStandardOutput().contains("started") && waited.elapsed() < 10000)
-            peer.waitForReadyRead(100);
-        ASSERT_LT(waited.elapsed(), 10000) << "the peer never began its second part";
-        ::kill(pid_t(peer.processId()), SIGKILL);
-        ASSERT_TRUE(peer.waitForFinished(10000));
-        EXPECT_EQ(peer.exitStatus(), QProcess::CrashExit) << "killed before it ended";
+        // A plain fork and exec: the sanitizer builds follow those, where the child of a
+        // process start that shares the parent's memory until its exec would confuse them.
+        std::vector<std::string> argv{PeerProgram.toStdString(), Out.toStdString()};
+        argv.insert(argv.end(), inputs.begin(), inputs.end());
+        std::vector<char*> args;
+        for (std::string& a : argv)
+            args.push_back(a.data());
+        args.push_back(nullptr);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::dup2(ready[1], STDOUT_FILENO);
+            ::close(ready[0]);
+            ::execv(args[0], args.data());
+            ::_exit(127);
+        }
+        ::close(ready[1]);
+        // The peer says "started" once it is inside its second part; a bounded wait for it.
+        std::string said;
+        pollfd wait{ready[0], POLLIN, 0};
+        for (int i = 0; i < 100 && said.find("started") == std::string::npos; ++i) {
+            if (::poll(&wait, 1, 100) <= 0)
+                continue;
+            char buffer[256];
+            const ssize_t n = ::read(ready[0], buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            said.append(buffer, std::size_t(n));
+        }
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ::close(ready[0]);
+        ASSERT_NE(said.find("started"), std::string::npos)
+            << "the peer never began its second part";
+        EXPECT_TRUE(WIFSIGNALED(status)) << "killed before it ended";
 
         EXPECT_TRUE(ReadFile(Out + "/gross.bin") == before)
             << "no cut file stands under the output's name";
