@@ -382,7 +382,7 @@ void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events
             if (!keep.contains(file))
                 gone << file;
         }
-        DeleteFiles(gone);
+        outcome.SpentCacheFiles += gone;
     }
 }
 
@@ -439,7 +439,7 @@ void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
     // incomplete file they stay: which of them is whole, the converter cannot tell, and a new
     // start of the item fetches only the articles that are missing.
     if (item.Status == StatusDecoding && findings.isEmpty())
-        DeleteFiles(cacheFiles);
+        outcome.SpentCacheFiles += cacheFiles;
 }
 
 } // namespace
@@ -521,8 +521,24 @@ QString BuildGroupFolder(const QString& downloadFolder, const QString& directory
     return result.trimmed();
 }
 
+namespace {
+TDecodeOutcome DecodeItemFiles(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events);
+} // namespace
+
 TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
-                                    IDecodeEvents& events)
+                                    IDecodeEvents& events, TSpentCacheFiles spent)
+{
+    TDecodeOutcome outcome = DecodeItemFiles(run, item, events);
+    if (spent == TSpentCacheFiles::Remove) {
+        DeleteFiles(outcome.SpentCacheFiles);
+        outcome.SpentCacheFiles.clear();
+    }
+    return outcome;
+}
+
+namespace {
+
+TDecodeOutcome DecodeItemFiles(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events)
 {
     TDecodeOutcome outcome;
     SetStatus(item, StatusDecoding, events);
@@ -606,3 +622,5 @@ TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
     SetStatus(item, StatusSucceeded, events);
     return outcome;
 }
+
+} // namespace

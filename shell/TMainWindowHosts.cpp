@@ -1,5 +1,6 @@
 #include "shell/TMainWindowHosts.h"
 
+#include "core/MainThread.h"
 #include "features/AccountInfo.h"
 #include "features/ProviderProfile.h"
 #include "features/ui/MessageBoxes.h"
@@ -83,7 +84,7 @@ void TMainWindowHosts::OpenFolderInFileManager(const QString& folder)
 
 void TMainWindowHosts::ProcessEventsOnce()
 {
-    QCoreApplication::processEvents();
+    ProcessMainThreadEvents();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "shell/TfrmMain.h"
 
+#include "core/MainThread.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
@@ -655,7 +656,7 @@ QStringList TfrmMain::MemoLines(int channel) const
 
 void TfrmMain::ProcessEventsOnce()
 {
-    QCoreApplication::processEvents();
+    ProcessMainThreadEvents();
 }
 
 void TfrmMain::ShowMainTab(QWidget* page)
