@@ -9,6 +9,7 @@
 #include "engine/DecodeStep.h"
 #include "engine/EngineRun.h"
 #include "engine/IDecodeEvents.h"
+#include "tests/support/QuietDecodeEvents.h"
 #include "tests/support/YEncTestEncoder.h"
 
 #include <QDir>
@@ -125,28 +126,6 @@ void ConverterEncode(benchmark::State& state, TAlgorithm encode)
 BENCHMARK_CAPTURE(ConverterEncode, uuencode, TAlgorithm::uuencode);
 BENCHMARK_CAPTURE(ConverterEncode, base64encode, TAlgorithm::base64encode);
 
-class TQuietEvents : public IDecodeEvents
-{
-public:
-    void RepaintItem(TTransferListeItem&) override {}
-    void ProcessEventsOnce() override {}
-    void yDecoderDLStartPart(TyDecoder&, TTransferListeItem& item, const std::string&,
-                             std::int64_t) override
-    {
-        ++item.Progress;
-    }
-    void yDecoderDLDoneDecode(TyDecoder& decoder, TTransferListeItem& item, const std::string&,
-                              std::int64_t, bool, bool) override
-    {
-        item.Progress = 0;
-        decoder.InputFileList().clear();
-    }
-    void QuvelUUEProgress(TTransferListeItem& item, int percent) override
-    {
-        item.Progress = percent;
-    }
-};
-
 // The whole decode step of a 1 GiB item (1,400 articles of 768,000 bytes), wall time.
 void DecodeStep1GiB(benchmark::State& state)
 {
@@ -176,7 +155,7 @@ void DecodeStep1GiB(benchmark::State& state)
                 << body;
         }
         QFile::remove(temp.filePath("download/big/big.bin"));
-        TQuietEvents events;
+        TQuietDecodeEvents events;
         TEngineRun run(nullptr, RunSettingsFromProgram(), 443, RenewedSettingsFromProgram());
         state.ResumeTiming();
         DecodeDownloadedItem(run, item, events);

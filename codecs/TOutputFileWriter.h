@@ -26,8 +26,24 @@ public:
     TOutputFileWriter& operator=(const TOutputFileWriter&) = delete;
 
     // Opens (or creates) the file without truncating it; false when that fails (OpenError then
-    // gives the system's error number). A file still open is closed first (see Close).
+    // gives the system's error number). A file still open is closed first (see Close; a
+    // temporary not committed is discarded).
     bool Open(const std::string& path);
+    // Opens path's temporary (TemporaryNameOf) instead, so that nothing cut ever stands under
+    // path's name: a temporary an earlier run left is replaced, and when path is a file its
+    // bytes and mode are copied in first, so that the writes go on in the file as it stands.
+    // Commit then gives it path's name. Where path is no regular file (a device) it is opened
+    // itself, as by Open. Created() tells whether path was there; false when the temporary
+    // cannot be made. A copy that fails counts as a failed write (Failed).
+    bool OpenTemporary(const std::string& path);
+    // Drains and closes the file; a temporary is written to the disk and renamed to its final
+    // name. False when anything failed (Failed then tells); a temporary is gone then.
+    bool Commit();
+    // Beside path: a leading dot (file managers and media libraries pass it over) and a fixed
+    // ending, so that the next decode of the same output recognises its own leftover. A name
+    // too long for the folder keeps its start and a hash of the whole.
+    static std::string TemporaryNameOf(const std::string& path);
+    static constexpr const char* TemporarySuffix = ".mv-part";
     int OpenError() const { return OpenErrno; }
     // Whether the open file was made by Open rather than found.
     bool Created() const { return MadeByOpen; }
@@ -44,9 +60,10 @@ public:
 
     // Waits until every queued operation is carried out.
     void Drain();
-    // Drains and closes the file.
+    // Drains and closes the file (a temporary keeps its name).
     void Close();
-    // Drops whatever is queued and closes the file without reporting anything (a failed run).
+    // Drops whatever is queued and closes the file without reporting anything (a failed run);
+    // a temporary is removed.
     void Discard();
 
     // A block of bufferSize bytes, taken from the free ones when there are.
@@ -66,6 +83,7 @@ private:
         std::string Token;
     };
 
+    void CloseBeforeOpen();
     void Enqueue(TOperation operation);
     void StartThread();
     void Work();
@@ -77,6 +95,8 @@ private:
     const std::size_t Depth;
     int Fd = -1;
     std::string Path;
+    // The temporary written for Path, or empty.
+    std::string TempPath;
     int OpenErrno = 0;
     bool MadeByOpen = false;
 

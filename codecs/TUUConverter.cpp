@@ -2,9 +2,9 @@
 #include "codecs/WriteWhole.h"
 
 #include "codecs/LocalFileName.h"
+#include "codecs/TOutputFileWriter.h"
 
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -71,23 +71,13 @@ std::string ReadWholeFile(const std::string& path)
     return data;
 }
 
-// A new file beside path under a name of its own, open for writing; -1 and errno when none can
-// be made.
+// path's temporary, made anew and open for writing: what a killed run left there is its own
+// and is replaced; -1 and errno when it cannot be made.
 int CreateBeside(const std::string& path, std::string& temp)
 {
-    static std::atomic<unsigned> counter{0};
-    const std::size_t slash = path.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = folder + ".mv-part-" + std::to_string(::getpid()) + "-" +
-               std::to_string(counter.fetch_add(1));
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
+    temp = TOutputFileWriter::TemporaryNameOf(path);
+    ::unlink(temp.c_str());
+    return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }
 
 void WriteWholeFile(const std::string& path, const std::string& data)
@@ -103,6 +93,9 @@ void WriteWholeFile(const std::string& path, const std::string& data)
     if (fd < 0)
         throw EUUOutputNotWritten("Cannot create file \"" + path + "\"", errno);
     int error = WriteWhole(fd, data.data(), data.size());
+    // A power cut after the rename must not find the name over blocks never written.
+    if (error == 0 && ::fdatasync(fd) != 0 && errno != EINVAL)
+        error = errno;
     // Some file systems report a write they could not place only when the file is closed.
     if (::close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;

@@ -140,8 +140,9 @@ void TyDecoder::ReleaseRun()
     if (FInput.is_open())
         FInput.close();
     FInput.clear();
-    // What was decoded before the run ended stays in the file.
-    FOutput.Close();
+    // An output the run did not finish was never whole: its temporary goes, and the file of
+    // that name stays as it was before the run.
+    FOutput.Discard();
     FOpenName.clear();
     FInBuf.reset();
     FOutBuf.reset();
@@ -163,7 +164,6 @@ void TyDecoder::DecodeFile()
     FStats.clear();
     FKeywordCount = 0;
     FFirstLengths.clear();
-    FMadeOutputs.clear();
     FFileResults.clear();
     FWholeInputs.clear();
     FInputCapacity = InputCapacity();
@@ -191,13 +191,13 @@ void TyDecoder::DecodeFile()
             break;
         const std::string name = FInputFileList[index];
         if (!DecodeInputFile(name, index)) {
-            CloseOutputFile();
-            ReportInputsDone();
             ReleaseRun();
             return;
         }
         FOutput.Mark(name);
-        ReportInputsDone();
+        // An input whose data went into an open output is done once that output has its name.
+        if (!FOutput.IsOpen())
+            ReportInputsDone();
     }
 
     // Finish.
@@ -604,26 +604,15 @@ void TyDecoder::CheckOutput()
     int error = 0;
     if (!FOutput.Failed(path, &error))
         return;
-    DropCutOutput(path);
+    DropCutOutput();
     throw EyOutputNotWritten("Could not write output file: " + path, error);
 }
 
-void TyDecoder::DropCutOutput(const std::string& path)
+void TyDecoder::DropCutOutput()
 {
+    // The output was written under its temporary: the file of its name is as before the run.
     FOutput.Discard();
     FOpenName.clear();
-    if (std::find(FMadeOutputs.begin(), FMadeOutputs.end(), path) != FMadeOutputs.end()) {
-        ::unlink(path.c_str());
-        return;
-    }
-    for (const auto& [name, length] : FFirstLengths) {
-        if (name == path) {
-            // Best effort: a file that cannot be cut back keeps what it has.
-            if (::truncate(path.c_str(), off_t(length)) != 0)
-                Trace("could not cut back " + path);
-            return;
-        }
-    }
 }
 
 void TyDecoder::ReportInputsDone()
@@ -647,8 +636,9 @@ void TyDecoder::OpenOutputFile(const TKeyword& keyword)
         FOutputFileName = path + keyword.Name;
         if (keyword.Name == "." || keyword.Name == "..")
             throw EyDecoder("Could not create output file: " + FOutputFileName);
-        // Parts of one file from several items keep landing at their offsets: no truncation.
-        if (!FOutput.Open(FOutputFileName)) {
+        // Parts of one file from several items keep landing at their offsets: the temporary
+        // starts as a copy of the file, never empty.
+        if (!FOutput.OpenTemporary(FOutputFileName)) {
             // A name the folder cannot take is the article's, not the volume's: decoding it
             // again would fail the same way.
             const int error = FOutput.OpenError();
@@ -656,8 +646,8 @@ void TyDecoder::OpenOutputFile(const TKeyword& keyword)
                 throw EyDecoder("Could not create output file: " + FOutputFileName);
             throw EyOutputNotWritten("Could not create output file: " + FOutputFileName, error);
         }
-        if (FOutput.Created())
-            FMadeOutputs.push_back(FOutputFileName);
+        // The copy of a file already there may have failed (a full disk).
+        CheckOutput();
         FOutLength = FOutput.Length();
         FOutPos = 0;
         FOpenName = keyword.Name;
@@ -764,9 +754,11 @@ void TyDecoder::CloseOutputFile()
     if (!FOutput.IsOpen())
         return;
     Trace("close output file");
-    FOutput.Close();
+    // Whole now: the temporary takes the output's name.
+    FOutput.Commit();
     FOpenName.clear();
     CheckOutput();
+    ReportInputsDone();
 }
 
 bool TyDecoder::PartLengthDisagrees() const

@@ -4,7 +4,9 @@
 // file at its offset in one output file, checks part and file CRC-32 values and reports parts
 // and finished files through events. Synchronous: SetActive(true) runs the whole decode (the
 // output is written on a thread of its own, and every byte is in the file before a file is
-// reported done or SetActive returns).
+// reported done or SetActive returns). An output is written under a temporary beside it
+// (TOutputFileWriter::OpenTemporary) and takes its name only when it is closed whole; a run that
+// ends in an exception or an abort leaves the file of that name as it was.
 // Offsets, sizes and positions are 64-bit, so files of 2 GiB and more decode correctly. A size
 // or offset beyond what the output file held before the run plus what the run's articles can
 // hold (yEnc never shrinks data: the input files, and as much as the largest of them for each
@@ -91,7 +93,8 @@ public:
         std::function<void(TyDecoder& sender, const std::string& filename, std::int64_t partNo)>;
     using TyDecDonePartEvent = std::function<void(TyDecoder& sender, const std::string& filename,
                                                   std::int64_t partNo, bool corrupt)>;
-    // An input file was read to its end and all its data is in the output file.
+    // An input file was read to its end and all its data is in an output file that has its
+    // name.
     using TyDecInputDoneEvent =
         std::function<void(TyDecoder& sender, const std::string& inputFile)>;
 
@@ -200,12 +203,11 @@ private:
     // The NZB's bytes and a declared file size are two statements of the same length.
     bool SizeAgreesWithItem(std::int64_t size) const;
     void CloseOutputFile();
-    // Throws when a write, length change or close of the output file failed, once the cut
-    // output is gone (DropCutOutput).
+    // Throws when a write, length change, close or rename of the output file failed, once the
+    // cut output is gone (DropCutOutput).
     void CheckOutput();
-    // A file this run made is removed; one that was there before is cut back to its length
-    // before the run.
-    void DropCutOutput(const std::string& path);
+    // The open output's temporary is removed; the file of its name stays as before the run.
+    void DropCutOutput();
     // Hands the input files whose data is all in the output file to OnInputDone.
     void ReportInputsDone();
     void CheckKeywords();
@@ -283,6 +285,4 @@ private:
     // Parts of the input file in work: whole ones, and whether one was damaged.
     int FInputWholeParts = 0;
     bool FInputDamaged = false;
-    // Full output names this run made (they did not exist before it).
-    std::vector<std::string> FMadeOutputs;
 };

@@ -321,7 +321,7 @@ void KeepForALaterStart(const std::exception& e, TTransferListeItem& item, IDeco
 
 void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events,
                 const QStringList& cacheFiles, const QString& download, TDecodeOutcome& outcome,
-                QStringList& findings)
+                QStringList& findings, QStringList& spent)
 {
     auto decoder = std::make_unique<TyDecoder>();
     run.yDecoderDL = decoder.get();
@@ -382,13 +382,13 @@ void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events
             if (!keep.contains(file))
                 gone << file;
         }
-        outcome.SpentCacheFiles += gone;
+        spent = gone;
     }
 }
 
 void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
                   const QStringList& cacheFiles, const QString& joinFile, const QString& download,
-                  TDecodeOutcome& outcome, QStringList& findings)
+                  TDecodeOutcome& outcome, QStringList& findings, QStringList& spent)
 {
     item.ProgressMax = 100;
     item.Progress = 0;
@@ -439,7 +439,7 @@ void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
     // incomplete file they stay: which of them is whole, the converter cannot tell, and a new
     // start of the item fetches only the articles that are missing.
     if (item.Status == StatusDecoding && findings.isEmpty())
-        outcome.SpentCacheFiles += cacheFiles;
+        spent = cacheFiles;
 }
 
 } // namespace
@@ -601,10 +601,13 @@ TDecodeOutcome DecodeItemFiles(TEngineRun& run, TTransferListeItem& item, IDecod
     }
 
     QStringList findings;
+    // The cache files whose content is in the output now; they go once the list on disk knows
+    // the item is done.
+    QStringList spent;
     if (kind == EncodingYEnc)
-        DecodeYEnc(run, item, events, cacheFiles, download, outcome, findings);
+        DecodeYEnc(run, item, events, cacheFiles, download, outcome, findings, spent);
     else
-        DecodeJoined(item, events, kind, cacheFiles, joinFile, download, outcome, findings);
+        DecodeJoined(item, events, kind, cacheFiles, joinFile, download, outcome, findings, spent);
 
     if (item.Status != StatusDecoding)
         return outcome;
@@ -616,10 +619,12 @@ TDecodeOutcome DecodeItemFiles(TEngineRun& run, TTransferListeItem& item, IDecod
                                     "Teile lassen sich mit Par-Dateien reparieren.")));
         outcome.Incomplete = true;
         SetStatus(item, StatusIncomplete, events);
-        return outcome;
+    } else {
+        Report(Tr(QT_TRANSLATE_NOOP("DecodeStep", "Datei erfolgreich Decodiert...")));
+        SetStatus(item, StatusSucceeded, events);
     }
-    Report(Tr(QT_TRANSLATE_NOOP("DecodeStep", "Datei erfolgreich Decodiert...")));
-    SetStatus(item, StatusSucceeded, events);
+    events.ItemDecoded(item);
+    outcome.SpentCacheFiles = spent;
     return outcome;
 }
 

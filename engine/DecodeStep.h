@@ -63,8 +63,9 @@ enum class TSpentCacheFiles { Remove, Hand };
 // Download" when the output could not be written whole. Decoder failures are reported and handled
 // inside; any other failure (a cache file or the join file that cannot be read or written) throws
 // std::runtime_error (TJoinNotWritten for the join file), which the caller reports before it sets
-// the status. The cache files go only once the output is whole. The yEnc decoder in work is the
-// run's yDecoderDL meanwhile.
+// the status. The cache files go only once the output is whole and the final status has been
+// announced (IDecodeEvents::ItemDecoded). The yEnc decoder in work is the run's yDecoderDL
+// meanwhile.
 TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
                                     IDecodeEvents& events,
                                     TSpentCacheFiles spent = TSpentCacheFiles::Remove);

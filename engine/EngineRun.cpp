@@ -85,6 +85,39 @@ void TEngineRun::RenewSettings(TRunRenewedSettings renewed)
     Renewed = std::move(renewed);
 }
 
+void TEngineRun::SetLineFailure(int line, const QString& code, const QString& text)
+{
+    if (line < 1 || line > MaxLines)
+        return;
+    std::lock_guard<std::mutex> guard(FailureMutex);
+    LineFailures[size_t(line)] = {true, code, text.trimmed()};
+}
+
+void TEngineRun::ClearLineFailure(int line)
+{
+    if (line < 1 || line > MaxLines)
+        return;
+    std::lock_guard<std::mutex> guard(FailureMutex);
+    LineFailures[size_t(line)] = {};
+}
+
+QString TEngineRun::LoginRefusalOfAllFailedLines() const
+{
+    std::lock_guard<std::mutex> guard(FailureMutex);
+    QString reply;
+    for (const TLineFailure& failure : LineFailures) {
+        // A line that got no reply at all (nothing listens on its port) says nothing about the
+        // account.
+        if (!failure.Failed || failure.Code.isEmpty())
+            continue;
+        if (failure.Code != QLatin1String("481") && failure.Code != QLatin1String("482") &&
+            failure.Code != QLatin1String("502"))
+            return QString();
+        reply = failure.Code + u' ' + failure.Text;
+    }
+    return reply.trimmed();
+}
+
 bool TEngineRun::ThreadsAlive() const
 {
     return RunningDispatchers.load() > 0 || RunningMonitors.load() > 0 ||

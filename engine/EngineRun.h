@@ -173,6 +173,9 @@ public:
     std::atomic<bool> ServerServesNoArticles{false};
     // Articles given up one after another since the last article served.
     std::atomic<int> ArticlesGivenUpInARow{0};
+    // Main thread: why the run stopped because an output could not be written (the folder and
+    // the system's reason), for the stop's box; empty otherwise.
+    QString OutputStopReason;
     // True while the watchdog runs.
     std::atomic<bool> WatchdogRunning{false};
     // True while the watchdog is inside a reconnect pass (its pause included): only then may it
@@ -226,6 +229,15 @@ public:
     TNntpClientPtr ReplaceLineConnection(int line, TNntpClientPtr client,
                                          std::shared_ptr<TNntpMessage> message);
 
+    // The outcome of each line's last connection attempt: the reply code and text of a failure
+    // (code "" when no reply came), nothing once the line connected. Any thread.
+    void SetLineFailure(int line, const QString& code, const QString& text);
+    void ClearLineFailure(int line);
+    // When every failed line that got a reply at all was refused its login (481, 482 or 502),
+    // the last such reply as "code text"; empty when a failed line got another reply or no
+    // line got one. A user can thus tell a wrong password from a dead network.
+    QString LoginRefusalOfAllFailedLines() const;
+
     // Counts how often an article's reply broke (see MaxSegmentGiveBacks) / how often it went
     // unanswered on a working connection (see MaxUnansweredAttempts); the counts start again for
     // a new item and after ResetSegmentGiveBacks.
@@ -247,6 +259,14 @@ private:
 
     mutable std::mutex RenewedMutex;
     TRunRenewedSettings Renewed; // guarded by RenewedMutex
+
+    struct TLineFailure {
+        bool Failed = false;
+        QString Code;
+        QString Text;
+    };
+    mutable std::mutex FailureMutex;
+    std::array<TLineFailure, MaxLines + 1> LineFailures; // guarded by FailureMutex
 
     std::mutex GiveBackMutex;
     const TTransferListeItem* GiveBackItem = nullptr; // guarded by GiveBackMutex

@@ -28,4 +28,8 @@ public:
                                       bool corrupt, bool complete) = 0;
     // The UU/Base64 converter's progress: the main window sets the item's Progress to percent.
     virtual void QuvelUUEProgress(TTransferListeItem& item, int percent) = 0;
+    // The item's status is final ("Download erfolgreich" or "Download unvollständig") and its
+    // output has its name; its cache files go right after this call. The run writes the list
+    // down here, so that a kill in between never makes a new start fetch the item again.
+    virtual void ItemDecoded(TTransferListeItem& item) { (void)item; }
 };

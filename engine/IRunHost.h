@@ -95,6 +95,10 @@ public:
     // (only with automatic saving on and items listed) and SaveAutomaticTransferList.
     virtual void AutoSaveTransferList() = 0;
     virtual void SaveAutomaticTransferList() = 0;
+    // The end of an item (decoded and its cache files gone, or judged by a check) written into
+    // "automatic.mrv" at once, under the conditions of SaveAutomaticTransferList: a kill right
+    // after it must not make the next start fetch or check the item again.
+    virtual void SaveTransferListAfterItem() = 0;
 
     // Ends the session and powers the computer off through the platform's session interface
     // (logind), forcing applications that do not answer.

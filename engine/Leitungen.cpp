@@ -389,6 +389,12 @@ bool TLeitungen::TryConnect(int line)
     }
     LastCode = client->LastReplyCode();
     LastText = client->LastReplyTextBlock();
+    if (RefusedCode.isEmpty() &&
+        (LastCode == QLatin1String("481") || LastCode == QLatin1String("482") ||
+         LastCode == QLatin1String("502"))) {
+        RefusedCode = LastCode;
+        RefusedText = LastText;
+    }
     return Connected(LastCode);
 }
 
@@ -407,6 +413,8 @@ void TLeitungen::RestartLeitungen(const QString& lineText)
 void TLeitungen::ReconnectLine(int n)
 {
     Run->LineLoggedIn[n] = false;
+    RefusedCode.clear();
+    RefusedText.clear();
     Log(LogChannelPrefix(n) +
         QCoreApplication::translate("TLeitungen", "Verbinden zum Usenet Server %1...").arg(n));
     const int startPort = Run->EnginePort.load();
@@ -482,6 +490,10 @@ void TLeitungen::LogRetry(int n)
 void TLeitungen::LineFailed(int n)
 {
     Run->LineLoggedIn[n] = false;
+    if (RefusedCode.isEmpty())
+        Run->SetLineFailure(n, LastCode, LastText);
+    else
+        Run->SetLineFailure(n, RefusedCode, RefusedText);
     Run->LineReconnectFlags[n] = true;
     Log(LogChannelPrefix(n) + ConnectionText(n) +
         QCoreApplication::translate("TLeitungen",
@@ -498,5 +510,6 @@ void TLeitungen::LineConnected(int n)
         QString::number(Run->EnginePort.load()) + QStringLiteral(", (") + LastCode +
         QStringLiteral(") ") + LastText);
     Run->LineLoggedIn[n] = true;
+    Run->ClearLineFailure(n);
     Run->LineReconnectFlags[n] = false;
 }

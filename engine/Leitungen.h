@@ -110,4 +110,8 @@ private:
     int PassDelayMs = 0;
     QString LastCode;
     QString LastText;
+    // The first refused login (481, 482, 502) of this reconnect: a later attempt on another
+    // port that finds nothing listening must not hide that the account was refused.
+    QString RefusedCode;
+    QString RefusedText;
 };

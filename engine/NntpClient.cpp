@@ -261,7 +261,15 @@ void TNntpClient::ClosingOnFailure(bool notify, const std::function<void()>& ste
     try {
         step();
     } catch (...) {
+        // The reply that ended the session start (a refused login, a demand for encryption) is
+        // what the caller reports; the goodbye's "205" must not take its place.
+        const QString code = ReplyCode;
+        const int number = ReplyNumber;
+        const QStringList text = ReplyText;
         Disconnect(notify);
+        ReplyCode = code;
+        ReplyNumber = number;
+        ReplyText = text;
         throw;
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/RunMonitors.h"
 #include "engine/Timing.h"
 
+#include "core/FolderWriteCheck.h"
 #include "core/Helpers.h"
 #include "core/LogService.h"
 #include "core/MainThread.h"
@@ -264,10 +265,13 @@ void TRunController::Run(int mode, bool check)
             break;
     }
     RemoveSpentCacheFiles(nullptr);
-    if (check)
+    if (check) {
         Ending.FinishCheckRun();
-    else
+        // The verdicts saved item by item are reset now; the list on disk follows.
+        Host.SaveTransferListAfterItem();
+    } else {
         Ending.FinishDownloadRun(IncompleteItems);
+    }
 }
 
 // ---- one item ---------------------------------------------------------------------------------
@@ -401,6 +405,20 @@ void TRunController::RemoveSpentCacheFiles(const TTransferListeItem* next)
     SpentCacheFiles.clear();
 }
 
+QString TRunController::OutputFailureText(bool inCacheFolder, int systemError) const
+{
+    // Every later start would stop the same way: the box says which folder and why, so the
+    // user can choose another one instead of starting again.
+    const QString folder = inCacheFolder
+                               ? CurrentRun->RunSettings.Cache
+                               : TRunDisplay::FolderSetting(CurrentRun->RenewedSettings().Download);
+    const int error = systemError != 0 ? systemError : FolderWriteError(folder);
+    QString text = tr("In den Ordner „%1“ konnte nicht geschrieben werden").arg(folder);
+    if (error != 0)
+        text += QStringLiteral(": ") + SystemErrorText(error);
+    return text + QStringLiteral(".");
+}
+
 bool TRunController::DecodeItem(TTransferListeItem& item)
 {
     TRunDisplay::Report(tr("Beginne mit Decodieren der Datei ") + item.Name +
@@ -433,7 +451,12 @@ bool TRunController::DecodeItem(TTransferListeItem& item)
     if (outcome.Incomplete)
         ++IncompleteItems;
     CurrentRun->ItemInProgress = false;
+    const int listed = List.Count();
     Display.UpdateGaugeAfterItems();
+    // A decoded item was written down before its cache files went (ItemDecoded); any other end,
+    // and finished items leaving the list, reach the list on disk here.
+    if (!events.SavedItemEnd() || List.Count() != listed)
+        Host.SaveTransferListAfterItem();
     Host.ProcessEventsOnce();
     if (!outcome.OutputNotWritten)
         return true;
@@ -443,7 +466,8 @@ bool TRunController::DecodeItem(TTransferListeItem& item)
     if (IsOutOfSpaceError(outcome.SystemError)) {
         (inCacheFolder ? run.CacheHadNoRoom : run.DownloadHadNoRoom) = true;
         Display.CheckDiskSpace(Running, RunFolders());
-    }
+    } else
+        run.OutputStopReason = OutputFailureText(inCacheFolder, outcome.SystemError);
     run.DownloadState = DownloadStopRequested;
     EndEarly(DownloadStopRequested, false);
     return false;
@@ -466,6 +490,8 @@ void TRunController::JudgeItem(TTransferListeItem& item)
     run.ItemInProgress = false;
     Host.SetGaugePosition(List.FinishedCount());
     run.CheckMissingTotal += missing;
+    // A kill keeps the verdicts given so far, as a stopped check run does.
+    Host.SaveTransferListAfterItem();
 }
 
 void TRunController::ForcedReconnect()

@@ -73,6 +73,8 @@ private:
     // them as downloaded already).
     void RemoveSpentCacheFiles(const TTransferListeItem* next);
     bool DecodeItem(TTransferListeItem& item);
+    // The stop box's reason when an output could not be written into its folder.
+    QString OutputFailureText(bool inCacheFolder, int systemError) const;
     void JudgeItem(TTransferListeItem& item);
     void ForcedReconnect();
     // The disk-space test looks at the run's folders: a run is in progress and has its settings.

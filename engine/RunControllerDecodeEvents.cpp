@@ -39,3 +39,9 @@ void TRunControllerDecodeEvents::QuvelUUEProgress(TTransferListeItem& item, int 
     item.SetProgress(percent);
     RepaintItem(item);
 }
+
+void TRunControllerDecodeEvents::ItemDecoded(TTransferListeItem&)
+{
+    Host.SaveTransferListAfterItem();
+    Saved = true;
+}

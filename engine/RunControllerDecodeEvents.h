@@ -20,8 +20,12 @@ public:
                               const std::string& filename, std::int64_t filesize, bool corrupt,
                               bool complete) override;
     void QuvelUUEProgress(TTransferListeItem& item, int percent) override;
+    void ItemDecoded(TTransferListeItem& item) override;
+    // Whether ItemDecoded wrote the list down.
+    bool SavedItemEnd() const { return Saved; }
 
 private:
     TTransferListe& List;
     IRunHost& Host;
+    bool Saved = false;
 };

@@ -130,8 +130,10 @@ void TRunEnd::StopDownload(int reason)
             ShowStatus(text);
             Host.ShowWarning(text);
         } else {
-            const QString text = tr("Der Dateitransfer wurde unterbrochen. Er kann aber jederzeit "
-                                    "fortgesetzt werden. Einfach den Download erneut starten...");
+            QString text = tr("Der Dateitransfer wurde unterbrochen. Er kann aber jederzeit "
+                              "fortgesetzt werden. Einfach den Download erneut starten...");
+            if (!Run().OutputStopReason.isEmpty())
+                text += QLatin1Char(' ') + Run().OutputStopReason;
             ShowStatus(text);
             Host.ShowInformation(text);
         }
@@ -148,9 +150,14 @@ void TRunEnd::StopDownload(int reason)
         ShowStatus(text);
         Host.ShowInformation(text);
     } else if (reason == StopReasonNoConnection) {
-        const QString text =
-            tr("Es konnte keine Verbindung zu den Usenetservern hergestellt werden. "
-               "Der Download wurde abgebrochen !");
+        QString text = tr("Es konnte keine Verbindung zu den Usenetservern hergestellt werden. "
+                          "Der Download wurde abgebrochen !");
+        // A refused account is no network fault: the server's own answer says what to change.
+        const QString refusal = Run().LoginRefusalOfAllFailedLines();
+        if (!refusal.isEmpty())
+            text += tr(" Der Usenetserver hat die Anmeldung abgelehnt (%1). Bitte Username, "
+                       "Passwort und Host in den Einstellungen prüfen.")
+                        .arg(refusal);
         ShowStatus(text);
         Host.ShowInformation(text);
     }

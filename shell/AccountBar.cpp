@@ -1,9 +1,12 @@
 #include "shell/AccountBar.h"
 
 #include "core/TextUtil.h"
+#include "features/ui/MessageBoxes.h"
+#include "shell/SettingsChecks.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -86,10 +89,19 @@ void TAccountBar::SetFieldsEnabled(bool enabled)
 bool TAccountBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        if (watched == User)
+        if (watched == User) {
             txtHauptLeisteUserdatenUsernameExit();
-        else if (watched == Password)
+        } else if (watched == Password) {
             txtHauptLeisteUserdatenUserpasswortExit();
+        } else if (watched == Host &&
+                   static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+                   Host->currentText() != Settings.HostName) {
+            // A host left with Tab or a click elsewhere is the one the next download uses, as
+            // the other two fields are taken when left: the box never shows a host that is not
+            // used. Opening the list is no leaving. The box passes its focus change on to its
+            // line edit as well; the box's own is the one that counts.
+            txtHauptLeisteUserdatenHostSelect();
+        }
     } else if (event->type() == QEvent::KeyPress &&
                (watched == Host || watched == Host->lineEdit())) {
         if (txtHauptLeisteUserdatenHostKeyPress(static_cast<QKeyEvent*>(event)->key()))
@@ -124,6 +136,16 @@ bool TAccountBar::txtHauptLeisteUserdatenHostKeyPress(int key)
 
 void TAccountBar::txtHauptLeisteUserdatenHostSelect()
 {
+    const QString problem = HostNameProblem(Host->currentText());
+    if (!problem.isEmpty()) {
+        // The box shows the host that stays in use again; the reason follows once the event
+        // that took the value (a focus change, a key) is over.
+        RefillHostBox(Host, true);
+        QMetaObject::invokeMethod(
+            this, [this, problem] { ShowWarningMessageBox(Host->window(), problem); },
+            Qt::QueuedConnection);
+        return;
+    }
     TakeAccountValue(Settings.HostName, Host->currentText(), Account, Save);
     SettingsChanged();
     RefillHostBox(Host, true);

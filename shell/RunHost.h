@@ -65,6 +65,7 @@ public:
     QStringList ProviderLimitHosts() const override { return WindowPart.ProviderLimitHosts(); }
     void AutoSaveTransferList() override { WindowPart.AutoSaveTransferList(); }
     void SaveAutomaticTransferList() override { WindowPart.SaveAutomaticTransferList(); }
+    void SaveTransferListAfterItem() override { WindowPart.SaveTransferListAfterItem(); }
     void ShutdownComputer() override { WindowPart.ShutdownComputer(); }
     void OpenFolderInFileManager(const QString& folder) override
     {

@@ -1,5 +1,6 @@
 #include "shell/SettingsChecks.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -39,4 +40,23 @@ QString CanonicalFolderPath(const QString& folder)
     for (const QString& part : missing)
         canonical = QDir::cleanPath(canonical + QLatin1Char('/') + part);
     return canonical;
+}
+
+QString HostNameProblem(const QString& host)
+{
+    const QString name = host.trimmed();
+    const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return QString();
+    const QString before = name.left(colon);
+    const bool bracketed = before.startsWith(QLatin1Char('[')) && before.endsWith(QLatin1Char(']'));
+    // More than one colon without brackets is an IPv6 address, not a name with a port.
+    if (!bracketed && before.contains(QLatin1Char(':')))
+        return QString();
+    return QCoreApplication::translate(
+               "SettingsChecks",
+               "Der Host „%1“ enthält einen Doppelpunkt mit einer Portnummer. Bitte nur den "
+               "Namen des Servers eingeben; der Port wird in den Einstellungen unter „Port :“ "
+               "gewählt.")
+        .arg(name);
 }

@@ -9,3 +9,9 @@ bool SetMainThreadPriority(const QString& entry);
 // The folder as the file system sees it: symbolic links and "." / ".." resolved for the part
 // that exists, the rest appended; empty for an empty text.
 QString CanonicalFolderPath(const QString& folder);
+
+// Why a text cannot be a news server's host name, in German; empty when it can be one. A name
+// with a port after a colon ("news.example.com:563", "[2001:db8::1]:119") is refused: the port
+// has its control of its own, and the name with it would never resolve. A bare IPv6 address
+// keeps its colons.
+QString HostNameProblem(const QString& host);

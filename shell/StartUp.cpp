@@ -307,7 +307,9 @@ void TStartUp::ApplyModeAndPages()
         ApplyMode(Window, Settings.Modus);
         if (Hooks.ConnectCommunityPage) {
             ShowStatus(CommunityConnecting);
-            ShowStatus(Hooks.ConnectCommunityPage() ? CommunityConnected : CommunityFailed);
+            // "Connected" follows when the page has loaded.
+            if (!Hooks.ConnectCommunityPage())
+                ShowStatus(CommunityFailed);
         }
     } else if (Settings.BeginnerMode()) {
         ApplyMode(Window, Settings.Modus);
@@ -315,9 +317,8 @@ void TStartUp::ApplyModeAndPages()
     Parts.Timers.ApplySilentDownloadTimer();
     if (Hooks.ConnectWebSearchPage) {
         ShowStatus(WebSearchConnectingText);
-        ShowStatus(Hooks.ConnectWebSearchPage()
-                       ? QStringLiteral("Verbunden zur Suchmaschine...")
-                       : QStringLiteral("Verbindung zur Suchmaschine fehlgeschlagen !"));
+        if (!Hooks.ConnectWebSearchPage())
+            ShowStatus(QStringLiteral("Verbindung zur Suchmaschine fehlgeschlagen !"));
     }
     Window.SetStartUpControlStates();
 }

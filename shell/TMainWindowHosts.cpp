@@ -72,6 +72,12 @@ void TMainWindowHosts::SaveAutomaticTransferList()
     CallHook(Hooks.SaveAutomaticTransferList);
 }
 
+void TMainWindowHosts::SaveTransferListAfterItem()
+{
+    // The save of a run's end: an empty list (the last item left it) is written as well.
+    CallHook(Hooks.SaveAutomaticTransferList);
+}
+
 void TMainWindowHosts::ShutdownComputer()
 {
     ExitWindowsAs(3, true);

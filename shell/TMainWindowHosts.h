@@ -37,6 +37,7 @@ public:
     QStringList ProviderLimitHosts() const override;
     void AutoSaveTransferList() override;
     void SaveAutomaticTransferList() override;
+    void SaveTransferListAfterItem() override;
     void ShutdownComputer() override;
     void OpenFolderInFileManager(const QString& folder) override;
     void ProcessEventsOnce() override;

@@ -4,6 +4,7 @@
 #include "shell/SettingsPageParts.h"
 #include "shell/TFolderEdit.h"
 
+#include "core/FolderWriteCheck.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "core/TextUtil.h"
@@ -360,6 +361,10 @@ bool TSettingsProgrammPage::Validate()
         Message(dmError, tr("Bitte einen NNTP Host auswählen oder eingeben !"));
         return false;
     }
+    if (const QString problem = HostNameProblem(txtHostName->currentText()); !problem.isEmpty()) {
+        Message(dmError, problem);
+        return false;
+    }
     return ValidateFolders();
 }
 
@@ -371,6 +376,13 @@ bool TSettingsProgrammPage::ValidateFolders()
                                   "Download Ordner. Einstellungen bitte überprüfen !");
     if (FolderEditEmptyOrMissing(download)) {
         Message(dmError, tr("Bitte ein gültiges Downloadverzeichnis auswählen !"));
+        return false;
+    }
+    // Every output of a run goes there: a folder that takes no file would stop each run.
+    if (const int error = FolderWriteError(download); error != 0) {
+        Message(dmError, tr("In das Downloadverzeichnis „%1“ kann nicht geschrieben werden (%2). "
+                            "Bitte ein gültiges Downloadverzeichnis auswählen !")
+                             .arg(download, SystemErrorText(error)));
         return false;
     }
     if (SameTextAscii(download, cache)) {

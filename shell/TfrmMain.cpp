@@ -1,5 +1,6 @@
 #include "shell/TfrmMain.h"
 
+#include "core/LogService.h"
 #include "core/MainThread.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
@@ -17,6 +18,7 @@
 #include "shell/AccountBar.h"
 #include "shell/ControlStates.h"
 #include "shell/IRunState.h"
+#include "shell/KeyOriginGuard.h"
 #include "shell/ShutDown.h"
 #include "shell/StartUp.h"
 #include "shell/TLogTab.h"
@@ -61,6 +63,9 @@ TfrmMain::TfrmMain(TTransferListe& list, IRunState& runState, TMainWindowHooks h
       Updates(ProgramFolder() + LocalUpdaterName)
 {
     setObjectName(QStringLiteral("frmMain"));
+    // Every window of the program, its boxes and menus included: a held key repeats only where
+    // it was pressed.
+    qApp->installEventFilter(new TKeyOriginGuard(this));
     if (!Hooks.OpenPath)
         Hooks.OpenPath = [this](const QString& path) { OpenWithDesktopProgram(path); };
     resize(1157, 770);
@@ -482,6 +487,10 @@ void TfrmMain::showEvent(QShowEvent* event)
 void TfrmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    // The manager's answer to the placement comes with the frame it drew: fitted again, the
+    // whole frame lies in the work area.
+    if (event->spontaneous() && PlacedBounds.isValid() && NormalBounds() != PlacedBounds)
+        FitPlacedBoundsToFrame();
     FormResize();
 }
 
@@ -589,7 +598,16 @@ void TfrmMain::PlaceAt(const QRect& kept)
 
 void TfrmMain::FitPlacedBoundsToFrame()
 {
-    if (!PlacedBounds.isValid() || !InNormalState() || NormalBounds() != PlacedBounds)
+    if (!PlacedBounds.isValid() || !InNormalState())
+        return;
+    // A window manager that keeps windows out of its panels shrinks one given more than the work
+    // area holds as it frames it (by the frame it adds); the window is still the program's
+    // placement then, now with a known frame.
+    const QRect now = NormalBounds();
+    const bool shrunkByManager = now.topLeft() == PlacedBounds.topLeft() &&
+                                 now.width() <= PlacedBounds.width() &&
+                                 now.height() <= PlacedBounds.height();
+    if (now != PlacedBounds && !shrunkByManager)
         return;
     const QRect kept(Settings.FormLeft, Settings.FormTop, Settings.FormWidth, Settings.FormHeight);
     const QRect shown = FittedToScreen(kept);
@@ -732,6 +750,8 @@ void TfrmMain::OpenWithDesktopProgram(const QString& path)
                         : tr("Es ist kein passendes Programm dafür eingerichtet, oder es "
                              "konnte nicht gestartet werden.");
         }
+        // The one line the log keeps of it; what the openers printed is not kept.
+        WriteMainLog(text);
         ShowErrorBox(this, text);
     });
 }

@@ -138,7 +138,9 @@ bool TUpdateCheck::CheckForUpdate()
     TFtpSession session(UpdateAccount(), UpdateCheckTiming().Ftp);
     session.SetProgress(&IdFTP3Work);
     TUpdateManifest manifest;
+    LastCheckFailed = false;
     const auto fail = [&] {
+        LastCheckFailed = true;
         ShowStatusAndClear(UpdateCheckFailedText);
         session.Quit();
         return false;
@@ -236,8 +238,11 @@ void TUpdateCheck::RunUpdateCheck(QString& resultText, QWidget* parent, TWaitFor
     LoadSettings();
     UpdateCloseRequest = 0;
     resultText = NoOnlineUpdateText;
-    if (!CheckForUpdate())
+    if (!CheckForUpdate()) {
+        if (LastCheckFailed)
+            resultText = UpdateCheckFailedText;
         return;
+    }
     if (waitForm != nullptr && waitForm->Form() != nullptr)
         waitForm->Form()->hide();
 

@@ -35,13 +35,16 @@ public:
     // updaterPath: the Updater program in the program folder.
     explicit TUpdateCheck(QString updaterPath);
 
-    // True when a published version is above the installed one.
+    // True when a published version is above the installed one. False also when the version
+    // file could not be read; CheckFailed() then tells the two apart.
     bool CheckForUpdate();
+    bool CheckFailed() const { return LastCheckFailed; }
     // Replaces the local Updater with the published one.
     void DownloadUpdaterProgram(QWidget* parent);
     // The whole check with its questions; resultText is what the menu shows afterwards (empty:
-    // nothing). Requests the close when the program must end for the Updater. The wait form of
-    // the operation that runs it (if any) goes off the screen before the questions.
+    // nothing; a check that could not read the version file says that it failed, never that
+    // there is no update). Requests the close when the program must end for the Updater. The wait
+    // form of the operation that runs it (if any) goes off the screen before the questions.
     void RunUpdateCheck(QString& resultText, QWidget* parent, TWaitFormHolder* waitForm = nullptr);
     // The six values the Updater is started with, plain (one argument each).
     QStringList UpdaterArguments() const;
@@ -64,6 +67,7 @@ private:
     // 1 when the last check started the Updater for a program or skins update; each check
     // starts at 0.
     int UpdateCloseRequest = 0;
+    bool LastCheckFailed = false;
 };
 
 // IdFTP1Work / IdFTP3Work: the progress of the two FTP clients lets the message loop run.

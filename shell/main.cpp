@@ -24,6 +24,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 // The splash frees itself when it closes.
@@ -93,6 +95,11 @@ int main(int argc, char** argv)
 {
     // Before anything can reach for D-Bus: without a session bus none is started for us.
     KeepToExistingSessionBus();
+    // The web tabs' engine refuses to start its sandbox for root and ends the whole program
+    // without a word; as root (a start from a desktop entry, a container) it runs without one,
+    // as the user's own account never does.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The web tabs' engine shares its GL contexts with the widgets; this must precede the
     // application object.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

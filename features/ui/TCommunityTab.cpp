@@ -71,13 +71,16 @@ bool TCommunityTab::OpenCommunityAddress()
     const TPageAddress page = CommunityPageAddress(ProviderFamilyOf(Settings.HostName));
     if (page.Failed || Browser == nullptr)
         return false;
+    // Connected is said when the page has loaded, not when it was asked for.
+    Browser->ReportLoad(CommunityConnected, CommunityFailed);
     Browser->Navigate(QUrl(page.Url));
     return true;
 }
 
 void TCommunityTab::OpenCommunityPage()
 {
-    ShowStatus(OpenCommunityAddress() ? CommunityConnected : CommunityFailed);
+    if (!OpenCommunityAddress())
+        ShowStatus(CommunityFailed);
 }
 
 void TCommunityTab::cmdConnectCommunityClick()

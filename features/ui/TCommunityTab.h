@@ -20,9 +20,10 @@ public:
     // Puts the browser into the tab and connects the tab's buttons.
     void AttachBrowser();
     // Opens the community page of the configured host's family; false when no address could be
-    // formed. Says nothing on the status line (start-up reports it itself).
+    // formed. The status line says "connected" or "failed" once the page has loaded or failed;
+    // a false return is the caller's to report.
     bool OpenCommunityAddress();
-    // The same with the status texts of the web pages.
+    // The same, with the failure text when no address could be formed.
     void OpenCommunityPage();
     void cmdConnectCommunityClick();
     // The tab's control set: the connect button, the browser's buttons and the browser.

@@ -41,22 +41,26 @@ void TSearchTab::AttachBrowser(IWebTabHost& host)
 bool TSearchTab::OpenWebSearchAddress()
 {
     const TPageAddress page = WebSearchStartAddress();
-    return !page.Failed && Browser != nullptr && Browser->NavigateText(page.Url);
+    if (page.Failed || Browser == nullptr)
+        return false;
+    Browser->ReportLoad(tr(WebSearchConnected), tr(WebSearchFailed));
+    return Browser->NavigateText(page.Url);
 }
 
 void TSearchTab::OpenWebSearchStartPage()
 {
     ShowStatus(tr(WebSearchConnecting));
-    ShowStatus(tr(OpenWebSearchAddress() ? WebSearchConnected : WebSearchFailed));
+    if (!OpenWebSearchAddress())
+        ShowStatus(tr(WebSearchFailed));
 }
 
 void TSearchTab::cmdConnectbinsearchClick()
 {
     ShowStatus(tr(WebSearchConnecting));
     const TPageAddress page = WebSearchPageAddress();
-    if (!page.Failed && Browser != nullptr && Browser->NavigateText(page.Url)) {
-        ShowStatus(tr(WebSearchConnected));
-    } else {
+    if (!page.Failed && Browser != nullptr)
+        Browser->ReportLoad(tr(WebSearchConnected), tr(WebSearchFailed));
+    if (page.Failed || Browser == nullptr || !Browser->NavigateText(page.Url)) {
         ShowStatus(tr(WebSearchFailed));
         if (WebHost != nullptr)
             WebHost->ShowWebInformation(tr(WebSearchFailed));

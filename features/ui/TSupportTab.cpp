@@ -86,9 +86,10 @@ void TSupportTab::OpenSupportPage()
         ShowStatus(SupportFailed);
         return;
     }
-    // The ticket address carries the account's query; it is opened, never shown or logged.
+    // The ticket address carries the account's query; it is opened, never shown or logged. A
+    // failed load says so through the failure page.
+    Browser->ReportLoad(SupportConnected, QString());
     Browser->Navigate(QUrl::fromEncoded(page.Url.toUtf8()));
-    ShowStatus(SupportConnected);
 }
 
 void TSupportTab::LoadSupportPage()
@@ -118,8 +119,8 @@ void TSupportTab::cmdConnectHomepageClick()
         if (Host != nullptr)
             Host->ShowWebInformation(tr("Verbindung zum Support fehlgeschlagen !"));
     } else {
+        Browser->ReportLoad(SupportConnected, QString());
         Browser->Navigate(QUrl(page.Url));
-        ShowStatus(SupportConnected);
     }
     ShowStatus(QString());
 }

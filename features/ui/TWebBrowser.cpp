@@ -1,5 +1,6 @@
 #include "features/ui/TWebBrowser.h"
 
+#include "core/LogService.h"
 #include "features/WebAddresses.h"
 #include "features/ui/TWebToolbar.h"
 #include "features/ui/WebProfile.h"
@@ -31,6 +32,20 @@ QWebEngineView* TWebBrowser::View()
     connect(page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest& request) { Navigate(request.requestedUrl()); });
     connect(EngineView, &QWebEngineView::urlChanged, this, &TWebBrowser::UrlChanged);
+    connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        // A load that a newer navigation stopped is not the one the texts are for.
+        if (!LoadReportPending || info.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
+            info.status() == QWebEngineLoadingInfo::LoadStoppedStatus)
+            return;
+        LoadReportPending = false;
+        const bool loaded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
+                            (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+                             info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain);
+        if (loaded)
+            ShowStatus(LoadConnectedText);
+        else if (!LoadFailedText.isEmpty())
+            ShowStatus(LoadFailedText);
+    });
     if (!FailureText.isEmpty()) {
         page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         connect(page, &QWebEnginePage::loadingChanged, this,
@@ -58,6 +73,13 @@ QWebEngineView* TWebBrowser::View()
     Layout->addWidget(EngineView);
     emit ViewCreated(EngineView);
     return EngineView;
+}
+
+void TWebBrowser::ReportLoad(const QString& connected, const QString& failed)
+{
+    LoadConnectedText = connected;
+    LoadFailedText = failed;
+    LoadReportPending = true;
 }
 
 void TWebBrowser::SetFailurePage(const QString& text)

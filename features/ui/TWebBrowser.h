@@ -32,6 +32,12 @@ public:
     // tells. Set before the first navigation.
     void SetFailurePage(const QString& text);
 
+    // The status texts of the next page opened: connected once it has loaded (a server's own
+    // error answer, 404 or 500, is its page and counts), failed when it could not be loaded
+    // (an empty text: none). A newer navigation before the end replaces them; a load that
+    // was stopped says nothing. Call before the navigation.
+    void ReportLoad(const QString& connected, const QString& failed);
+
     // The engine's view, made when first needed.
     QWebEngineView* View();
     QWebEngineView* ViewIfCreated() const { return EngineView; }
@@ -47,4 +53,7 @@ private:
     QWebEngineView* EngineView = nullptr;
     QProgressBar* ProgressBar = nullptr;
     QString FailureText;
+    QString LoadConnectedText;
+    QString LoadFailedText;
+    bool LoadReportPending = false;
 };

@@ -1174,6 +1174,14 @@
         <translation>The download was cancelled because the disk space is used up!</translation>
     </message>
     <message>
+        <source>Der Download wurde abgebrochen da ein Artikel nicht im Cache Verzeichnis gespeichert werden konnte ! Ursache: </source>
+        <translation>The download was cancelled because an article could not be saved in the cache folder! Reason: </translation>
+    </message>
+    <message>
+        <source>Die Anmeldung am Usenetserver gelingt, aber er liefert keinen Artikel aus. Der Download wurde abgebrochen !</source>
+        <translation>Logging in to the Usenet server works, but it delivers no articles. The download was cancelled!</translation>
+    </message>
+    <message>
         <source>Der Dateitransfer wurde unterbrochen. Er kann aber jederzeit fortgesetzt werden. Einfach den Download erneut starten...</source>
         <translation>The file transfer was interrupted. It can be resumed at any time, though. Simply start the download again...</translation>
     </message>

@@ -1174,6 +1174,14 @@
         <translation>Il download è stato annullato perché lo spazio su disco è esaurito!</translation>
     </message>
     <message>
+        <source>Der Download wurde abgebrochen da ein Artikel nicht im Cache Verzeichnis gespeichert werden konnte ! Ursache: </source>
+        <translation>Il download è stato annullato perché un articolo non ha potuto essere salvato nella cartella della cache! Causa: </translation>
+    </message>
+    <message>
+        <source>Die Anmeldung am Usenetserver gelingt, aber er liefert keinen Artikel aus. Der Download wurde abgebrochen !</source>
+        <translation>L'accesso al server Usenet riesce, ma il server non fornisce alcun articolo. Il download è stato annullato!</translation>
+    </message>
+    <message>
         <source>Der Dateitransfer wurde unterbrochen. Er kann aber jederzeit fortgesetzt werden. Einfach den Download erneut starten...</source>
         <translation>Il trasferimento dei file è stato interrotto. Può però essere ripreso in qualsiasi momento. Basta avviare di nuovo il download...</translation>
     </message>

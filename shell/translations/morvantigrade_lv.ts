@@ -1174,6 +1174,14 @@
         <translation>Lejupielāde tika pārtraukta, jo beigusies diska vieta!</translation>
     </message>
     <message>
+        <source>Der Download wurde abgebrochen da ein Artikel nicht im Cache Verzeichnis gespeichert werden konnte ! Ursache: </source>
+        <translation>Lejupielāde tika pārtraukta, jo rakstu neizdevās saglabāt kešatmiņas mapē! Iemesls: </translation>
+    </message>
+    <message>
+        <source>Die Anmeldung am Usenetserver gelingt, aber er liefert keinen Artikel aus. Der Download wurde abgebrochen !</source>
+        <translation>Pieteikšanās Usenet serverī izdodas, bet tas nepiegādā nevienu rakstu. Lejupielāde tika pārtraukta!</translation>
+    </message>
+    <message>
         <source>Der Dateitransfer wurde unterbrochen. Er kann aber jederzeit fortgesetzt werden. Einfach den Download erneut starten...</source>
         <translation>Failu pārsūtīšana tika pārtraukta. Taču to var turpināt jebkurā laikā. Vienkārši sāciet lejupielādi vēlreiz...</translation>
     </message>

@@ -1174,6 +1174,14 @@
         <translation>Pobieranie zostało przerwane, ponieważ zabrakło miejsca na dysku!</translation>
     </message>
     <message>
+        <source>Der Download wurde abgebrochen da ein Artikel nicht im Cache Verzeichnis gespeichert werden konnte ! Ursache: </source>
+        <translation>Pobieranie zostało przerwane, ponieważ nie udało się zapisać artykułu w folderze pamięci podręcznej! Przyczyna: </translation>
+    </message>
+    <message>
+        <source>Die Anmeldung am Usenetserver gelingt, aber er liefert keinen Artikel aus. Der Download wurde abgebrochen !</source>
+        <translation>Logowanie do serwera Usenet się udaje, ale serwer nie dostarcza żadnych artykułów. Pobieranie zostało przerwane!</translation>
+    </message>
+    <message>
         <source>Der Dateitransfer wurde unterbrochen. Er kann aber jederzeit fortgesetzt werden. Einfach den Download erneut starten...</source>
         <translation>Transfer plików został przerwany. Można go jednak wznowić w dowolnym momencie. Wystarczy ponownie uruchomić pobieranie...</translation>
     </message>

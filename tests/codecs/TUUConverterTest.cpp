@@ -1,4 +1,5 @@
 #include "codecs/TUUConverter.h"
+#include "codecs/TOutputFileWriter.h"
 #include "tests/codecs/DecoderRun.h"
 #include "tests/support/YEncTestEncoder.h"
 
@@ -227,4 +228,22 @@ TEST_F(UUConverter, FailuresLeaveNoOutput)
     missing.InputFile = Path("nothere");
     missing.OutputDir = Path("out");
     EXPECT_NE(failure(missing), "no failure");
+}
+
+// A converter killed before its rename leaves its temporary beside the output; the next decode
+// of the same output replaces it and leaves only the whole file.
+TEST_F(UUConverter, LeftoverOfAKilledRunIsReplaced)
+{
+    QDir().mkpath(Temp.filePath("dir"));
+    WriteFile(Temp.filePath("in.txt"), "begin 644 out.bin\r\n#0V%T\r\nend\r\n");
+    const std::string temp = TOutputFileWriter::TemporaryNameOf(Path("dir/out.bin"));
+    WriteFile(QString::fromStdString(temp), std::string(3000, 'c'));
+    TUUConverter c;
+    c.Algorithm = TAlgorithm::uudecode;
+    c.InputFile = Path("in.txt");
+    c.OutputDir = Path("dir");
+    c.SetActive(true);
+    EXPECT_EQ(ReadFile(Temp.filePath("dir/out.bin")), "Cat");
+    EXPECT_EQ(QDir(Temp.filePath("dir")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"out.bin"});
 }

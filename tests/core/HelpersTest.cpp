@@ -1,10 +1,13 @@
 #include "core/Helpers.h"
+#include "core/FolderWriteCheck.h"
 #include "core/TextUtil.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <zlib.h>
 
@@ -183,4 +186,34 @@ TEST(TextUtil, StoredNumbersAndAsciiCase)
     EXPECT_FALSE(SameTextAscii("Ärger", "ärger"));
     EXPECT_FALSE(SameTextAscii("ab", "abc"));
     EXPECT_EQ(UpperAscii("größe.nzb"), "GRößE.NZB");
+}
+
+// A folder takes a file or says why not; the probe leaves nothing behind.
+TEST(FolderWriteCheck, WritableFoldersPassAndOthersGiveTheirReasonInGerman)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const struct {
+        QString Folder;
+        bool Writable;
+    } cases[] = {
+        {root.path(), true},
+        {root.filePath(QStringLiteral("fehlt")), false},
+        // A pseudo file system refuses even root.
+        {QStringLiteral("/proc/self"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Folder.toStdString());
+        const int error = FolderWriteError(c.Folder);
+        EXPECT_EQ(error == 0, c.Writable) << error;
+        if (!c.Writable) {
+            EXPECT_FALSE(SystemErrorText(error).isEmpty());
+        }
+    }
+    EXPECT_TRUE(QDir(root.path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    EXPECT_EQ(SystemErrorText(EROFS), QStringLiteral("Das Dateisystem ist nur lesbar"));
+    EXPECT_EQ(SystemErrorText(EACCES), QStringLiteral("Keine Berechtigung"));
+    EXPECT_EQ(SystemErrorText(ENOENT), QStringLiteral("Datei oder Verzeichnis nicht gefunden"));
 }

@@ -11,6 +11,7 @@
 #include "engine/DecodeStep.h"
 #include "engine/EngineRun.h"
 #include "engine/IDecodeEvents.h"
+#include "tests/support/QuietDecodeEvents.h"
 #include "tests/support/RecordingLogSurface.h"
 #include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
@@ -30,28 +31,6 @@ using testfiles::ReadBytes;
 using testfiles::WriteBytes;
 
 namespace {
-
-class TQuietDecodeEvents : public IDecodeEvents
-{
-public:
-    void RepaintItem(TTransferListeItem&) override {}
-    void ProcessEventsOnce() override {}
-    void yDecoderDLStartPart(TyDecoder&, TTransferListeItem& item, const std::string&,
-                             std::int64_t) override
-    {
-        ++item.Progress;
-    }
-    void yDecoderDLDoneDecode(TyDecoder& decoder, TTransferListeItem& item, const std::string&,
-                              std::int64_t, bool, bool) override
-    {
-        item.Progress = 0;
-        decoder.InputFileList().clear();
-    }
-    void QuvelUUEProgress(TTransferListeItem& item, int percent) override
-    {
-        item.Progress = percent;
-    }
-};
 
 std::string Repeat(const std::string& piece, int count)
 {
@@ -316,7 +295,8 @@ TEST_F(DecodeStepNames, ByteTotalIsReadInTheFormItWasStoredIn)
         SCOPED_TRACE(size.toStdString());
         Item.Size = size;
         DecodeArticles({nullptr, &parts[1]});
-        EXPECT_EQ(Item.Status, StatusSucceeded);
+        // The first article never came: the file keeps its hole and says so.
+        EXPECT_EQ(Item.Status, StatusIncomplete);
         const QString out = Settings.Download + "/Sammlung/film.mkv";
         ASSERT_EQ(QFileInfo(out).size(), qint64(data.size()));
         EXPECT_TRUE(ReadBytes(out).mid(640000) == Bytes(data.substr(640000)));

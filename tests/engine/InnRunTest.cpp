@@ -124,6 +124,44 @@ TEST_F(InnRunTest, CheckRunFindsTheMissingArticles)
     EXPECT_EQ(statusesAtBox, (QStringList{StatusCheckSucceeded, StatusCheckFailed}));
 }
 
+// A wrong password at a real server: each line's log carries INN's own 481 and its text, and
+// the run's end says that the login was refused instead of blaming the network.
+TEST_F(InnRunTest, WrongPasswordIsReportedWithTheServersAnswer)
+{
+    Settings.Password = QStringLiteral("wrongpass");
+    const TTestFile a = AddFile("inn-refused.bin", 6000, 6000, Tag("ir"));
+    Post({&a});
+    ImportNzb(QStringLiteral("INN Refused.nzb"), {a});
+
+    Runs.StartDownload(0);
+    ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 30000));
+
+    EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
+    const QStringList texts = Surface.Texts(1);
+    ASSERT_FALSE(texts.isEmpty());
+    // Port 119 and the ring's plain port 80 reach INN; its TLS port does not exist here.
+    for (const char* port : {"119", "80"}) {
+        EXPECT_EQ(texts
+                      .filter(QStringLiteral("Verbindung 1 zum Usenet System fehlgeschlagen. "
+                                             "Port: ") +
+                              QLatin1String(port) +
+                              QStringLiteral(", Versuche erneute Verbindung ! (481) "))
+                      .size(),
+                  1)
+            << port << "\n"
+            << texts.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_TRUE(texts.filter(QStringLiteral("(205)")).isEmpty());
+    ASSERT_EQ(Host.Informations.size(), 1);
+    QStringList lines;
+    for (int n = 1; n <= 4; ++n)
+        lines << Surface.Texts(n);
+    EXPECT_TRUE(Host.Informations.first().contains(
+        QStringLiteral("Der Usenetserver hat die Anmeldung abgelehnt (481 ")))
+        << Host.Informations.first().toStdString() << "\n"
+        << lines.join(QLatin1Char('\n')).toStdString();
+}
+
 // INN closes a reader idle longer than its clienttimeout, here one second, without a word.
 // The main thread stands still after each of the first two items, as in the decode of a large
 // file, so every line idles past it: a line found dead costs no article, the files arrive whole

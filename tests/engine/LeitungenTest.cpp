@@ -196,6 +196,68 @@ TEST_F(LeitungenTest, Other502GivesUpAtOnce)
         QStringLiteral("Verbindung kann nicht hergestellt werden ! (502) Access denied")));
 }
 
+// A refused login is logged with the server's own answer on every attempt, not with the reply
+// to the QUIT that ends the session, and the run can tell it from a dead network.
+TEST_F(LeitungenTest, RefusedLoginIsLoggedWithTheServersAnswer)
+{
+    const struct {
+        const char* Name;
+        std::string Password;
+        std::string UserReply;
+        QString Answer;
+        QString Refusal; // what the run's end names; empty: not a refused account
+    } cases[] = {
+        {"wrong password", "other", "381 PASS required", "(481) Authentication failed\r\n",
+         "481 Authentication failed"},
+        {"encryption demanded", "testpass", "483 Encryption required",
+         "(483) Encryption required\r\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TNntpTestServer::TSession session;
+        session.Password = c.Password;
+        session.UserReply = c.UserReply;
+        Server.SetSession(session);
+        Surface.ClearMemo(1);
+        StartRun(119);
+        CreateLineConnection(*Run, 1);
+        Restart(1);
+        EXPECT_EQ(Run->LineReconnectFlags[1].load(), 1);
+        const QStringList texts = Surface.Texts(1);
+        ASSERT_EQ(texts.size(), 5);
+        const char* const ports[] = {"119", "80", "443"};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(texts[1 + k], QStringLiteral("Verbindung 1 zum Usenet System "
+                                                   "fehlgeschlagen. Port: ") +
+                                        QLatin1String(ports[k]) +
+                                        QStringLiteral(", Versuche erneute Verbindung ! ") +
+                                        c.Answer);
+        }
+        EXPECT_EQ(texts[4], QStringLiteral("Verbindung 1 zum Usenet System fehlgeschlagen. Port: "
+                                           "443, Verbindung kann nicht hergestellt werden ! ") +
+                                c.Answer);
+        EXPECT_EQ(Run->LoginRefusalOfAllFailedLines(), c.Refusal);
+    }
+}
+
+// Refusals count as a refused account unless a failed line got another answer; a line that got
+// no answer at all (nothing listens on its port) says nothing either way, and a line that
+// connects afterwards no longer counts as failed.
+TEST_F(LeitungenTest, OnlyRefusalsOnEveryAnsweredLineCountAsARefusedLogin)
+{
+    Run->SetLineFailure(1, QStringLiteral("481"), QStringLiteral("Authentication failed\r\n"));
+    Run->SetLineFailure(2, QStringLiteral("502"), QStringLiteral("Access denied"));
+    EXPECT_EQ(Run->LoginRefusalOfAllFailedLines(), QStringLiteral("502 Access denied"));
+    Run->SetLineFailure(3, QString(), QString());
+    EXPECT_EQ(Run->LoginRefusalOfAllFailedLines(), QStringLiteral("502 Access denied"));
+    Run->SetLineFailure(4, QStringLiteral("400"), QStringLiteral("Service unavailable"));
+    EXPECT_EQ(Run->LoginRefusalOfAllFailedLines(), QString());
+    Run->ClearLineFailure(4);
+    Run->ClearLineFailure(1);
+    Run->ClearLineFailure(2);
+    EXPECT_EQ(Run->LoginRefusalOfAllFailedLines(), QString()) << "no line got an answer";
+}
+
 TEST_F(LeitungenTest, StopDuringTheBusyWaitEndsTheJobWithoutAnotherAttempt)
 {
     TEngineTiming t = Services->CurrentEngineTiming();

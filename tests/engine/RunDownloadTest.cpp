@@ -357,9 +357,13 @@ TEST_F(RunTest, EveryLineDeadAndNoLoginLeftEndsTheRunWithoutGivingUpArticles)
     Runs.StartDownload(0);
     ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000));
 
+    // The end names the server's refusal: the account, not the network, is what to look at.
     EXPECT_EQ(Host.Informations,
               QStringList{QStringLiteral("Es konnte keine Verbindung zu den Usenetservern "
-                                         "hergestellt werden. Der Download wurde abgebrochen !")});
+                                         "hergestellt werden. Der Download wurde abgebrochen ! "
+                                         "Der Usenetserver hat die Anmeldung abgelehnt (481 "
+                                         "Authentication failed). Bitte Username, Passwort und "
+                                         "Host in den Einstellungen prüfen.")});
     EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
     EXPECT_TRUE(ErrorLog().filter(QStringLiteral("gilt als fehlend")).isEmpty())
         << ErrorLog().join(QLatin1Char('\n')).toStdString();
@@ -560,9 +564,13 @@ TEST_F(RunTest, AllLoginsRefusedStopsTheRunAndTheItemWaitsAgain)
     Runs.StartDownload(0);
     ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000));
 
-    EXPECT_EQ(Host.Informations,
-              QStringList{QStringLiteral("Es konnte keine Verbindung zu den Usenetservern "
-                                         "hergestellt werden. Der Download wurde abgebrochen !")});
+    const QString refused = QStringLiteral(
+        "Es konnte keine Verbindung zu den Usenetservern hergestellt werden. Der Download wurde "
+        "abgebrochen ! Der Usenetserver hat die Anmeldung abgelehnt (481 Authentication failed). "
+        "Bitte Username, Passwort und Host in den Einstellungen prüfen.");
+    EXPECT_EQ(Host.Informations, QStringList{refused});
+    // The main log's line of the end names the refusal as well.
+    EXPECT_TRUE(Surface.Logged(refused));
     EXPECT_EQ(Runs.RunState().DownloadState.load(), DownloadStopRequested);
     EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
     EXPECT_EQ(CommandCount("HEAD"), 0);
@@ -713,3 +721,26 @@ TEST_F(RunTest, YesOpensTheDownloadFolder)
 }
 
 } // namespace
+
+// A download folder that takes no file (a pseudo file system here, which refuses even root) stops
+// the run at the first output; the box says which folder and why, so that the user changes the
+// folder instead of starting again.
+TEST_F(RunTest, UnwritableDownloadFolderStopsTheRunWithItsReason)
+{
+    Settings.Download = QStringLiteral("/proc/self");
+    const TTestFile a = AddFile("readonly.bin", 6000, 6000, "ro");
+    ImportNzb(QStringLiteral("Readonly.nzb"), {a});
+
+    Runs.StartDownload(0);
+    ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000));
+
+    ASSERT_EQ(Host.Informations.size(), 1);
+    const QString box = Host.Informations.first();
+    EXPECT_TRUE(box.startsWith(QStringLiteral("Der Dateitransfer wurde unterbrochen. Er kann aber "
+                                              "jederzeit fortgesetzt werden. Einfach den Download "
+                                              "erneut starten... In den Ordner „/proc/self“ "
+                                              "konnte nicht geschrieben werden: ")))
+        << box.toStdString();
+    EXPECT_TRUE(box.endsWith(QLatin1Char('.')));
+    EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
+}

@@ -91,6 +91,13 @@ public:
     QStringList ProviderLimitHosts() const override { return {}; }
     void AutoSaveTransferList() override { Calls << QStringLiteral("AutoSave"); }
     void SaveAutomaticTransferList() override { Calls << QStringLiteral("SaveAutomatic"); }
+    // Kept apart from Calls: the tests of the run's saves name only the run start's and end's.
+    void SaveTransferListAfterItem() override
+    {
+        ++ItemSaves;
+        if (OnItemSave)
+            OnItemSave();
+    }
     void ShutdownComputer() override { ++Shutdowns; }
     void OpenFolderInFileManager(const QString& folder) override { OpenedFolders << folder; }
     void ProcessEventsOnce() override { QCoreApplication::processEvents(); }
@@ -118,9 +125,11 @@ public:
     std::function<void(const QString&)> OnInformation;
     std::function<void(const QString&)> OnWarning;
     std::function<void()> OnRepaint;
+    std::function<void()> OnItemSave;
     bool AnswerYes = false;
     QString TrayHint;
     bool TrayCycling = false, AppIconTimer = false, ForcedTimer = false, AbortEnabled = false;
     bool ParRarEnabled = false, LoginEnabled = true, TransferControls = true;
     int AppIcon = -1, ForcedTimerStarts = 0, AccountQueries = 0, Shutdowns = 0;
+    int ItemSaves = 0;
 };

@@ -20,6 +20,7 @@
 #include "shell/TTransferListModel.h"
 #include "tests/core/TransferListFileFakes.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/QuietDecodeEvents.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/YEncTestEncoder.h"
 
@@ -35,23 +36,6 @@
 namespace {
 
 const char* const ChildFolderVariable = "MV_LOCALE_CHILD_FOLDER";
-
-class TQuietDecodeEvents : public IDecodeEvents
-{
-public:
-    void RepaintItem(TTransferListeItem&) override {}
-    void ProcessEventsOnce() override {}
-    void yDecoderDLStartPart(TyDecoder&, TTransferListeItem&, const std::string&,
-                             std::int64_t) override
-    {
-    }
-    void yDecoderDLDoneDecode(TyDecoder& decoder, TTransferListeItem&, const std::string&,
-                              std::int64_t, bool, bool) override
-    {
-        decoder.InputFileList().clear();
-    }
-    void QuvelUUEProgress(TTransferListeItem&, int) override {}
-};
 
 // A file of 645,120 bytes in two articles of which only the short last one arrives: it lands at
 // its offset only when the item's byte total is read right.
@@ -250,7 +234,7 @@ TEST(ProgramLocale, SameWhateverLocaleTheProgramStartsIn)
                        // Older than 600 days: red.
                        "age colour=#ff0000",
                        "log stamp=17.12.2026 13:14:15",
-                       "decoded=Download erfolgreich 645120 tail in place",
+                       "decoded=Download unvollständig 645120 tail in place",
                        "pane size=683,59 KiB",
                        "pane date=17.12.26 13:14",
                    })
@@ -311,6 +295,6 @@ TEST(ProgramLocale, ListsStoredInAnotherFormStillLoad)
         const QStringList seen = Observe(reloaded, folder, parts);
         EXPECT_EQ(seen.filter("age colour=").value(0), "age colour=#ff0000");
         EXPECT_EQ(seen.filter("decoded=").value(0),
-                  "decoded=Download erfolgreich 645120 tail in place");
+                  "decoded=Download unvollständig 645120 tail in place");
     }
 }

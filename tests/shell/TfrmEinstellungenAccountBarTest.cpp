@@ -1,6 +1,7 @@
 // The top bar's account fields: what leaving a field, Enter and picking a host do.
 #include "tests/shell/TfrmEinstellungenTestFixture.h"
 
+#include "features/ui/MessageBoxes.h"
 #include "shell/AccountBar.h"
 
 #include <QComboBox>
@@ -9,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMap>
+
+#include <functional>
 
 namespace {
 
@@ -87,23 +90,96 @@ TEST_F(AccountBarTest, PasswordIsTakenWhenTheFieldIsLeft)
     EXPECT_TRUE(Server.Requests().isEmpty());
 }
 
-TEST_F(AccountBarTest, HostIsTakenOnlyWithEnter)
+// Enter takes the host, and so does leaving the field (Tab, a click elsewhere): the box never
+// shows a host other than the one the next download connects to. Opening the box's list is no
+// leaving, and leaving an unchanged field asks nothing.
+TEST_F(AccountBarTest, HostIsTakenWithEnterAndWhenTheFieldIsLeft)
 {
-    Host.setEditText(QStringLiteral("news2.EXAMPLE.invalid"));
-    Press(Host.lineEdit(), Qt::Key_Tab);
-    LeaveField(Host);
-    EXPECT_EQ(Settings.HostName, QStringLiteral("other.example.invalid"));
-    EXPECT_EQ(SaveCount, 0);
+    const struct {
+        const char* Name;
+        QString Typed;
+        std::function<void()> Take;
+        int Entries; // the provider's six hosts, or the other host alone
+    } ways[] = {
+        {"Enter", QStringLiteral("news2.EXAMPLE.invalid"),
+         [this] { Press(Host.lineEdit(), Qt::Key_Return); }, 6},
+        {"Tab", QStringLiteral("eigener.example.invalid"),
+         [this] {
+             Press(Host.lineEdit(), Qt::Key_Tab);
+             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+             QCoreApplication::sendEvent(&Host, &out);
+         },
+         1},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        Settings.HostName = QStringLiteral("other.example.invalid");
+        Bar->FillFromSettings();
+        SaveCount = 0;
+        Server.ClearRequests();
+        Host.setEditText(way.Typed);
+        QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(&Host, &popup);
+        EXPECT_EQ(Settings.HostName, QStringLiteral("other.example.invalid"));
+        EXPECT_EQ(SaveCount, 0);
 
-    Answer("Tarif: N/A"); // the tariff of the new host; no line request follows it
-    Press(Host.lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(Settings.HostName, QStringLiteral("news2.EXAMPLE.invalid"));
-    EXPECT_EQ(Account.StatusText, QStringLiteral("Tarif: N/A"));
-    EXPECT_EQ(Server.Requests().size(), 1);
-    EXPECT_EQ(Host.count(), 6); // the provider's hosts
-    EXPECT_EQ(Host.currentText(), QStringLiteral("news2.EXAMPLE.invalid"));
-    EXPECT_EQ(View.Visible.value(pgSupportButton), true);
-    EXPECT_EQ(SaveCount, 1);
+        Answer("Tarif: N/A"); // the tariff of the new host; no line request follows it
+        way.Take();
+        EXPECT_EQ(Settings.HostName, way.Typed);
+        EXPECT_EQ(Account.StatusText, QStringLiteral("Tarif: N/A"));
+        EXPECT_EQ(Server.Requests().size(), 1);
+        EXPECT_EQ(Host.count(), way.Entries);
+        EXPECT_EQ(Host.currentText(), way.Typed);
+        EXPECT_EQ(SaveCount, 1);
+
+        // Left again unchanged: the account is not asked again.
+        LeaveField(Host);
+        EXPECT_EQ(Server.Requests().size(), 1);
+    }
+    EXPECT_EQ(View.Visible.value(pgSupportButton), false) << "the other host's profile";
+}
+
+// A port after a colon is refused with its reason; the box shows the host in use again. A bare
+// IPv6 address is a host.
+TEST_F(AccountBarTest, HostWithAPortIsRefusedWithItsReason)
+{
+    QStringList warnings;
+    auto saved = WarningBoxHandler();
+    WarningBoxHandler() = [&](QWidget*, const QString& text) { warnings << text; };
+    const struct {
+        QString Typed;
+        bool Refused;
+    } cases[] = {
+        {QStringLiteral("news.example.invalid:563"), true},
+        {QStringLiteral("[2001:db8::1]:119"), true},
+        {QStringLiteral("news.example.invalid:"), true},
+        {QStringLiteral("2001:db8::1"), false},
+        {QStringLiteral("news3.example.invalid"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        Settings.HostName = QStringLiteral("other.example.invalid");
+        Bar->FillFromSettings();
+        warnings.clear();
+        SaveCount = 0;
+        Answer("Tarif: N/A");
+        Host.setEditText(c.Typed);
+        Press(Host.lineEdit(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Settings.HostName, c.Refused ? QStringLiteral("other.example.invalid") : c.Typed);
+        EXPECT_EQ(Host.currentText(), Settings.HostName);
+        EXPECT_EQ(SaveCount, c.Refused ? 0 : 1);
+        if (c.Refused) {
+            ASSERT_EQ(warnings.size(), 1);
+            EXPECT_TRUE(warnings.first().startsWith(QStringLiteral("Der Host „") +
+                                                    c.Typed.trimmed() +
+                                                    QStringLiteral("“ enthält einen Doppelpunkt")))
+                << warnings.first().toStdString();
+        } else {
+            EXPECT_TRUE(warnings.isEmpty());
+        }
+    }
+    WarningBoxHandler() = saved;
 }
 
 TEST_F(AccountBarTest, PickedHostRefillsTheBoxByFamily)

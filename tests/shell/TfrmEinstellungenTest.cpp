@@ -58,6 +58,13 @@ TEST_F(TfrmEinstellungenTest, OkChecksInOrderAndKeepsTheDialogOpen)
          },
          QStringLiteral("Bitte einen NNTP Host auswählen oder eingeben !")},
         {[](TfrmEinstellungen& d, const QString&) {
+             Control<QComboBox>(d, "txtHostName")->setEditText(QStringLiteral("news.example:563"));
+             Control<QLineEdit>(d, "txtDownVerz")->clear();
+         },
+         QStringLiteral("Der Host „news.example:563“ enthält einen Doppelpunkt mit einer "
+                        "Portnummer. Bitte nur den Namen des Servers eingeben; der Port wird in "
+                        "den Einstellungen unter „Port :“ gewählt.")},
+        {[](TfrmEinstellungen& d, const QString&) {
              Control<QLineEdit>(d, "txtDownVerz")->clear();
          },
          QStringLiteral("Bitte ein gültiges Downloadverzeichnis auswählen !")},
@@ -105,6 +112,24 @@ TEST_F(TfrmEinstellungenTest, OkChecksInOrderAndKeepsTheDialogOpen)
         EXPECT_NE(dialog->result(), QDialog::Accepted);
         EXPECT_EQ(Settings.Email, QStringLiteral("alt@example.invalid"));
     }
+}
+
+// A download folder that exists but takes no file (a pseudo file system refuses even root) is
+// refused with the system's reason; every run would otherwise stop at its first output.
+TEST_F(TfrmEinstellungenTest, DownloadFolderMustTakeFiles)
+{
+    auto dialog = Open();
+    Control<QLineEdit>(*dialog, "txtDownVerz")->setText(QStringLiteral("/proc/self"));
+    dialog->cmdOKClick();
+    ASSERT_EQ(MessageTexts().size(), 1);
+    const QString text = MessageTexts().first();
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("In das Downloadverzeichnis „/proc/self“ kann nicht geschrieben werden (")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("). Bitte ein gültiges Downloadverzeichnis "
+                                             "auswählen !")));
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_NE(Settings.Download, QStringLiteral("/proc/self"));
 }
 
 TEST_F(TfrmEinstellungenTest, DownloadFolderOfAtMost150Characters)

@@ -51,20 +51,21 @@ TEST_F(UpdateCheck, OffersAsPublished)
          {},
          false,
          QStringLiteral("Es ist kein Online Update vorhanden.")},
+        // A version file that cannot be read is a failed check, not a check that found nothing.
         {"too few lines",
          "0\r\n1018\r\n5\r\n",
          true,
          {},
          {},
          false,
-         QStringLiteral("Es ist kein Online Update vorhanden.")},
+         QStringLiteral("Prüfen ob ein Update vorliegt ist fehlgeschlagen !")},
         {"no number",
          "0\r\n10x8\r\n5\r\n4\r\n",
          true,
          {},
          {},
          false,
-         QStringLiteral("Es ist kein Online Update vorhanden.")},
+         QStringLiteral("Prüfen ob ein Update vorliegt ist fehlgeschlagen !")},
     };
     for (const auto& c : cases) {
         Installed("0000", "0005", "0004");
@@ -213,5 +214,41 @@ TEST_F(UpdateCheck, MenuShowsTheResultOrEndsAfterKeepingTheTransferList)
                              ? QStringList{QStringLiteral("Anwendung muss beendet werden um das "
                                                           "Update herunterzuladen !")}
                              : QStringList{QStringLiteral("Es ist kein Online Update vorhanden.")});
+    }
+}
+
+// A check that could not read the version file says so; "no update" would tell the user that
+// the installation is current when nothing was looked at.
+TEST_F(UpdateCheck, MenuSaysThatAFailedCheckFailed)
+{
+    TShellFixture shell;
+    const struct {
+        const char* Name;
+        bool RefuseLogin;
+        bool VersionFile;
+        bool UnreachableServer;
+        QString Shown;
+    } cases[] = {
+        {"login refused", true, true, false, UpdateCheckFailedText},
+        {"no version file", false, false, false, UpdateCheckFailedText},
+        {"nothing listens", false, true, true, UpdateCheckFailedText},
+        {"current", false, true, false, NoOnlineUpdateText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile::remove(Server.Root() + QStringLiteral("/Update/GUpdate.txt"));
+        if (c.VersionFile)
+            Server.WriteFile(QStringLiteral("Update/GUpdate.txt"), "0\r\n1017\r\n0005\r\n0004\r\n");
+        TFtpTestServer::TFaults faults;
+        faults.RefuseLogin = c.RefuseLogin;
+        Server.SetFaults(faults);
+        // Nothing listens on port 1 of the loopback.
+        WriteProvider(c.UnreachableServer ? QMap<QString, QString>{{"UpdateFtp/Port", "1"}}
+                                          : QMap<QString, QString>{});
+        Installed("0000", "0005", "0004");
+        Boxes.clear();
+        Ui(*shell.Window).Updateprfung1()->trigger();
+        EXPECT_FALSE(shell.Window->Updates.CloseRequested());
+        EXPECT_EQ(Boxes, QStringList{c.Shown});
     }
 }

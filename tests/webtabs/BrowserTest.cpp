@@ -202,9 +202,12 @@ TEST_F(BrowserTest, EachFamilyOpensItsCommunityAndSupportPages)
         Status.StatusTexts.clear();
         community.OpenCommunityPage();
         support.OpenSupportPage();
-        // Families without a support page open nothing there, which is no failure.
-        EXPECT_EQ(Status.StatusTexts,
-                  (QStringList{"Verbunden zur Community...", "Verbunden zum Support..."}));
+        // Families without a support page open nothing there, which is no failure. A page
+        // that opens is "connected" once it has loaded, so the order is the loads'.
+        EXPECT_TRUE(WaitFor([&] { return Status.StatusTexts.size() >= 2; }));
+        QStringList texts = Status.StatusTexts;
+        texts.sort();
+        EXPECT_EQ(texts, (QStringList{"Verbunden zum Support...", "Verbunden zur Community..."}));
         const QStringList expected = c.support.isEmpty() || c.support == ticket
                                          ? QStringList{c.community}
                                          : QStringList{c.community, c.support};
@@ -247,6 +250,69 @@ TEST_F(BrowserTest, EachFamilyOpensItsCommunityAndSupportPages)
         // The next page only once this one has finished.
         EXPECT_TRUE(WaitFor([&] { return loads > 0; }));
         QObject::disconnect(counter);
+    }
+}
+
+// "Connected" is said once the page has loaded, never for a page that only was asked for: a
+// page that answers late is connected after its answer, an address where nothing listens fails.
+TEST_F(BrowserTest, ConnectedOnlyWhenThePageHasLoaded)
+{
+    TCommunityTab community;
+    TSearchTab search;
+    community.AttachBrowser();
+    search.AttachBrowser(Host);
+    community.resize(800, 600);
+    search.resize(800, 600);
+    Settings.HostName = QStringLiteral("other.test");
+    const QByteArray http = Http.BaseUrl().toUtf8();
+    const struct {
+        const char* Name;
+        bool Listens;
+        int DelayMs;
+        QStringList Community, Search;
+    } cases[] = {
+        {"served", true, 0, {"Verbunden zur Community..."}, {"Verbunden zur Suchmaschine..."}},
+        {"served late",
+         true,
+         700,
+         {"Verbunden zur Community..."},
+         {"Verbunden zur Suchmaschine..."}},
+        {"nothing listens",
+         false,
+         0,
+         {"Verbindung zur Community fehlgeschlagen !"},
+         {"Verbindung zur Suchmaschine fehlgeschlagen !"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QByteArray base = c.Listens ? http : QByteArray("http://127.0.0.1:1");
+        WriteIni("[WebPages]\nCommunityPageUrl=" + base + "/community/\nWebSearchSiteUrl=" + base +
+                 "/suche\n");
+        Http.SetRoute("/community/",
+                      {Answer(200, "<html><body>Community</body></html>"), "text/html", {}});
+        Http.SetRoute("/suche", {Answer(200, "<html><body>Suche</body></html>"), "text/html", {}});
+        if (c.DelayMs > 0) {
+            THttpTestResponse late = Answer(200, "<html><body>spät</body></html>");
+            late.DelayMs = c.DelayMs;
+            Http.SetRoute("/community/", {late, "text/html", {}});
+            Http.SetRoute("/suche", {late, "text/html", {}});
+        }
+        Status.StatusTexts.clear();
+        community.OpenCommunityPage();
+        if (c.DelayMs > 0) {
+            EXPECT_TRUE(Status.StatusTexts.isEmpty()) << "nothing has loaded yet";
+        }
+        EXPECT_TRUE(WaitFor([&] { return !Status.StatusTexts.isEmpty(); }));
+        QTest::qWait(100);
+        EXPECT_EQ(Status.StatusTexts, c.Community);
+
+        Status.StatusTexts.clear();
+        search.OpenWebSearchStartPage();
+        EXPECT_TRUE(WaitFor([&] { return Status.StatusTexts.size() >= 2; }));
+        QTest::qWait(100);
+        EXPECT_EQ(Status.StatusTexts,
+                  QStringList{"Versuche die Verbindung zu der Suchmaschine herzustellen..."} +
+                      c.Search);
     }
 }
 

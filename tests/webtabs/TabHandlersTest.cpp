@@ -9,6 +9,7 @@
 #include "features/ui/TSupportTab.h"
 #include "features/ui/TWebBrowser.h"
 #include "tests/support/Controls.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/SearchPageControls.h"
 #include "tests/webtabs/WebTabsFixture.h"
 
@@ -101,7 +102,10 @@ TEST_F(TabHandlersTest, SupportTextPerFamily)
         Settings.Password = QStringLiteral("geheim");
         Status.StatusTexts.clear();
         support.OpenSupportPage();
-        EXPECT_EQ(Status.StatusTexts, QStringList{c.Text});
+        // A page that opens says how its load ended; nothing listens on port 1.
+        if (c.Opens)
+            PumpUntil([&] { return !Status.StatusTexts.isEmpty(); }, 15000);
+        EXPECT_EQ(Status.StatusTexts, QStringList{c.Opens ? failed : c.Text});
         EXPECT_EQ(Control<TWebBrowser>(support, "txtTicketAusgabeBrowser")->ViewIfCreated() !=
                       nullptr,
                   c.Opens)

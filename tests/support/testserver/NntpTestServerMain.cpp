@@ -4,6 +4,7 @@
 //   mv_nntp_testserver --folder DIR --nzb OUT.nzb [--segment-size BYTES] [--tls]
 //                      [--ca-out FILE] [--user NAME --pass WORD] [--one-write] [--inn]
 //                      [--endless] [--idle-timeout SECONDS] [--close-on-body N|all]
+//                      [--command-log FILE]
 //
 // --inn posts the articles to a throwaway INN of its own (inn2) instead, reading behind the
 // login, and serves nothing itself (no TLS then: tls=0).
@@ -12,6 +13,8 @@
 // one message-id, or an account blocked for downloads.
 // --idle-timeout closes a session that sent no command for that long, as providers do (INN:
 // its clienttimeout).
+// --command-log writes the command lines received so far into FILE, one a line, whenever a line
+// comes on the standard input and when it ends (to see what a client asked, and how often).
 // Prints "plain=<port> tls=<port>" once it listens; ends when its standard input closes.
 #include "tests/support/InnServer.h"
 #include "tests/support/NntpTestServer.h"
@@ -207,9 +210,18 @@ int main(int argc, char** argv)
     if (!caOut.empty())
         std::ofstream(caOut, std::ios::binary) << TestPki().CaCertPem;
     std::cout << "plain=" << server.PlainPort() << " tls=" << server.TlsPort() << std::endl;
+    const std::string commandLog = Arg(argc, argv, "--command-log");
+    const auto writeLog = [&] {
+        if (commandLog.empty())
+            return;
+        std::ofstream log(commandLog, std::ios::binary | std::ios::trunc);
+        for (const std::string& command : server.CommandLines())
+            log << command << "\n";
+    };
     std::string line;
-    while (std::getline(std::cin, line)) {
-    }
+    while (std::getline(std::cin, line))
+        writeLog();
+    writeLog();
     server.Stop();
     return 0;
 }
