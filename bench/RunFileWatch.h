@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <poll.h>
 #include <pthread.h>
@@ -66,9 +68,10 @@ public:
 private:
     void AddWatch(const QString& folder, bool cache)
     {
-        const int wd = inotify_add_watch(Fd, QFile::encodeName(folder).constData(),
-                                         cache ? (IN_MOVED_TO | IN_CLOSE_WRITE | IN_DELETE)
-                                               : (IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE));
+        const int wd = inotify_add_watch(
+            Fd, QFile::encodeName(folder).constData(),
+            cache ? (IN_MOVED_TO | IN_CLOSE_WRITE | IN_DELETE)
+                  : (IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO));
         if (wd < 0)
             return;
         Folders[wd] = {folder, cache};
@@ -115,6 +118,23 @@ private:
                             CacheArrivals[name] = Clock.nsecsElapsed();
                     } else if ((e->mask & IN_ISDIR) && (e->mask & IN_CREATE)) {
                         AddWatch(folder->second.first + QLatin1Char('/') + name, false);
+                    } else if (e->mask & IN_MOVED_FROM) {
+                        MovedFrom[e->cookie] = name;
+                    } else if (e->mask & IN_MOVED_TO) {
+                        // An output written under a temporary name takes its own when whole.
+                        const auto from = MovedFrom.find(e->cookie);
+                        if (from != MovedFrom.end()) {
+                            const auto written = Outputs.find(from->second);
+                            if (written != Outputs.end()) {
+                                TOutput& out = Outputs[name];
+                                if (out.FirstNs < 0 || written->second.FirstNs < out.FirstNs)
+                                    out.FirstNs = written->second.FirstNs;
+                                out.LastNs = std::max(out.LastNs, written->second.LastNs);
+                                out.ClosedNs = std::max(out.ClosedNs, written->second.ClosedNs);
+                                Outputs.erase(from->second);
+                            }
+                            MovedFrom.erase(from);
+                        }
                     } else if (e->mask & IN_MODIFY) {
                         Written(name);
                     } else if (e->mask & IN_CLOSE_WRITE) {
@@ -128,6 +148,7 @@ private:
     const QElapsedTimer& Clock;
     int Fd = -1;
     std::map<int, std::pair<QString, bool>> Folders;
+    std::map<uint32_t, QString> MovedFrom;
     std::atomic<bool> Done{false};
     std::thread Thread;
 };
