@@ -17,6 +17,7 @@
 // the INN-like cases within 10 % of their one-write twins, workers waiting for the main thread
 // under 1 % of the run, the first line up within 0.1 s, at most 20 ms idle between two files,
 // peak memory under 300 MB.
+#include "bench/RunFileWatch.h"
 #include "engine/DiskSpace.h"
 #include "engine/EngineRun.h"
 #include "engine/EngineServices.h"
@@ -125,106 +126,6 @@ public:
     const bool PrintPhases = qEnvironmentVariableIsSet("MV_BENCH_PHASES");
     const QString StartedText = QStringLiteral(" wird gestartet ...");
     const QString StoredText = QStringLiteral("Ihr Download wurde abgeschlossen !");
-};
-
-// When the cache files and the output files of a run were written, seen through inotify from a
-// thread of its own (the run's log lines reach the main thread later than the files the disk):
-// per cache file its arrival, per output file its first and last write. The download folder's
-// subfolders are watched as they appear; a file found already written in a new folder counts
-// from the moment it was found.
-class TFileWatch
-{
-public:
-    TFileWatch(const QElapsedTimer& clock, const QString& cache, const QString& download)
-        : Clock(clock), Fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        QDir().mkpath(cache);
-        QDir().mkpath(download);
-        AddWatch(cache, true);
-        AddWatch(download, false);
-        Thread = std::thread([this] { Work(); });
-    }
-    ~TFileWatch() { Stop(); }
-    void Stop()
-    {
-        Done = true;
-        if (Thread.joinable())
-            Thread.join();
-        if (Fd >= 0)
-            ::close(Fd);
-        Fd = -1;
-    }
-    struct TOutput {
-        qint64 FirstNs = -1;
-        qint64 LastNs = -1;
-    };
-    // Read only after Stop.
-    std::map<QString, qint64> CacheArrivals;
-    std::map<QString, TOutput> Outputs;
-
-private:
-    void AddWatch(const QString& folder, bool cache)
-    {
-        const int wd = inotify_add_watch(Fd, QFile::encodeName(folder).constData(),
-                                         cache ? (IN_MOVED_TO | IN_CLOSE_WRITE)
-                                               : (IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE));
-        if (wd < 0)
-            return;
-        Folders[wd] = {folder, cache};
-        if (cache)
-            return;
-        for (const QFileInfo& info :
-             QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (info.isDir())
-                AddWatch(info.filePath(), false);
-            else if (info.size() > 0)
-                Written(info.fileName());
-        }
-    }
-    void Written(const QString& name)
-    {
-        TOutput& out = Outputs[name];
-        const qint64 now = Clock.nsecsElapsed();
-        if (out.FirstNs < 0)
-            out.FirstNs = now;
-        out.LastNs = now;
-    }
-    void Work()
-    {
-        alignas(inotify_event) char buffer[64 * 1024];
-        while (!Done.load()) {
-            pollfd p{Fd, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0)
-                continue;
-            for (;;) {
-                const ssize_t n = ::read(Fd, buffer, sizeof buffer);
-                if (n <= 0)
-                    break;
-                for (ssize_t at = 0; at < n;) {
-                    const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
-                    at += ssize_t(sizeof(inotify_event) + e->len);
-                    const auto folder = Folders.find(e->wd);
-                    if (folder == Folders.end() || e->len == 0)
-                        continue;
-                    const QString name = QFile::decodeName(e->name);
-                    if (folder->second.second) {
-                        if (!name.startsWith(QLatin1Char('.')) && !CacheArrivals.count(name))
-                            CacheArrivals[name] = Clock.nsecsElapsed();
-                    } else if ((e->mask & IN_ISDIR) && (e->mask & IN_CREATE)) {
-                        AddWatch(folder->second.first + QLatin1Char('/') + name, false);
-                    } else if (e->mask & IN_MODIFY) {
-                        Written(name);
-                    }
-                }
-            }
-        }
-    }
-
-    const QElapsedTimer& Clock;
-    int Fd = -1;
-    std::map<int, std::pair<QString, bool>> Folders;
-    std::atomic<bool> Done{false};
-    std::thread Thread;
 };
 
 // Per item of a run: its first and last article in the cache, the start of its decode, its

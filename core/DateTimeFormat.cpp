@@ -37,7 +37,36 @@ QString FormatLongTime(const QTime& time)
 
 QString FormatLogStamp(const QDateTime& when)
 {
-    return FormatShortDate(when.date()) + QLatin1Char(' ') + FormatLongTime(when.time());
+    // Every log line is stamped, and a run writes thousands of them a second: the formats are
+    // derived once per locale and the stamp once per second, per thread.
+    struct TLastStamp {
+        QLocale Locale{QLocale::c()};
+        QString DateFormat;
+        QString TimeFormat;
+        bool WholeSeconds = false;
+        QDate Date;
+        int Second = -1;
+        QString Text;
+    };
+    thread_local TLastStamp last;
+    const QLocale locale;
+    if (last.DateFormat.isEmpty() || !(locale == last.Locale)) {
+        last.Locale = locale;
+        last.DateFormat = ShortDateFormat();
+        last.TimeFormat = LongTimeFormat();
+        last.WholeSeconds = !last.TimeFormat.contains(QLatin1Char('z'));
+        last.Second = -1;
+    }
+    const QDate date = when.date();
+    const QTime time = when.time();
+    const int second = time.msecsSinceStartOfDay() / 1000;
+    if (!last.WholeSeconds || second != last.Second || date != last.Date) {
+        last.Date = date;
+        last.Second = second;
+        last.Text = locale.toString(date, last.DateFormat) + QLatin1Char(' ') +
+                    locale.toString(time, last.TimeFormat);
+    }
+    return last.Text;
 }
 
 namespace {

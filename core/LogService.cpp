@@ -221,6 +221,9 @@ QString LogChannelPrefix(int channel)
 
 void PumpEventsOnce()
 {
+    // Inside the run of the workers' queue the event loop gets its turn once the queue is done.
+    if (MainThreadQueueDraining())
+        return;
     if (Surface != nullptr)
         Surface->ProcessEventsOnce();
     else if (QCoreApplication::instance() != nullptr)

@@ -162,6 +162,17 @@ void QueueToMainThread(std::function<void()> work)
         PostToMainThread([] { DrainMainThreadQueue(); });
 }
 
+bool MainThreadQueueDraining()
+{
+    return IsMainThread() && Queue().Draining;
+}
+
+void ProcessMainThreadEvents()
+{
+    if (QCoreApplication::instance() != nullptr && !MainThreadQueueDraining())
+        QCoreApplication::processEvents();
+}
+
 void DrainMainThreadQueue()
 {
     if (!IsMainThread())

@@ -22,6 +22,13 @@ void QueueToMainThread(std::function<void()> work);
 // call it before the logs close. A call made while the queue is being run returns at once: the
 // outer one goes on with the rest.
 void DrainMainThreadQueue();
+// True on the main thread while DrainMainThreadQueue runs the queue.
+bool MainThreadQueueDraining();
+// Lets the event loop run once, as every status, log and row call of the main thread does. While
+// the queue is being run it does nothing: a worker's thousand lines of an item would otherwise
+// cost a thousand turns of the event loop, and the drain is followed by one anyway (the caller's
+// own, or the event loop the drain was posted to).
+void ProcessMainThreadEvents();
 
 bool IsMainThread();
 

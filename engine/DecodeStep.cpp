@@ -521,8 +521,24 @@ QString BuildGroupFolder(const QString& downloadFolder, const QString& directory
     return result.trimmed();
 }
 
+namespace {
+TDecodeOutcome DecodeItemFiles(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events);
+} // namespace
+
 TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
-                                    IDecodeEvents& events)
+                                    IDecodeEvents& events, TSpentCacheFiles spent)
+{
+    TDecodeOutcome outcome = DecodeItemFiles(run, item, events);
+    if (spent == TSpentCacheFiles::Remove) {
+        DeleteFiles(outcome.SpentCacheFiles);
+        outcome.SpentCacheFiles.clear();
+    }
+    return outcome;
+}
+
+namespace {
+
+TDecodeOutcome DecodeItemFiles(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events)
 {
     TDecodeOutcome outcome;
     SetStatus(item, StatusDecoding, events);
@@ -608,6 +624,8 @@ TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
         SetStatus(item, StatusSucceeded, events);
     }
     events.ItemDecoded(item);
-    DeleteFiles(spent);
+    outcome.SpentCacheFiles = spent;
     return outcome;
 }
+
+} // namespace

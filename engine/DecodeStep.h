@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 #include <string>
@@ -46,7 +47,14 @@ struct TDecodeOutcome {
     // The output is there, but with parts missing or damaged: the item is "Download
     // unvollständig" and the main log names the file and what is wrong with it.
     bool Incomplete = false;
+    // The cache files whose content is in the whole output now, when the caller removes them
+    // itself (TSpentCacheFiles::Hand).
+    QStringList SpentCacheFiles;
 };
+
+// Who removes the cache files an output has taken in: the decode step at once, or its caller
+// when it has time for it (the run, once the next item's first articles are asked for).
+enum class TSpentCacheFiles { Remove, Hand };
 
 // Decodes the item's cache files and leaves its Status at "Download erfolgreich",
 // "Download unvollständig" (articles that never came, parts the decoder found damaged; the
@@ -59,7 +67,8 @@ struct TDecodeOutcome {
 // announced (IDecodeEvents::ItemDecoded). The yEnc decoder in work is the run's yDecoderDL
 // meanwhile.
 TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
-                                    IDecodeEvents& events);
+                                    IDecodeEvents& events,
+                                    TSpentCacheFiles spent = TSpentCacheFiles::Remove);
 
 // 1 yEnc ("=ybegin"), 2 UU ("begin 644", "begin 664", "begin 666"), 3 Base64 ("begin-base64"),
 // tested in this order anywhere in the data, case significant; 0 when none is found.

@@ -23,6 +23,8 @@
 #include "core/TransferStatus.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSet>
 
 namespace {
 
@@ -195,6 +197,11 @@ void TRunController::Run(int mode, bool check)
     if (Running)
         return;
     TRunningGuard guard(Running);
+    // Whichever way the run ends, what its decoded items leave in the cache goes with it.
+    struct TRemoveSpent {
+        TRunController& Runs;
+        ~TRemoveSpent() { Runs.RemoveSpentCacheFiles(nullptr); }
+    } removeSpent{*this};
     RunSettingsTaken = false;
 
     // Threads of a stopped run finish their current step first; none of them may meet the new
@@ -257,6 +264,7 @@ void TRunController::Run(int mode, bool check)
         if (!List.HasWaiting())
             break;
     }
+    RemoveSpentCacheFiles(nullptr);
     if (check) {
         Ending.FinishCheckRun();
         // The verdicts saved item by item are reset now; the list on disk follows.
@@ -290,6 +298,7 @@ TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, 
     TRunDisplay::Report((check ? tr("Beginne mit dem Prüfen der Datei ")
                                : tr("Beginne mit dem Download der Datei ")) +
                         item.Name + QStringLiteral("..."));
+    RemoveSpentCacheFiles(&item);
 
     const int poll = Services->CurrentEngineTiming().RunPollMs;
     while (!run.DispatcherFinished.load()) {
@@ -379,6 +388,23 @@ void TRunController::EndEarly(int state, bool check)
         Ending.StopDownload(check ? StopReasonCheck : StopReasonDownload);
 }
 
+void TRunController::RemoveSpentCacheFiles(const TTransferListeItem* next)
+{
+    if (SpentCacheFiles.isEmpty())
+        return;
+    QSet<QString> named;
+    if (next != nullptr && CurrentRun) {
+        for (const QString& id : next->Segments)
+            named.insert(CacheFileOf(CurrentRun->RunSettings.Cache, id));
+    }
+    // A failed removal is of no consequence: the cache folder is emptied at program exit.
+    for (const QString& file : std::as_const(SpentCacheFiles)) {
+        if (!named.contains(file))
+            QFile::remove(file);
+    }
+    SpentCacheFiles.clear();
+}
+
 QString TRunController::OutputFailureText(bool inCacheFolder, int systemError) const
 {
     // Every later start would stop the same way: the box says which folder and why, so the
@@ -403,7 +429,8 @@ bool TRunController::DecodeItem(TTransferListeItem& item)
     // the join file.
     bool inCacheFolder = false;
     try {
-        outcome = DecodeDownloadedItem(*CurrentRun, item, events);
+        outcome = DecodeDownloadedItem(*CurrentRun, item, events, TSpentCacheFiles::Hand);
+        SpentCacheFiles += outcome.SpentCacheFiles;
     } catch (const std::exception& e) {
         TRunDisplay::Report(
             tr("Ein Fehler ist aufgetreten. Datei konnte nicht decodiert werden ! Fehlermeldung "

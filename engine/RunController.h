@@ -69,6 +69,9 @@ private:
     // run.
     void StopWhenCacheIsFull();
     // False when the run has stopped: the item's output could not be written.
+    // Removes the spent cache files, except those the next item names (its dispatch counts
+    // them as downloaded already).
+    void RemoveSpentCacheFiles(const TTransferListeItem* next);
     bool DecodeItem(TTransferListeItem& item);
     // The stop box's reason when an output could not be written into its folder.
     QString OutputFailureText(bool inCacheFolder, int systemError) const;
@@ -91,5 +94,9 @@ private:
     bool RunSettingsTaken = false;
     // Items of the current download run that ended "Download unvollständig".
     int IncompleteItems = 0;
+    // Cache files of decoded items whose removal waits until the next item's dispatch has begun
+    // (or the run ends): a few hundred file removals would otherwise stand between an output's
+    // last byte and the next item's first request.
+    QStringList SpentCacheFiles;
     const int SettingsChangeHandler;
 };

@@ -1,5 +1,6 @@
 #include "shell/TMainWindowHosts.h"
 
+#include "core/MainThread.h"
 #include "features/AccountInfo.h"
 #include "features/ProviderProfile.h"
 #include "features/ui/MessageBoxes.h"
@@ -89,7 +90,7 @@ void TMainWindowHosts::OpenFolderInFileManager(const QString& folder)
 
 void TMainWindowHosts::ProcessEventsOnce()
 {
-    QCoreApplication::processEvents();
+    ProcessMainThreadEvents();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "shell/TfrmMain.h"
 
 #include "core/LogService.h"
+#include "core/MainThread.h"
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
 #include "core/TTransferListe.h"
@@ -673,7 +674,7 @@ QStringList TfrmMain::MemoLines(int channel) const
 
 void TfrmMain::ProcessEventsOnce()
 {
-    QCoreApplication::processEvents();
+    ProcessMainThreadEvents();
 }
 
 void TfrmMain::ShowMainTab(QWidget* page)

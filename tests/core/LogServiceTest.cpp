@@ -1,4 +1,5 @@
 #include "core/LogService.h"
+#include "core/DateTimeFormat.h"
 #include "core/MainThread.h"
 #include "core/Settings.h"
 #include "tests/support/RecordingLogSurface.h"
@@ -265,6 +266,38 @@ TEST_F(LogService, WorkerLinesAreQueuedInOrderAndWrittenBeforeTheMainThreadsNext
     EXPECT_EQ(main.count(QStringLiteral("Status mitten in der Warteschlange")), 2);
 }
 
+// An item's workers queue thousands of lines, each of which asks for a turn of the event loop
+// (their own and the line log's). Run together by the main thread's next line of its own, they
+// are written whole and in order, and the event loop turns once for that line, not once per
+// queued line: the turns would otherwise stand between an item's last article and its decode.
+TEST_F(LogService, QueuedLinesRunTogetherLetTheEventLoopTurnOnceAfterThem)
+{
+    Settings.Logs = "0";
+    constexpr int lines = 300;
+    std::thread worker([] {
+        for (int i = 0; i < lines; ++i)
+            QueueToMainThread([i] {
+                RouteChannelMessage(LogChannelPrefix(5) + QStringLiteral("Zeile %1").arg(i));
+                PumpEventsOnce();
+            });
+    });
+    worker.join();
+    surface.Pumps = 0;
+    ShowStatus(QStringLiteral("Beginne mit Decodieren der Datei x..."));
+    EXPECT_FALSE(MainThreadQueueDraining());
+    ASSERT_EQ(surface.MemoLineCount(5), lines);
+    for (int i = 0; i < lines; ++i)
+        ASSERT_EQ(TextOf(surface.Memos[5][i]), QStringLiteral("Zeile %1").arg(i));
+    EXPECT_EQ(surface.Texts(MainLogChannel).last(), "Beginne mit Decodieren der Datei x...");
+    EXPECT_GE(surface.Pumps, 1);
+    EXPECT_LE(surface.Pumps, 2);
+    // Outside a drain every call still lets the event loop run.
+    surface.Pumps = 0;
+    for (int i = 0; i < 3; ++i)
+        AppendLineLog(5, QStringLiteral("direkt"));
+    EXPECT_EQ(surface.Pumps, 3);
+}
+
 TEST_F(LogService, AFailedLogFileNeverEmptiesALogOrBreaksTheCall)
 {
     Settings.DebugModus = "1";
@@ -323,4 +356,32 @@ TEST(LogStamp, IsShortDateWithFourDigitYearAndLongTimeWithoutZone)
     const QString line = StampLine("Text mit Leerzeichen");
     EXPECT_TRUE(StampedLine.match(line).hasMatch()) << line.toStdString();
     EXPECT_EQ(TextOf(line), "Text mit Leerzeichen");
+}
+
+// Stamps are made once per second and locale: a later second, another day and another locale
+// each get their own.
+TEST(LogStamp, FollowsTheSecondTheDayAndTheLocale)
+{
+    const QLocale kept;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QDateTime t(QDate(2024, 3, 9), QTime(14, 5, 7, 100));
+    struct Case {
+        QDateTime When;
+        const char* Stamp;
+    };
+    const Case cases[] = {
+        {t, "09.03.2024 14:05:07"},
+        {t.addMSecs(800), "09.03.2024 14:05:07"},
+        {t.addMSecs(900), "09.03.2024 14:05:08"},
+        {t.addDays(1), "10.03.2024 14:05:07"},
+        {t, "09.03.2024 14:05:07"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatLogStamp(c.When), QString::fromLatin1(c.Stamp))
+            << c.When.toString(Qt::ISODateWithMs).toStdString();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_NE(FormatLogStamp(t), QStringLiteral("09.03.2024 14:05:07"));
+    EXPECT_EQ(FormatLogStamp(t),
+              FormatShortDate(t.date()) + QLatin1Char(' ') + FormatLongTime(t.time()));
+    QLocale::setDefault(kept);
 }

@@ -149,6 +149,29 @@ TEST_F(RunTest, ResumeTakesHalfTheArticlesFromTheCache)
     }
 }
 
+// The cache files of a decoded item go only after the next item's dispatch has begun: those
+// the next item names too stay for its decode (its dispatch counted them as downloaded), the
+// rest are gone by the run's end.
+TEST_F(RunTest, AnItemNamingTheArticlesOfTheItemBeforeItDecodesFromTheirCacheFiles)
+{
+    const TTestFile a = AddFile("doppelt.bin", 30000, 6000, "d");
+    const TTestFile b = AddFile("danach.bin", 12000, 6000, "n");
+    // A second entry of the same articles under another subject (the list keeps one item per
+    // subject).
+    TTestFile again = a;
+    again.Name = "nochmal.bin";
+    ImportNzb(QStringLiteral("Doppelt.nzb"), {a, again, b});
+    ASSERT_EQ(List.Count(), 3);
+
+    Runs.StartDownload(0);
+
+    EXPECT_EQ(Statuses(), QStringList(3, StatusSucceeded));
+    ExpectDecoded(QStringLiteral("Doppelt"), b);
+    for (const std::string& id : a.Ids)
+        EXPECT_EQ(Server.Attempts("<" + id + ">", "BODY"), 1) << id;
+    EXPECT_TRUE(QDir(Settings.Cache).entryList(QDir::Files).isEmpty()) << "cache files are gone";
+}
+
 TEST_F(RunTest, MissingArticlesAreNotAskedAgainAndTheItemStillDecodes)
 {
     const TTestFile a = AddFile("holes.bin", 30000, 5000, "h");

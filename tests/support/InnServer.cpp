@@ -1,6 +1,8 @@
 #include "tests/support/InnServer.h"
+#include "tests/support/TestCertificates.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -209,6 +211,27 @@ void KillDaemon(qint64 pid, const QString& program)
         ::kill(pid_t(pid), SIGKILL);
 }
 
+// True once something takes a connection on 127.0.0.1:port, within maxMs.
+bool AwaitListening(uint16_t port, int maxMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < maxMs) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool taken = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (taken)
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
 void EndDaemon(QProcess& p)
 {
     if (p.state() == QProcess::NotRunning)
@@ -345,6 +368,19 @@ bool TInnServer::WriteConfiguration(const std::vector<std::string>& groups, cons
         conf += std::string(key) + ": " + r + "/" + sub + "\n";
     if (ClientTimeoutSeconds > 0)
         conf += "clienttimeout: " + std::to_string(ClientTimeoutSeconds) + "\n";
+    if (WithTls) {
+        // nnrpd refuses a key that others may read.
+        const TTestPki& pki = TestPki();
+        const QString etcDir = QString::fromStdString(r + "/etc/");
+        if (!WriteFile(etcDir + QStringLiteral("tls-cert.pem"), pki.Server.CertPem) ||
+            !WriteFile(etcDir + QStringLiteral("tls-key.pem"), pki.Server.KeyPem) ||
+            !WriteFile(etcDir + QStringLiteral("tls-ca.pem"), pki.CaCertPem) ||
+            !QFile::setPermissions(etcDir + QStringLiteral("tls-key.pem"),
+                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return false;
+        conf += "tlscertfile: " + r + "/etc/tls-cert.pem\ntlskeyfile: " + r +
+                "/etc/tls-key.pem\ntlscafile: " + r + "/etc/tls-ca.pem\n";
+    }
 
     QByteArray hash;
     if (!RunTool(QStringLiteral("/usr/bin/openssl"),
@@ -386,7 +422,7 @@ bool TInnServer::WriteConfiguration(const std::vector<std::string>& groups, cons
 bool TInnServer::Start(const std::string& user, const std::string& password,
                        const std::vector<std::string>& groups)
 {
-    if (!Lasting && ClientTimeoutSeconds == 0) {
+    if (!Lasting && ClientTimeoutSeconds == 0 && !WithTls) {
         const QString state = qEnvironmentVariable(StateVariable);
         if (!state.isEmpty() && QFile::exists(state)) {
             const int attached = Attach(state, user, password, groups);
@@ -424,6 +460,9 @@ bool TInnServer::StartOnce(const std::string& user, const std::string& password,
     FeedPort = FreePort();
     ReaderPort = FreePort();
     if (FeedPort == 0 || ReaderPort == 0 || FeedPort == ReaderPort)
+        return Fail("no free port");
+    TlsReaderPort = WithTls ? FreePort() : 0;
+    if (WithTls && (TlsReaderPort == 0 || TlsReaderPort == FeedPort || TlsReaderPort == ReaderPort))
         return Fail("no free port");
     if (!WriteConfiguration(groups, user, password))
         return Fail("cannot write the configuration");
@@ -464,6 +503,22 @@ bool TInnServer::StartOnce(const std::string& user, const std::string& password,
         return Fail("nnrpd did not start: the process could not be started");
     if (const TGreetingWait w = AwaitNntpGreeting(ReaderPort, StartMs); !w.Ready())
         return FailWait("nnrpd", w, log + QStringLiteral("nnrpd.err"));
+    if (!WithTls)
+        return true;
+    NnrpdTls.setProcessEnvironment(env);
+    NnrpdTls.setStandardOutputFile(log + QStringLiteral("nnrpd-tls.out"));
+    NnrpdTls.setStandardErrorFile(log + QStringLiteral("nnrpd-tls.err"));
+    if (!StartDaemonProcess(NnrpdTls, NnrpdTlsPid, InnBin + QStringLiteral("/nnrpd"),
+                            {QStringLiteral("-D"), QStringLiteral("-f"), QStringLiteral("-n"),
+                             QStringLiteral("-S"), QStringLiteral("-p"),
+                             QString::number(TlsReaderPort), QStringLiteral("-b"),
+                             QStringLiteral("127.0.0.1")}))
+        return Fail("nnrpd (TLS) did not start: the process could not be started");
+    // Its greeting comes only after a handshake: a connection it takes is enough here.
+    if (!AwaitListening(TlsReaderPort, StartMs)) {
+        NotStarted = true;
+        return Fail("nnrpd (TLS) took no connection on 127.0.0.1:" + std::to_string(TlsReaderPort));
+    }
     return true;
 }
 
@@ -507,11 +562,14 @@ void TInnServer::Stop()
         return;
     }
     // Both are killed: innd takes its time over a polite end, and the folder goes away anyway.
+    EndDaemon(NnrpdTls);
     EndDaemon(Nnrpd);
     EndDaemon(Innd);
+    KillDaemon(NnrpdTlsPid, InnBin + QStringLiteral("/nnrpd"));
     KillDaemon(NnrpdPid, InnBin + QStringLiteral("/nnrpd"));
     KillDaemon(InndPid, InnBin + QStringLiteral("/innd"));
-    NnrpdPid = InndPid = 0;
+    NnrpdTlsPid = NnrpdPid = InndPid = 0;
+    TlsReaderPort = 0;
     Root.reset();
     RootPath.clear();
 }

@@ -53,6 +53,9 @@ public:
     // clienttimeout; 0 keeps INN's default). The server is then this object's own, never the
     // run's shared one, whose other tests would meet the short time-out.
     void SetClientTimeout(int seconds) { ClientTimeoutSeconds = seconds; }
+    // Before Start: a second reader on a port of its own speaks TLS from the first byte, with
+    // the test CA's server certificate (TestPki()). The server is then this object's own.
+    void SetTls(bool on) { WithTls = on; }
 
     // Starts the server with one account and the given groups; false (with Error) when it
     // does not come up within a few seconds.
@@ -62,6 +65,8 @@ public:
     const std::string& Error() const { return Failure; }
     // The reader port (nnrpd).
     uint16_t Port() const { return ReaderPort; }
+    // The TLS reader port (0 unless SetTls(true) before Start).
+    uint16_t TlsPort() const { return TlsReaderPort; }
     // Works on the run's shared server (its groups only), not on daemons of its own.
     bool Shared() const { return Attached; }
 
@@ -101,8 +106,11 @@ private:
     QString RootPath;
     QProcess Innd;
     QProcess Nnrpd;
+    QProcess NnrpdTls;
     uint16_t FeedPort = 0;
     uint16_t ReaderPort = 0;
+    uint16_t TlsReaderPort = 0;
+    bool WithTls = false;
     std::string User;
     std::string Password;
     std::string Failure;
@@ -112,6 +120,7 @@ private:
     int ClientTimeoutSeconds = 0;
     qint64 InndPid = 0;
     qint64 NnrpdPid = 0;
+    qint64 NnrpdTlsPid = 0;
     bool Attached = false;
     std::vector<std::string> MadeGroups;
 };
