@@ -5,6 +5,7 @@
 #include "engine/ReplyClass.h"
 #include "tests/engine/EngineTestFixture.h"
 #include "tests/support/SmallFileSystem.h"
+#include "tests/support/UnprivilegedWorkers.h"
 
 #include "core/Helpers.h"
 #include "core/TTransferListeItem.h"
@@ -461,13 +462,7 @@ TEST_P(DownloadCacheWriteTest, FailedWriteLeavesTheSegmentPendingAndStopsTheRun)
         ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                       QFileDevice::ReadOther |
                                                       QFileDevice::ExeOther));
-        Services->SetEngineThreadFactory([](const QString& kind, std::function<void()> body) {
-            std::thread([kind, body = std::move(body)] {
-                if (kind == QLatin1String("TDownloadThread"))
-                    ::setfsuid(65534);
-                body();
-            }).detach();
-        });
+        RunArticleWorkersAsNobody(*Services);
         break;
     case TCacheBreak::Vanished:
         ASSERT_TRUE(QDir(folder).removeRecursively());

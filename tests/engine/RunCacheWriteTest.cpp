@@ -5,6 +5,7 @@
 #include "tests/engine/RunTestHost.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/SmallFileSystem.h"
+#include "tests/support/UnprivilegedWorkers.h"
 
 #include "core/TransferStatus.h"
 
@@ -43,13 +44,7 @@ protected:
             // a folder's mode); the folder lets everybody write until it is made read-only.
             ASSERT_TRUE(QFile::setPermissions(Root.path(), Everybody(false)));
             ASSERT_TRUE(QFile::setPermissions(Settings.Cache, Everybody(true)));
-            Services->SetEngineThreadFactory([](const QString& kind, std::function<void()> body) {
-                std::thread([kind, body = std::move(body)] {
-                    if (kind == QLatin1String("TDownloadThread"))
-                        ::setfsuid(65534);
-                    body();
-                }).detach();
-            });
+            RunArticleWorkersAsNobody(*Services);
             break;
         case TCacheBreak::RenamedAway:
             break;
