@@ -361,8 +361,6 @@ void TTransferTab::ConnectHandlers()
             qOverload<>(&QTimer::start));
     connect(txtXMLAusgabe, &TTransferListView::DragEnded, tmrScrollen, &QTimer::stop);
     connect(tmrScrollen, &QTimer::timeout, this, &TTransferTab::tmrScrollenTimer);
-    connect(Delegate, &TTransferItemDelegate::RowNeedsRepaint, Model,
-            &TTransferListModel::RefreshRow, Qt::QueuedConnection);
 }
 
 void TTransferTab::ListCountChanged()
