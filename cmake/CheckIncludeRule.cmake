@@ -3,10 +3,10 @@
 # spellings get past them, so they are refused here.
 #  - An include with a ".." step (or an absolute path) is found beside the including file or
 #    beside an include root, across any line between the layers; quoted or in angle brackets.
-#  - Qt's module form (<QtWidgets/QWidget>) resolves through the Qt include folder that every Qt
-#    library shares, so a library that links QtCore only could still reach the widgets. The GUI
-#    modules belong to the folders that hold widgets: shell/, features/ui/, updater/ (and the tests
-#    and benchmarks of those).
+#  - Qt's module form (<QtWidgets/QWidget>, or quoted: "QtWidgets/QWidget", which falls back to the
+#    same search) resolves through the Qt include folder that every Qt library shares, so a library
+#    that links QtCore only could still reach the widgets. The GUI modules belong to the folders
+#    that hold widgets: shell/, features/ui/, updater/ (and the tests and benchmarks of those).
 if(NOT ROOT OR NOT STAMP)
   message(FATAL_ERROR "CheckIncludeRule.cmake needs ROOT and STAMP")
 endif()
@@ -28,7 +28,7 @@ foreach(folder codecs core platform engine features shell updater tests bench)
       endif()
       if(target MATCHES "(^|/)\\.\\.(/|$)" OR target MATCHES "^/")
         string(APPEND faults "  ${file}: ${line}\n    (Pfad mit \"..\" oder absolut; Kopfdateien werden vom Quellbaum aus benannt)\n")
-      elseif(line MATCHES "#[ \t]*include[ \t]*<(${gui_modules})/")
+      elseif(target MATCHES "^(${gui_modules})/")
         set(module "${CMAKE_MATCH_1}")
         if(NOT file MATCHES "^(${widget_folders})")
           string(APPEND faults "  ${file}: ${line}\n    (${module} nur in shell/, features/ui/ und updater/)\n")

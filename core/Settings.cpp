@@ -308,6 +308,8 @@ void SaveSettings()
 
 bool TrySaveSettings()
 {
+    // The values are the program's from now on, whether the file took them or not.
+    const TSettingsEdit edit;
     auto store = OpenSettingsStore();
     SaveSettingsTo(*store);
     return SyncSettingsStore(*store);
@@ -360,7 +362,6 @@ void ApplyAccountPreset()
     Settings.HostName = SettingDatTable.GetCell(0, 2);
     Settings.Email = unscramble(3);
     SaveSettings();
-    SettingsChanged();
 }
 
 namespace {
@@ -370,6 +371,14 @@ std::map<int, std::function<void()>>& SettingsChangeHandlers()
     static std::map<int, std::function<void()>> handlers;
     return handlers;
 }
+
+// The values the change handlers were last told of, and the edits open now.
+TSettings& AnnouncedSettings()
+{
+    static TSettings announced;
+    return announced;
+}
+int OpenSettingsEdits = 0;
 
 } // namespace
 
@@ -387,8 +396,20 @@ void RemoveSettingsChangeHandler(int id)
 
 void SettingsChanged()
 {
+    AnnouncedSettings() = Settings;
     // A copy: a handler may add or remove handlers.
     const auto handlers = SettingsChangeHandlers();
     for (const auto& entry : handlers)
         entry.second();
+}
+
+TSettingsEdit::TSettingsEdit()
+{
+    ++OpenSettingsEdits;
+}
+
+TSettingsEdit::~TSettingsEdit()
+{
+    if (--OpenSettingsEdits == 0 && Settings != AnnouncedSettings())
+        SettingsChanged();
 }

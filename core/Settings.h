@@ -82,6 +82,8 @@ struct TSettings {
     // Modus "1" is the normal mode, "0" the beginner mode.
     bool NormalMode() const { return Modus == QLatin1String("1"); }
     bool BeginnerMode() const { return Modus == QLatin1String("0"); }
+
+    bool operator==(const TSettings&) const = default;
 };
 
 // The program-wide settings; main thread only (workers get copies of what they need).
@@ -115,18 +117,31 @@ QString ReadText(const QSettings& store, const QString& key);
 // Fills Settings from the store; every missing value is written with its default first, and the
 // call ends with SaveSettings and SettingsChanged.
 void LoadSettings();
-// Writes every value of Settings to the store (Update/Help and Update/Skins are never lowered).
+// Writes every value of Settings to the store (Update/Help and Update/Skins are never lowered),
+// then tells the change handlers when a value changed (see TSettingsEdit).
 void SaveSettings();
 // SaveSettings for a caller that tells the user when the file could not be written: false then.
 bool TrySaveSettings();
 
 // Main thread. Whoever works from a copy of settings values on other threads (a download run)
-// has its copy renewed through a handler; SettingsChanged runs every handler. It follows a
-// settings load and every change of a value a run follows (the settings dialog's OK, the
-// account bar). The id removes the handler again.
+// has its copy renewed through a handler; SettingsChanged runs every handler at once. The id
+// removes the handler again.
 int AddSettingsChangeHandler(std::function<void()> handler);
 void RemoveSettingsChangeHandler(int id);
 void SettingsChanged();
+
+// A change of settings values, main thread only. When the outermost edit ends (however its
+// scope is left), the change handlers run once if any value of Settings differs from what they
+// were last told; a save outside any edit does the same. So a writer that changes many values
+// renews a run's copy once, and one that changes nothing renews nothing.
+class TSettingsEdit
+{
+public:
+    TSettingsEdit();
+    ~TSettingsEdit();
+    TSettingsEdit(const TSettingsEdit&) = delete;
+    TSettingsEdit& operator=(const TSettingsEdit&) = delete;
+};
 
 // The stored user name, password and e-mail pass through this in both directions: every
 // character from code 32 upward is combined with the key by exclusive or, lower codes stay.

@@ -1,6 +1,7 @@
 #include "core/TTransferListe.h"
 
 #include "core/DateTimeFormat.h"
+#include "core/TTransferColumns.h"
 #include "core/TextUtil.h"
 #include "core/TransferStatus.h"
 #include "core/WordSort.h"
@@ -28,18 +29,8 @@ qint64 AddDigit(qint64 value, QChar digit)
 // The text field a column sorts by as words; null for the other columns.
 QString TTransferListeItem::*TextColumnField(int column)
 {
-    switch (column) {
-    case 0:
-        return &TTransferListeItem::Status;
-    case 2:
-        return &TTransferListeItem::Name;
-    case 3:
-        return &TTransferListeItem::Group1;
-    case 4:
-        return &TTransferListeItem::Directory;
-    default:
-        return nullptr;
-    }
+    const TTransferColumnInfo* info = TransferColumnAt(column);
+    return info != nullptr && info->SortKey == TTransferSortKey::Words ? info->Field : nullptr;
 }
 
 bool IsPending(const QString& status)
@@ -309,32 +300,24 @@ void TTransferListe::ResetChecked()
 
 int TTransferListe::CompareItems(const TTransferListeItem& a, const TTransferListeItem& b) const
 {
+    const TTransferColumnInfo* info = TransferColumnAt(SortedColumn);
+    if (info == nullptr)
+        return 0;
+    static const QString none;
+    const QString& textA = info->Field != nullptr ? a.*info->Field : none;
+    const QString& textB = info->Field != nullptr ? b.*info->Field : none;
     int result = 0;
-    switch (SortedColumn) {
-    case 0:
-        result = CompareWords(a.Status, b.Status);
+    switch (info->SortKey) {
+    case TTransferSortKey::Words:
+        result = CompareWords(textA, textB);
         break;
-    case 2:
-        result = CompareWords(a.Name, b.Name);
+    case TTransferSortKey::Number:
+        result = CompareNumbers(ReadNumberKey(textA), ReadNumberKey(textB));
         break;
-    case 3:
-        result = CompareWords(a.Group1, b.Group1);
+    case TTransferSortKey::Date:
+        result = Sign(DateKey(textB).daysTo(DateKey(textA)));
         break;
-    case 4:
-        result = CompareWords(a.Directory, b.Directory);
-        break;
-    case 5:
-        result = CompareNumbers(ReadNumberKey(a.Parts), ReadNumberKey(b.Parts));
-        break;
-    case 6:
-        result = CompareNumbers(ReadNumberKey(a.Size), ReadNumberKey(b.Size));
-        break;
-    case 7: {
-        const qint64 days = DateKey(b.NZBDate).daysTo(DateKey(a.NZBDate));
-        result = Sign(days);
-        break;
-    }
-    default:
+    case TTransferSortKey::None:
         result = 0;
         break;
     }
@@ -346,13 +329,14 @@ void TTransferListe::SortByColumn(int column, bool descending)
 {
     SortedColumn = column;
     SortedDescending = descending;
-    if (column == 7) {
+    const TTransferColumnInfo* info = TransferColumnAt(column);
+    if (info != nullptr && info->SortKey == TTransferSortKey::Date) {
         // Every date is read once, before anything moves: a bad one leaves the list as it was,
         // and reading a date per comparison would make a long list slow to sort.
         std::unordered_map<const TTransferListeItem*, QDate> keys;
         keys.reserve(Items.size());
         for (const auto& item : Items)
-            keys.emplace(item.get(), DateKey(item->NZBDate));
+            keys.emplace(item.get(), DateKey((*item).*info->Field));
         std::stable_sort(Items.begin(), Items.end(), [&](const auto& a, const auto& b) {
             const QDate& da = keys.at(a.get());
             const QDate& db = keys.at(b.get());

@@ -54,9 +54,9 @@ public:
     void SetAllStatus(const QString& status);
     void ResetChecked();
 
-    // Sorts by a transfer-tab column (0 Status, 2 Name, 3 Gruppe, 4 Verzeichnis, 5 Teile,
-    // 6 Größe, 7 Datum des NZB; others compare equal). An NZB date that is not a date throws
-    // std::runtime_error before anything moves, so the list keeps its order.
+    // Sorts by a transfer-tab column (a TTransferColumn) with its sort key
+    // (core/TTransferColumns.h); a column without a key, or none, compares equal. An NZB date that
+    // is not a date throws std::runtime_error before anything moves, so the list keeps its order.
     void SortByColumn(int column, bool descending);
     // The order of the last SortByColumn (a transfer-tab column index and its direction).
     int SortColumn() const { return SortedColumn; }

@@ -2,6 +2,7 @@
 
 #include "core/LogService.h"
 #include "core/NzbParRule.h"
+#include "core/TTransferColumns.h"
 #include "core/TTransferListe.h"
 #include "core/TextUtil.h"
 #include "core/Tpf0FileIo.h"
@@ -61,11 +62,6 @@ QString FiveDigits(int count)
     return QStringLiteral("%1").arg(count, 5, 10, QLatin1Char('0'));
 }
 
-// An 822 record: the seven texts of an item, without message-ids.
-struct TRecord822 {
-    QString Status, Name, Group1, Directory, Parts, Size, NZBDate;
-};
-
 // An entry of the 822 companion file: an item's name and its message-ids.
 struct TCompanionEntry {
     QString Name;
@@ -75,6 +71,16 @@ struct TCompanionEntry {
 QString CompanionPath(const QString& path)
 {
     return path.left(path.size() - 3) + QStringLiteral("mrx");
+}
+
+// The texts of one stored item, in the file's order; the groups 2 and 3 only where the version
+// has them.
+void ReadStoredTexts(TTpf0Reader& reader, TTransferListeItem& item, bool withGroups23)
+{
+    for (const TTransferStoredText& text : TransferStoredTexts) {
+        if (!text.From950 || withGroups23)
+            item.*text.Field = reader.ReadString();
+    }
 }
 
 void ApplyParRuleOnLoad(TTransferListeItem& item, int partCount)
@@ -98,15 +104,13 @@ QByteArray TTransferListFile::SerializeTransferList() const
     w.WriteListBegin();
     for (int i = 0; i < List.Count(); ++i) {
         const TTransferListeItem& item = *List[i];
-        w.WriteString(item.Status == StatusStarting ? StatusWaiting : item.Status);
-        w.WriteString(item.Name);
-        w.WriteString(item.Group1);
-        w.WriteString(item.Group2);
-        w.WriteString(item.Group3);
-        w.WriteString(item.Directory);
-        w.WriteString(item.Parts);
-        w.WriteString(item.Size);
-        w.WriteString(item.NZBDate);
+        for (const TTransferStoredText& text : TransferStoredTexts) {
+            const QString& value = item.*text.Field;
+            // An item that was starting starts again from waiting when the file is read back.
+            const bool starting =
+                text.Field == &TTransferListeItem::Status && value == StatusStarting;
+            w.WriteString(starting ? StatusWaiting : value);
+        }
         // The count field has five digits: an item without segments is written as "00000"
         // alone, one with more keeps its first 99999.
         const int count = item.SegmentCount();
@@ -191,17 +195,7 @@ void TTransferListFile::ReadCurrentVersion(TTpf0Reader& reader, bool withGroups2
     reader.ReadListBegin();
     while (!reader.EndOfList()) {
         auto item = std::make_unique<TTransferListeItem>();
-        item->Status = reader.ReadString();
-        item->Name = reader.ReadString();
-        item->Group1 = reader.ReadString();
-        if (withGroups23) {
-            item->Group2 = reader.ReadString();
-            item->Group3 = reader.ReadString();
-        }
-        item->Directory = reader.ReadString();
-        item->Parts = reader.ReadString();
-        item->Size = reader.ReadString();
-        item->NZBDate = reader.ReadString();
+        ReadStoredTexts(reader, *item, withGroups23);
         ApplyParRuleOnLoad(*item, IntOrDefault(item->Parts, -1));
         ReadSegments(reader, *item);
         if (!List.ContainsName(item->Name))
@@ -212,24 +206,19 @@ void TTransferListFile::ReadCurrentVersion(TTpf0Reader& reader, bool withGroups2
 
 void TTransferListFile::Read822(const QString& path, TTpf0Reader& reader)
 {
-    std::vector<TRecord822> records;
+    // The items without their message-ids, which the companion holds.
+    std::vector<std::unique_ptr<TTransferListeItem>> records;
     QSet<QString> seen;
     reader.ReadListBegin();
     while (!reader.EndOfList()) {
-        TRecord822 r;
-        r.Status = reader.ReadString();
-        r.Name = reader.ReadString();
-        r.Group1 = reader.ReadString();
-        r.Directory = reader.ReadString();
-        r.Parts = reader.ReadString();
-        r.Size = reader.ReadString();
-        r.NZBDate = reader.ReadString();
-        if (seen.contains(r.Name))
+        auto r = std::make_unique<TTransferListeItem>();
+        ReadStoredTexts(reader, *r, false);
+        if (seen.contains(r->Name))
             continue;
-        seen.insert(r.Name);
+        seen.insert(r->Name);
         // The old files give no part count for this test: every par2 name is switched off.
-        if (r.Status == StatusWaiting && Settings.ParDownloadPauseOn() && NameHasPar2(r.Name))
-            r.Status = StatusDisabled;
+        if (r->Status == StatusWaiting && Settings.ParDownloadPauseOn() && NameHasPar2(r->Name))
+            r->Status = StatusDisabled;
         records.push_back(std::move(r));
     }
     reader.ReadListEnd();
@@ -260,22 +249,14 @@ void TTransferListFile::Read822(const QString& path, TTpf0Reader& reader)
     }
     companion.ReadListEnd();
 
-    for (TRecord822& r : records) {
-        if (List.ContainsName(r.Name))
+    for (auto& item : records) {
+        if (List.ContainsName(item->Name))
             continue;
-        auto item = std::make_unique<TTransferListeItem>();
-        item->Status = r.Status;
-        item->Name = r.Name;
-        item->Group1 = r.Group1;
-        item->Directory = r.Directory;
-        item->Parts = r.Parts;
-        item->Size = r.Size;
-        item->NZBDate = r.NZBDate;
-        const auto at = firstEntry.constFind(r.Name);
+        const auto at = firstEntry.constFind(item->Name);
         if (at != firstEntry.constEnd()) {
             const QStringList& ids = entries[at.value()].MessageIds;
             // A part count that is not a number takes every message-id of the entry.
-            const int wanted = IntOrDefault(r.Parts, int(ids.size()));
+            const int wanted = IntOrDefault(item->Parts, int(ids.size()));
             const int take = qBound(0, wanted, int(ids.size()));
             for (int i = 0; i < take; ++i)
                 item->AddSegment(ids[i]);

@@ -112,16 +112,17 @@ bool TAccountBar::eventFilter(QObject* watched, QEvent* event)
 
 void TAccountBar::txtHauptLeisteUserdatenUsernameExit()
 {
+    // A running download takes the account over once this is done.
+    const TSettingsEdit edit;
     TakeAccountValue(Settings.Username, User->text(), Account, Save);
-    SettingsChanged();
     if (Save != nullptr)
         Save();
 }
 
 void TAccountBar::txtHauptLeisteUserdatenUserpasswortExit()
 {
+    const TSettingsEdit edit;
     Settings.Password = Password->text();
-    SettingsChanged();
     if (Save != nullptr)
         Save();
 }
@@ -146,8 +147,8 @@ void TAccountBar::txtHauptLeisteUserdatenHostSelect()
             Qt::QueuedConnection);
         return;
     }
+    const TSettingsEdit edit;
     TakeAccountValue(Settings.HostName, Host->currentText(), Account, Save);
-    SettingsChanged();
     RefillHostBox(Host, true);
     ApplyProviderProfile(View);
     if (Save != nullptr)

@@ -15,7 +15,11 @@ TDownloadState TEngineRunStateAdapter::DownloadState() const
 
 void TEngineRunStateAdapter::SetDownloadState(TDownloadState state)
 {
-    Run().DownloadState = state;
+    TEngineRun& run = Run();
+    run.DownloadState = state;
+    // A run asked to end works its item no further: the item's bar goes.
+    if (IsStopState(state))
+        run.ItemInProgress = false;
 }
 
 TTransferListeItem* TEngineRunStateAdapter::CurrentTransferItem() const
@@ -82,6 +86,7 @@ void TEngineRunStateAdapter::StopEngineThreads()
 {
     TEngineRun& run = Run();
     run.DownloadState = DownloadStopRequested;
+    run.ItemInProgress = false;
     run.StopConnectionCheck = true;
     run.StopTimeCalculation = true;
     run.StopLineWatchdog = true;

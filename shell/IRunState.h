@@ -14,6 +14,7 @@ class IRunState
 public:
     virtual ~IRunState() = default;
     virtual TDownloadState DownloadState() const = 0;
+    // A stop state (IsStopState) also ends ItemInProgress.
     virtual void SetDownloadState(TDownloadState state) = 0;
     // The item in its download, check or decoding; nullptr after a run's normal end.
     virtual TTransferListeItem* CurrentTransferItem() const = 0;
@@ -33,8 +34,8 @@ public:
     // Bytes fetched since the program started.
     virtual std::int64_t TotalDownloadedBytes() const = 0;
     virtual void SetTotalDownloadedBytes(std::int64_t value) = 0;
-    // Asks every engine thread to end: the stop state, and the stop flags of the reconnect
-    // watchdog and the two monitors.
+    // Asks every engine thread to end: the stop state (as SetDownloadState), and the stop flags of
+    // the reconnect watchdog and the two monitors.
     virtual void StopEngineThreads() = 0;
     // True while a dispatcher, monitor, line job or article worker still runs.
     virtual bool EngineThreadsAlive() const = 0;

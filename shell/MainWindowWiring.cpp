@@ -56,9 +56,25 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
       SearchResultFiles(Parts.Search.Session().SearchResults, Parts.Search.IndexPage(), Hosts,
                         Hosts, Hosts)
 {
+    // What the wiring plugs into the window goes with it: the window's slots (but OpenPath, the
+    // window's own), those of the search tab and the pool page, the hand-over handlers, the
+    // attachments below.
+    HookScope.Own<TMainWindowHooks>(
+        MainHooks,
+        [](const TMainWindowHooks& from, TMainWindowHooks& to) { to.OpenPath = from.OpenPath; });
+    HookScope.Own(Parts.Search.Hooks);
+    HookScope.Own(Parts.Search.PoolPage().Hooks);
+    HookScope.OnExit([] { InstanceArguments.SetHandlers({}); });
+    HookScope.OnExit([this] {
+        AccountBar.Detach();
+        Window.Account().Panel = nullptr;
+        Parts.Search.IndexPage().Attach(nullptr, nullptr);
+    });
     // The window's run state is that of these runs from now on.
-    if (auto* runState = dynamic_cast<TEngineRunStateAdapter*>(&Window.RunState))
+    if (auto* runState = dynamic_cast<TEngineRunStateAdapter*>(&Window.RunState)) {
         runState->Attach(&Runs);
+        HookScope.OnExit([runState] { runState->Attach(nullptr); });
+    }
     TMainWindowHooks& h = MainHooks;
     h.LoadSettings = [] { ::LoadSettings(); };
     h.SaveSettings = [] { ::SaveSettings(); };
@@ -149,37 +165,29 @@ void TMainWindowWiring::WirePoolPage()
 
 void TMainWindowWiring::FillStartUpHooks(TStartUpHooks& hooks)
 {
-    hooks.ConnectCommunityPage = [this] { return WebTabs->ConnectCommunityPage(); };
-    hooks.ConnectWebSearchPage = [this] { return WebTabs->ConnectWebSearchPage(); };
+    // The start-up's hooks may outlive the wiring.
+    hooks.ConnectCommunityPage =
+        HookScope.Guarded<bool>([this] { return WebTabs->ConnectCommunityPage(); });
+    hooks.ConnectWebSearchPage =
+        HookScope.Guarded<bool>([this] { return WebTabs->ConnectWebSearchPage(); });
     hooks.BeginParRar = [runner = ParRar] { return ::BeginParRar(runner); };
 }
 
-TMainWindowWiring::~TMainWindowWiring()
-{
-    AccountBar.Detach();
-    if (auto* runState = dynamic_cast<TEngineRunStateAdapter*>(&Window.RunState))
-        runState->Attach(nullptr);
-    Window.Account().Panel = nullptr;
-    Parts.Search.IndexPage().Attach(nullptr, nullptr);
-    Parts.Search.Hooks = {};
-    InstanceArguments.SetHandlers({});
-    WebTabs.reset();
-    TMainWindowHooks& h = MainHooks;
-    Parts.Search.PoolPage().Hooks = TPoolPageHooks{};
-    const auto open = h.OpenPath;
-    h = TMainWindowHooks{};
-    h.OpenPath = open;
-}
+// HookScope, the last member, empties what the wiring plugged in before any other member goes.
+TMainWindowWiring::~TMainWindowWiring() = default;
 
 void TMainWindowWiring::AttachNewsreader()
 {
     TNewsreaderTab* tab = &Parts.Newsreader;
     tab->SetNewsServers(&NewsServers);
-    tab->Reader.CacheFolder = [this] { return NewsServers.CacheFolder(); };
+    HookScope.OnExit([tab] { tab->SetNewsServers(nullptr); });
+    HookScope.Set(tab->Reader.CacheFolder, [this] { return NewsServers.CacheFolder(); });
     tab->Reader.Services = Services;
-    tab->ExceptionHook = [tab](const std::exception& e) { ApplicationEvents1Exception(tab, e); };
-    tab->InformationBoxHook = [tab](const QString& text) { ::ShowInformationBox(tab, text); };
-    tab->MessageIdHostHook = [this] { return AccountBar.HostText(); };
+    HookScope.Set(tab->ExceptionHook,
+                  [tab](const std::exception& e) { ApplicationEvents1Exception(tab, e); });
+    HookScope.Set(tab->InformationBoxHook,
+                  [tab](const QString& text) { ::ShowInformationBox(tab, text); });
+    HookScope.Set(tab->MessageIdHostHook, [this] { return AccountBar.HostText(); });
 }
 
 void TMainWindowWiring::EinstellungenWaehlen(TSettingsStartPage startPage)

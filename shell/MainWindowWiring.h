@@ -15,6 +15,7 @@
 #include "shell/NewsServerList.h"
 #include "shell/NewsServerPasswords.h"
 #include "shell/RunHost.h"
+#include "shell/THookScope.h"
 #include "shell/TMainWindowHooks.h"
 #include "shell/TMainWindowHosts.h"
 
@@ -79,4 +80,7 @@ private:
     void ApplySettingsAfterOk(const QString& previousMode);
     void ApplyAfterDialog();
     void WirePoolPage();
+
+    // Last: it empties the slots the wiring filled before any member their routines use goes.
+    THookScope HookScope;
 };

@@ -10,7 +10,13 @@ class TLocalRunState : public IRunState
 {
 public:
     TDownloadState DownloadState() const override { return State.load(); }
-    void SetDownloadState(TDownloadState state) override { State = state; }
+    // A run asked to end works its item no further: the item's bar goes.
+    void SetDownloadState(TDownloadState state) override
+    {
+        State = state;
+        if (IsStopState(state))
+            InProgress = false;
+    }
     TTransferListeItem* CurrentTransferItem() const override { return Current.load(); }
     void SetCurrentTransferItem(TTransferListeItem* item) { Current = item; }
     bool ItemInProgress() const override { return InProgress.load(); }
@@ -26,6 +32,7 @@ public:
     void StopEngineThreads() override
     {
         State = DownloadStopRequested;
+        InProgress = false;
         MonitorsStopped = true;
     }
     bool EngineThreadsAlive() const override { return false; }

@@ -185,8 +185,9 @@ void TSettingsParNewsreaderPage::txtParAktivierenClick()
     ParUnpackFolder->setEnabled(ticked);
     for (QCheckBox* box : {txtParLoeschenRAR, txtLoeschenPapierkorb, txtParRestlicheDatenKopieren})
         box->setEnabled(ticked);
+    // Taken at once, not only at OK.
+    const TSettingsEdit edit;
     Settings.ParNRar = Flag(ticked, "1", "0");
-    SettingsChanged(); // taken at once, not only at OK
 }
 
 void TSettingsParNewsreaderPage::cmdParUpdateClick()

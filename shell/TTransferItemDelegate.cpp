@@ -52,12 +52,9 @@ void TTransferItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
                         RunState.ItemInProgress() && current != nullptr &&
                         current->Name == item->Name;
     if (worked) {
-        const int state = RunState.DownloadState();
-        if (IsStopState(state)) {
-            // The run is ending: the bar goes and the cell is drawn again without it.
-            RunState.SetItemInProgress(false);
-            emit RowNeedsRepaint(index.row());
-        } else {
+        // A run that is ending shows no bar; the run state drops the item's progress when the
+        // stop is asked for.
+        if (!IsStopState(RunState.DownloadState())) {
             DrawFrame(painter, cell);
             const int max = item->ProgressMax.load();
             if (max != 0) {

@@ -17,9 +17,6 @@ public:
     // The fill of a framed cell by status; an invalid colour when nothing is drawn.
     static QColor StateFill(const QString& status);
 
-signals:
-    void RowNeedsRepaint(int row) const;
-
 private:
     void DrawFrame(QPainter* painter, const QRect& cell) const;
     TTransferListe& TransferListe;

@@ -54,38 +54,14 @@ QVariant TTransferListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= TransferListe.Count())
         return {};
     const TTransferListeItem& item = *TransferListe.Item(index.row());
+    const TTransferColumnInfo* column = TransferColumnAt(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        switch (index.column()) {
-        case ColStatus:
-            return item.Status;
-        case ColProgress:
-            return QString();
-        case ColName:
-            return item.Name;
-        case ColGroup:
-            return item.Group1;
-        case ColDirectory:
-            return item.Directory;
-        case ColParts:
-            return item.Parts;
-        case ColSize:
-            return item.Size;
-        case ColNZBDate:
-            return item.NZBDate;
-        default:
+        if (column == nullptr)
             return {};
-        }
+        return column->Field != nullptr ? item.*column->Field : QString();
     case Qt::TextAlignmentRole:
-        switch (index.column()) {
-        case ColParts:
-        case ColNZBDate:
-            return int(Qt::AlignCenter);
-        case ColSize:
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        default:
-            return int(Qt::AlignLeft | Qt::AlignVCenter);
-        }
+        return (column != nullptr ? column->Alignment : Qt::AlignLeft | Qt::AlignVCenter).toInt();
     case Qt::ForegroundRole:
         if (index.column() == ColNZBDate) {
             switch (NZBDateClass(item.NZBDate, QDate::currentDate())) {
@@ -109,39 +85,12 @@ QVariant TTransferListModel::headerData(int section, Qt::Orientation orientation
 {
     if (orientation != Qt::Horizontal)
         return {};
-    if (role == Qt::TextAlignmentRole) {
-        switch (section) {
-        case ColParts:
-        case ColNZBDate:
-            return int(Qt::AlignCenter);
-        case ColSize:
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        default:
-            return int(Qt::AlignLeft | Qt::AlignVCenter);
-        }
-    }
-    if (role != Qt::DisplayRole)
+    const TTransferColumnInfo* column = TransferColumnAt(section);
+    if (role == Qt::TextAlignmentRole)
+        return (column != nullptr ? column->Alignment : Qt::AlignLeft | Qt::AlignVCenter).toInt();
+    if (role != Qt::DisplayRole || column == nullptr)
         return {};
-    switch (section) {
-    case ColStatus:
-        return tr("Status");
-    case ColProgress:
-        return tr("Fortschritt");
-    case ColName:
-        return tr("Name");
-    case ColGroup:
-        return tr("Gruppe");
-    case ColDirectory:
-        return tr("Verzeichnis");
-    case ColParts:
-        return tr("Teile");
-    case ColSize:
-        return tr("Größe");
-    case ColNZBDate:
-        return tr("Datum des NZB");
-    default:
-        return {};
-    }
+    return tr(column->Header);
 }
 
 Qt::ItemFlags TTransferListModel::flags(const QModelIndex& index) const

@@ -2,23 +2,12 @@
 // The transfer list as the transfer tab's view sees it: the view holds no items of its own, every
 // row is read from the list when it is drawn. The row count follows the list only when the owner
 // says the list changed (SetRowCount), as the list's users do after every change of its length.
+#include "core/TTransferColumns.h"
+
 #include <QAbstractTableModel>
 #include <QDate>
 
 class TTransferListe;
-
-// Column indexes of the transfer tab.
-enum TTransferColumn {
-    ColStatus = 0,
-    ColProgress = 1,
-    ColName = 2,
-    ColGroup = 3,
-    ColDirectory = 4,
-    ColParts = 5,
-    ColSize = 6,
-    ColNZBDate = 7,
-    TransferColumnCount = 8
-};
 
 // The age class of an NZB date: 1 up to 550 days old, 2 up to 600 days, 3 older, 0 in the
 // future. A text that is not a date counts as today.

@@ -81,9 +81,8 @@ TTransferTab::TTransferTab(QWidget* parent, const TMainWindowHooks& hooks, IRunS
     txtXMLAusgabe->setItemDelegate(Delegate);
     QHeaderView* header = txtXMLAusgabe->header();
     header->setMinimumSectionSize(50);
-    const int widths[TransferColumnCount] = {140, 70, 210, 130, 130, 50, 100, 100};
-    for (int c = 0; c < TransferColumnCount; ++c)
-        header->resizeSection(c, widths[c]);
+    for (const TTransferColumnInfo& column : TransferColumns)
+        header->resizeSection(column.Column, column.Width);
     header->setSectionResizeMode(ColName, QHeaderView::Stretch);
     BuildExplorer(split);
     split->setStretchFactor(0, 3);
@@ -362,8 +361,6 @@ void TTransferTab::ConnectHandlers()
             qOverload<>(&QTimer::start));
     connect(txtXMLAusgabe, &TTransferListView::DragEnded, tmrScrollen, &QTimer::stop);
     connect(tmrScrollen, &QTimer::timeout, this, &TTransferTab::tmrScrollenTimer);
-    connect(Delegate, &TTransferItemDelegate::RowNeedsRepaint, Model,
-            &TTransferListModel::RefreshRow, Qt::QueuedConnection);
 }
 
 void TTransferTab::ListCountChanged()

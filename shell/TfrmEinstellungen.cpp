@@ -99,10 +99,8 @@ void TfrmEinstellungen::FormCreate()
 void TfrmEinstellungen::cmdOKClick()
 {
     // Whatever OK has taken over, also when the dialog stays open (the account is taken before
-    // the checks that may refuse it), reaches a running download.
-    struct TChanged {
-        ~TChanged() { SettingsChanged(); }
-    } changed;
+    // the checks that may refuse it), reaches a running download once, as the edit ends.
+    const TSettingsEdit edit;
     for (TSettingsPage* page : Pages) {
         if (!page->Validate())
             return;

@@ -20,7 +20,6 @@
 #include "shell/IRunState.h"
 #include "shell/KeyOriginGuard.h"
 #include "shell/ShutDown.h"
-#include "shell/StartUp.h"
 #include "shell/TLogTab.h"
 #include "shell/TMainHelp.h"
 #include "shell/TMainMinimumSize.h"

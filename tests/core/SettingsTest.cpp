@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include <sys/stat.h>
 
 namespace {
@@ -329,4 +332,62 @@ TEST_F(SettingsStore, SingleValuesAreReadAndWrittenFresh)
     LoadSettings();
     EXPECT_EQ(Stored()->value("Update/FInstMorva").toString(), "0");
     EXPECT_EQ(Settings.HostName, "news.example.invalid");
+}
+
+TEST_F(SettingsStore, ChangedValuesReachTheChangeHandlersOnceWhenTheirEditOrSaveEnds)
+{
+    LoadSettings();
+    QStringList seen;
+    const int id =
+        AddSettingsChangeHandler([&] { seen << Settings.Password + "|" + Settings.Download; });
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"many values in one edit, nested edits and a save inside",
+         [] {
+             const TSettingsEdit edit;
+             Settings.Password = QStringLiteral("neu");
+             {
+                 const TSettingsEdit inner;
+                 Settings.Download = QStringLiteral("/d/neu");
+             }
+             SaveSettings();
+         },
+         {QStringLiteral("neu|/d/neu")}},
+        {"an edit that changes nothing", [] { const TSettingsEdit edit; }, {}},
+        {"an edit whose values are put back before it ends",
+         [] {
+             const TSettingsEdit edit;
+             const TSettings before = Settings;
+             Settings.Password = QStringLiteral("verworfen");
+             Settings = before;
+         },
+         {}},
+        {"a save without an edit",
+         [] {
+             Settings.Password = QStringLiteral("gespeichert");
+             SaveSettings();
+         },
+         {QStringLiteral("gespeichert|/d/neu")}},
+        {"a save of the same values", [] { SaveSettings(); }, {}},
+        {"a value left by an edit that threw",
+         [] {
+             try {
+                 const TSettingsEdit edit;
+                 Settings.Download = QStringLiteral("/d/wurf");
+                 throw std::runtime_error("abgebrochen");
+             } catch (const std::runtime_error&) {
+             }
+         },
+         {QStringLiteral("gespeichert|/d/wurf")}},
+    };
+    for (const Case& c : cases) {
+        seen.clear();
+        c.write();
+        EXPECT_EQ(seen, c.expected) << c.what;
+    }
+    RemoveSettingsChangeHandler(id);
 }

@@ -5,6 +5,7 @@
 #include "engine/EngineRun.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TMainTimers.h"
+#include "shell/TSkin.h"
 #include "shell/TTransferItemDelegate.h"
 #include "shell/TTransferListModel.h"
 #include "shell/TTransferListView.h"
@@ -17,6 +18,7 @@
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -436,4 +438,39 @@ TEST(TransferDrawing, TheBarGoesWhenTheRunStops)
     f.RunState.SetDownloadState(DownloadStopRequested);
     Ui(*f.Window).txtXMLAusgabe()->grab();
     EXPECT_FALSE(f.RunState.ItemInProgress());
+}
+
+TEST(TransferDrawing, PaintingLeavesTheRunStateAsItIsAndAStoppingRunShowsNoBar)
+{
+    TShellFixture f;
+    TenItems(f);
+    TTransferListeItem* item = f.List.Item(2);
+    item->Status = StatusStarting;
+    item->ProgressMax = 10;
+    item->Progress = 10;
+    f.RunState.SetCurrentTransferItem(item);
+    f.RunState.SetItemInProgress(true);
+    f.Window->resize(1157, 770);
+    f.Window->ShowMainTab(Ui(*f.Window).TabSheet5());
+    f.Window->show();
+    TTransferListView* view = Ui(*f.Window).txtXMLAusgabe();
+    const QRect cell = view->visualRect(view->model()->index(2, ColProgress));
+    ASSERT_FALSE(cell.isEmpty());
+    const auto barPixels = [&] {
+        const QImage image = view->viewport()->grab().toImage();
+        int count = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                count += image.pixelColor(x, y) == CurrentSkinColors().Highlight ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_GT(barPixels(), 0);
+    // A stop that the engine's threads set reaches the view through its state alone.
+    f.RunState.State = DownloadNoLineConnected;
+    EXPECT_EQ(barPixels(), 0);
+    EXPECT_TRUE(f.RunState.ItemInProgress());
+    EXPECT_EQ(f.RunState.DownloadState(), DownloadNoLineConnected);
+    f.RunState.State = DownloadRunning;
+    EXPECT_GT(barPixels(), 0);
 }
