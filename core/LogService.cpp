@@ -79,8 +79,6 @@ void ShowStatus(const QString& text)
     LastStatusText = text;
     if (!text.isEmpty())
         WriteMainLog(text);
-    else
-        PumpEventsOnce();
 }
 
 void ShowStatusAndClear(const QString& text)
@@ -97,8 +95,6 @@ void DisplayErrorStatus(const QString& text)
     LastStatusText = text;
     if (!text.isEmpty())
         WriteErrorLog(text);
-    else
-        PumpEventsOnce();
 }
 
 void WriteMainLog(const QString& text)
@@ -106,8 +102,6 @@ void WriteMainLog(const QString& text)
     DrainMainThreadQueue();
     if (!text.isEmpty())
         AppendMainLog(StampLine(text));
-    else
-        PumpEventsOnce();
 }
 
 void WriteErrorLog(const QString& text)
@@ -115,8 +109,6 @@ void WriteErrorLog(const QString& text)
     DrainMainThreadQueue();
     if (!text.isEmpty())
         AppendErrorLog(StampLine(text));
-    else
-        PumpEventsOnce();
 }
 
 void AppendMainLog(const QString& line)
@@ -128,7 +120,6 @@ void AppendMainLog(const QString& line)
     } else {
         AddToMemo(MainLogChannel, line, 500);
     }
-    PumpEventsOnce();
 }
 
 void AppendErrorLog(const QString& line)
@@ -138,7 +129,6 @@ void AppendErrorLog(const QString& line)
         AppendToFile(ErrorLogChannel, line);
         AddToMemo(ErrorLogChannel, line, 1000);
     }
-    PumpEventsOnce();
 }
 
 void AppendLineLog(int line, const QString& text)
@@ -154,7 +144,6 @@ void AppendLineLog(int line, const QString& text)
     }
     if (Settings.LogsOff() && Surface != nullptr)
         Surface->AppendMemoLine(line, text);
-    PumpEventsOnce();
 }
 
 bool SaveLogToFile(const QString& target, int channel)
@@ -221,6 +210,8 @@ QString LogChannelPrefix(int channel)
 
 void PumpEventsOnce()
 {
+    // No log routine calls it: the memos repaint when the event loop next runs. It stays for the
+    // callers outside the log service until they no longer let the event loop run.
     // Inside the run of the workers' queue the event loop gets its turn once the queue is done.
     if (MainThreadQueueDraining())
         return;

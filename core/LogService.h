@@ -1,8 +1,9 @@
 #pragma once
 // The status line and the logs: one status panel, the main log, the error log and one log per
 // line 1..20. Each log is a memo of the main window and, while Settings.DebugModus is "1", a file
-// in LogDir. All routines run on the main thread; every status and log call lets the event loop
-// run once, so handlers and timers may run inside it. Worker threads reach the logs only through
+// in LogDir. All routines run on the main thread; a status or log call appends and returns and
+// never lets the event loop run, so no handler or timer runs inside it: the panel and the memos
+// repaint when the event loop next runs. Worker threads reach the logs only through
 // RouteChannelMessage, queued to the main thread (QueueToMainThread); every status and log call
 // first writes what the workers queued before it, so the lines keep the order they happened in.
 #include <QString>
@@ -23,7 +24,7 @@ public:
     virtual void ClearMemo(int channel) = 0;
     virtual void AppendMemoLine(int channel, const QString& line) = 0;
     virtual QStringList MemoLines(int channel) const = 0;
-    // Lets the event loop run once.
+    // Lets the event loop run once; only PumpEventsOnce asks for it.
     virtual void ProcessEventsOnce() = 0;
 };
 
@@ -58,7 +59,7 @@ void RouteChannelMessage(const QString& message);
 // The two-digit prefix RouteChannelMessage reads: "00" for the error log, "01".."20" for a line.
 QString LogChannelPrefix(int channel);
 // Lets the event loop run once: through the log surface when there is one, else the
-// application's own loop (none without an application).
+// application's own loop (none without an application). The log routines do not call it.
 void PumpEventsOnce();
 // True while Settings.DebugModus is "1": logs are written to files and the detail lines shown.
 bool DebugModeOn();

@@ -24,10 +24,10 @@ void QueueToMainThread(std::function<void()> work);
 void DrainMainThreadQueue();
 // True on the main thread while DrainMainThreadQueue runs the queue.
 bool MainThreadQueueDraining();
-// Lets the event loop run once, as every status, log and row call of the main thread does. While
-// the queue is being run it does nothing: a worker's thousand lines of an item would otherwise
-// cost a thousand turns of the event loop, and the drain is followed by one anyway (the caller's
-// own, or the event loop the drain was posted to).
+// Lets the event loop run once. While the queue is being run it does nothing: a worker's
+// thousand lines of an item would otherwise cost a thousand turns of the event loop, and the
+// drain is followed by one anyway (the caller's own, or the event loop the drain was posted to).
+// The log service no longer calls it; the run's host still does.
 void ProcessMainThreadEvents();
 
 bool IsMainThread();

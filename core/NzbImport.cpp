@@ -178,6 +178,8 @@ void TNzbImport::PumpEvents()
 {
     if (SinceLastPump.elapsed() < PumpIntervalMs)
         return;
+    // Modal wait (busy cursor): every caller goes on with the list filled and the import's texts
+    // written, so a long document keeps the window painting and answering from here.
     if (QCoreApplication::instance() != nullptr)
         QCoreApplication::processEvents();
     SinceLastPump.restart();

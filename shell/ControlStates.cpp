@@ -87,7 +87,6 @@ void DeliverLanguageChange()
 
 void ApplyPageTabs(IControlStateWindow& window)
 {
-    PumpEventsOnce();
     window.PlaceMainTabs(Settings.Page.left(8));
 }
 
@@ -101,12 +100,10 @@ void ApplyMode(IControlStateWindow& window, const QString& mode)
 {
     if (mode == QLatin1String("0")) {
         window.SetModeControlsVisible(false);
-        PumpEventsOnce();
         ApplyPageTabs(window);
         window.LoadSettings();
     } else if (mode == QLatin1String("1")) {
         window.SetModeControlsVisible(true);
-        PumpEventsOnce();
         window.LoadSettings();
         ApplyPageTabs(window);
     }

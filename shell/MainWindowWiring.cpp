@@ -121,7 +121,6 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     TWebTabHooks webHooks;
     webHooks.ShowWaitForm = [this](const QString& text) {
         LastStatusText = text;
-        QCoreApplication::processEvents();
         Window.WaitForm().ShowWaitForm();
     };
     webHooks.HideWaitForm = [this] { Window.WaitForm().HideWaitForm(); };

@@ -213,7 +213,6 @@ void TLogTab::dcdTracertTerminated()
         if (line.trimmed().isEmpty())
             continue;
         WriteMainLog(line);
-        QCoreApplication::processEvents();
     }
 }
 
@@ -235,5 +234,4 @@ void TLogTab::SetLogControlsEnabled(bool enabled)
         txtAusgabeLeitung[line]->setEnabled(enabled);
     txtLog->setEnabled(enabled);
     txtAusgabeFehler->setEnabled(enabled);
-    PumpEventsOnce();
 }

@@ -492,7 +492,6 @@ void TTransferTab::SetSelectedTransferStatus(const QString& status)
         TransferListe.RemoveSelection(item->Name);
         if (item->Status != StatusStarting)
             item->Status = status;
-        QCoreApplication::processEvents();
     }
     TransferListe.UpdatePendingSizeSnapshot();
     Model->RefreshAll();
@@ -525,7 +524,6 @@ void TTransferTab::RenameSelectedTargets(int mode)
     for (TTransferListeItem* item : items) {
         TransferListe.RemoveSelection(item->Name);
         item->Directory = mode == 0 ? item->Group1 : name.trimmed();
-        QCoreApplication::processEvents();
     }
     Model->RefreshAll();
     txtXMLAusgabe->ApplySelectionFromNames();
@@ -533,9 +531,9 @@ void TTransferTab::RenameSelectedTargets(int mode)
 
 void TTransferTab::AbortDownload()
 {
+    // The run sees the request at its next step; the button repaints when this handler returns.
     RunState.SetDownloadState(DownloadStopRequested);
     cmdXMLAbort->setEnabled(false);
-    QCoreApplication::processEvents();
 }
 
 void TTransferTab::txtXMLAusgabeColumnClick(int column)
@@ -653,7 +651,6 @@ void TTransferTab::SetTransferControlsEnabled(bool enabled)
                            false);
     }
     SettingsButton.setEnabled(enabled);
-    PumpEventsOnce();
 }
 
 void TTransferTab::DisableAllControls()

@@ -673,6 +673,7 @@ QStringList TfrmMain::MemoLines(int channel) const
 
 void TfrmMain::ProcessEventsOnce()
 {
+    // Only PumpEventsOnce asks for it, which the log routines no longer call.
     ProcessMainThreadEvents();
 }
 
@@ -824,14 +825,12 @@ void TfrmMain::yDecoderDLStartPart()
         item->Progress.fetch_add(1);
         TabSheet5->RepaintItemRow(item);
     }
-    QCoreApplication::processEvents();
 }
 
 void TfrmMain::yDecoderDLDoneDecode()
 {
     if (TTransferListeItem* item = RunState.CurrentTransferItem())
         item->Progress = 0;
-    QCoreApplication::processEvents();
 }
 
 void TfrmMain::QuvelUUEProgress(int percent)
@@ -861,9 +860,11 @@ void TfrmMain::Updateprfung1Click()
     if (Updates.CloseRequested()) {
         // The Updater replaces the program's files: a running download is stopped and its list
         // kept in "automatic.mrv" first, then the program ends without the close questions.
-        TShutDown::StopEngineThreads(RunState, 30000);
-        CallHook(Hooks.SaveAutomaticTransferList);
-        QCoreApplication::exit(0);
+        QTimer::singleShot(UpdateCheckTiming().CloseWaitMs, this, [this] {
+            TShutDown::StopEngineThreads(RunState, 30000);
+            CallHook(Hooks.SaveAutomaticTransferList);
+            QCoreApplication::exit(0);
+        });
         return;
     }
     if (!resultText.isEmpty())
@@ -879,7 +880,6 @@ void TfrmMain::DisableAllControls()
     TabSheet7->DisableAllControls();
     TabSheet3->DisableAllControls();
     TabSheet8->DisableAllControls();
-    PumpEventsOnce();
 }
 
 void TfrmMain::SetStartUpControlStates()

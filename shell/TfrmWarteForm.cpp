@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TfrmWarteForm::TfrmWarteForm(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Dialog | Qt::FramelessWindowHint)
@@ -32,7 +33,6 @@ TfrmWarteForm::TfrmWarteForm(QWidget* mainWindow)
     layout->addWidget(lblWarteText, 1);
     // The label keeps the text the operation began with; later status texts do not change it.
     lblWarteText->setText(LastStatusText);
-    QCoreApplication::processEvents();
     if (mainWindow != nullptr) {
         const QRect frame = mainWindow->frameGeometry();
         move(frame.center() - QPoint(width() / 2, height() / 2));
@@ -45,11 +45,15 @@ void TfrmWarteForm::RepaintNow()
     lblWarteText->repaint();
 }
 
+bool TfrmWarteForm::IsExposed() const
+{
+    return windowHandle() != nullptr && windowHandle()->isExposed();
+}
+
 void TfrmWarteForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     Shown = true;
-    QCoreApplication::processEvents();
 }
 
 TWaitFormHolder::TWaitFormHolder(QWidget& mainWindow) : MainWindow(mainWindow) {}
@@ -65,13 +69,15 @@ void TWaitFormHolder::ShowWaitForm()
     Current = new TfrmWarteForm(&MainWindow);
     TfrmWarteForm* form = Current;
     form->show();
-    form->RepaintNow();
-    // The show event marks the form; the bound keeps a platform that never shows the form from
-    // holding the operation for good.
+    // Modal wait: the operation that follows holds the main thread, so the window system maps
+    // and exposes the form before it starts, and the form is drawn at once. The bound keeps a
+    // platform that never exposes the form from holding the operation for good.
     QElapsedTimer waited;
     waited.start();
-    while (Current == form && !form->IsOnScreen() && waited.elapsed() < 5000)
+    while (Current == form && !form->IsExposed() && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (Current == form)
+        form->RepaintNow();
 }
 
 void TWaitFormHolder::HideWaitForm()
@@ -80,5 +86,4 @@ void TWaitFormHolder::HideWaitForm()
         Current->hide();
         delete Current;
     }
-    QCoreApplication::processEvents();
 }

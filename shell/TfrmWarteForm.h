@@ -16,6 +16,8 @@ public:
 
     // True once the form has had its show event.
     bool IsOnScreen() const { return Shown; }
+    // True once the window system shows the form's window (drawing reaches the screen).
+    bool IsExposed() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -36,10 +38,10 @@ public:
     TWaitFormHolder(const TWaitFormHolder&) = delete;
     TWaitFormHolder& operator=(const TWaitFormHolder&) = delete;
 
-    // Shows the wait form with LastStatusText and returns once it is on screen. The caller has
-    // set LastStatusText (and let the event loop run) before.
+    // Shows the wait form with LastStatusText and returns once it is on screen (the event loop
+    // runs until then). The caller has set LastStatusText before.
     void ShowWaitForm();
-    // Hides and frees the wait form, then lets the event loop run once.
+    // Hides and frees the wait form; the window beneath repaints when the event loop next runs.
     void HideWaitForm();
     // The form of the running operation (nullptr when none is shown).
     TfrmWarteForm* Form() const { return Current; }

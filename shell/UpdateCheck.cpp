@@ -96,17 +96,6 @@ void ShowError(QWidget* parent, const QString& text)
         ErrorBoxHandler()(parent, text);
 }
 
-void PauseBeforeEnd()
-{
-    // The Updater takes over the files while the program ends; the window keeps painting.
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < UpdateCheckTiming().CloseWaitMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-}
-
 } // namespace
 
 TUpdateCheckTiming& UpdateCheckTiming()
@@ -115,11 +104,14 @@ TUpdateCheckTiming& UpdateCheckTiming()
     return timing;
 }
 
+// Modal wait: the check's FTP runs on the main thread, and its callers (the menu's result box,
+// the start-up before the window shows) go on once it has ended; the window keeps painting.
 void IdFTP1Work(qint64, qint64)
 {
     QCoreApplication::processEvents();
 }
 
+// The same wait as IdFTP1Work, for the version file.
 void IdFTP3Work(qint64, qint64)
 {
     QCoreApplication::processEvents();
@@ -130,7 +122,6 @@ TUpdateCheck::TUpdateCheck(QString updaterPath) : UpdaterPath(std::move(updaterP
 void TUpdateCheck::StartUpdater(const QStringList& arguments) const
 {
     ProgramStarter().Start(UpdaterPath, arguments);
-    QCoreApplication::processEvents();
 }
 
 bool TUpdateCheck::CheckForUpdate()
@@ -211,7 +202,6 @@ void TUpdateCheck::DownloadUpdaterProgram(QWidget* parent)
         ShowStatus(QString());
         return;
     }
-    QCoreApplication::processEvents();
     session.Quit();
     // A running Updater is not replaced under its feet, and a failed rename keeps the old one.
     if (IsExecutableInUse(UpdaterPath) || !file.Commit()) {
@@ -260,7 +250,6 @@ void TUpdateCheck::RunUpdateCheck(QString& resultText, QWidget* parent, TWaitFor
         InformOnTop(parent, QStringLiteral("Anwendung muss beendet werden um das Update "
                                            "herunterzuladen !"));
         StartUpdater(UpdaterArguments());
-        PauseBeforeEnd();
         UpdateCloseRequest = 1;
         resultText.clear();
         return;
@@ -270,7 +259,6 @@ void TUpdateCheck::RunUpdateCheck(QString& resultText, QWidget* parent, TWaitFor
                  QStringLiteral("Es liegt ein Update des Skinsystems vor. Möchten Sie es jetzt "
                                 "herunterladen ?"))) {
         StartUpdater(UpdaterArguments());
-        PauseBeforeEnd();
         UpdateCloseRequest = 1;
         resultText.clear();
         return;

@@ -15,7 +15,8 @@ constexpr qint32 ProgramVersionNumber = 1017;
 
 struct TUpdateCheckTiming {
     TFtpTiming Ftp;
-    // The pause between starting the Updater for a program or skins update and the end.
+    // The pause between starting the Updater for a program or skins update and the end: the
+    // Updater takes over the files while the program ends, and the window keeps painting.
     int CloseWaitMs = 2000;
 };
 // The timing the check uses; tests shrink it.
@@ -51,7 +52,8 @@ public:
     // The tray menu's start of the Updater without arguments; a failed start is let pass.
     void Updateprogrammstarten1Click() const;
 
-    // True when the last check started the Updater and the program must end.
+    // True when the last check started the Updater and the program must end, which its caller
+    // does UpdateCheckTiming().CloseWaitMs later, from the event loop.
     bool CloseRequested() const { return UpdateCloseRequest == 1; }
 
     const QString UpdaterPath;
@@ -70,6 +72,7 @@ private:
     bool LastCheckFailed = false;
 };
 
-// IdFTP1Work / IdFTP3Work: the progress of the two FTP clients lets the message loop run.
+// IdFTP1Work / IdFTP3Work: the progress of the two FTP clients lets the message loop run (the
+// check's FTP runs on the main thread).
 void IdFTP1Work(qint64 done, qint64 total);
 void IdFTP3Work(qint64 done, qint64 total);

@@ -16,11 +16,13 @@
 #include "shell/TMvApplication.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmSplash.h"
+#include "shell/UpdateCheck.h"
 
 #include <QDir>
 #include <QPointer>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -58,6 +60,8 @@ int RunProgram(TMvApplication& app, QPointer<TfrmSplash>& splash)
     splash = new TfrmSplash;
     splash->show();
     splash->repaint();
+    // Modal wait: the start-up below holds the main thread until the window shows; the splash is
+    // mapped and painted before it.
     QCoreApplication::processEvents();
 
     TTransferListe transferList;
@@ -80,6 +84,10 @@ int RunProgram(TMvApplication& app, QPointer<TfrmSplash>& splash)
                 AllowSplashToClose(splash);
                 window.show();
                 result = app.exec();
+            } else {
+                // The Updater takes over the files while the program ends; the splash paints.
+                QTimer::singleShot(UpdateCheckTiming().CloseWaitMs, &app, &QCoreApplication::quit);
+                app.exec();
             }
         }
         AllowSplashToClose(splash);

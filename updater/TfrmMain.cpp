@@ -502,7 +502,6 @@ void TfrmMain::timEndeTimer()
         return;
     }
     cmdUpdateEnde->setText(QStringLiteral("Ende [%1]").arg(CloseCountdown));
-    ProcessEvents();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)
@@ -635,6 +634,8 @@ void TfrmMain::StartCloseCountdown()
 
 void TfrmMain::ProcessEvents()
 {
+    // Modal wait: the update's FTP steps run on the main thread; this window shows only their
+    // progress and repaints its gauge and texts between them.
     QCoreApplication::processEvents();
 }
 

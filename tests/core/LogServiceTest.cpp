@@ -2,10 +2,12 @@
 #include "core/DateTimeFormat.h"
 #include "core/MainThread.h"
 #include "core/Settings.h"
+#include "tests/support/EventLoopProbe.h"
 #include "tests/support/RecordingLogSurface.h"
 #include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -73,7 +76,7 @@ TEST_F(LogService, EmptyStatusClearsThePanelAndLogsNothing)
     EXPECT_EQ(LastStatusText, "");
     EXPECT_TRUE(surface.Memos.value(MainLogChannel).isEmpty());
     EXPECT_FALSE(QFile::exists(LogFile(MainLogChannel)));
-    EXPECT_EQ(surface.Pumps, 1);
+    EXPECT_EQ(surface.Pumps, 0);
 
     DisplayErrorStatus(QString());
     EXPECT_TRUE(surface.Memos.value(ErrorLogChannel).isEmpty());
@@ -87,7 +90,7 @@ TEST_F(LogService, StatusTextsGoToPanelLogAndFileByDebugMode)
     ASSERT_EQ(surface.Memos.value(MainLogChannel).size(), 1);
     EXPECT_EQ(TextOf(surface.Memos[MainLogChannel][0]), "Verbinde...");
     EXPECT_FALSE(QFile::exists(LogFile(MainLogChannel)));
-    EXPECT_GE(surface.Pumps, 1);
+    EXPECT_EQ(surface.Pumps, 0);
 
     // The error memo shows nothing while the debug mode is off.
     DisplayErrorStatus("Fehler");
@@ -266,11 +269,11 @@ TEST_F(LogService, WorkerLinesAreQueuedInOrderAndWrittenBeforeTheMainThreadsNext
     EXPECT_EQ(main.count(QStringLiteral("Status mitten in der Warteschlange")), 2);
 }
 
-// An item's workers queue thousands of lines, each of which asks for a turn of the event loop
-// (their own and the line log's). Run together by the main thread's next line of its own, they
-// are written whole and in order, and the event loop turns once for that line, not once per
-// queued line: the turns would otherwise stand between an item's last article and its decode.
-TEST_F(LogService, QueuedLinesRunTogetherLetTheEventLoopTurnOnceAfterThem)
+// An item's workers queue thousands of lines, each of which once asked for a turn of the event
+// loop. Run together by the main thread's next line of its own, they are written whole and in
+// order, and the event loop does not turn for them: the turns would otherwise stand between an
+// item's last article and its decode.
+TEST_F(LogService, QueuedLinesRunTogetherWithoutATurnOfTheEventLoop)
 {
     Settings.Logs = "0";
     constexpr int lines = 300;
@@ -283,19 +286,57 @@ TEST_F(LogService, QueuedLinesRunTogetherLetTheEventLoopTurnOnceAfterThem)
     });
     worker.join();
     surface.Pumps = 0;
+    bool turned = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&turned] { turned = true; }, Qt::QueuedConnection);
     ShowStatus(QStringLiteral("Beginne mit Decodieren der Datei x..."));
     EXPECT_FALSE(MainThreadQueueDraining());
     ASSERT_EQ(surface.MemoLineCount(5), lines);
     for (int i = 0; i < lines; ++i)
         ASSERT_EQ(TextOf(surface.Memos[5][i]), QStringLiteral("Zeile %1").arg(i));
     EXPECT_EQ(surface.Texts(MainLogChannel).last(), "Beginne mit Decodieren der Datei x...");
-    EXPECT_GE(surface.Pumps, 1);
-    EXPECT_LE(surface.Pumps, 2);
-    // Outside a drain every call still lets the event loop run.
-    surface.Pumps = 0;
-    for (int i = 0; i < 3; ++i)
-        AppendLineLog(5, QStringLiteral("direkt"));
-    EXPECT_EQ(surface.Pumps, 3);
+    EXPECT_EQ(surface.Pumps, 0);
+    EXPECT_FALSE(turned);
+    // The drain also runs from the event loop: the workers' wake finds nothing left to write.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(turned);
+    EXPECT_EQ(surface.MemoLineCount(5), lines);
+}
+
+// No status or log call lets the event loop run, with a text or without, in either debug mode:
+// work posted before the call (a timer, a click, a worker's hand-over) runs after it, from the
+// event loop, and never in the middle of the routine that wrote the line.
+TEST_F(LogService, NoStatusOrLogCallLetsTheEventLoopRun)
+{
+    const QString target = dir.filePath("gespeichert.log");
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"ShowStatus", [] { ShowStatus("Text"); }},
+        {"ShowStatus leer", [] { ShowStatus(QString()); }},
+        {"ShowStatusAndClear", [] { ShowStatusAndClear("Text"); }},
+        {"DisplayErrorStatus", [] { DisplayErrorStatus("Fehler"); }},
+        {"DisplayErrorStatus leer", [] { DisplayErrorStatus(QString()); }},
+        {"WriteMainLog", [] { WriteMainLog("Text"); }},
+        {"WriteMainLog leer", [] { WriteMainLog(QString()); }},
+        {"WriteErrorLog", [] { WriteErrorLog("Fehler"); }},
+        {"WriteErrorLog leer", [] { WriteErrorLog(QString()); }},
+        {"AppendMainLog", [] { AppendMainLog("Zeile"); }},
+        {"AppendErrorLog", [] { AppendErrorLog("Zeile"); }},
+        {"AppendLineLog", [] { AppendLineLog(3, "Zeile"); }},
+        {"RouteChannelMessage", [] { RouteChannelMessage("07Zeile"); }},
+        {"SaveLogToFile", [&target] { SaveLogToFile(target, MainLogChannel); }},
+    };
+    for (const char* debug : {"0", "1"}) {
+        Settings.DebugModus = debug;
+        Settings.Logs = "0";
+        for (const auto& [name, call] : calls) {
+            surface.Pumps = 0;
+            EXPECT_FALSE(TurnsTheEventLoop(call)) << name << " debug " << debug;
+            EXPECT_EQ(surface.Pumps, 0) << name << " debug " << debug;
+        }
+    }
+    // The lines are there when the calls return, with nothing else run in between.
+    EXPECT_TRUE(surface.Logged("Text"));
+    EXPECT_EQ(surface.Status, "");
 }
 
 TEST_F(LogService, AFailedLogFileNeverEmptiesALogOrBreaksTheCall)

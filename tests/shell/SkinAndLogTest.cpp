@@ -1,16 +1,21 @@
-// Skins by name and the log tab's save of all logs into one file.
+// Skins by name, the log tab's save of all logs into one file, and the control states and log
+// tab routines that return without letting the event loop run.
 #include "core/LogService.h"
 #include "core/ProgramPaths.h"
 #include "shell/ControlStates.h"
+#include "shell/TLogTab.h"
 #include "shell/TSkin.h"
 #include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/EventLoopProbe.h"
 #include "tests/support/TestFiles.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 TEST(Skins, BuiltInAndFileSkinsByNameOnly)
 {
@@ -74,4 +79,35 @@ TEST(LogSave, MainLogThenTheLinesThenTheErrorLogAppended)
     };
     Ui(*f.Window).TabSheet3()->cmdLogSpeichernClick();
     EXPECT_EQ(testfiles::ReadBytes(target).count('\n'), 5);
+}
+
+// The mode and tab placing, the log tab's switches and the route trace's lines set controls and
+// write the log, and return: the window repaints when the event loop next runs, and nothing
+// posted before them runs in their middle.
+TEST(ControlStatesAndLogTab, NoneLetsTheEventLoopRun)
+{
+    TShellFixture f;
+    f.Window->Hooks.LoadSettings = [] {};
+    Settings.Page = QStringLiteral("01------");
+    TLogTab& log = *Ui(*f.Window).TabSheet3();
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"Reiter", [&] { ApplyPageTabs(*f.Window); }},
+        {"Modus 0", [&] { ApplyMode(*f.Window, QStringLiteral("0")); }},
+        {"Modus 1", [&] { ApplyMode(*f.Window, QStringLiteral("1")); }},
+        {"Log aus", [&] { log.SetLogControlsEnabled(false); }},
+        {"Log an", [&] { log.SetLogControlsEnabled(true); }},
+        {"Tracert",
+         [&] {
+             Ui(*f.Window).txtLogTracertAusagbe()->setPlainText(
+                 QStringLiteral("1  router (192.0.2.1)  0.3 ms\n2  news (192.0.2.9)  9.1 ms\n"));
+             log.dcdTracertTerminated();
+         }},
+    };
+    for (const auto& [name, call] : calls)
+        EXPECT_FALSE(TurnsTheEventLoop(call)) << name;
+    EXPECT_EQ(Ui(*f.Window).PageControl1()->currentWidget(), Ui(*f.Window).TabSheet1());
+    EXPECT_TRUE(Ui(*f.Window).txtLog()->isEnabled());
+    const QStringList lines = f.Window->MemoLines(MainLogChannel);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral(" 2  news (192.0.2.9)  9.1 ms")));
 }

@@ -12,6 +12,7 @@
 #include "shell/TTransferTab.h"
 #include "tests/shell/MainWindowControls.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/EventLoopProbe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +29,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -302,6 +305,44 @@ TEST(TransferStatus, SelectedStatusSparesTheRunningItemAndDeselects)
     EXPECT_EQ(f.List.Item(2)->Status, StatusDisabled);
     EXPECT_EQ(f.List.Item(3)->Status, StatusWaiting);
     EXPECT_EQ(f.List.SelectionCount(), 0);
+}
+
+// The tab's handlers change the list and the controls and return: the view repaints when the
+// event loop next runs, and nothing posted before them (a timer's tick, a worker's lines, a
+// second click) runs in their middle.
+TEST(TransferHandlers, NoneLetsTheEventLoopRun)
+{
+    TShellFixture f;
+    TenItems(f);
+    TTransferTab& t = *Ui(*f.Window).TabSheet5();
+    t.AskDirectoryName = [](QString& name) {
+        name = QStringLiteral("Neu");
+        return true;
+    };
+    const struct {
+        const char* Name;
+        QList<int> Selected;
+        std::function<void()> Call;
+    } calls[] = {
+        {"Status", {1, 2}, [&] { t.SetSelectedTransferStatus(StatusDisabled); }},
+        {"Ordner der Gruppe", {3, 4}, [&] { t.RenameSelectedTargets(0); }},
+        {"Ordner eingegeben", {5}, [&] { t.RenameSelectedTargets(1); }},
+        {"Abbrechen", {}, [&] { Ui(*f.Window).cmdXMLAbort()->click(); }},
+        {"Knöpfe aus", {}, [&] { t.SetTransferControlsEnabled(false); }},
+        {"Knöpfe an", {}, [&] { t.SetTransferControlsEnabled(true); }},
+        {"Fenster aus", {}, [&] { f.Window->DisableAllControls(); }},
+    };
+    Ui(*f.Window).cmdXMLAbort()->setEnabled(true);
+    for (const auto& c : calls) {
+        f.SelectRows(c.Selected);
+        EXPECT_FALSE(TurnsTheEventLoop(c.Call)) << c.Name;
+    }
+    EXPECT_EQ(f.List.Item(2)->Status, StatusDisabled);
+    EXPECT_EQ(f.List.Item(3)->Directory, QStringLiteral("alt.binaries.test"));
+    EXPECT_EQ(f.List.Item(5)->Directory, QStringLiteral("Neu"));
+    EXPECT_EQ(f.RunState.DownloadState(), DownloadStopRequested);
+    EXPECT_FALSE(Ui(*f.Window).cmdXMLAbort()->isEnabled());
+    EXPECT_FALSE(Ui(*f.Window).cmdXMLDownload()->isEnabled());
 }
 
 TEST(TransferRename, GroupNameOrTheEnteredFolderTrimmed)

@@ -1,5 +1,6 @@
 #include "tests/shell/MainWindowControls.h"
 #include "tests/shell/UpdateCheckFixture.h"
+#include "tests/support/PumpUntil.h"
 
 namespace {
 
@@ -197,18 +198,26 @@ TEST_F(UpdateCheck, NewerUpdaterReplacesTheLocalOneUnlessItRuns)
     }
 }
 
+// The end comes from the event loop once the pause after the Updater's start has passed, not
+// inside the menu's handler.
 TEST_F(UpdateCheck, MenuShowsTheResultOrEndsAfterKeepingTheTransferList)
 {
     TShellFixture shell;
     int saved = 0;
     shell.Window->Hooks.SaveAutomaticTransferList = [&] { ++saved; };
     Server.WriteFile(QStringLiteral("Update/GUpdate.txt"), "0\r\n1018\r\n0005\r\n0004\r\n");
+    UpdateCheckTiming().CloseWaitMs = 200;
     for (bool accept : {false, true}) {
         Installed("0000", "0005", "0004");
         Boxes.clear();
         Answer = accept;
         Ui(*shell.Window).Updateprfung1()->trigger();
         EXPECT_EQ(shell.Window->Updates.CloseRequested(), accept);
+        EXPECT_EQ(saved, 0);
+        if (accept) {
+            EXPECT_TRUE(PumpUntil([&] { return saved == 1; }, 5000));
+        }
+        PumpEvents();
         EXPECT_EQ(saved, accept ? 1 : 0);
         EXPECT_EQ(Boxes, accept
                              ? QStringList{QStringLiteral("Anwendung muss beendet werden um das "
