@@ -268,6 +268,27 @@ void WindowRun(benchmark::State& state, const TDataSet& set, bool tls)
                     (decodeStarts.empty() || decodeStarts.back().first != last))
                     decodeStarts.push_back({last, clock.nsecsElapsed()});
             });
+            // With MV_BENCH_PHASES the error log and what the lines log besides their articles
+            // (logins, reconnects, faults) are printed with their times as well.
+            const auto printOther = [&](const QString& name, const QString& tag) {
+                auto* memo = run.Window.findChild<QPlainTextEdit*>(name);
+                if (memo == nullptr || !PrintPhases)
+                    return;
+                QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [&clock, memo, tag] {
+                    const QString last = memo->document()->lastBlock().text();
+                    if (last.contains(QLatin1String("Artikel")) ||
+                        last.contains(QLatin1String("Download von")) ||
+                        last.contains(QLatin1String("Folgender Status")))
+                        return;
+                    std::fprintf(stderr, "%9.2f [%s] %s\n", double(clock.nsecsElapsed()) / 1e6,
+                                 tag.toUtf8().constData(),
+                                 last.section(QLatin1Char(' '), 2).toUtf8().constData());
+                });
+            };
+            printOther(QStringLiteral("txtAusgabeFehler"), QStringLiteral("error"));
+            for (int line = 1; line <= 20; ++line)
+                printOther(QStringLiteral("txtAusgabeLeitung%1").arg(line),
+                           QStringLiteral("line %1").arg(line));
             run.StartUp.FormCreate();
             run.Window.show();
             QDeadlineTimer imported(10000);
