@@ -52,6 +52,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 struct TDataSet {
@@ -145,18 +147,50 @@ struct TProgramRun {
     TShutDown ShutDown;
 };
 
+// The main thread's time on a CPU and its time runnable but waiting for one, from the kernel's
+// scheduler statistics (ns each).
+struct TSchedSample {
+    qint64 AtNs = 0;
+    qint64 OnCpuNs = 0;
+    qint64 WaitNs = 0;
+};
+
+bool ReadSchedStat(const std::string& path, TSchedSample& sample)
+{
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (f == nullptr)
+        return false;
+    long long onCpu = 0, wait = 0;
+    const bool ok = std::fscanf(f, "%lld %lld", &onCpu, &wait) == 2;
+    std::fclose(f);
+    sample.OnCpuNs = onCpu;
+    sample.WaitNs = wait;
+    return ok;
+}
+
 // When each item's first article was handed to a line, seen from a thread of its own through
-// the items' article work lists (which the items guard themselves).
+// the items' article work lists (which the items guard themselves). Every half millisecond it
+// also takes the main thread's scheduler figures, so that an idle gap between two items can be
+// split into the main thread's own work and its wait for a CPU (a loaded machine).
 class TDispatchWatch
 {
 public:
     TDispatchWatch(const QElapsedTimer& clock, std::vector<const TTransferListeItem*> items)
-        : Items(std::move(items)), FirstNs(Items.size())
+        : Items(std::move(items)), FirstNs(Items.size()),
+          SchedPath("/proc/self/task/" + std::to_string(::gettid()) + "/schedstat")
     {
         for (auto& f : FirstNs)
             f = -1;
+        Samples.reserve(1 << 16);
         Thread = std::thread([this, &clock] {
+            int turn = 0;
             while (!Done.load()) {
+                TSchedSample sample;
+                if (turn++ % 5 == 0 && Samples.size() < (1u << 20) &&
+                    ReadSchedStat(SchedPath, sample)) {
+                    sample.AtNs = clock.nsecsElapsed();
+                    Samples.push_back(sample);
+                }
                 for (std::size_t i = 0; i < Items.size(); ++i) {
                     if (FirstNs[i].load() >= 0)
                         continue;
@@ -178,10 +212,30 @@ public:
             Thread.join();
     }
     qint64 First(std::size_t i) const { return FirstNs[i].load(); }
+    // After Stop: the main thread's time on a CPU and waiting for one between the samples
+    // nearest to from (at or after it) and to (at or before it), in ms; false without samples.
+    bool MainThreadBetween(qint64 from, qint64 to, double& onCpuMs, double& waitMs) const
+    {
+        const auto first =
+            std::lower_bound(Samples.begin(), Samples.end(), from,
+                             [](const TSchedSample& a, qint64 ns) { return a.AtNs < ns; });
+        auto last = std::upper_bound(Samples.begin(), Samples.end(), to,
+                                     [](qint64 ns, const TSchedSample& a) { return ns < a.AtNs; });
+        if (first == Samples.end() || last == Samples.begin())
+            return false;
+        --last;
+        if (last <= first)
+            return false;
+        onCpuMs = double(last->OnCpuNs - first->OnCpuNs) / 1e6;
+        waitMs = double(last->WaitNs - first->WaitNs) / 1e6;
+        return true;
+    }
 
 private:
     std::vector<const TTransferListeItem*> Items;
     std::vector<std::atomic<qint64>> FirstNs;
+    const std::string SchedPath;
+    std::vector<TSchedSample> Samples; // the watching thread's until Stop
     std::atomic<bool> Done{false};
     std::thread Thread;
 };
@@ -268,6 +322,27 @@ void WindowRun(benchmark::State& state, const TDataSet& set, bool tls)
                     (decodeStarts.empty() || decodeStarts.back().first != last))
                     decodeStarts.push_back({last, clock.nsecsElapsed()});
             });
+            // With MV_BENCH_PHASES the error log and what the lines log besides their articles
+            // (logins, reconnects, faults) are printed with their times as well.
+            const auto printOther = [&](const QString& name, const QString& tag) {
+                auto* memo = run.Window.findChild<QPlainTextEdit*>(name);
+                if (memo == nullptr || !PrintPhases)
+                    return;
+                QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [&clock, memo, tag] {
+                    const QString last = memo->document()->lastBlock().text();
+                    if (last.contains(QLatin1String("Artikel")) ||
+                        last.contains(QLatin1String("Download von")) ||
+                        last.contains(QLatin1String("Folgender Status")))
+                        return;
+                    std::fprintf(stderr, "%9.2f [%s] %s\n", double(clock.nsecsElapsed()) / 1e6,
+                                 tag.toUtf8().constData(),
+                                 last.section(QLatin1Char(' '), 2).toUtf8().constData());
+                });
+            };
+            printOther(QStringLiteral("txtAusgabeFehler"), QStringLiteral("error"));
+            for (int line = 1; line <= 20; ++line)
+                printOther(QStringLiteral("txtAusgabeLeitung%1").arg(line),
+                           QStringLiteral("line %1").arg(line));
             run.StartUp.FormCreate();
             run.Window.show();
             QDeadlineTimer imported(10000);
@@ -322,6 +397,13 @@ void WindowRun(benchmark::State& state, const TDataSet& set, bool tls)
                              "previous item's last byte %6.2f ms\n",
                              i + 1, int(item.Segments.size()), ms(firstRequest), ms(lastArticle),
                              ms(decodeStart), ms(firstByte), ms(lastByte), toDecode, idle);
+                double onCpuMs = 0.0, waitMs = 0.0;
+                if (idle >= 0.0 &&
+                    dispatch->MainThreadBetween(previousLastByte, firstRequest, onCpuMs, waitMs))
+                    std::fprintf(stderr,
+                                 "           in the idle gap the main thread was on a CPU %6.2f "
+                                 "ms, runnable and waiting for a CPU %6.2f ms\n",
+                                 onCpuMs, waitMs);
                 if (PrintPhases) {
                     qint64 lastRemoval = -1;
                     for (const QString& id : item.Segments) {

@@ -76,6 +76,17 @@ void QuickAck(int fd)
     setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
 }
 
+// OpenSSL reads a TLS record in several receives and handles the records that carry no data
+// (the handshake's, the session tickets a server sends after it) inside one SSL_connect or
+// SSL_read: the acknowledgement flag has to be renewed per record read, or a server that writes
+// those records one by one with Nagle's algorithm on (INN does) holds the next until our delayed
+// acknowledgement: a 40 ms stall in the handshake and another before the greeting.
+void QuickAckPerRecord(int writing, int, int contentType, const void*, size_t, SSL* ssl, void*)
+{
+    if (writing == 0 && contentType == SSL3_RT_HEADER)
+        QuickAck(SSL_get_fd(ssl));
+}
+
 bool IsIpAddress(const std::string& host)
 {
     in6_addr a6;
@@ -241,6 +252,7 @@ void TTransport::StartTls(const TTransportOptions& options)
         throw ETransportError("TLS: " + OpenSslErrorText());
     }
     SSL_set_fd(Ssl, Fd);
+    SSL_set_msg_callback(Ssl, QuickAckPerRecord);
     if (IsIpAddress(options.Host)) {
         X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(Ssl), options.Host.c_str());
     } else {
@@ -386,7 +398,8 @@ bool TTransport::Fill()
                 err = errno;
         }
         if (n > 0) {
-            QuickAck(Fd);
+            if (Ssl == nullptr)
+                QuickAck(Fd); // TLS: per record read (QuickAckPerRecord)
             ReplyArrived = true;
             End += static_cast<size_t>(n);
             return true;

@@ -7,7 +7,8 @@
 //                      [--command-log FILE]
 //
 // --inn posts the articles to a throwaway INN of its own (inn2) instead, reading behind the
-// login, and serves nothing itself (no TLS then: tls=0).
+// login, and serves nothing itself; with --tls INN has a second reader that speaks TLS from the
+// first byte (the test CA's certificate, which --ca-out writes), otherwise tls=0.
 // --close-on-body closes the connection on every BODY of the N-th article (counted over all
 // files), or of every article, before any byte of the reply: a server or firewall that resets on
 // one message-id, or an account blocked for downloads.
@@ -192,6 +193,7 @@ int main(int argc, char** argv)
     if (inn) {
         TInnServer real;
         real.SetClientTimeout(idleSeconds);
+        real.SetTls(Flag(argc, argv, "--tls"));
         if (!real.Start(session.User, session.Password, {"alt.binaries.test"}) ||
             !real.Post(posts)) {
             std::cerr << "INN: " << (real.Error().empty() ? "posting failed" : real.Error())
@@ -199,7 +201,9 @@ int main(int argc, char** argv)
             return 1;
         }
         posts.clear();
-        std::cout << "plain=" << real.Port() << " tls=0" << std::endl;
+        if (const std::string caOut = Arg(argc, argv, "--ca-out"); !caOut.empty())
+            std::ofstream(caOut, std::ios::binary) << TestPki().CaCertPem;
+        std::cout << "plain=" << real.Port() << " tls=" << real.TlsPort() << std::endl;
         std::string line;
         while (std::getline(std::cin, line)) {
         }
