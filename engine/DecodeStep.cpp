@@ -49,19 +49,70 @@ QString ExceptionText(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-// The text reaches the main log and the status panel is cleared again.
-void Report(const QString& text)
+// One decode: what it read at its start, the status it last gave the item, and the way its
+// effects reach the main thread. The item and the events are touched only inside the effects.
+class TDecodeRun
 {
-    ShowStatus(text);
-    ShowStatus(QString());
-}
+public:
+    TDecodeRun(const TDecodeFolders& folders, const TDecodeItemData& data, TTransferListeItem& item,
+               IDecodeEvents& events, const TDecodePost& post, const std::atomic<bool>& stop)
+        : Folders(folders), Data(data), Item(&item), Events(&events), PostEffect(post),
+          StopFlag(stop)
+    {
+    }
 
-void SetStatus(TTransferListeItem& item, const QString& status, IDecodeEvents& events)
-{
-    item.Status = status;
-    events.RepaintItem(item);
-    events.ProcessEventsOnce();
-}
+    const TDecodeFolders& Folders;
+    const TDecodeItemData& Data;
+
+    // The status the decode last gave the item (the item's own may not have it yet).
+    const QString& Status() const { return CurrentStatus; }
+    void SetStatus(const QString& status)
+    {
+        CurrentStatus = status;
+        Post([item = Item, events = Events, status] {
+            item->Status = status;
+            events->RepaintItem(*item);
+        });
+    }
+    // The text reaches the main log and the status panel is cleared again.
+    void Report(const QString& text)
+    {
+        Post([text] {
+            ShowStatus(text);
+            ShowStatus(QString());
+        });
+    }
+    void SetProgress(int progress, int progressMax)
+    {
+        Post([item = Item, progress, progressMax] {
+            item->ProgressMax = progressMax;
+            item->Progress = progress;
+        });
+    }
+    void SetProgress(int progress)
+    {
+        Post([item = Item, progress] { item->Progress = progress; });
+    }
+    // Hands events' call for the item to the main thread.
+    template <typename TCall> void Notify(TCall call)
+    {
+        Post([item = Item, events = Events, call = std::move(call)] { call(*events, *item); });
+    }
+    bool Stopped() const { return StopFlag.load(std::memory_order_relaxed); }
+
+private:
+    void Post(std::function<void()> effect)
+    {
+        if (!Stopped())
+            PostEffect(std::move(effect));
+    }
+
+    TTransferListeItem* const Item;
+    IDecodeEvents* const Events;
+    const TDecodePost& PostEffect;
+    const std::atomic<bool>& StopFlag;
+    QString CurrentStatus;
+};
 
 QByteArray ReadCacheFile(const QString& path)
 {
@@ -297,75 +348,80 @@ QString TryFolder(const QString& root, const QString& name)
 // A decoder's failure to write its output whole: the item waits again with its cache files (the
 // decoder has removed the cut output), so that a later start decodes it from the cache; unless
 // the file's name was refused, which no later start changes.
-void KeepForALaterStart(const std::exception& e, TTransferListeItem& item, IDecodeEvents& events,
-                        TDecodeOutcome& outcome)
+void KeepForALaterStart(const std::exception& e, TDecodeRun& d, TDecodeOutcome& outcome)
 {
     const auto* notWritten = dynamic_cast<const TOutputNotWritten*>(&e);
     if (notWritten == nullptr) {
-        SetStatus(item, StatusDecodeFailed, events);
+        d.SetStatus(StatusDecodeFailed);
         return;
     }
     const int error = notWritten->SystemError();
     if (error != 0)
-        Report(QStringLiteral("Ursache: ") + qt_error_string(error));
+        d.Report(QStringLiteral("Ursache: ") + qt_error_string(error));
     // A name the folder refuses fails this file alone: decoding it again would fail the same
     // way, and the items after it are not stopped as by a full disk.
     if (IsNameError(error)) {
-        SetStatus(item, StatusDecodeFailed, events);
+        d.SetStatus(StatusDecodeFailed);
         return;
     }
     outcome.OutputNotWritten = true;
     outcome.SystemError = error;
-    SetStatus(item, StatusWaiting, events);
+    d.SetStatus(StatusWaiting);
 }
 
-void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events,
-                const QStringList& cacheFiles, const QString& download, TDecodeOutcome& outcome,
+void DecodeYEnc(TDecodeRun& d, const QStringList& cacheFiles, TDecodeOutcome& outcome,
                 QStringList& findings, QStringList& spent)
 {
     auto decoder = std::make_unique<TyDecoder>();
-    run.yDecoderDL = decoder.get();
-    struct TReset {
-        TEngineRun& Run;
-        ~TReset() { Run.yDecoderDL = nullptr; }
-    } reset{run};
     decoder->SetDecodeToInputFolder(false);
-    decoder->OnStartPart = [&item, &events](TyDecoder& sender, const std::string& filename,
-                                            std::int64_t partNo) {
-        events.yDecoderDLStartPart(sender, item, filename, partNo);
+    decoder->OnStartPart = [&d](TyDecoder&, const std::string& filename, std::int64_t partNo) {
+        d.Notify([filename, partNo](IDecodeEvents& events, TTransferListeItem& item) {
+            events.yDecoderDLStartPart(item, filename, partNo);
+        });
     };
-    decoder->OnDoneDecode = [&item, &events](TyDecoder& sender, const std::string& filename,
-                                             std::int64_t filesize, bool corrupt, bool complete) {
-        events.yDecoderDLDoneDecode(sender, item, filename, filesize, corrupt, complete);
+    decoder->OnDoneDecode = [&d](TyDecoder& sender, const std::string& filename,
+                                 std::int64_t filesize, bool corrupt, bool complete) {
+        // A finished output file stops the decoder after the input in work.
+        sender.InputFileList().clear();
+        d.Notify([filename, filesize, corrupt, complete](IDecodeEvents& events,
+                                                         TTransferListeItem& item) {
+            events.yDecoderDLDoneDecode(item, filename, filesize, corrupt, complete);
+        });
     };
+    // Looked at before each input and every few blocks: a decode stopped from outside ends
+    // within moments, and its unfinished output goes with its temporary.
+    decoder->OnProgress = [&d](TyDecoder&, int, bool& abort) { abort = d.Stopped(); };
     for (const QString& file : cacheFiles)
         decoder->InputFileList().push_back(NativePath(file));
     // Articles the server no longer had still take their room in the file: later parts land
     // at their offsets and the missing ones leave holes.
-    decoder->SetArticleCount(std::size_t(item.Segments.size()));
+    decoder->SetArticleCount(std::size_t(d.Data.Segments.size()));
     // The item's size is the NZB's byte total, written with group separators; a list stored by
     // an older start may hold those of another locale, or its digits.
-    decoder->SetItemBytes(ReadGroupedNumber(item.Size));
+    decoder->SetItemBytes(ReadGroupedNumber(d.Data.Size));
 
-    item.Progress = 0;
-    item.ProgressMax = int(cacheFiles.size());
-    decoder->SetOutputPath(NativePath(BuildGroupFolder(download, item.Directory, item.Group1)));
-    events.ProcessEventsOnce();
+    d.SetProgress(0, int(cacheFiles.size()));
+    decoder->SetOutputPath(
+        NativePath(BuildGroupFolder(d.Folders.Download, d.Data.Directory, d.Data.Group1)));
     try {
         decoder->SetActive(true);
     } catch (const std::exception& e) {
-        Report(
+        if (d.Stopped())
+            return;
+        d.Report(
             Tr(QT_TRANSLATE_NOOP(
                    "DecodeStep",
                    "Decodieren fehlgeschlagen (YEnc). Ausgabedatei konnte nicht erzeugt werden ! "
                    "Fehlermeldung : %1"))
                 .arg(ExceptionText(e)));
-        KeepForALaterStart(e, item, events, outcome);
+        KeepForALaterStart(e, d, outcome);
     }
+    if (d.Stopped())
+        return;
     decoder->InputFileList().clear();
-    if (item.Status == StatusDecoding)
-        findings = YEncFindings(decoder->FileResults(), item.Name,
-                                item.Segments.size() - cacheFiles.size(), item.Segments.size());
+    if (d.Status() == StatusDecoding)
+        findings = YEncFindings(decoder->FileResults(), d.Data.Name,
+                                d.Data.Segments.size() - cacheFiles.size(), d.Data.Segments.size());
     QSet<QString> keep;
     if (!findings.isEmpty()) {
         // A new start of the item then fetches only the articles that are missing or were
@@ -374,9 +430,8 @@ void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events
             keep.insert(QFile::decodeName(QByteArray::fromStdString(whole)));
     }
     decoder.reset();
-    run.yDecoderDL = nullptr;
     // What the user downloaded goes only once it has become a whole output file.
-    if (item.Status == StatusDecoding) {
+    if (d.Status() == StatusDecoding) {
         QStringList gone;
         for (const QString& file : cacheFiles) {
             if (!keep.contains(file))
@@ -386,19 +441,20 @@ void DecodeYEnc(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events
     }
 }
 
-void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
-                  const QStringList& cacheFiles, const QString& joinFile, const QString& download,
+void DecodeJoined(TDecodeRun& d, int kind, const QStringList& cacheFiles, const QString& joinFile,
                   TDecodeOutcome& outcome, QStringList& findings, QStringList& spent)
 {
-    item.ProgressMax = 100;
-    item.Progress = 0;
+    d.SetProgress(0, 100);
     {
         TUUConverter converter;
-        converter.OnProgress = [&item, &events](int percent) {
-            events.QuvelUUEProgress(item, percent);
+        converter.OnProgress = [&d](int percent) {
+            d.Notify([percent](IDecodeEvents& events, TTransferListeItem& item) {
+                events.QuvelUUEProgress(item, percent);
+            });
         };
         converter.InputFile = NativePath(joinFile);
-        converter.OutputDir = NativePath(BuildGroupFolder(download, item.Directory, item.Group1));
+        converter.OutputDir =
+            NativePath(BuildGroupFolder(d.Folders.Download, d.Data.Directory, d.Data.Group1));
         converter.Algorithm = kind == EncodingUU ? TAlgorithm::uudecode : TAlgorithm::base64decode;
         converter.Headers = true;
         converter.FileMode = 664;
@@ -407,9 +463,9 @@ void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
             converter.SetActive(true);
             // The converter cannot tell a missing middle article; the item's cache can.
             QStringList wrong;
-            const qsizetype missing = item.Segments.size() - cacheFiles.size();
+            const qsizetype missing = d.Data.Segments.size() - cacheFiles.size();
             if (missing > 0)
-                wrong << ArticlesText(missing, item.Segments.size());
+                wrong << ArticlesText(missing, d.Data.Segments.size());
             if (!converter.EndLineFound())
                 wrong << Tr(QT_TRANSLATE_NOOP("DecodeStep", "das Ende der Daten fehlt"));
             if (!wrong.isEmpty())
@@ -428,17 +484,18 @@ void DecodeJoined(TTransferListeItem& item, IDecodeEvents& events, int kind,
                           "DecodeStep",
                           "Decodieren fehlgeschlagen (Base64). Ausgabedatei konnte nicht erzeugt "
                           "werden ! Fehlermeldung : %1"));
-            Report(text.arg(ExceptionText(e)));
-            KeepForALaterStart(e, item, events, outcome);
+            d.Report(text.arg(ExceptionText(e)));
+            KeepForALaterStart(e, d, outcome);
         }
     }
-    item.Progress = 0;
-    events.ProcessEventsOnce();
+    d.SetProgress(0);
     QFile::remove(joinFile);
+    if (d.Stopped())
+        return;
     // Their content is in the output file now; until then they are all there is of it. Of an
     // incomplete file they stay: which of them is whole, the converter cannot tell, and a new
     // start of the item fetches only the articles that are missing.
-    if (item.Status == StatusDecoding && findings.isEmpty())
+    if (d.Status() == StatusDecoding && findings.isEmpty())
         spent = cacheFiles;
 }
 
@@ -521,14 +578,39 @@ QString BuildGroupFolder(const QString& downloadFolder, const QString& directory
     return result.trimmed();
 }
 
+TDecodeItemData DecodeItemDataOf(const TTransferListeItem& item)
+{
+    return {item.Name, item.Directory, item.Group1, item.Size, item.Segments};
+}
+
+TDecodeFolders DecodeFoldersOf(const TEngineRun& run)
+{
+    return {run.RunSettings.Cache, run.RenewedSettings().Download};
+}
+
 namespace {
-TDecodeOutcome DecodeItemFiles(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events);
+TDecodeOutcome DecodeItemFiles(TDecodeRun& d);
 } // namespace
+
+TDecodeOutcome DecodeItemData(const TDecodeFolders& folders, const TDecodeItemData& data,
+                              TTransferListeItem& item, IDecodeEvents& events,
+                              const TDecodePost& post, const std::atomic<bool>& stop)
+{
+    TDecodeRun d(folders, data, item, events, post, stop);
+    TDecodeOutcome outcome = DecodeItemFiles(d);
+    // A stopped decode hands nothing over, least of all cache files to remove.
+    if (d.Stopped())
+        return {};
+    return outcome;
+}
 
 TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
                                     IDecodeEvents& events, TSpentCacheFiles spent)
 {
-    TDecodeOutcome outcome = DecodeItemFiles(run, item, events);
+    const std::atomic<bool> never{false};
+    const TDecodePost atOnce = [](std::function<void()> effect) { effect(); };
+    TDecodeOutcome outcome =
+        DecodeItemData(DecodeFoldersOf(run), DecodeItemDataOf(item), item, events, atOnce, never);
     if (spent == TSpentCacheFiles::Remove) {
         DeleteFiles(outcome.SpentCacheFiles);
         outcome.SpentCacheFiles.clear();
@@ -538,17 +620,19 @@ TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
 
 namespace {
 
-TDecodeOutcome DecodeItemFiles(TEngineRun& run, TTransferListeItem& item, IDecodeEvents& events)
+TDecodeOutcome DecodeItemFiles(TDecodeRun& d)
 {
     TDecodeOutcome outcome;
-    SetStatus(item, StatusDecoding, events);
+    d.SetStatus(StatusDecoding);
 
     // The cache folder is the run's, where its workers wrote; the download folder is the one the
     // settings name at this decode.
-    const QString cache = run.RunSettings.Cache;
+    const QString cache = d.Folders.Cache;
     const TCacheFiles existing(cache);
     int kind = EncodingNone;
-    for (const QString& id : item.Segments) {
+    for (const QString& id : d.Data.Segments) {
+        if (d.Stopped())
+            return outcome;
         if (!existing.Exists(id))
             continue;
         kind = DetectEncodingOfCacheFile(CacheFileOf(cache, id));
@@ -556,14 +640,14 @@ TDecodeOutcome DecodeItemFiles(TEngineRun& run, TTransferListeItem& item, IDecod
             break;
     }
     if (kind == EncodingNone) {
-        Report(Tr(
+        d.Report(Tr(
             QT_TRANSLATE_NOOP("DecodeStep", "Cryptalgorythmus konnte nicht ermittelt werden...")));
-        SetStatus(item, StatusDecodeFailed, events);
+        d.SetStatus(StatusDecodeFailed);
         return outcome;
     }
 
     // The output would land in the working folder; the cache files stay for a later run.
-    const QString download = run.RenewedSettings().Download;
+    const QString download = d.Folders.Download;
     if (DownloadFolder(download).trimmed().isEmpty())
         throw std::runtime_error(
             Tr(QT_TRANSLATE_NOOP("DecodeStep",
@@ -585,14 +669,19 @@ TDecodeOutcome DecodeItemFiles(TEngineRun& run, TTransferListeItem& item, IDecod
         }
     }
     try {
-        cacheFiles.reserve(item.Segments.size());
-        for (const QString& id : item.Segments) {
+        cacheFiles.reserve(d.Data.Segments.size());
+        for (const QString& id : d.Data.Segments) {
             if (!existing.Exists(id))
                 continue;
             const QString path = CacheFileOf(cache, id);
             cacheFiles.append(path);
-            if (joined)
+            if (joined) {
+                if (d.Stopped()) {
+                    QFile::remove(joinFile);
+                    return outcome;
+                }
                 AppendBodyToFile(ReadCacheFile(path), joinFile);
+            }
         }
     } catch (const TJoinNotWritten&) {
         // Half a join file is of no use to anyone; the cache files stay.
@@ -605,25 +694,25 @@ TDecodeOutcome DecodeItemFiles(TEngineRun& run, TTransferListeItem& item, IDecod
     // the item is done.
     QStringList spent;
     if (kind == EncodingYEnc)
-        DecodeYEnc(run, item, events, cacheFiles, download, outcome, findings, spent);
+        DecodeYEnc(d, cacheFiles, outcome, findings, spent);
     else
-        DecodeJoined(item, events, kind, cacheFiles, joinFile, download, outcome, findings, spent);
+        DecodeJoined(d, kind, cacheFiles, joinFile, outcome, findings, spent);
 
-    if (item.Status != StatusDecoding)
+    if (d.Stopped() || d.Status() != StatusDecoding)
         return outcome;
     if (!findings.isEmpty()) {
         for (const QString& line : findings)
-            Report(line);
-        Report(Tr(QT_TRANSLATE_NOOP("DecodeStep",
-                                    "Datei unvollständig Decodiert... Fehlende und beschädigte "
-                                    "Teile lassen sich mit Par-Dateien reparieren.")));
+            d.Report(line);
+        d.Report(Tr(QT_TRANSLATE_NOOP("DecodeStep",
+                                      "Datei unvollständig Decodiert... Fehlende und beschädigte "
+                                      "Teile lassen sich mit Par-Dateien reparieren.")));
         outcome.Incomplete = true;
-        SetStatus(item, StatusIncomplete, events);
+        d.SetStatus(StatusIncomplete);
     } else {
-        Report(Tr(QT_TRANSLATE_NOOP("DecodeStep", "Datei erfolgreich Decodiert...")));
-        SetStatus(item, StatusSucceeded, events);
+        d.Report(Tr(QT_TRANSLATE_NOOP("DecodeStep", "Datei erfolgreich Decodiert...")));
+        d.SetStatus(StatusSucceeded);
     }
-    events.ItemDecoded(item);
+    d.Notify([](IDecodeEvents& events, TTransferListeItem& item) { events.ItemDecoded(item); });
     outcome.SpentCacheFiles = spent;
     return outcome;
 }

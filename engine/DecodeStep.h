@@ -2,14 +2,18 @@
 // The decode step: turns the cache files of a finished transfer item (one raw article body per
 // segment) into the item's output file in a folder under the download folder, deletes the cache
 // files and sets the item's final status. Both folders are the run's: its cache folder of the
-// run's start and its download folder as last renewed. Main thread only; the decoders run
-// synchronously inside it and their events arrive through IDecodeEvents.
+// run's start and its download folder as last renewed. The decode itself (DecodeItemData) may run
+// on any thread: it reads a copy of the item taken when it begins, and hands every effect on the
+// program (the item's status, progress and row, the logs, the list's save) to the main thread
+// in the order it happens. DecodeDownloadedItem runs it on the main thread at once.
 #include "codecs/OutputNotWritten.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -56,6 +60,41 @@ struct TDecodeOutcome {
 // when it has time for it (the run, once the next item's first articles are asked for).
 enum class TSpentCacheFiles { Remove, Hand };
 
+// What the decode reads of its item, copied on the main thread when the decode begins: the item's
+// fields belong to the main thread, which may change them while the decode goes on.
+struct TDecodeItemData {
+    QString Name;
+    QString Directory;
+    QString Group1;
+    QString Size;
+    QStringList Segments;
+};
+TDecodeItemData DecodeItemDataOf(const TTransferListeItem& item);
+
+// The run's folders as the decode takes them when it begins: the cache folder of the run's start
+// and the download folder as the settings name it at this decode.
+struct TDecodeFolders {
+    QString Cache;
+    QString Download;
+};
+TDecodeFolders DecodeFoldersOf(const TEngineRun& run);
+
+// Hands one effect of the decode on the program to the main thread, where it runs after every
+// effect handed over before it.
+using TDecodePost = std::function<void(std::function<void()> effect)>;
+
+// The decode of the item's data, on any thread. It reads data, the folders and the cache files,
+// and touches neither item nor events itself: every change of the item (its Status, Progress and
+// ProgressMax), every call of events and every status or log text is handed to post, in the order
+// it happens, as DecodeDownloadedItem describes them. The decoder is steered on the calling
+// thread (a finished yEnc output stops it after the input in work). Once stop is true the decode
+// ends soon and hands nothing more over: an output not finished does not stand under its name,
+// and the cache files are all there (the outcome names none as spent). The spent cache files are
+// always handed to the caller. Throws as DecodeDownloadedItem does.
+TDecodeOutcome DecodeItemData(const TDecodeFolders& folders, const TDecodeItemData& data,
+                              TTransferListeItem& item, IDecodeEvents& events,
+                              const TDecodePost& post, const std::atomic<bool>& stop);
+
 // Decodes the item's cache files and leaves its Status at "Download erfolgreich",
 // "Download unvollständig" (articles that never came, parts the decoder found damaged; the
 // output keeps its holes, and the cache files of the whole parts stay, so that a new start of
@@ -64,8 +103,8 @@ enum class TSpentCacheFiles { Remove, Hand };
 // inside; any other failure (a cache file or the join file that cannot be read or written) throws
 // std::runtime_error (TJoinNotWritten for the join file), which the caller reports before it sets
 // the status. The cache files go only once the output is whole and the final status has been
-// announced (IDecodeEvents::ItemDecoded). The yEnc decoder in work is the run's yDecoderDL
-// meanwhile.
+// announced (IDecodeEvents::ItemDecoded). Main thread: the decode runs at once, and so does
+// each of its effects.
 TDecodeOutcome DecodeDownloadedItem(TEngineRun& run, TTransferListeItem& item,
                                     IDecodeEvents& events,
                                     TSpentCacheFiles spent = TSpentCacheFiles::Remove);

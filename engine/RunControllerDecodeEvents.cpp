@@ -1,6 +1,5 @@
 #include "engine/RunControllerDecodeEvents.h"
 
-#include "codecs/TyDecoder.h"
 #include "engine/IRunHost.h"
 
 #include "core/TTransferListe.h"
@@ -13,25 +12,17 @@ void TRunControllerDecodeEvents::RepaintItem(TTransferListeItem& item)
         Host.RepaintTransferRow(index);
 }
 
-void TRunControllerDecodeEvents::ProcessEventsOnce()
-{
-    Host.ProcessEventsOnce();
-}
-
-void TRunControllerDecodeEvents::yDecoderDLStartPart(TyDecoder&, TTransferListeItem& item,
-                                                     const std::string&, std::int64_t)
+void TRunControllerDecodeEvents::yDecoderDLStartPart(TTransferListeItem& item, const std::string&,
+                                                     std::int64_t)
 {
     item.SetProgress(item.GetProgress() + 1);
     RepaintItem(item);
-    Host.ProcessEventsOnce();
 }
 
-void TRunControllerDecodeEvents::yDecoderDLDoneDecode(TyDecoder& decoder, TTransferListeItem& item,
-                                                      const std::string&, std::int64_t, bool, bool)
+void TRunControllerDecodeEvents::yDecoderDLDoneDecode(TTransferListeItem& item, const std::string&,
+                                                      std::int64_t, bool, bool)
 {
     item.SetProgress(0);
-    decoder.InputFileList().clear();
-    Host.ProcessEventsOnce();
 }
 
 void TRunControllerDecodeEvents::QuvelUUEProgress(TTransferListeItem& item, int percent)

@@ -40,15 +40,11 @@ namespace {
 class TFakeDecodeEvents : public IDecodeEvents
 {
 public:
-    explicit TFakeDecodeEvents(const TEngineRun& run) : Run(&run) {}
-    const TEngineRun* Run; // the run whose decode step calls
     QStringList Statuses;
     int Repaints = 0;
-    int Pumps = 0;
     int StartedParts = 0;
     int MaxProgress = 0;
     std::vector<std::string> Done;
-    bool SawDecoder = false;
 
     void RepaintItem(TTransferListeItem& item) override
     {
@@ -56,26 +52,19 @@ public:
         if (Statuses.isEmpty() || Statuses.back() != item.Status)
             Statuses << item.Status;
     }
-    void ProcessEventsOnce() override { ++Pumps; }
-    void yDecoderDLStartPart(TyDecoder& decoder, TTransferListeItem& item, const std::string&,
-                             std::int64_t) override
+    void yDecoderDLStartPart(TTransferListeItem& item, const std::string&, std::int64_t) override
     {
-        SawDecoder = SawDecoder || &decoder == Run->yDecoderDL;
         ++StartedParts;
         ++item.Progress;
         MaxProgress = std::max(MaxProgress, item.Progress.load());
         RepaintItem(item);
-        ProcessEventsOnce();
     }
-    void yDecoderDLDoneDecode(TyDecoder& decoder, TTransferListeItem& item,
-                              const std::string& filename, std::int64_t filesize, bool corrupt,
-                              bool complete) override
+    void yDecoderDLDoneDecode(TTransferListeItem& item, const std::string& filename,
+                              std::int64_t filesize, bool corrupt, bool complete) override
     {
         Done.push_back(filename + " " + std::to_string(filesize) + " " + std::to_string(corrupt) +
                        " " + std::to_string(complete));
         item.Progress = 0;
-        decoder.InputFileList().clear();
-        ProcessEventsOnce();
     }
     void QuvelUUEProgress(TTransferListeItem& item, int percent) override
     {
@@ -103,7 +92,7 @@ protected:
     QTemporaryDir Temp;
     TTransferListeItem Item;
     TEngineRun Run{nullptr, WithCache(Temp.filePath("cache"))};
-    TFakeDecodeEvents Events{Run};
+    TFakeDecodeEvents Events;
     TRecordingLogSurface Log;
     TSettingsGuard KeptSettings;
 
@@ -206,7 +195,7 @@ TEST_F(DecodeStep, MultiPartYencInOrderAndShuffled)
     for (const bool shuffled : {false, true}) {
         SCOPED_TRACE(shuffled);
         Item.Segments.clear();
-        Events = TFakeDecodeEvents(Run);
+        Events = TFakeDecodeEvents();
         QFile::remove(OutputOf("film.mkv"));
         std::vector<std::string> parts = YencParts(data, 100000);
         if (shuffled)
@@ -224,11 +213,26 @@ TEST_F(DecodeStep, MultiPartYencInOrderAndShuffled)
         EXPECT_EQ(Events.StartedParts, 4);
         EXPECT_EQ(Events.MaxProgress, 4);
         EXPECT_EQ(Item.Progress, 0);
-        EXPECT_TRUE(Events.SawDecoder);
         EXPECT_EQ(Run.yDecoderDL, nullptr);
         EXPECT_EQ(Events.Done, std::vector<std::string>{"film.mkv 400000 0 1"});
         EXPECT_TRUE(Log.Logged("Datei erfolgreich Decodiert..."));
     }
+}
+
+// Once the item's file is whole the decoder stops after the input in work: a part of another
+// file behind it in the item is not decoded.
+TEST_F(DecodeStep, DecoderStopsOnceTheItemsFileIsWhole)
+{
+    const std::string data = yenctest::RandomBytes(200000, 8);
+    const std::string other = yenctest::SinglePart(yenctest::RandomBytes(1000, 9), "other.bin");
+    for (const std::string& p : YencParts(data, 100000))
+        AddSegment(&p);
+    AddSegment(&other);
+    Decode();
+    EXPECT_EQ(Item.Status, StatusSucceeded);
+    EXPECT_TRUE(ReadBytes(OutputOf("film.mkv")) == Bytes(data));
+    EXPECT_FALSE(QFile::exists(OutputOf("other.bin")));
+    EXPECT_EQ(Events.Done, std::vector<std::string>{"film.mkv 200000 0 1"});
 }
 
 TEST_F(DecodeStep, CacheEntriesCountAsAFileTestCountsThem)
@@ -302,7 +306,7 @@ TEST_F(DecodeStep, PartsAfterMissingArticlesLandAtTheirOffsets)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Item.Segments.clear();
-        Events = TFakeDecodeEvents(Run);
+        Events = TFakeDecodeEvents();
         QFile::remove(OutputOf("film.mkv"));
         std::string expected(c.length, '\0');
         for (int p = 1; p <= 5; ++p) {
@@ -390,7 +394,7 @@ TEST_F(DecodeStep, UUAndBase64BodiesAreJoinedAndConverted)
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.what);
         Item.Segments.clear();
-        Events = TFakeDecodeEvents(Run);
+        Events = TFakeDecodeEvents();
         QFile::remove(OutputOf("archiv.zip"));
         // A stale join file from an interrupted step must not reach the output.
         WriteBytes(Settings.Cache + "/" + JoinFileName,
@@ -901,7 +905,7 @@ TEST_F(DecodeStep, DamagedAndMissingPartsAreNamedAndTheItemIsIncomplete)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Item.Segments.clear();
-        Events = TFakeDecodeEvents(Run);
+        Events = TFakeDecodeEvents();
         for (const QString& f : CacheFiles())
             QFile::remove(Settings.Cache + "/" + f);
         for (const char* name : {"film.mkv", "bild.jpg", "archiv.zip"})
