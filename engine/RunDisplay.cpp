@@ -73,7 +73,6 @@ void TRunDisplay::UpdateDownloadStatusText()
                                     tr(" / Gesamt: ") + Run().CheckTotalPartsText;
         Host.SetTrayHint(tr("Anzahl Prüfung Gesamt :") + Run().CheckStatisticsText);
     }
-    Host.ProcessEventsOnce();
 }
 
 void TRunDisplay::ResetDownloadDisplay()
@@ -89,7 +88,6 @@ void TRunDisplay::ResetDownloadDisplay()
 void TRunDisplay::ResetLineCounters()
 {
     Run().ResetLineValues();
-    Host.ProcessEventsOnce();
 }
 
 void TRunDisplay::ResetLineMissingCounters()
@@ -193,5 +191,4 @@ void TRunDisplay::CheckDiskSpace(bool runInProgress, bool runFolders)
                                    QStringLiteral(" MB"));
     Host.RepaintStatusBar();
     UpdateDownloadStatusText();
-    Host.ProcessEventsOnce();
 }

@@ -20,6 +20,8 @@ struct TMainWindowHooks {
     std::function<void()> StartDownloadCheck;
     std::function<void()> CheckDiskSpace;
     std::function<void()> UpdateDownloadStatusText;
+    // The window closes: the run in progress ends where it stands.
+    std::function<void()> EndRunForClose;
 
     // NZB import and transfer-list files; an empty path asks with the open dialog.
     std::function<void(const QString& path)> ImportNZBFiles;
