@@ -190,7 +190,7 @@ void TRunController::SetUpLines(bool check)
 void TRunController::Start(int mode, bool check)
 {
     // The start timer may fire while a run's step shows a box.
-    if (Running)
+    if (Running || Closing)
         return;
     Running = true;
     RunSettingsTaken = false;
@@ -204,6 +204,8 @@ void TRunController::Start(int mode, bool check)
 
 void TRunController::EndForClose()
 {
+    // A timer that fires during the rest of the close (its save question) starts nothing.
+    Closing = true;
     if (!Running)
         return;
     CurrentRun->DownloadState = DownloadStopRequested;

@@ -54,7 +54,8 @@ public:
     void RenewRunSettings();
     // The window closes: the run in progress stops where it stands, without its stop's texts and
     // box (nobody is left to read them); its threads are told to end. Called inside a step (a
-    // box of the run, a decode's event), the run ends once that step is done.
+    // box of the run, a decode's event), the run ends once that step is done. No run begins
+    // after it.
     void EndForClose();
     // Takes the steps that are due now, for a caller that waits without the event loop (the
     // standby's wait); elsewhere the run's events do.
@@ -150,6 +151,8 @@ private:
     bool Stepping = false;
     bool AdvanceAgain = false;
     bool EndRequested = false;
+    // The window is closing: no run begins any more.
+    bool Closing = false;
     // Looks again where no thread reports a change (its interval the poll of the wait).
     QTimer PollTimer;
     // The decode of the current item, and its events, for as long as the job runs.

@@ -177,10 +177,10 @@ void TRunDisplay::CheckDiskSpace(bool runInProgress, bool runFolders)
             continue;
         Run().DownloadState = DownloadStopRequested;
         Host.SetAbortButtonEnabled(false);
-        if (!Run().DiskFullFlag.load()) {
+        // Marked before the text goes out: the run's stop, whenever it comes, names the full
+        // disk.
+        if (!Run().DiskFullFlag.exchange(true))
             ShowStatus(folders[i].FullText);
-            Run().DiskFullFlag = true;
-        }
     }
     if (downloadFree > MinimumFreeMegabytes && cacheFree > MinimumFreeMegabytes)
         Run().DiskFullFlag = false;

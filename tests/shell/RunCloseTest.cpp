@@ -14,6 +14,8 @@
 #include "shell/MainWindowWiring.h"
 #include "shell/ShutDown.h"
 #include "shell/StartUp.h"
+#include "shell/TMainWindowHooks.h"
+#include "shell/TSettingsDialogHooks.h"
 #include "shell/TfrmEinstellungen.h"
 #include "shell/TfrmMain.h"
 #include "tests/shell/MainWindowControls.h"
@@ -166,8 +168,7 @@ protected:
         return false;
     }
 
-    // Opens the settings dialog from the window's button and leaves it with OK; boxes on the
-    // way are answered with OK.
+    // Opens the settings dialog and leaves it with OK; boxes on the way are answered with OK.
     void ConfirmSettings(TWindowRun& run)
     {
         int ticks = 0;
@@ -188,7 +189,9 @@ protected:
             }
         });
         poll.start();
-        Ui(run.Window).cmdHauptLeisteEinstellungen()->click();
+        // The window's button is off while a run is on; the dialog is what its click opens (as
+        // when it was opened just before the start timer began the run).
+        CallHook(run.Wiring.MainHooks.EinstellungenWaehlen, TSettingsStartPage::Programm);
         poll.stop();
         EXPECT_TRUE(pressed);
         ++SettingsConfirmed;
