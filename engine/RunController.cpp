@@ -218,8 +218,17 @@ void TRunController::EndForClose()
     EndRun();
 }
 
+void TRunController::HoldForCloseQuestion(bool held)
+{
+    Held = held;
+    if (!held)
+        Advance();
+}
+
 void TRunController::Advance()
 {
+    if (Held)
+        return;
     if (Stepping) {
         AdvanceAgain = true;
         return;

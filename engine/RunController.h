@@ -57,6 +57,9 @@ public:
     // box of the run, a decode's event), the run ends once that step is done. No run begins
     // after it.
     void EndForClose();
+    // While the close asks whether to quit, the run takes no step (its threads go on): neither
+    // its end question nor a stop box may come over that question. Released, it goes on.
+    void HoldForCloseQuestion(bool held);
     // Takes the steps that are due now, for a caller that waits without the event loop (the
     // standby's wait); elsewhere the run's events do.
     void TakeDueSteps() { Advance(); }
@@ -151,6 +154,7 @@ private:
     bool Stepping = false;
     bool AdvanceAgain = false;
     bool EndRequested = false;
+    bool Held = false;
     // The window is closing: no run begins any more.
     bool Closing = false;
     // Looks again where no thread reports a change (its interval the poll of the wait).

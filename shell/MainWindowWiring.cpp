@@ -68,6 +68,7 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     h.CheckDiskSpace = [this] { Runs.CheckDiskSpace(); };
     h.UpdateDownloadStatusText = [this] { Runs.UpdateDownloadStatusText(); };
     h.EndRunForClose = [this] { Runs.EndForClose(); };
+    h.HoldRunForCloseQuestion = [this](bool held) { Runs.HoldForCloseQuestion(held); };
     if (auto* power =
             dynamic_cast<TMainPowerHandling*>(Window.findChild<QObject*>(QStringLiteral("Power"))))
         power->TakeRunSteps = [this] { Runs.TakeDueSteps(); };

@@ -111,14 +111,19 @@ bool TShutDown::FormCloseQuery()
         return true;
     }
 
-    if (!AskQuestion(&WindowWidget, ApplicationTitle, ReallyQuitQuestion))
+    // The run's steps wait for the answer: its end question or a stop box would come over it.
+    CallHook(Hooks.HoldRunForCloseQuestion, true);
+    const bool quits = AskQuestion(&WindowWidget, ApplicationTitle, ReallyQuitQuestion);
+    // The run ends before anything of the close can let an event through.
+    if (quits)
+        CallHook(Hooks.EndRunForClose);
+    CallHook(Hooks.HoldRunForCloseQuestion, false);
+    if (!quits)
         return false;
     // A search that waits for the database (a held table, a dead server) would keep the
     // program up for its whole query time-out.
     CallHook(Hooks.CancelIndexSearch);
 
-    // The run ends before anything of the close can let an event through.
-    CallHook(Hooks.EndRunForClose);
     ShowStatus(StoppingDownloadsText);
     // The wait below lets no event through: the text is painted now.
     WindowWidget.repaint();

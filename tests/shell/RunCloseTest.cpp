@@ -147,6 +147,14 @@ protected:
         Server.Stop();
     }
 
+    static QStringList Statuses(const TWindowRun& run)
+    {
+        QStringList out;
+        for (int i = 0; i < run.List.Count(); ++i)
+            out << run.List.Item(i)->Status;
+        return out;
+    }
+
     bool Reached(const TWindowRun& run, TPoint point) const
     {
         const auto status = [&run](int i) {
@@ -236,6 +244,12 @@ TEST_P(RunPoints, TheRunEndsCleanly)
         bool acted = false;
         QuestionBoxHandler() = [&](QWidget*, const QString&, const QString& text) {
             Questions << text;
+            if (text == ReallyQuitQuestion) {
+                // The run takes no step while the question waits for its answer.
+                const QStringList before = Statuses(run);
+                PumpUntil([] { return false; }, 300);
+                EXPECT_EQ(Statuses(run), before);
+            }
             if (text.startsWith(EndQuestionStart) && c.Point == TPoint::EndQuestion && !acted) {
                 acted = true;
                 Act(run, c.Act);
