@@ -407,6 +407,9 @@ void WholeDownloadRun(benchmark::State& state, bool tls, int fileCount, TServerK
         // The run's state exists from the line setup on, before any line is connected.
         host.LinesSetUp = [&] { lines.Watch(runs.RunState().shared_from_this()); };
         runs.StartDownload(0);
+        // The run goes on from the event loop until its end.
+        while (runs.IsRunning())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         const qint64 endNs = surface.Clock.nsecsElapsed();
         const double waitedS = double(MainThreadWaitNanos() - waitedBefore) / 1e9;
         lines.Stop();
@@ -537,6 +540,9 @@ void CachedRestart(benchmark::State& state)
         surface.Clock.start();
         TFileWatch files(surface.Clock, Settings.Cache, Settings.Download);
         runs.StartDownload(0);
+        // The run goes on from the event loop until its end.
+        while (runs.IsRunning())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         const qint64 endNs = surface.Clock.nsecsElapsed();
         files.Stop();
         SetLogSurface(nullptr);

@@ -101,11 +101,6 @@ void TDispatcherThread::Execute()
     }
 }
 
-void TDispatcherThread::RepaintItemRow()
-{
-    RepaintRow(List, Host, Item);
-}
-
 void TDispatcherThread::RepaintRow(TTransferListe& list, IRunHost& host, TTransferListeItem* item)
 {
     const int index = list.IndexOf(item);
@@ -126,22 +121,24 @@ void TDispatcherThread::UpdateItemProgress(const TEngineRun& run, TTransferListe
     }
 }
 
-void TDispatcherThread::ResetItemState()
+void TDispatcherThread::ResetItemState(const TEngineRun& run, TTransferListe& list, IRunHost& host,
+                                       TTransferListeItem* item)
 {
-    if (Item == nullptr || List.IndexOf(Item) < 0)
+    // As the progress: an item that has left the list, or a run that a newer one has
+    // superseded, is left alone.
+    if (run.Superseded.load() || item == nullptr || list.IndexOf(item) < 0)
         return;
-    Item->Status = StatusWaiting;
-    Item->SetProgress(0);
-    List.UpdatePendingSizeSnapshot();
-    RepaintItemRow();
+    item->Status = StatusWaiting;
+    item->SetProgress(0);
+    list.UpdatePendingSizeSnapshot();
+    RepaintRow(list, host, item);
 }
 
-void TDispatcherThread::SyncErrorLog(IRunHost& host, const QString& message)
+void TDispatcherThread::SyncErrorLog(IRunHost&, const QString& message)
 {
     const QString text = message.mid(2);
     if (!text.isEmpty())
         WriteErrorLog(text);
-    host.ProcessEventsOnce();
 }
 
 void TDispatcherThread::QueueErrorLog(IRunHost& host, const QString& message)
@@ -281,7 +278,10 @@ void TDispatcherDownload::DispatchSegments(int mode)
             WaitForWorkers();
             if (!Current())
                 return;
-            RunOnMainThread([this] { ResetItemState(); });
+            // Queued behind the item's progress; the run's stop does not wait for it.
+            QueueToMainThread([run = Run, &list = List, &host = Host, item = Item] {
+                ResetItemState(*run, list, host, item);
+            });
             break;
         }
         ScanLines(mode);

@@ -34,11 +34,12 @@ protected:
     void Execute();
     virtual void DispatchSegments(int mode) = 0;
 
-    // Main-thread steps. The progress and the error line are queued; the dispatcher waits until
-    // the reset of a stopped item has run.
+    // Main-thread steps, queued in order: the progress, the reset of a stopped item and the
+    // error line; the dispatcher waits for none of them.
     static void UpdateItemProgress(const TEngineRun& run, TTransferListe& list, IRunHost& host,
                                    TTransferListeItem* item);
-    void ResetItemState();
+    static void ResetItemState(const TEngineRun& run, TTransferListe& list, IRunHost& host,
+                               TTransferListeItem* item);
     static void SyncErrorLog(IRunHost& host, const QString& message);
     // SyncErrorLog of the message, queued to the main thread.
     static void QueueErrorLog(IRunHost& host, const QString& message);
@@ -55,7 +56,6 @@ protected:
     IRunHost& Host;
 
 private:
-    void RepaintItemRow();
     static void RepaintRow(TTransferListe& list, IRunHost& host, TTransferListeItem* item);
 };
 

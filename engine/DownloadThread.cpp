@@ -80,10 +80,7 @@ QString TDownloadThread::LinePrefix() const
 void TDownloadThread::SyncLineLog()
 {
     // Queued: the worker goes on at once; the main thread writes the lines in their order.
-    QueueToMainThread([message = Message] {
-        RouteChannelMessage(message);
-        PumpEventsOnce();
-    });
+    QueueToMainThread([message = Message] { RouteChannelMessage(message); });
 }
 
 void TDownloadThread::Log(const QString& text)

@@ -2,10 +2,6 @@
 
 #include "core/MainThread.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -19,14 +15,23 @@ void TEngineWake::WakeEngineWaits()
         ++WakeCount;
     }
     WakeSignal.notify_all();
-    // One queued wake at a time is enough: the loop it ends looks at everything again.
-    if (Main->Waiting.load() && !Main->WakePosted.exchange(true)) {
+    // One posted wake at a time is enough: the reaction looks at everything again.
+    if (Main->Set.load() && !Main->WakePosted.exchange(true)) {
         PostToMainThread([main = Main] {
             main->WakePosted = false;
-            if (main->Loop != nullptr)
-                main->Loop->quit();
+            if (main->React) {
+                // A copy: the reaction may set another one, or none.
+                const std::function<void()> react = main->React;
+                react();
+            }
         });
     }
+}
+
+void TEngineWake::SetMainThreadReaction(std::function<void()> react)
+{
+    Main->React = std::move(react);
+    Main->Set = bool(Main->React);
 }
 
 bool TEngineWake::WaitForEngineChange(const std::function<bool()>& done, int maxMs)
@@ -44,29 +49,5 @@ bool TEngineWake::WaitForEngineChange(const std::function<bool()>& done, int max
         WakeSignal.wait_for(lock, std::chrono::milliseconds(maxMs > 0 ? maxMs : 0),
                             [&] { return WakeCount != seen; });
     }
-    return done();
-}
-
-bool TEngineWake::WaitWithEngineEvents(int ms, const std::function<bool()>& done)
-{
-    if (QCoreApplication::instance() == nullptr || !IsMainThread())
-        return WaitForEngineChange(done, ms);
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    // A wait inside a wait (handlers re-enter during event processing) gives the outer one
-    // back its place afterwards.
-    QEventLoop* outer = Main->Loop;
-    const bool outerWaiting = Main->Waiting.load();
-    Main->Loop = &loop;
-    Main->Waiting = true;
-    // Looked at only now: a change from here on posts its wake.
-    if (!done()) {
-        timer.start(ms > 0 ? ms : 0);
-        loop.exec();
-    }
-    Main->Loop = outer;
-    Main->Waiting = outerWaiting;
     return done();
 }

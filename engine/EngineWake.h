@@ -6,8 +6,8 @@
 // time between two looks, so a change that nobody announces is still seen.
 //
 // One wake serves every run of a controller: a new run wakes the waits of the threads of the
-// runs before it, and the controller's own waits span runs.
-#include <QEventLoop>
+// runs before it, and the controller's own waits span runs. The main thread never waits: the
+// run controller's reaction is posted to it instead, and the run takes its next step there.
 
 #include <atomic>
 #include <condition_variable>
@@ -23,27 +23,29 @@ public:
     TEngineWake(const TEngineWake&) = delete;
     TEngineWake& operator=(const TEngineWake&) = delete;
 
-    // Wakes every waiting thread, and the main thread's wait in WaitWithEngineEvents.
+    // Wakes every waiting thread, and posts the main thread's reaction (if one is set).
     void WakeEngineWaits();
 
     // A thread's wait: returns when done() holds, a wake came, or maxMs passed; gives done().
     bool WaitForEngineChange(const std::function<bool()>& done, int maxMs);
 
-    // The main thread's wait: runs the event loop until done() holds, a wake came, or ms passed;
-    // gives done(). Without an application object it waits as a thread does.
-    bool WaitWithEngineEvents(int ms, const std::function<bool()>& done);
+    // Main thread: what runs on the main thread, from the event loop, after a wake (empty: no
+    // reaction). Wakes that come before it has run are one reaction: it looks at everything
+    // again.
+    void SetMainThreadReaction(std::function<void()> react);
 
 private:
     std::mutex WakeMutex;
     std::condition_variable WakeSignal;
     uint64_t WakeCount = 0; // guarded by WakeMutex
 
-    // The main thread's running wait (main thread only), and whether a wake for it is on its way.
-    // Shared with the queued wake, which may arrive after this object has gone.
-    struct TMainWait {
-        QEventLoop* Loop = nullptr;
-        std::atomic<bool> Waiting{false};
+    // The main thread's reaction (main thread only), whether there is one, and whether a wake
+    // for it is on its way. Shared with the posted wake, which may arrive after this object has
+    // gone.
+    struct TMainReaction {
+        std::function<void()> React;
+        std::atomic<bool> Set{false};
         std::atomic<bool> WakePosted{false};
     };
-    const std::shared_ptr<TMainWait> Main = std::make_shared<TMainWait>();
+    const std::shared_ptr<TMainReaction> Main = std::make_shared<TMainReaction>();
 };

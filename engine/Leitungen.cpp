@@ -90,7 +90,6 @@ void TNNTPThread::SyncLineLog(const QString& message)
 {
     if (DebugModeOn())
         RouteChannelMessage(message);
-    PumpEventsOnce();
 }
 
 void TNNTPThread::SyncStatus(const QString& message)
@@ -102,7 +101,6 @@ void TNNTPThread::SyncStatus(const QString& message)
         if (ILogSurface* surface = LogSurface())
             surface->SetStatusPanelText(text);
     }
-    PumpEventsOnce();
 }
 
 void TNNTPThread::Log(const QString& text)

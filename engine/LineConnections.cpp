@@ -3,10 +3,6 @@
 #include "engine/EngineRun.h"
 #include "engine/Timing.h"
 
-#include "core/MainThread.h"
-
-#include <QCoreApplication>
-
 namespace {
 
 bool ValidLine(int line)
@@ -53,8 +49,6 @@ TNntpClientPtr CreateLineConnection(TEngineRun& run, int line)
     if (!ValidLine(line))
         return {};
     CloseQuietly(run.ReplaceLineConnection(line, nullptr, nullptr), true);
-    if (IsMainThread() && QCoreApplication::instance() != nullptr)
-        QCoreApplication::processEvents();
 
     const TEngineTiming timing = run.Services->CurrentEngineTiming();
     auto client = std::make_shared<TNntpClient>(run.Services);

@@ -1,5 +1,6 @@
 #include "engine/RunController.h"
 
+#include "engine/DecodeJob.h"
 #include "engine/DecodeStep.h"
 #include "engine/DiskSpace.h"
 #include "engine/Dispatcher.h"
@@ -28,13 +29,6 @@
 
 namespace {
 
-// The run's flag while it is in progress, also through an exception.
-struct TRunningGuard {
-    bool& Flag;
-    explicit TRunningGuard(bool& flag) : Flag(flag) { Flag = true; }
-    ~TRunningGuard() { Flag = false; }
-};
-
 // The watchdog reconnects lines only while an item is dispatched; it is woken, so that it
 // starts the lines at once or leaves its pass at once.
 void SetItemDispatchEnded(TEngineRun& run, bool ended)
@@ -62,11 +56,21 @@ TRunController::TRunController(TTransferListe& list, IRunHost& host, TEngineServ
       Ending(list, host, Display, CurrentRun),
       SettingsChangeHandler(AddSettingsChangeHandler([this] { RenewRunSettings(); }))
 {
+    PollTimer.setSingleShot(true);
+    QObject::connect(&PollTimer, &QTimer::timeout, [this] { Advance(); });
+    Services->Wake.SetMainThreadReaction([this] { Advance(); });
 }
 
 TRunController::~TRunController()
 {
     RemoveSettingsChangeHandler(SettingsChangeHandler);
+    // A run that is still on goes no further: its threads end at their next look, and a wake
+    // that is on its way finds no reaction.
+    Services->Wake.SetMainThreadReaction({});
+    PollTimer.stop();
+    DecodeJob.reset();
+    if (Current != TStep::Idle)
+        TRunEnd::StopEngineThreads(*CurrentRun);
     // What the run's threads queued for the window refers to the list and the window: it runs
     // while both are still there.
     DrainMainThreadQueue();
@@ -76,12 +80,12 @@ TRunController::~TRunController()
 
 void TRunController::StartDownload(int mode)
 {
-    Run(mode, false);
+    Start(mode, false);
 }
 
 void TRunController::StartDownloadCheck(int mode)
 {
-    Run(mode, true);
+    Start(mode, true);
 }
 
 void TRunController::RenewRunSettings()
@@ -127,25 +131,15 @@ void TRunController::StartEngineThreads()
     TLeitungen::Create(CurrentRun, ModeStartLeitungen);
 }
 
-void TRunController::AbortLinesAndWaitForWorkers()
+void TRunController::AbortLines()
 {
     // No worker of the aborted dispatch may still use a client when it is freed, nor take 1
-    // off a count that the line setup has reset.
+    // off a count that the line setup has reset: the line setup waits for them (LineRestart).
     TEngineRun& run = *CurrentRun;
     for (int n = 1; n <= MaxLines; ++n) {
         if (TNntpClientPtr client = run.LineConnection(n))
             client->Abort();
     }
-    const int poll = Services->CurrentEngineTiming().RunPollMs;
-    const auto ended = [&run] {
-        return run.RunningArticleWorkers.load() == 0 && run.RunningDispatchers.load() == 0 &&
-               run.RunningLineDrops.load() == 0;
-    };
-    while (!Services->Wake.WaitWithEngineEvents(poll, ended)) {
-    }
-    // Segments that the run's own drop took from the lines were not the articles' fault: they
-    // must not count towards giving an article up as missing.
-    run.ResetSegmentGiveBacks();
 }
 
 void TRunController::SetUpLines(bool check)
@@ -191,31 +185,171 @@ void TRunController::SetUpLines(bool check)
     }
 }
 
-void TRunController::Run(int mode, bool check)
-{
-    // The start timer may fire inside a run's event processing.
-    if (Running)
-        return;
-    TRunningGuard guard(Running);
-    // Whichever way the run ends, what its decoded items leave in the cache goes with it.
-    struct TRemoveSpent {
-        TRunController& Runs;
-        ~TRemoveSpent() { Runs.RemoveSpentCacheFiles(nullptr); }
-    } removeSpent{*this};
-    RunSettingsTaken = false;
+// ---- the steps ---------------------------------------------------------------------------------
 
+void TRunController::Start(int mode, bool check)
+{
+    // The start timer may fire while a run's step shows a box.
+    if (Running || Closing)
+        return;
+    Running = true;
+    RunSettingsTaken = false;
+    Mode = mode;
+    Check = check;
     // Threads of a stopped run finish their current step first; none of them may meet the new
     // run's clients and counters.
-    const int poll = Services->CurrentEngineTiming().RunPollMs;
-    while (EngineThreadsAlive()) {
-        // No run is on: whatever still runs belongs to an ended run and is told again to end
-        // (a watchdog that started only after the stop cleared its flag itself).
-        TRunEnd::StopEngineThreads(*CurrentRun);
-        Services->Wake.WaitWithEngineEvents(poll, [this] { return !EngineThreadsAlive(); });
-    }
+    Current = TStep::PreviousThreads;
+    Advance();
+}
 
-    if (!CheckPreconditions(check))
+void TRunController::EndForClose()
+{
+    // A timer that fires during the rest of the close (its save question) starts nothing.
+    Closing = true;
+    if (!Running)
         return;
+    CurrentRun->DownloadState = DownloadStopRequested;
+    TRunEnd::StopEngineThreads(*CurrentRun);
+    if (Stepping) {
+        EndRequested = true;
+        return;
+    }
+    SetItemDispatchEnded(*CurrentRun, true);
+    EndRun();
+}
+
+void TRunController::HoldForCloseQuestion(bool held)
+{
+    Held = held;
+    if (!held)
+        Advance();
+}
+
+void TRunController::Advance()
+{
+    if (Held)
+        return;
+    if (Stepping) {
+        AdvanceAgain = true;
+        return;
+    }
+    if (EndRequested) {
+        EndRequested = false;
+        if (Current != TStep::Idle) {
+            SetItemDispatchEnded(*CurrentRun, true);
+            EndRun();
+        }
+        return;
+    }
+    if (Current == TStep::Idle)
+        return;
+    Stepping = true;
+    struct TStepEnd {
+        TRunController& Runs;
+        ~TStepEnd() { Runs.Stepping = false; }
+    } stepEnd{*this};
+    try {
+        do {
+            AdvanceAgain = false;
+            while (Current != TStep::Idle && !EndRequested && Step()) {
+            }
+            // What came during a step's box may have changed what the wait looks at.
+        } while (AdvanceAgain && Current != TStep::Idle && !EndRequested);
+    } catch (...) {
+        // A step that failed ends the run where it stands: no later event may take it further
+        // with half its state. The threads end at their next look.
+        TRunEnd::StopEngineThreads(*CurrentRun);
+        EndRun();
+        throw;
+    }
+    if (EndRequested) {
+        EndRequested = false;
+        if (Current != TStep::Idle) {
+            SetItemDispatchEnded(*CurrentRun, true);
+            EndRun();
+        }
+        return;
+    }
+    if (Current == TStep::Idle)
+        return;
+    const TEngineTiming timing = Services->CurrentEngineTiming();
+    const bool watchdog = Current == TStep::Watchdog || Current == TStep::WatchdogRound;
+    // The decode reports its end itself.
+    if (Current != TStep::Decode)
+        PollTimer.start(watchdog ? timing.RunWatchdogPollMs : timing.RunPollMs);
+}
+
+void TRunController::Wait(TStep step)
+{
+    Current = step;
+}
+
+void TRunController::EndRun()
+{
+    PollTimer.stop();
+    Current = TStep::Idle;
+    DecodeJob.reset();
+    DecodeEvents.reset();
+    DecodeEnd.reset();
+    // Whichever way the run ends, what its decoded items leave in the cache goes with it.
+    RemoveSpentCacheFiles(nullptr);
+    Running = false;
+}
+
+bool TRunController::Step()
+{
+    TEngineRun& run = *CurrentRun;
+    switch (Current) {
+    case TStep::Idle:
+        return false;
+    case TStep::PreviousThreads:
+        if (EngineThreadsAlive()) {
+            // No run is on: whatever still runs belongs to an ended run and is told again to
+            // end (a watchdog that started only after the stop cleared its flag itself).
+            TRunEnd::StopEngineThreads(run);
+            if (EngineThreadsAlive())
+                return false;
+        }
+        BeginRun();
+        return true;
+    case TStep::Dispatch:
+        return DispatchStep();
+    case TStep::Watchdog:
+        return WatchdogStep();
+    case TStep::LineRestart:
+        if (run.RunningArticleWorkers.load() != 0 || run.RunningDispatchers.load() != 0 ||
+            run.RunningLineDrops.load() != 0)
+            return false;
+        // Segments that the run's own drop took from the lines were not the articles' fault:
+        // they must not count towards giving an article up as missing.
+        run.ResetSegmentGiveBacks();
+        SetUpLines(Check);
+        NextItem();
+        return true;
+    case TStep::Decode: {
+        if (!DecodeEnd)
+            return false;
+        const std::unique_ptr<TDecodeJobEnd> end = std::move(DecodeEnd);
+        DecodeDone(*end);
+        return true;
+    }
+    case TStep::WatchdogRound:
+        // Nothing between two items (the forced reconnect, the next dispatch) may meet a line
+        // login still in work.
+        if (!WatchdogRoundEnded(run))
+            return false;
+        AfterItem();
+        return true;
+    }
+    return false;
+}
+
+void TRunController::BeginRun()
+{
+    if (!CheckPreconditions(Check)) {
+        EndRun();
+        return;
+    }
 
     Host.SetAbortButtonEnabled(true);
     List.DoneCount = 0;
@@ -231,53 +365,33 @@ void TRunController::Run(int mode, bool check)
     // would find every line flagged or none made yet and end the run for want of a line.
     CurrentRun->ItemDispatchEnded = true;
     StartEngineThreads();
-    SetUpLines(check);
+    SetUpLines(Check);
+    NextItem();
+}
 
-    for (;;) {
-        Display.UpdateDownloadStatusText();
-        const int index = List.NextToDownload();
-        TTransferListeItem* item = List.Count() > 0 ? List.Item(index) : nullptr;
-        CurrentRun->CurrentTransferItem = item;
-        if (item != nullptr && (item->Status == StatusWaiting || item->Status == StatusStarting)) {
-            TItemEnd end = DispatchItem(*item, mode, check);
-            if (end == TItemEnd::Done)
-                end = WaitForWatchdog(check);
-            if (end == TItemEnd::Ended)
-                return;
-            if (end == TItemEnd::Restart) {
-                AbortLinesAndWaitForWorkers();
-                SetUpLines(check);
-                continue;
-            }
-            if (AllLinesFlagged(*CurrentRun)) {
-                Ending.StopDownload(StopReasonNoConnection);
-                return;
-            }
-            ++List.DoneCount;
-            if (check)
-                JudgeItem(*item);
-            else if (!DecodeItem(*item))
-                return;
-            WaitForWatchdogRound();
-        }
-        ForcedReconnect();
-        if (!List.HasWaiting())
-            break;
-    }
-    RemoveSpentCacheFiles(nullptr);
-    if (check) {
-        Ending.FinishCheckRun();
-        // The verdicts saved item by item are reset now; the list on disk follows.
-        Host.SaveTransferListAfterItem();
-    } else {
-        Ending.FinishDownloadRun(IncompleteItems);
-    }
+void TRunController::NextItem()
+{
+    Display.UpdateDownloadStatusText();
+    const int index = List.NextToDownload();
+    TTransferListeItem* item = List.Count() > 0 ? List.Item(index) : nullptr;
+    CurrentRun->CurrentTransferItem = item;
+    if (item != nullptr && (item->Status == StatusWaiting || item->Status == StatusStarting))
+        StartDispatch(*item);
+    else
+        AfterItem();
+}
+
+TTransferListeItem* TRunController::RunItem() const
+{
+    // Between two steps the list may have changed (an item deleted, finished items removed):
+    // the run touches its item only while the list still holds it.
+    TTransferListeItem* item = CurrentRun->CurrentTransferItem.load();
+    return item != nullptr && List.IndexOf(item) >= 0 ? item : nullptr;
 }
 
 // ---- one item ---------------------------------------------------------------------------------
 
-TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, int mode,
-                                                      bool check)
+void TRunController::StartDispatch(TTransferListeItem& item)
 {
     TEngineRun& run = *CurrentRun;
     item.Status = StatusStarting;
@@ -290,33 +404,37 @@ TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, 
     }
     Display.ResetLineMissingCounters();
     run.DispatchAborted = false;
-    Host.ProcessEventsOnce();
     SetItemDispatchEnded(run, false);
     run.DispatcherFinished = false;
 
-    TDispatcherDownload::Create(CurrentRun, mode, List, Host);
-    TRunDisplay::Report((check ? tr("Beginne mit dem Prüfen der Datei ")
+    TDispatcherDownload::Create(CurrentRun, Mode, List, Host);
+    TRunDisplay::Report((Check ? tr("Beginne mit dem Prüfen der Datei ")
                                : tr("Beginne mit dem Download der Datei ")) +
                         item.Name + QStringLiteral("..."));
     RemoveSpentCacheFiles(&item);
+    Wait(TStep::Dispatch);
+}
 
-    const int poll = Services->CurrentEngineTiming().RunPollMs;
-    while (!run.DispatcherFinished.load()) {
-        Services->Wake.WaitWithEngineEvents(poll, [&run] {
-            return run.DispatcherFinished.load() || run.DispatchAborted.load() ||
-                   IsStopState(run.DownloadState.load()) || run.CacheOutOfSpace.load();
-        });
-        StopWhenCacheIsFull();
+bool TRunController::DispatchStep()
+{
+    TEngineRun& run = *CurrentRun;
+    StopWhenCacheIsFull();
+    const bool finished = run.DispatcherFinished.load();
+    if (!finished) {
         const int state = run.DownloadState.load();
         if (IsStopState(state)) {
             SetItemDispatchEnded(run, true);
-            EndEarly(state, check);
-            return TItemEnd::Ended;
+            EndEarly(state, Check);
+            EndRun();
+            return true;
         }
         if (run.DispatchAborted.load()) {
             SetItemDispatchEnded(run, true);
-            return TItemEnd::Restart;
+            AbortLines();
+            Wait(TStep::LineRestart);
+            return true;
         }
+        return false;
     }
     SetItemDispatchEnded(run, true);
     StopWhenCacheIsFull();
@@ -324,12 +442,86 @@ TRunController::TItemEnd TRunController::DispatchItem(TTransferListeItem& item, 
     // keep the run restarting the item past the user's stop.
     const int state = run.DownloadState.load();
     if (IsStopState(state)) {
-        EndEarly(state, check);
-        return TItemEnd::Ended;
+        EndEarly(state, Check);
+        EndRun();
+        return true;
     }
-    if (run.DispatchAborted.load())
-        return TItemEnd::Restart;
-    return TItemEnd::Done;
+    if (run.DispatchAborted.load()) {
+        AbortLines();
+        Wait(TStep::LineRestart);
+        return true;
+    }
+    // The watchdog leaves its pass once the dispatch has ended; the wait is over as soon as it
+    // is outside it, also when its round report came just before the clear below.
+    run.WatchdogRoundDone = false;
+    Wait(TStep::Watchdog);
+    return true;
+}
+
+bool TRunController::WatchdogStep()
+{
+    // When the watchdog has ended instead (a failure of its own, or no line left), nobody would
+    // answer: the wait also ends on a stop state or when the watchdog is gone.
+    // The item needs the watchdog only to learn whether some line is usable: while one is, the
+    // line login the watchdog may still be finishing (a real server takes a good part of a
+    // second for it) does not hold up the decode; the rest of the wait follows the item.
+    TEngineRun& run = *CurrentRun;
+    if (!WatchdogRoundEnded(run) && AllLinesFlagged(run))
+        return false;
+    const int state = run.DownloadState.load();
+    if (IsStopState(state)) {
+        EndEarly(state, Check);
+        EndRun();
+        return true;
+    }
+    AfterDispatch();
+    return true;
+}
+
+void TRunController::AfterDispatch()
+{
+    if (AllLinesFlagged(*CurrentRun)) {
+        Ending.StopDownload(StopReasonNoConnection);
+        EndRun();
+        return;
+    }
+    ++List.DoneCount;
+    TTransferListeItem* item = RunItem();
+    if (item == nullptr) {
+        // The item left the list meanwhile: nothing of it is judged or decoded.
+        CurrentRun->ItemInProgress = false;
+        Wait(TStep::WatchdogRound);
+        return;
+    }
+    if (Check) {
+        JudgeItem(*item);
+        Wait(TStep::WatchdogRound);
+    } else {
+        StartDecode(*item);
+    }
+}
+
+void TRunController::AfterItem()
+{
+    ForcedReconnect();
+    if (!List.HasWaiting()) {
+        FinishRun();
+        return;
+    }
+    NextItem();
+}
+
+void TRunController::FinishRun()
+{
+    RemoveSpentCacheFiles(nullptr);
+    if (Check) {
+        Ending.FinishCheckRun();
+        // The verdicts saved item by item are reset now; the list on disk follows.
+        Host.SaveTransferListAfterItem();
+    } else {
+        Ending.FinishDownloadRun(IncompleteItems);
+    }
+    EndRun();
 }
 
 void TRunController::StopWhenCacheIsFull()
@@ -340,39 +532,6 @@ void TRunController::StopWhenCacheIsFull()
     // A write that failed for want of room outweighs what the volume reports (a quota, or room
     // freed since): the check counts the cache folder as full.
     Display.CheckDiskSpace(Running, RunFolders());
-}
-
-TRunController::TItemEnd TRunController::WaitForWatchdog(bool check)
-{
-    // The watchdog leaves its pass once the dispatch has ended; the wait is over as soon as it is
-    // outside it, also when its round report came just before the clear below. When it has
-    // ended instead (a failure of its own, or no line left), nobody would answer: the wait also
-    // ends on a stop state or when the watchdog is gone.
-    // The item needs the watchdog only to learn whether some line is usable: while one is, the
-    // line login the watchdog may still be finishing (a real server takes a good part of a
-    // second for it) does not hold up the decode; the rest of the wait follows the item.
-    TEngineRun& run = *CurrentRun;
-    const int poll = Services->CurrentEngineTiming().RunWatchdogPollMs;
-    run.WatchdogRoundDone = false;
-    while (!Services->Wake.WaitWithEngineEvents(
-        poll, [&run] { return WatchdogRoundEnded(run) || !AllLinesFlagged(run); })) {
-    }
-    const int state = run.DownloadState.load();
-    if (IsStopState(state)) {
-        EndEarly(state, check);
-        return TItemEnd::Ended;
-    }
-    return TItemEnd::Done;
-}
-
-void TRunController::WaitForWatchdogRound()
-{
-    // Nothing between two items (the forced reconnect, the next dispatch) may meet a line login
-    // still in work.
-    TEngineRun& run = *CurrentRun;
-    const int poll = Services->CurrentEngineTiming().RunWatchdogPollMs;
-    while (!Services->Wake.WaitWithEngineEvents(poll, [&run] { return WatchdogRoundEnded(run); })) {
-    }
 }
 
 void TRunController::EndEarly(int state, bool check)
@@ -419,34 +578,51 @@ QString TRunController::OutputFailureText(bool inCacheFolder, int systemError) c
     return text + QStringLiteral(".");
 }
 
-bool TRunController::DecodeItem(TTransferListeItem& item)
+void TRunController::StartDecode(TTransferListeItem& item)
 {
     TRunDisplay::Report(tr("Beginne mit Decodieren der Datei ") + item.Name +
                         QStringLiteral("..."));
-    TRunControllerDecodeEvents events(List, Host);
-    TDecodeOutcome outcome;
+    DecodeEvents = std::make_unique<TRunControllerDecodeEvents>(List, Host);
+    Wait(TStep::Decode);
+    DecodeJob =
+        TDecodeJob::Start(CurrentRun, item, *DecodeEvents, [this](const TDecodeJobEnd& end) {
+            DecodeEnd = std::make_unique<TDecodeJobEnd>(end);
+            Advance();
+        });
+}
+
+void TRunController::DecodeDone(const TDecodeJobEnd& end)
+{
+    // The job and its events stay until this step is over: the events hold what the decode
+    // saved.
+    const std::unique_ptr<TDecodeJob> job = std::move(DecodeJob);
+    const std::unique_ptr<TRunControllerDecodeEvents> events = std::move(DecodeEvents);
+    TDecodeOutcome outcome = end.Outcome;
     // The folder that could not take the output: the download folder, or the cache folder for
     // the join file.
     bool inCacheFolder = false;
-    try {
-        outcome = DecodeDownloadedItem(*CurrentRun, item, events, TSpentCacheFiles::Hand);
-        SpentCacheFiles += outcome.SpentCacheFiles;
-    } catch (const std::exception& e) {
-        TRunDisplay::Report(
-            tr("Ein Fehler ist aufgetreten. Datei konnte nicht decodiert werden ! Fehlermeldung "
-               ": ") +
-            QString::fromLocal8Bit(e.what()));
-        if (const auto* join = dynamic_cast<const TOutputNotWritten*>(&e)) {
-            // The cache files are all there: a later start decodes them again.
-            outcome.OutputNotWritten = true;
-            outcome.SystemError = join->SystemError();
-            inCacheFolder = true;
-            item.Status = StatusWaiting;
-        } else {
-            item.Status = StatusDecodeFailed;
+    TTransferListeItem* item = RunItem();
+    if (end.Failure) {
+        try {
+            std::rethrow_exception(end.Failure);
+        } catch (const std::exception& e) {
+            TRunDisplay::Report(tr("Ein Fehler ist aufgetreten. Datei konnte nicht decodiert "
+                                   "werden ! Fehlermeldung : ") +
+                                QString::fromLocal8Bit(e.what()));
+            const bool notWritten = dynamic_cast<const TOutputNotWritten*>(&e) != nullptr;
+            if (const auto* join = dynamic_cast<const TOutputNotWritten*>(&e)) {
+                // The cache files are all there: a later start decodes them again.
+                outcome.OutputNotWritten = true;
+                outcome.SystemError = join->SystemError();
+                inCacheFolder = true;
+            }
+            if (item != nullptr) {
+                item->Status = notWritten ? StatusWaiting : StatusDecodeFailed;
+                Display.RepaintRow(item);
+            }
         }
-        Display.RepaintRow(&item);
-        Host.ProcessEventsOnce();
+    } else {
+        SpentCacheFiles += outcome.SpentCacheFiles;
     }
     if (outcome.Incomplete)
         ++IncompleteItems;
@@ -455,11 +631,12 @@ bool TRunController::DecodeItem(TTransferListeItem& item)
     Display.UpdateGaugeAfterItems();
     // A decoded item was written down before its cache files went (ItemDecoded); any other end,
     // and finished items leaving the list, reach the list on disk here.
-    if (!events.SavedItemEnd() || List.Count() != listed)
+    if (!events->SavedItemEnd() || List.Count() != listed)
         Host.SaveTransferListAfterItem();
-    Host.ProcessEventsOnce();
-    if (!outcome.OutputNotWritten)
-        return true;
+    if (!outcome.OutputNotWritten) {
+        Wait(TStep::WatchdogRound);
+        return;
+    }
     // An output that cannot be written now will not be written for the next item either: the
     // run stops, for want of room with the disk-full text, and the item waits for a later start.
     TEngineRun& run = *CurrentRun;
@@ -470,7 +647,7 @@ bool TRunController::DecodeItem(TTransferListeItem& item)
         run.OutputStopReason = OutputFailureText(inCacheFolder, outcome.SystemError);
     run.DownloadState = DownloadStopRequested;
     EndEarly(DownloadStopRequested, false);
-    return false;
+    EndRun();
 }
 
 void TRunController::JudgeItem(TTransferListeItem& item)
@@ -502,6 +679,5 @@ void TRunController::ForcedReconnect()
     run.ForcedDisconnectRequest = false;
     DisconnectAllLines(run);
     Host.QueryAccountStatus();
-    Host.ProcessEventsOnce();
     Host.SetForcedDisconnectTimerActive(true);
 }

@@ -73,7 +73,6 @@ void TRunDisplay::UpdateDownloadStatusText()
                                     tr(" / Gesamt: ") + Run().CheckTotalPartsText;
         Host.SetTrayHint(tr("Anzahl Prüfung Gesamt :") + Run().CheckStatisticsText);
     }
-    Host.ProcessEventsOnce();
 }
 
 void TRunDisplay::ResetDownloadDisplay()
@@ -89,7 +88,6 @@ void TRunDisplay::ResetDownloadDisplay()
 void TRunDisplay::ResetLineCounters()
 {
     Run().ResetLineValues();
-    Host.ProcessEventsOnce();
 }
 
 void TRunDisplay::ResetLineMissingCounters()
@@ -179,10 +177,10 @@ void TRunDisplay::CheckDiskSpace(bool runInProgress, bool runFolders)
             continue;
         Run().DownloadState = DownloadStopRequested;
         Host.SetAbortButtonEnabled(false);
-        if (!Run().DiskFullFlag.load()) {
+        // Marked before the text goes out: the run's stop, whenever it comes, names the full
+        // disk.
+        if (!Run().DiskFullFlag.exchange(true))
             ShowStatus(folders[i].FullText);
-            Run().DiskFullFlag = true;
-        }
     }
     if (downloadFree > MinimumFreeMegabytes && cacheFree > MinimumFreeMegabytes)
         Run().DiskFullFlag = false;
@@ -193,5 +191,4 @@ void TRunDisplay::CheckDiskSpace(bool runInProgress, bool runFolders)
                                    QStringLiteral(" MB"));
     Host.RepaintStatusBar();
     UpdateDownloadStatusText();
-    Host.ProcessEventsOnce();
 }

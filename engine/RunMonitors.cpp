@@ -46,10 +46,9 @@ TPDownThread::TPDownThread(TEngineRunPtr run, IRunHost& host)
 {
 }
 
-void TPDownThread::SyncMainLog(IRunHost& host, const QString& message)
+void TPDownThread::SyncMainLog(IRunHost&, const QString& message)
 {
     AppendMainLog(StampLine(message));
-    host.ProcessEventsOnce();
 }
 
 void TPDownThread::DropAllLines()
@@ -165,7 +164,6 @@ void TZeitThread::ShowTimes(const TEngineRun& run, IRunHost& host, const QString
                      Tr(QT_TRANSLATE_NOOP("RunMonitors", "Restzeit :")) + QLatin1Char(' ') +
                      host.StatusPanelText(5));
     host.HideTrayHint();
-    host.ProcessEventsOnce();
 }
 
 void TZeitThread::ClearTimes(const TEngineRun& run, IRunHost& host)

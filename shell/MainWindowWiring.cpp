@@ -20,6 +20,7 @@
 #include "shell/ControlStates.h"
 #include "shell/EngineRunStateAdapter.h"
 #include "shell/StartUp.h"
+#include "shell/TMainPowerHandling.h"
 #include "shell/TMainStatusBar.h"
 #include "shell/TMainTimers.h"
 #include "shell/TMainTray.h"
@@ -82,6 +83,11 @@ TMainWindowWiring::TMainWindowWiring(TfrmMain& window)
     h.StartDownloadCheck = [this] { Runs.StartDownloadCheck(1); };
     h.CheckDiskSpace = [this] { Runs.CheckDiskSpace(); };
     h.UpdateDownloadStatusText = [this] { Runs.UpdateDownloadStatusText(); };
+    h.EndRunForClose = [this] { Runs.EndForClose(); };
+    h.HoldRunForCloseQuestion = [this](bool held) { Runs.HoldForCloseQuestion(held); };
+    if (auto* power =
+            dynamic_cast<TMainPowerHandling*>(Window.findChild<QObject*>(QStringLiteral("Power"))))
+        power->TakeRunSteps = [this] { Runs.TakeDueSteps(); };
     h.ImportNZBFiles = [this](const QString& path) { Import.ImportNZBFiles(path); };
     h.OpenTransferListFile = [this](const QString& path) {
         TransferFiles.OpenTransferListFile(path);

@@ -24,15 +24,17 @@
 
 namespace {
 
-// Lets the event loop run until done() holds or waitMs have passed.
-template <typename F> bool WaitPumping(F done, int waitMs)
+// Waits until done() holds or waitMs have passed. The event loop does not run meanwhile: no
+// handler (a start button, a timer) may begin anything in a window that is closing. No engine
+// thread waits for the main thread; what they queue for it (their last log lines) is run here.
+template <typename F> bool WaitForEngine(F done, int waitMs)
 {
     QElapsedTimer waited;
     waited.start();
     while (!done()) {
+        DrainMainThreadQueue();
         if (waited.elapsed() >= waitMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
@@ -103,20 +105,30 @@ bool TShutDown::FormCloseQuery()
     // Without the questions the engine is still stopped: no thread may outlive the window.
     if (RunState.ShutdownAfterDownload() || Settings.Disclaimer != QLatin1String("yes")) {
         CallHook(Hooks.CancelIndexSearch);
+        CallHook(Hooks.EndRunForClose);
         Timers.SetDiskSpaceWatchActive(false);
         StopEngineThreads(RunState, Timing.EngineWaitMs);
         return true;
     }
 
-    if (!AskQuestion(&WindowWidget, ApplicationTitle, ReallyQuitQuestion))
+    // The run's steps wait for the answer: its end question or a stop box would come over it.
+    CallHook(Hooks.HoldRunForCloseQuestion, true);
+    const bool quits = AskQuestion(&WindowWidget, ApplicationTitle, ReallyQuitQuestion);
+    // The run ends before anything of the close can let an event through.
+    if (quits)
+        CallHook(Hooks.EndRunForClose);
+    CallHook(Hooks.HoldRunForCloseQuestion, false);
+    if (!quits)
         return false;
     // A search that waits for the database (a held table, a dead server) would keep the
     // program up for its whole query time-out.
     CallHook(Hooks.CancelIndexSearch);
 
     ShowStatus(StoppingDownloadsText);
+    // The wait below lets no event through: the text is painted now.
+    WindowWidget.repaint();
     RunState.SetDownloadState(DownloadStopRequested);
-    WaitPumping(
+    WaitForEngine(
         [this] {
             RunState.SetDownloadState(DownloadStopRequested);
             return RunState.RecountActiveLines() == 0;
@@ -141,7 +153,8 @@ bool TShutDown::FormCloseQuery()
 bool TShutDown::StopEngineThreads(IRunState& runState, int waitMs)
 {
     runState.StopEngineThreads();
-    const bool ended = WaitPumping([&runState] { return !runState.EngineThreadsAlive(); }, waitMs);
+    const bool ended =
+        WaitForEngine([&runState] { return !runState.EngineThreadsAlive(); }, waitMs);
     // The last lines the threads queued reach the logs before they close.
     DrainMainThreadQueue();
     return ended;

@@ -41,8 +41,9 @@ public:
     // freed, the hand-over socket released.
     void Finalize();
 
-    // Sets every stop flag of the engine's run through runState and lets the event loop run
-    // until all of its threads have ended or waitMs have passed; true when none is left.
+    // Sets every stop flag of the engine's run through runState and waits (running what the
+    // threads queue for the main thread, no other event) until all of its threads have ended or
+    // waitMs have passed; true when none is left.
     static bool StopEngineThreads(IRunState& runState, int waitMs);
 
 protected:

@@ -3,6 +3,8 @@
 // it is granted, a resume starts the waiting downloads again.
 #include <QObject>
 
+#include <functional>
+
 class IPowerMonitor;
 class IRunState;
 class TMainTimers;
@@ -19,6 +21,9 @@ public:
     // Before the request is granted the run gets StandbyWaitSteps times 10 ms to end itself
     // (about five seconds; tests shorten it).
     int StandbyWaitSteps = 500;
+    // Has the run take the steps that are due now (its end before the standby among them);
+    // empty without a run controller.
+    std::function<void()> TakeRunSteps;
     void PowerSuspendRequested();
     void PowerResumed();
     // Connects the platform's power notifications to the two handlers above.

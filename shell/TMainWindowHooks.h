@@ -20,6 +20,10 @@ struct TMainWindowHooks {
     std::function<void()> StartDownloadCheck;
     std::function<void()> CheckDiskSpace;
     std::function<void()> UpdateDownloadStatusText;
+    // The window closes: the run in progress ends where it stands.
+    std::function<void()> EndRunForClose;
+    // The close asks whether to quit: the run takes no step meanwhile (true), or goes on.
+    std::function<void(bool held)> HoldRunForCloseQuestion;
 
     // NZB import and transfer-list files; an empty path asks with the open dialog.
     std::function<void(const QString& path)> ImportNZBFiles;

@@ -88,6 +88,7 @@ void TMainWindowHosts::OpenFolderInFileManager(const QString& folder)
     CallHook(Hooks.OpenPath, folder);
 }
 
+// Only the decode step's events still ask for it; the run itself never pumps.
 void TMainWindowHosts::ProcessEventsOnce()
 {
     ProcessMainThreadEvents();

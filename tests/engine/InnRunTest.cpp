@@ -62,7 +62,7 @@ TEST_F(InnRunTest, DownloadLogsInOncePerLineAndDecodesByteForByte)
     Post({&a, &b});
     ImportNzb(QStringLiteral("INN Download.nzb"), {a, b});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     ASSERT_EQ(Statuses(), QStringList(2, StatusSucceeded))
         << Surface.Texts(ErrorLogChannel).join(QLatin1Char('\n')).toStdString();
@@ -118,7 +118,7 @@ TEST_F(InnRunTest, CheckRunFindsTheMissingArticles)
     QStringList statusesAtBox;
     Host.OnInformation = [&](const QString&) { statusesAtBox = Statuses(); };
 
-    Runs.StartDownloadCheck(1);
+    EXPECT_TRUE(RunToEnd(Runs, TRunKind::Check));
 
     EXPECT_EQ(Host.Informations, QStringList{QStringLiteral("Prüfen: 0 / Fehler: 2 / Gesamt: 8")});
     EXPECT_EQ(statusesAtBox, (QStringList{StatusCheckSucceeded, StatusCheckFailed}));
@@ -133,7 +133,7 @@ TEST_F(InnRunTest, WrongPasswordIsReportedWithTheServersAnswer)
     Post({&a});
     ImportNzb(QStringLiteral("INN Refused.nzb"), {a});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 30000));
 
     EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
@@ -195,9 +195,9 @@ TEST_P(InnIdleRunTest, LinesInnClosedWhileIdleLoseNoArticle)
     Host.OnInformation = [&](const QString&) { statusesAtBox = Statuses(); };
 
     if (check)
-        Runs.StartDownloadCheck(1);
+        EXPECT_TRUE(RunToEnd(Runs, TRunKind::Check));
     else
-        Runs.StartDownload(0);
+        EXPECT_TRUE(RunToEnd(Runs));
 
     const QStringList errors = Surface.Texts(ErrorLogChannel);
     EXPECT_TRUE(errors.filter(QStringLiteral("gilt als fehlend")).isEmpty())

@@ -128,7 +128,7 @@ TEST_P(RunCacheWriteTest, StopsWithTheReasonAndResumesWhole)
     WhenDuringRun([this, bodiesAtMost] { return CommandCount("BODY") > bodiesAtMost; },
                   [this] { Runs.RunState().DownloadState = DownloadStopRequested; });
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     ASSERT_TRUE(PumpUntil([this] { return !Runs.EngineThreadsAlive(); }, 10000));
 
     ASSERT_TRUE(Broken) << "the cache folder was to stop taking files during the run";
@@ -154,7 +154,7 @@ TEST_P(RunCacheWriteTest, StopsWithTheReasonAndResumesWhole)
     const std::set<QString> stored = CacheFiles(Settings.Cache);
     ASSERT_LT(stored.size(), a.Ids.size());
     Host.Warnings.clear();
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_TRUE(Host.Warnings.isEmpty()) << Host.Warnings.join('\n').toStdString();
     EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});

@@ -19,7 +19,7 @@ TEST_F(RunTest, CheckRunJudgesItemsAndShowsItsStatistics)
     QStringList statusesAtBox;
     Host.OnInformation = [&](const QString&) { statusesAtBox = Statuses(); };
 
-    Runs.StartDownloadCheck(1);
+    EXPECT_TRUE(RunToEnd(Runs, TRunKind::Check));
 
     EXPECT_EQ(Host.Informations, QStringList{QStringLiteral("Prüfen: 0 / Fehler: 2 / Gesamt: 8")});
     EXPECT_EQ(statusesAtBox, (QStringList{StatusCheckSucceeded, StatusCheckFailed}));
@@ -50,7 +50,7 @@ TEST_F(RunTest, CheckRunOverLinesClosedWhileIdleFindsEveryArticle)
     QStringList statusesAtBox;
     Host.OnInformation = [&](const QString&) { statusesAtBox = Statuses(); };
 
-    Runs.StartDownloadCheck(1);
+    EXPECT_TRUE(RunToEnd(Runs, TRunKind::Check));
 
     EXPECT_EQ(Host.Informations, QStringList{QStringLiteral("Prüfen: 0 / Fehler: 0 / Gesamt: 9")});
     EXPECT_EQ(statusesAtBox, QStringList(3, StatusCheckSucceeded));
@@ -71,7 +71,7 @@ TEST_F(RunTest, StoppedCheckRunKeepsItsJudgements)
     WhenDuringRun([this] { return List.Item(0)->Status == StatusCheckSucceeded; },
                   [this] { Runs.RunState().DownloadState = DownloadStopRequested; });
 
-    Runs.StartDownloadCheck(1);
+    EXPECT_TRUE(RunToEnd(Runs, TRunKind::Check));
     ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000));
 
     EXPECT_EQ(
@@ -133,7 +133,7 @@ TEST_F(RunPreconditionTest, FailedPreconditionsShowTheirBoxAndStartNothing)
         Host.Informations.clear();
         Runs.RunState().DownloadState = DownloadNoLineConnected;
         c.Arrange(*this);
-        Runs.StartDownload(0);
+        EXPECT_TRUE(RunToEnd(Runs));
         EXPECT_EQ(Host.Informations, QStringList{c.Text});
         EXPECT_EQ(Runs.RunState().DownloadState.load(), DownloadNoLineConnected) << "unchanged";
         EXPECT_FALSE(Runs.EngineThreadsAlive());
@@ -180,7 +180,7 @@ TEST_F(RunTest, StandbyEndsTheRunAndTheDispatcherPutsTheItemBack)
     WhenDuringRun([this] { return CommandCount("BODY") >= 1; },
                   [this] { Runs.RunState().DownloadState = DownloadStandbyRequested; });
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000));
 
     EXPECT_TRUE(MainLog().contains(

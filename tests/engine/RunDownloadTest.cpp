@@ -24,7 +24,7 @@ TEST_F(RunTest, ThreeItemsOnFourLinesAreDecodedByteForByte)
     ImportNzb(QStringLiteral("Drei Dateien.nzb"), {a, b, c});
     ASSERT_EQ(List.Count(), 3);
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_EQ(Statuses(), QStringList(3, StatusSucceeded));
     for (const TTestFile* f : {&a, &b, &c})
@@ -96,7 +96,7 @@ TEST_F(RunTest, CommandLogShowsOneLoginAfterAnother)
 {
     const TTestFile a = AddFile("order.bin", 30000, 5000, "o");
     ImportNzb(QStringLiteral("Order.nzb"), {a});
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     ASSERT_EQ(Statuses(), QStringList{StatusSucceeded});
     ExpectSessionsInOrder(Server.Commands());
     EXPECT_LE(Server.ConnectionsAccepted(), 4) << "one session per line, none again";
@@ -110,7 +110,7 @@ TEST_F(RunTest, LoginFirstServerGetsOneLoginPerSession)
     const TTestFile a = AddFile("first.bin", 40000, 6000, "l");
     const TTestFile b = AddFile("second.bin", 9000, 6000, "m");
     ImportNzb(QStringLiteral("Login.nzb"), {a, b});
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     ASSERT_EQ(Statuses(), QStringList(2, StatusSucceeded));
     ExpectDecoded(QStringLiteral("Login"), a);
     ExpectDecoded(QStringLiteral("Login"), b);
@@ -138,7 +138,7 @@ TEST_F(RunTest, ResumeTakesHalfTheArticlesFromTheCache)
     for (size_t k = 0; k < a.Ids.size(); k += 2)
         PutInCache(a.Ids[k]);
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
     ExpectDecoded(QStringLiteral("Resume"), a);
@@ -163,7 +163,7 @@ TEST_F(RunTest, AnItemNamingTheArticlesOfTheItemBeforeItDecodesFromTheirCacheFil
     ImportNzb(QStringLiteral("Doppelt.nzb"), {a, again, b});
     ASSERT_EQ(List.Count(), 3);
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_EQ(Statuses(), QStringList(3, StatusSucceeded));
     ExpectDecoded(QStringLiteral("Doppelt"), b);
@@ -183,7 +183,7 @@ TEST_F(RunTest, MissingArticlesAreNotAskedAgainAndTheItemStillDecodes)
                     {TNntpFault::Kind::Reply, "430 No such article"});
     ImportNzb(QStringLiteral("Holes.nzb"), {a});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_EQ(Statuses(), QStringList{StatusIncomplete}) << "decoded, with its holes";
     EXPECT_TRUE(QFileInfo::exists(OutputPath(QStringLiteral("Holes"), a.Name)));
@@ -215,7 +215,7 @@ TEST_F(RunTest, DamagedAndMissingArticlesEndIncompleteAndSaySo)
     ImportNzb(QStringLiteral("Fehler.nzb"), {whole, crc, cut, size, gone});
     ASSERT_EQ(List.Count(), 5);
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     const struct {
         const TTestFile* file;
@@ -275,7 +275,7 @@ TEST_F(RunTest, AllArticlesMissingFailsTheDecode)
         Bodies[id] = "x";
     ImportNzb(QStringLiteral("Ghost.nzb"), {ghost});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_EQ(Statuses(), QStringList{StatusDecodeFailed});
     EXPECT_TRUE(
@@ -294,7 +294,7 @@ TEST_F(RunTest, LinesClosedWhileIdleBetweenItemsLoseNoArticle)
     CloseIdleLinesBetweenItems({&a, &b}, "BODY");
     ImportNzb(QStringLiteral("Idle.nzb"), {a, b, c});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_EQ(Statuses(), QStringList(3, StatusSucceeded));
     for (const TTestFile* f : {&a, &b, &c})
@@ -316,7 +316,7 @@ TEST_F(RunTest, ArticleThatBreaksEveryLineIsGivenUpAfterTheLimit)
     Server.AddFault(broken, "BODY", 0, {TNntpFault::Kind::PartialClose, "", 3000});
     ImportNzb(QStringLiteral("Broken.nzb"), {a, b});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_EQ(Server.Attempts(broken, "BODY"), MaxSegmentGiveBacks);
     const QStringList givenUp = ErrorLog().filter(QStringLiteral("gilt als fehlend"));
@@ -354,7 +354,7 @@ TEST_F(RunTest, EveryLineDeadAndNoLoginLeftEndsTheRunWithoutGivingUpArticles)
     Server.AddFault("<" + a.Ids.back() + ">", "BODY", 1, silent);
     ImportNzb(QStringLiteral("Dead.nzb"), {a});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000));
 
     // The end names the server's refusal: the account, not the network, is what to look at.
@@ -390,7 +390,7 @@ TEST_F(RunTest, ConnectionLimitWaitsThenRingsThePorts)
     Server.AddFault("<" + a.Ids.front() + ">", "BODY", 1, held);
     ImportNzb(QStringLiteral("Limit.nzb"), {a});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
     ExpectDecoded(QStringLiteral("Limit"), a);
@@ -407,7 +407,7 @@ TEST_F(RunTest, DeadStartPortMovesOnAlongTheRing)
     const TTestFile a = AddFile("dead.bin", 20000, 5000, "d");
     ImportNzb(QStringLiteral("Dead.nzb"), {a});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
     ExpectDecoded(QStringLiteral("Dead"), a);
@@ -423,7 +423,7 @@ TEST_F(RunTest, TlsOnlyServer)
     const TTestFile a = AddFile("tls.bin", 30000, 5000, "t");
     ImportNzb(QStringLiteral("Tls.nzb"), {a});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
     ExpectDecoded(QStringLiteral("Tls"), a);
@@ -437,7 +437,7 @@ TEST_F(RunTest, BodyDroppedHalfwayIsFetchedAgain)
     Server.AddFault("<" + a.Ids[2] + ">", "BODY", 1, {TNntpFault::Kind::PartialClose, "", 1000});
     ImportNzb(QStringLiteral("Drop.nzb"), {a});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
     ExpectDecoded(QStringLiteral("Drop"), a);
@@ -478,7 +478,7 @@ TEST_P(RunStallTest, DropsAllLinesAndFetchesTheItemAgain)
     const QString nzbName = QString::fromLatin1(c.Name);
     ImportNzb(nzbName + QStringLiteral(".nzb"), {a});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
     ExpectDecoded(nzbName, a);
@@ -520,7 +520,9 @@ TEST_F(RunTest, StopInTheMiddleThenImmediateRestartSucceeds)
                       Runs.RunState().DownloadState = DownloadStopRequested; // the abort command
                   });
 
+    // Only the run's end: its threads may still be ending when the next run is started.
     Runs.StartDownload(0);
+    ASSERT_TRUE(WaitFor([this] { return !Runs.IsRunning(); }, 60000));
 
     EXPECT_GE(bodiesAtStop, 4);
     EXPECT_EQ(Host.Informations,
@@ -531,7 +533,7 @@ TEST_F(RunTest, StopInTheMiddleThenImmediateRestartSucceeds)
     // A body that ends after the stop is not stored; only those finished before it are.
     const int cached = int(QDir(Settings.Cache).entryList(QDir::Files).size());
 
-    Runs.StartDownload(0); // at once: it waits for the stopped run's threads itself
+    EXPECT_TRUE(RunToEnd(Runs)); // at once: it waits for the stopped run's threads itself
     EXPECT_EQ(CommandCount("BODY") - bodiesAtStop, int(a.Ids.size()) - cached)
         << "no BODY after the stop; the second run fetches every article not in the cache";
     EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
@@ -545,10 +547,10 @@ TEST_F(RunTest, StopAtTheVeryStartThenRestartDoesNotWaitForEver)
     // The first event the run lets through stops it, before its watchdog may have run at all.
     WhenDuringRun([this] { return true; },
                   [this] { Runs.RunState().DownloadState = DownloadStopRequested; });
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
     ExpectDecoded(QStringLiteral("Early"), a);
 }
@@ -561,7 +563,7 @@ TEST_F(RunTest, AllLoginsRefusedStopsTheRunAndTheItemWaitsAgain)
     const TTestFile a = AddFile("refused.bin", 10000, 5000, "n");
     ImportNzb(QStringLiteral("Refused.nzb"), {a});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000));
 
     const QString refused = QStringLiteral(
@@ -586,7 +588,7 @@ TEST_F(RunTest, DownloadCenterRemovesFinishedItems)
     int gaugeAfterFirst = -1;
     WhenDuringRun([this] { return List.Count() == 1; }, [&] { gaugeAfterFirst = Host.GaugePos; });
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_EQ(List.Count(), 0);
     EXPECT_EQ(Host.RowCount, 0);
@@ -617,7 +619,7 @@ TEST_F(RunTest, FoldersChangedDuringTheRunDecodeFromItsCacheIntoTheNewDownloadFo
                       changed = true;
                   });
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     ASSERT_TRUE(changed);
     EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
@@ -645,7 +647,7 @@ TEST_F(RunTest, LowDiskSpaceStopsTheRun)
                       Runs.CheckDiskSpace(); // a later check while still short
                   });
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     const QString full =
         QStringLiteral("Der Download wurde abgebrochen da der Festplattenplatz erschöpft ist !");
@@ -673,7 +675,7 @@ TEST_F(RunTest, ForcedReconnectBetweenItems)
         [this] { return CommandCount("BODY") >= 1; },
         [this] { Runs.RunState().ForcedDisconnectRequest = true; }); // the forced-disconnect timer
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_EQ(Statuses(), QStringList(2, StatusSucceeded));
     ExpectDecoded(QStringLiteral("Forced"), a);
@@ -705,7 +707,7 @@ TEST_F(RunTest, ShutdownToggleShutsDownInsteadOfAsking)
     Runs.RunState().ShutdownAfterDownload = true;
     const TTestFile a = AddFile("off.bin", 6000, 6000, "k");
     ImportNzb(QStringLiteral("Off.nzb"), {a});
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     Runs.RunState().ShutdownAfterDownload = false;
     EXPECT_EQ(Host.Shutdowns, 1);
     EXPECT_TRUE(Host.Questions.isEmpty());
@@ -716,7 +718,7 @@ TEST_F(RunTest, YesOpensTheDownloadFolder)
     Host.AnswerYes = true;
     const TTestFile a = AddFile("open.bin", 6000, 6000, "m");
     ImportNzb(QStringLiteral("Open.nzb"), {a});
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     EXPECT_EQ(Host.OpenedFolders, QStringList{Settings.Download});
 }
 
@@ -731,7 +733,7 @@ TEST_F(RunTest, UnwritableDownloadFolderStopsTheRunWithItsReason)
     const TTestFile a = AddFile("readonly.bin", 6000, 6000, "ro");
     ImportNzb(QStringLiteral("Readonly.nzb"), {a});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000));
 
     ASSERT_EQ(Host.Informations.size(), 1);

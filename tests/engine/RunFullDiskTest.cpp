@@ -86,7 +86,7 @@ TEST_P(RunFullCacheTest, StopsWithTheDiskFullTextAndResumesWhole)
     WhenDuringRun([this, bodiesAtMost] { return CommandCount("BODY") > bodiesAtMost; },
                   [this] { Runs.RunState().DownloadState = DownloadStopRequested; });
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     // A stopped run returns before its workers have ended: the lines they log on their way out
     // are read once they have.
     ASSERT_TRUE(PumpUntil([this] { return !Runs.EngineThreadsAlive(); }, 10000));
@@ -117,7 +117,7 @@ TEST_P(RunFullCacheTest, StopsWithTheDiskFullTextAndResumesWhole)
 
     ASSERT_TRUE(Small->Resize(4 * 1024 * 1024));
     Host.Warnings.clear();
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_TRUE(Host.Warnings.isEmpty()) << Host.Warnings.join('\n').toStdString();
     EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
@@ -159,7 +159,7 @@ TEST_P(RunFullCacheTest, StopsWithinASecondAndFetchesNothingMore)
     WhenDuringRun([this, bodiesAtMost] { return CommandCount("BODY") > bodiesAtMost; },
                   [this] { Runs.RunState().DownloadState = DownloadStopRequested; });
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     ASSERT_TRUE(PumpUntil([this] { return !Runs.EngineThreadsAlive(); }, 10000));
 
     ASSERT_GE(bodiesWhenFull, 0) << "the volume was to fill up during the run";
@@ -173,7 +173,7 @@ TEST_P(RunFullCacheTest, StopsWithinASecondAndFetchesNothingMore)
     EXPECT_EQ(Statuses(), QStringList{StatusWaiting});
 
     QFile::remove(filler);
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
     ExpectDecoded(QStringLiteral("Schnell"), a);
 }
@@ -220,7 +220,7 @@ TEST_F(RunFullDownloadTest, OutputThatDoesNotFitKeepsTheArticlesForALaterStart)
     const TTestFile next = AddFile("danach.bin", 5000, 6000, "d");
     ImportNzb(QStringLiteral("Gross.nzb"), {big, next});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     ASSERT_TRUE(PumpUntil([this] { return !Runs.EngineThreadsAlive(); }, 10000));
 
     EXPECT_EQ(Host.Warnings, QStringList{DiskFullStop});
@@ -244,7 +244,7 @@ TEST_F(RunFullDownloadTest, OutputThatDoesNotFitKeepsTheArticlesForALaterStart)
 
     ASSERT_TRUE(Small->Resize(4 * 1024 * 1024));
     Host.Warnings.clear();
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_TRUE(Host.Warnings.isEmpty()) << Host.Warnings.join('\n').toStdString();
     EXPECT_EQ(Statuses(), QStringList({StatusSucceeded, StatusSucceeded}));

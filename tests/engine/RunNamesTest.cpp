@@ -32,7 +32,7 @@ TEST_F(RunTest, NameTheFolderRefusesFailsThatItemAndTheRunGoesOn)
     ImportNzb(QStringLiteral("Lang.nzb"), {refused, fits});
     ASSERT_EQ(List.Count(), 2);
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     ASSERT_TRUE(PumpUntil([this] { return !Runs.EngineThreadsAlive(); }, 10000));
 
     EXPECT_EQ(Statuses(), (QStringList{StatusDecodeFailed, StatusSucceeded}));

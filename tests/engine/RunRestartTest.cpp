@@ -89,7 +89,7 @@ TEST_P(RunRestartTest, KillAfterAnItemsEndFetchesNothingOfItAgain)
                 QFileInfo(OutputPath(QStringLiteral("Kill"), f->Name)).lastModified();
         Runs.RunState().DownloadState = DownloadStopRequested;
     };
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     // A stopped run does not wait for its threads; what they still do counts as after the kill.
     ASSERT_TRUE(PumpUntil([this] { return !Runs.EngineThreadsAlive(); }, 10000));
     ASSERT_FALSE(atKill.isEmpty()) << "the second item's end was saved";
@@ -100,7 +100,7 @@ TEST_P(RunRestartTest, KillAfterAnItemsEndFetchesNothingOfItAgain)
     // With the download center on, the first item left the list before the kill; the second
     // was written down done before it could leave.
     ASSERT_EQ(List.Count(), GetParam().DownloadCenter[0] == '1' ? 2 : 3);
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_EQ(ArticleCommands(a), before[0]) << "nothing of a finished item is asked again";
     EXPECT_EQ(ArticleCommands(b), before[1]) << "nothing of a finished item is asked again";
@@ -135,7 +135,7 @@ TEST_F(RunTest, ItemEndWritesNoListWithAutomaticSavingOff)
     const TTestFile a = AddFile("off-a.bin", 9000, 6000, "oa");
     ImportNzb(QStringLiteral("Off.nzb"), {a});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
 
     EXPECT_EQ(Host.ItemSaves, 1);
     EXPECT_FALSE(QFileInfo::exists(TTransferListFileCommands::AutomaticTransferListPath()));
@@ -166,7 +166,7 @@ TEST_F(RunTest, KillDuringACheckRunKeepsTheVerdictsGivenSoFar)
         atKill = f.readAll();
         Runs.RunState().DownloadState = DownloadStopRequested;
     };
-    Runs.StartDownloadCheck(1);
+    EXPECT_TRUE(RunToEnd(Runs, TRunKind::Check));
     ASSERT_TRUE(PumpUntil([this] { return !Runs.EngineThreadsAlive(); }, 10000));
     ASSERT_FALSE(atKill.isEmpty());
 
@@ -181,7 +181,7 @@ TEST_F(RunTest, KillDuringACheckRunKeepsTheVerdictsGivenSoFar)
 
     const int headsBefore = CommandCount("HEAD");
     Host.OnItemSave = [&] { commands.SaveAutomaticTransferList(); };
-    Runs.StartDownloadCheck(1);
+    EXPECT_TRUE(RunToEnd(Runs, TRunKind::Check));
     EXPECT_EQ(CommandCount("HEAD"), headsBefore + int(b.Ids.size()))
         << "only the item without a verdict is checked";
 

@@ -9,6 +9,7 @@
 #include "tests/engine/RunFakeHost.h"
 #include "tests/support/FastEngineTiming.h"
 #include "tests/support/ProviderIni.h"
+#include "tests/support/RunToEnd.h"
 #include "tests/support/YEncTestEncoder.h"
 
 #include "core/ControlSetHost.h"

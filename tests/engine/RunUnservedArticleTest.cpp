@@ -53,7 +53,7 @@ TEST_P(RunUnservedArticleTest, OneArticleIsGivenUpAfterBoundedConnections)
     ImportNzb(QStringLiteral("Unserved.nzb"), {a, b});
     StopPast(int(a.Ids.size() + b.Ids.size()) + 4 * MaxUnansweredAttempts);
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     ASSERT_TRUE(PumpUntil([this] { return !Runs.EngineThreadsAlive(); }, 20000));
 
     EXPECT_EQ(Server.Attempts(unserved, "BODY"), MaxUnansweredAttempts);
@@ -90,7 +90,7 @@ TEST_P(RunUnservedArticleTest, ServerThatServesNoArticleEndsTheRun)
         (MaxArticlesGivenUpInARow + Settings.TarifLeitungen) * MaxUnansweredAttempts;
     StopPast(bodiesAtMost);
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     ASSERT_TRUE(PumpUntil([this] { return !Runs.EngineThreadsAlive(); }, 20000));
 
     EXPECT_EQ(Host.Informations, QStringList{NoArticlesStop});

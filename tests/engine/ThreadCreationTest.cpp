@@ -88,7 +88,7 @@ TEST_P(ThreadCreationTest, RefusedThreadEndsTheItemAsItsJobFailingWouldAndTheNex
             WhenDuringRun([&] { return factory.Refused() == 1; },
                           [this] { Runs.RunState().DownloadState = DownloadStopRequested; });
 
-        Runs.StartDownload(0);
+        EXPECT_TRUE(RunToEnd(Runs));
 
         EXPECT_EQ(factory.Refused(), 1);
         ASSERT_TRUE(WaitFor([this] { return !Runs.EngineThreadsAlive(); }, 20000))
@@ -118,7 +118,7 @@ TEST_P(ThreadCreationTest, RefusedThreadEndsTheItemAsItsJobFailingWouldAndTheNex
     // The next run neither waits for a thread that never ran nor finds a stale count.
     const TTestFile b = AddFile("after.bin", 12000, 6000, "u");
     ImportNzb(QStringLiteral("After.nzb"), {b});
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     EXPECT_EQ(Statuses(), QStringList(2, StatusSucceeded));
     ExpectDecoded(QStringLiteral("After"), b);
 }
@@ -156,7 +156,7 @@ TEST_F(RunTest, WatchdogAheadOfTheLineSetupDoesNotEndTheRun)
     const TTestFile a = AddFile("early.bin", 12000, 6000, "w");
     ImportNzb(QStringLiteral("Early.nzb"), {a});
 
-    Runs.StartDownload(0);
+    EXPECT_TRUE(RunToEnd(Runs));
     Services->SetEngineThreadFactory({});
 
     EXPECT_EQ(Statuses(), QStringList{StatusSucceeded});
