@@ -81,6 +81,9 @@ struct TListBench {
     {
         Control<QComboBox>(*Tab, "cboNewsServerAuswahl")->setCurrentIndex(0);
         Tab->cboNewsServerAuswahlChange(0);
+        // The load ends from the event loop.
+        for (int i = 0; i < 60000 && Tab->Reader.Busy(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::processEvents();
     }
 };

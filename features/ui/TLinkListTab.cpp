@@ -330,19 +330,27 @@ void TLinkListTab::JvXPBar1ItemClick(TLinkSideBar* bar, const QString& link)
 
 void TLinkListTab::OpenPartnerSitePage()
 {
+    if (PartnerPending)
+        return;
     if (Host != nullptr)
         Host->SetPartnerAnswer(QString());
     const QUrl request = PartnerRequestUrl();
-    QByteArray answer;
-    if (!request.isValid() || PartnerPageAddress(QByteArray()).isEmpty() ||
-        !HttpPostEmptyForm(request, answer)) {
+    if (!request.isValid() || PartnerPageAddress(QByteArray()).isEmpty()) {
         ShowStatus(PartnerFailed);
         return;
     }
-    if (Host != nullptr)
-        Host->SetPartnerAnswer(FromWindows1252(answer));
-    if (Browser != nullptr)
-        Browser->NavigateText(PartnerPageAddress(answer));
+    PartnerPending = true;
+    HttpPostEmptyFormAsync(request, this, [this](bool ok, const QByteArray& answer) {
+        PartnerPending = false;
+        if (!ok) {
+            ShowStatus(PartnerFailed);
+            return;
+        }
+        if (Host != nullptr)
+            Host->SetPartnerAnswer(FromWindows1252(answer));
+        if (Browser != nullptr)
+            Browser->NavigateText(PartnerPageAddress(answer));
+    });
 }
 
 void TLinkListTab::FocusSideBars()
@@ -418,7 +426,6 @@ void TLinkListTab::SetLinkListControlsEnabled(bool enabled)
     cmdLinkFavEinAus->setEnabled(enabled);
     tbrLink->SetNavigationEnabled(enabled);
     SetControlsEnabled({sbxWinXPBar, txtLinkListeIEAusgabe}, enabled);
-    PumpEventsOnce();
 }
 
 void TLinkListTab::DisableAllControls()
