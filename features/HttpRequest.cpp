@@ -142,8 +142,8 @@ bool HttpPostEmptyForm(const QUrl& url, QByteArray& body)
         body = answer;
         loop.quit();
     });
-    // The account queries' callers (the status bar, the run, the settings) wait for the answer;
-    // user input waits meanwhile so that a click cannot re-enter them.
+    // The account queries' and the partner request's callers (status bar, run, settings, link
+    // list) wait for the answer; user input waits meanwhile so that a click cannot re-enter them.
     if (!ended)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     return ok;

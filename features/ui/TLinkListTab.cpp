@@ -330,27 +330,19 @@ void TLinkListTab::JvXPBar1ItemClick(TLinkSideBar* bar, const QString& link)
 
 void TLinkListTab::OpenPartnerSitePage()
 {
-    if (PartnerPending)
-        return;
     if (Host != nullptr)
         Host->SetPartnerAnswer(QString());
     const QUrl request = PartnerRequestUrl();
-    if (!request.isValid() || PartnerPageAddress(QByteArray()).isEmpty()) {
+    QByteArray answer;
+    if (!request.isValid() || PartnerPageAddress(QByteArray()).isEmpty() ||
+        !HttpPostEmptyForm(request, answer)) {
         ShowStatus(PartnerFailed);
         return;
     }
-    PartnerPending = true;
-    HttpPostEmptyFormAsync(request, this, [this](bool ok, const QByteArray& answer) {
-        PartnerPending = false;
-        if (!ok) {
-            ShowStatus(PartnerFailed);
-            return;
-        }
-        if (Host != nullptr)
-            Host->SetPartnerAnswer(FromWindows1252(answer));
-        if (Browser != nullptr)
-            Browser->NavigateText(PartnerPageAddress(answer));
-    });
+    if (Host != nullptr)
+        Host->SetPartnerAnswer(FromWindows1252(answer));
+    if (Browser != nullptr)
+        Browser->NavigateText(PartnerPageAddress(answer));
 }
 
 void TLinkListTab::FocusSideBars()

@@ -117,7 +117,5 @@ private:
 
     IWebTabHost* Host = nullptr;
     bool LinkListBusy = false;
-    // The partner request is in work: a further click waits for its answer.
-    bool PartnerPending = false;
     bool LinkListLoaded = false;
 };
