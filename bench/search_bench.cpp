@@ -73,6 +73,13 @@ struct TBench {
     {
         Controls.txtIntSuchmaschineNewsgroup()->setEditText("alt.binaries.bench");
         Search.RunIndexSearch(ModeNewsgroupAnzeigen);
+        Wait();
+    }
+    // The search's operations end from the event loop.
+    void Wait()
+    {
+        for (int i = 0; i < 120000 && Search.IsBusy(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::processEvents();
     }
     void SelectAll() { Controls.lstPostgreDatenausgabe()->selectAll(); }
@@ -166,6 +173,7 @@ void BM_NzbOfFiveHundredFilesImported(benchmark::State& state)
         b.Page.SelectSearchResultRow(0);
         state.ResumeTiming();
         b.Search.TransferSearchResult();
+        b.Wait();
     }
     state.counters["items"] = double(b.List.Count());
 }
