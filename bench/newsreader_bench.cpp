@@ -12,6 +12,7 @@
 #include "tests/support/NntpTestServer.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -82,8 +83,10 @@ struct TListBench {
         Control<QComboBox>(*Tab, "cboNewsServerAuswahl")->setCurrentIndex(0);
         Tab->cboNewsServerAuswahlChange(0);
         // The load ends from the event loop.
-        for (int i = 0; i < 60000 && Tab->Reader.Busy(); ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QElapsedTimer waited;
+        waited.start();
+        while (Tab->Reader.Busy() && waited.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         QCoreApplication::processEvents();
     }
 };

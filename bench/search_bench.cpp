@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
@@ -78,8 +79,10 @@ struct TBench {
     // The search's operations end from the event loop.
     void Wait()
     {
-        for (int i = 0; i < 120000 && Search.IsBusy(); ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QElapsedTimer waited;
+        waited.start();
+        while (Search.IsBusy() && waited.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         QCoreApplication::processEvents();
     }
     void SelectAll() { Controls.lstPostgreDatenausgabe()->selectAll(); }
