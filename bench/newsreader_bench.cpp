@@ -12,6 +12,7 @@
 #include "tests/support/NntpTestServer.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -81,6 +82,11 @@ struct TListBench {
     {
         Control<QComboBox>(*Tab, "cboNewsServerAuswahl")->setCurrentIndex(0);
         Tab->cboNewsServerAuswahlChange(0);
+        // The load ends from the event loop.
+        QElapsedTimer waited;
+        waited.start();
+        while (Tab->Reader.Busy() && waited.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         QCoreApplication::processEvents();
     }
 };

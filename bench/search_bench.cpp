@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
@@ -73,6 +74,15 @@ struct TBench {
     {
         Controls.txtIntSuchmaschineNewsgroup()->setEditText("alt.binaries.bench");
         Search.RunIndexSearch(ModeNewsgroupAnzeigen);
+        Wait();
+    }
+    // The search's operations end from the event loop.
+    void Wait()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (Search.IsBusy() && waited.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         QCoreApplication::processEvents();
     }
     void SelectAll() { Controls.lstPostgreDatenausgabe()->selectAll(); }
@@ -166,6 +176,7 @@ void BM_NzbOfFiveHundredFilesImported(benchmark::State& state)
         b.Page.SelectSearchResultRow(0);
         state.ResumeTiming();
         b.Search.TransferSearchResult();
+        b.Wait();
     }
     state.counters["items"] = double(b.List.Count());
 }

@@ -21,88 +21,130 @@ const QByteArray FormContentType = QByteArrayLiteral("application/x-www-form-url
 // no answer of theirs, and the request ends at once.
 constexpr qint64 MaxHttpReplyBytes = 1024 * 1024;
 
-// Runs the loop until it is quit; user input waits so that a click cannot re-enter the caller.
-void RunLoop(QEventLoop& loop)
+// One request in work: its objects hang below it, and it goes once it has told its end.
+class THttpFormPost : public QObject
 {
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
+public:
+    THttpFormPost(QObject* context, const QUrl& url, THttpDone done)
+        : QObject(context), Url(url), Timings(HttpTimings()), Done(std::move(done))
+    {
+        Elapsed.start();
+    }
 
-// Opens and closes one TCP connection to the script's server: the look-up and the connection
-// get their own limits, which the HTTP client does not report on its own (it signals neither
-// the end of the look-up nor an established connection for a request without a body).
-bool ServerReachable(const QUrl& url, const THttpTimings& timings)
-{
-    QTcpSocket socket;
-    QEventLoop loop;
-    QTimer phase;
-    phase.setSingleShot(true);
-    bool connected = false;
-    QObject::connect(&socket, &QTcpSocket::stateChanged, &loop,
-                     [&](QAbstractSocket::SocketState state) {
-                         if (state == QAbstractSocket::ConnectingState)
-                             phase.start(timings.ConnectMs);
-                     });
-    QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] {
-        connected = true;
-        loop.quit();
-    });
-    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
-    QObject::connect(&phase, &QTimer::timeout, &loop, &QEventLoop::quit);
-    phase.start(timings.ResolveMs);
-    const int defaultPort = url.scheme() == QLatin1String("https") ? 443 : 80;
-    socket.connectToHost(url.host(), quint16(url.port(defaultPort)));
-    if (socket.state() != QAbstractSocket::UnconnectedState && !connected)
-        RunLoop(loop);
-    socket.abort();
-    return connected;
-}
+    // Opens and closes one TCP connection to the script's server first: the look-up and the
+    // connection get their own limits, which the HTTP client does not report on its own (it
+    // signals neither the end of the look-up nor an established connection for a request
+    // without a body).
+    void Start()
+    {
+        auto* socket = new QTcpSocket(this);
+        auto* phase = new QTimer(this);
+        phase->setSingleShot(true);
+        connect(socket, &QTcpSocket::stateChanged, this,
+                [this, phase](QAbstractSocket::SocketState state) {
+                    if (state == QAbstractSocket::ConnectingState)
+                        phase->start(Timings.ConnectMs);
+                });
+        connect(socket, &QTcpSocket::connected, this, [this, socket, phase] {
+            Reached = true;
+            phase->stop();
+            socket->abort();
+            Post();
+        });
+        connect(socket, &QTcpSocket::errorOccurred, this, [this] {
+            if (!Reached)
+                Finish(false, {});
+        });
+        connect(phase, &QTimer::timeout, this, [this, socket] {
+            socket->abort();
+            Finish(false, {});
+        });
+        phase->start(Timings.ResolveMs);
+        const int defaultPort = Url.scheme() == QLatin1String("https") ? 443 : 80;
+        socket->connectToHost(Url.host(), quint16(Url.port(defaultPort)));
+    }
+
+private:
+    void Post()
+    {
+        if (Ended)
+            return;
+        auto* manager = new QNetworkAccessManager(this);
+        manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        QNetworkRequest request(Url);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, FormContentType);
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                             QNetworkRequest::AlwaysNetwork);
+        QNetworkReply* reply = manager->post(request, QByteArray());
+        auto* whole = new QTimer(this);
+        whole->setSingleShot(true);
+        connect(whole, &QTimer::timeout, this, [this, reply] {
+            TimedOut = true;
+            reply->abort();
+        });
+        connect(reply, &QNetworkReply::downloadProgress, this,
+                [this, reply](qint64 received, qint64) {
+                    if (received > MaxHttpReplyBytes && !TooLarge) {
+                        TooLarge = true;
+                        reply->abort();
+                    }
+                });
+        connect(reply, &QNetworkReply::finished, this, [this, reply, whole] {
+            whole->stop();
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            const bool ok = !TimedOut && !TooLarge && reply->error() == QNetworkReply::NoError &&
+                            status >= 200 && status < 300;
+            Finish(ok, ok ? reply->readAll() : QByteArray());
+        });
+        whole->start(int(qMax<qint64>(1, Timings.RequestMs - Elapsed.elapsed())));
+    }
+
+    void Finish(bool ok, const QByteArray& body)
+    {
+        if (Ended)
+            return;
+        Ended = true;
+        deleteLater();
+        Done(ok, body);
+    }
+
+    const QUrl Url;
+    const THttpTimings Timings;
+    THttpDone Done;
+    QElapsedTimer Elapsed;
+    bool Ended = false;
+    bool Reached = false;
+    bool TimedOut = false;
+    bool TooLarge = false;
+};
 } // namespace
+
+void HttpPostEmptyFormAsync(const QUrl& url, QObject* context, THttpDone done)
+{
+    if (!url.isValid() || url.host().isEmpty()) {
+        QTimer::singleShot(0, context, [done = std::move(done)] { done(false, QByteArray()); });
+        return;
+    }
+    (new THttpFormPost(context, url, std::move(done)))->Start();
+}
 
 bool HttpPostEmptyForm(const QUrl& url, QByteArray& body)
 {
     body.clear();
     if (!url.isValid() || url.host().isEmpty())
         return false;
-    const THttpTimings timings = HttpTimings();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    if (!ServerReachable(url, timings))
-        return false;
-
-    QNetworkAccessManager manager;
-    manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, FormContentType);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    QNetworkReply* reply = manager.post(request, QByteArray());
-
     QEventLoop loop;
-    bool timedOut = false;
-    QTimer whole;
-    whole.setSingleShot(true);
-    QObject::connect(&whole, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        reply->abort();
+    bool ended = false;
+    bool ok = false;
+    HttpPostEmptyFormAsync(url, &loop, [&](bool success, const QByteArray& answer) {
+        ended = true;
+        ok = success;
+        body = answer;
+        loop.quit();
     });
-    bool tooLarge = false;
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
-        if (received > MaxHttpReplyBytes && !tooLarge) {
-            tooLarge = true;
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    whole.start(int(qMax<qint64>(1, timings.RequestMs - elapsed.elapsed())));
-    if (!reply->isFinished())
-        RunLoop(loop);
-    whole.stop();
-
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool ok = !timedOut && !tooLarge && reply->error() == QNetworkReply::NoError &&
-                    status >= 200 && status < 300;
-    if (ok)
-        body = reply->readAll();
-    reply->deleteLater();
+    // The account queries' and the partner request's callers (status bar, run, settings, link
+    // list) wait for the answer; user input waits meanwhile so that a click cannot re-enter them.
+    if (!ended)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     return ok;
 }

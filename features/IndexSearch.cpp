@@ -58,8 +58,8 @@ TIndexSearch::TIndexSearch(IIndexSearchHost& host, TIndexSearchSession& session,
 
 TIndexSearch::~TIndexSearch()
 {
-    // The window closes while a query waits: it is given up, and its thread ends before the
-    // search goes.
+    // The window closes while a connect or query waits: it is given up, and its thread ends
+    // before the search goes (its end call goes with the thread object).
     if (QueryThread) {
         if (Db)
             Db->Cancel();
@@ -67,40 +67,93 @@ TIndexSearch::~TIndexSearch()
     }
 }
 
-bool TIndexSearch::Connect(QString& error)
+void TIndexSearch::RunOnThread(std::function<bool()> work, std::function<void(bool)> done,
+                               bool queryThread)
+{
+    // Written by the thread before it ends, read here only after its end call: this hands the
+    // result and the connection over to the main thread.
+    auto result = std::make_shared<std::atomic<bool>>(false);
+    QueryThread.reset(QThread::create([work = std::move(work), result] {
+        try {
+            result->store(work(), std::memory_order_release);
+        } catch (...) {
+            result->store(false, std::memory_order_release);
+        }
+    }));
+    QThread* thread = QueryThread.get();
+    QObject::connect(
+        thread, &QThread::finished, thread,
+        [this, result, done] {
+            QThread* ended = QueryThread.release();
+            ended->wait();
+            ended->deleteLater();
+            done(result->load(std::memory_order_acquire));
+        },
+        Qt::QueuedConnection);
+    if (queryThread)
+        StartQueryThread(*thread);
+    else
+        thread->start();
+    // A thread the system refused never ran and never calls: the work failed.
+    if (!thread->isRunning() && !thread->isFinished()) {
+        QueryThread.reset();
+        done(false);
+    }
+}
+
+void TIndexSearch::StartConnect(TConnected next)
 {
     Current = DatabaseSettings();
     if (!Db)
         Db = std::make_shared<TPgConnection>();
-    if (!Db->Connect(Current.Keywords, Current.ConnectTimeoutMs, &PumpEventsOnce)) {
-        error = Db->ErrorMessage();
-        return false;
-    }
-    // A cancel that came before the connection was begun (while the wait form came up) is not
-    // the connection's own, which starts uncancelled: it ends the operation here.
-    if (Cancelled) {
-        Db->Close();
-        error.clear();
-        return false;
-    }
-    return true;
+    const std::shared_ptr<TPgConnection> db = Db;
+    const TPgKeywords keywords = Current.Keywords;
+    const int timeoutMs = Current.ConnectTimeoutMs;
+    RunOnThread([db, keywords, timeoutMs] { return db->Connect(keywords, timeoutMs, {}); },
+                [this, next = std::move(next)](bool connected) {
+                    if (!connected) {
+                        next(false, Db->ErrorMessage());
+                        return;
+                    }
+                    // A cancel that came before the connection was begun (while the wait form
+                    // came up) is not the connection's own, which starts uncancelled: it ends
+                    // the operation here.
+                    if (Cancelled) {
+                        Db->Close();
+                        next(false, QString());
+                        return;
+                    }
+                    next(true, QString());
+                },
+                false);
 }
 
-// A new result list starts empty; where the database cannot be reached the wait form goes and the
-// failure is shown.
-bool TIndexSearch::ClearResultsAndConnect()
+void TIndexSearch::StartQuery(const std::shared_ptr<TIndexQuery>& query,
+                              std::function<void(bool)> done, std::function<void()> alsoOnThread)
+{
+    RunOnThread(
+        [query, alsoOnThread = std::move(alsoOnThread)] {
+            query->Open();
+            if (alsoOnThread)
+                alsoOnThread();
+            return true;
+        },
+        [this, done = std::move(done)](bool opened) {
+            // A connection that timed out or broke is given up, never used for the next query.
+            if (!opened && Db && !Db->IsConnected())
+                Db->Close();
+            done(opened);
+        },
+        true);
+}
+
+// A new result list starts empty.
+void TIndexSearch::ClearResults()
 {
     Page->ClearSearchResultView();
     Page->SetSearchResultColumnCaption(TitleColumn, tr("Titel"));
     Session.SearchResults.clear();
     Page->SetSearchResultRowCount(0);
-    QString error;
-    if (Connect(error))
-        return true;
-    Host.HideSearchWaitForm();
-    if (!Cancelled)
-        ShowConnectFailure(error);
-    return false;
 }
 
 void TIndexSearch::ShowConnectFailure(const QString& error)
@@ -108,44 +161,6 @@ void TIndexSearch::ShowConnectFailure(const QString& error)
     const QString text = tr(ConnectFailedText) + error;
     Host.ShowWarning(text);
     ShowStatusAndClear(text);
-}
-
-int TIndexSearch::RunQuery(const std::shared_ptr<TIndexQuery>& query, int pollMs)
-{
-    PumpEventsOnce();
-    // Written by the query thread after the query, read here only after its end call: this
-    // hands the result and the connection over to the main thread.
-    auto outcome = std::make_shared<std::atomic<int>>(QueryFailed);
-    QueryOutcome = QueryRunning;
-    QueryThread.reset(QThread::create([query, outcome] {
-        try {
-            query->Open();
-            outcome->store(QueryOpened, std::memory_order_release);
-        } catch (...) {
-            outcome->store(QueryFailed, std::memory_order_release);
-        }
-    }));
-    QThread* thread = QueryThread.get();
-    QObject::connect(
-        thread, &QThread::finished, thread,
-        [this, outcome] { QueryOutcome = outcome->load(std::memory_order_acquire); },
-        Qt::QueuedConnection);
-    StartQueryThread(*thread);
-    // A thread the system refused never ran and never calls: the query failed.
-    if (!thread->isRunning() && !thread->isFinished())
-        QueryOutcome = QueryFailed;
-    // The query thread ends within the query time-out, so this wait ends too.
-    while (QueryOutcome == QueryRunning) {
-        thread->wait(QDeadlineTimer(pollMs));
-        PumpEventsOnce();
-    }
-    thread->wait();
-    QueryThread.reset();
-    const int state = QueryOutcome;
-    // A connection that timed out or broke is given up, never used for the next query.
-    if (state != QueryOpened && Db && !Db->IsConnected())
-        Db->Close();
-    return state;
 }
 
 void TIndexSearch::CancelQuery()
@@ -179,28 +194,39 @@ void TIndexSearch::RunIndexSearch(const QString& mode)
     }
     Busy = true;
     Cancelled = false;
-    const auto done = qScopeGuard([this] { Busy = false; });
     Host.ShowSearchWaitForm(tr(words ? SearchingText : ShowingGroupText));
     if (Page->AgeIndex() < 0) {
         Page->SelectAgeIndex(DefaultAgeIndex);
-        PumpEventsOnce();
         in = Page->IndexSearchInputs();
     }
     TPgQuery text = words ? BuildWordSearchQuery(in) : BuildNewsgroupQuery(in);
-    if (!ClearResultsAndConnect())
-        return;
-    auto query = std::make_shared<TIndexQuery>(Db, std::move(text), Current.QueryTimeoutMs);
-    if (RunQuery(query, PollMs) != QueryOpened) {
-        Host.HideSearchWaitForm();
-        if (!Cancelled)
-            Host.ShowWarning(
-                tr("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet !"));
-        return;
-    }
-    FillResults(query->Result);
-    query.reset();
-    Db->Close();
-    Host.HideSearchWaitForm();
+    ClearResults();
+    StartConnect([this, text](bool connected, const QString& error) {
+        if (!connected) {
+            // Where the database cannot be reached the wait form goes and the failure is shown.
+            Host.HideSearchWaitForm();
+            if (!Cancelled)
+                ShowConnectFailure(error);
+            Busy = false;
+            return;
+        }
+        auto query = std::make_shared<TIndexQuery>(Db, text, Current.QueryTimeoutMs);
+        StartQuery(query, [this, query](bool opened) {
+            if (!opened) {
+                Host.HideSearchWaitForm();
+                if (!Cancelled)
+                    Host.ShowWarning(
+                        tr("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet !"));
+                Busy = false;
+                return;
+            }
+            FillResults(query->Result);
+            query->Result = TPgResult();
+            Db->Close();
+            Host.HideSearchWaitForm();
+            Busy = false;
+        });
+    });
 }
 
 void TIndexSearch::FillResults(const TPgResult& r)
@@ -227,7 +253,7 @@ void TIndexSearch::FillResults(const TPgResult& r)
         SetHitDate(hit.Row, r.Value(k, cStart), today);
         hits.push_back(std::move(hit));
     }
-    AppendHitRows(Session.SearchResults, hits, &PumpEventsOnce);
+    AppendHitRows(Session.SearchResults, hits);
     Page->SetSearchResultRowCount(int(Session.SearchResults.size()));
     // The count of the list's rows, which the item count equals.
     Page->SetSearchResultColumnCaption(TitleColumn,
@@ -241,33 +267,48 @@ void TIndexSearch::LoadIndexNewsgroups()
         return;
     Busy = true;
     Cancelled = false;
-    const auto done = qScopeGuard([this] { Busy = false; });
     Host.ShowSearchWaitForm(tr(LoadingGroupsText));
-    if (!ClearResultsAndConnect())
-        return;
-    auto query = std::make_shared<TIndexQuery>(Db, NewsgroupListQuery(), Current.QueryTimeoutMs);
-    if (RunQuery(query, ListPollMs) != QueryOpened) {
-        if (!Cancelled)
-            Host.ShowWarning(
-                tr("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet !"));
-        Host.HideSearchWaitForm();
-        return;
-    }
-    const TPgResult& r = query->Result;
+    ClearResults();
+    StartConnect([this](bool connected, const QString& error) {
+        if (!connected) {
+            Host.HideSearchWaitForm();
+            if (!Cancelled)
+                ShowConnectFailure(error);
+            Busy = false;
+            return;
+        }
+        auto query =
+            std::make_shared<TIndexQuery>(Db, NewsgroupListQuery(), Current.QueryTimeoutMs);
+        StartQuery(query, [this, query](bool opened) {
+            if (!opened) {
+                if (!Cancelled)
+                    Host.ShowWarning(
+                        tr("Es ist ein Datenbankfehler aufgetreten. Die Suche wird beendet !"));
+                Host.HideSearchWaitForm();
+                Busy = false;
+                return;
+            }
+            FillNewsgroupList(query->Result);
+            query->Result = TPgResult();
+            Db->Close();
+            Host.HideSearchWaitForm();
+            Busy = false;
+        });
+    });
+}
+
+void TIndexSearch::FillNewsgroupList(const TPgResult& r)
+{
     Page->BeginSearchResultUpdate();
     Session.SearchResults.reserve(size_t(r.Rows()));
     for (int k = 0; k < r.Rows(); ++k) {
         TSuchenZeile row;
         row.Groups = Text(r, k, 0);
         Session.SearchResults.push_back(std::move(row));
-        PumpEventsOnce();
     }
     Page->SetSearchResultRowCount(int(Session.SearchResults.size()));
     Page->SetSearchResultColumnCaption(TitleColumn, tr("%1 Titel").arg(r.Rows()));
     Page->EndSearchResultUpdate();
-    query.reset();
-    Db->Close();
-    Host.HideSearchWaitForm();
 }
 
 void TIndexSearch::SortByColumn(int column)
@@ -311,8 +352,8 @@ void TIndexSearch::ReportFailedRow(const TSuchenZeile& row)
     WriteErrorLog(text);
 }
 
-bool TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs& inputs,
-                               bool closeBeforeImport)
+void TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs& inputs,
+                               bool closeBeforeImport, std::function<void(bool)> done)
 {
     const std::optional<TPgQuery> text = BuildPostTableQuery(row.GroupId, row.Cid);
     TNzbNameInputs name;
@@ -325,51 +366,71 @@ bool TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs
     name.CacheFolder = Settings.Cache;
     const QString fileName = BuildNzbFileName(name);
     // Without a cache folder the file would land in the root folder.
-    if (!text || fileName.isEmpty() || Settings.Cache.isEmpty())
-        return false;
+    if (!text || fileName.isEmpty() || Settings.Cache.isEmpty()) {
+        done(false);
+        return;
+    }
     auto query = std::make_shared<TIndexQuery>(Db, *text, Current.QueryTimeoutMs);
-    if (RunQuery(query, PollMs) != QueryOpened || query->Result.Rows() == 0)
-        return false;
-    const TPgResult& r = query->Result;
-    const int rows = r.Rows();
+    auto hit = std::make_shared<THitFiles>();
+    // The records' segment lists are inflated on the query thread, not in the window's.
+    auto decode = [this, query, hit] {
+        const TPgResult& r = query->Result;
+        std::size_t segments = 0;
+        for (int k = 0; k < r.Rows(); ++k) {
+            TIndexFile file;
+            file.PostDate = r.Value(k, 0);
+            file.Subject = r.Value(k, 1);
+            if (!r.IsNull(k, 2)) {
+                try {
+                    file.Segments =
+                        ParseSegmentList(DecompressString(r.Bytes(k, 2), MaxInflatedMsgids),
+                                         MaxHitSegments - segments);
+                } catch (const std::exception&) {
+                    hit->FailedAt = k;
+                    return;
+                }
+                segments += file.Segments.size();
+            }
+            // The program closes: the rest of the hit is not worth the wait.
+            if (Cancelled) {
+                hit->FailedAt = k;
+                return;
+            }
+            hit->Files.push_back(std::move(file));
+        }
+    };
+    StartQuery(
+        query,
+        [this, query, hit, row, fileName, closeBeforeImport, done](bool opened) {
+            const int rows = opened ? query->Result.Rows() : 0;
+            query->Result = TPgResult();
+            done(rows > 0 && WriteHitNzb(row, fileName, *hit, rows, closeBeforeImport));
+        },
+        decode);
+}
+
+bool TIndexSearch::WriteHitNzb(const TSuchenZeile& row, const QString& fileName, THitFiles& hit,
+                               int rows, bool closeBeforeImport)
+{
     Page->SetProgressRange(rows);
     Page->SetProgressPosition(0);
     const auto progress = qScopeGuard([this] {
         Page->SetProgressRange(ProgressNormalMaximum);
         Page->SetProgressPosition(0);
     });
-    std::vector<TIndexFile> files;
-    files.reserve(size_t(rows));
-    std::size_t segments = 0;
     for (int k = 0; k < rows; ++k) {
         Page->SetProgressPosition(Page->ProgressPosition() + 1);
-        TIndexFile file;
-        file.PostDate = r.Value(k, 0);
-        file.Subject = r.Value(k, 1);
-        if (!r.IsNull(k, 2)) {
-            try {
-                file.Segments = ParseSegmentList(
-                    DecompressString(r.Bytes(k, 2), MaxInflatedMsgids, &PumpEventsOnce),
-                    MaxHitSegments - segments, &PumpEventsOnce);
-            } catch (const std::exception&) {
-                return false;
-            }
-            segments += file.Segments.size();
-        }
-        // The program closes: the rest of the hit is not worth the wait.
-        if (Cancelled)
+        if (k == hit.FailedAt)
             return false;
-        files.push_back(std::move(file));
     }
     QDir().mkpath(Settings.Cache);
     const QString path = Settings.Cache + QLatin1Char('/') + fileName + QStringLiteral(".nzb");
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) ||
-        out.write(BuildIndexNzb(Host.MainWindowCaption(), row.Poster, row.Groups, files)) < 0 ||
+        out.write(BuildIndexNzb(Host.MainWindowCaption(), row.Poster, row.Groups, hit.Files)) < 0 ||
         !out.commit())
         return false;
     Page->SetProgressPosition(rows);
-    query.reset();
     if (closeBeforeImport)
         Db->Close();
     if (!Session.CacheOnlyFlag) {
@@ -379,25 +440,33 @@ bool TIndexSearch::TransferRow(const TSuchenZeile& row, const TIndexSearchInputs
     return true;
 }
 
-std::optional<bool> TIndexSearch::TransferHit(const TSuchenZeile& row,
-                                              const TIndexSearchInputs& inputs, bool oneHit)
+void TIndexSearch::TransferHit(const TSuchenZeile& row, const TIndexSearchInputs& inputs,
+                               bool oneHit, std::function<void(std::optional<bool>)> done)
 {
+    auto transfer = [this, row, inputs, oneHit, done] {
+        Host.ShowSearchWaitForm(tr(FillingListText));
+        TransferRow(row, inputs, oneHit, [this, row, oneHit, done](bool ok) {
+            if (oneHit)
+                Db->Close();
+            if (!ok && !Cancelled)
+                ReportFailedRow(row);
+            Host.HideSearchWaitForm();
+            done(ok);
+        });
+    };
     if (oneHit || !Db || !Db->IsConnected()) {
-        QString error;
-        if (!Connect(error)) {
-            if (!Cancelled)
-                ShowConnectFailure(error);
-            return std::nullopt;
-        }
+        StartConnect([this, transfer, done](bool connected, const QString& error) {
+            if (!connected) {
+                if (!Cancelled)
+                    ShowConnectFailure(error);
+                done(std::nullopt);
+                return;
+            }
+            transfer();
+        });
+        return;
     }
-    Host.ShowSearchWaitForm(tr(FillingListText));
-    const bool ok = TransferRow(row, inputs, oneHit);
-    if (oneHit)
-        Db->Close();
-    if (!ok && !Cancelled)
-        ReportFailedRow(row);
-    Host.HideSearchWaitForm();
-    return ok;
+    transfer();
 }
 
 void TIndexSearch::FinishTransfer(int handled)
@@ -405,7 +474,6 @@ void TIndexSearch::FinishTransfer(int handled)
     if (handled > 0) {
         ShowStatusAndClear(tr(Session.CacheOnlyFlag ? KeptInCacheText : TransferredText));
     }
-    PumpEventsOnce();
     if (Settings.BeginnerMode() && ControlSet.IsDownloadStartEnabled() && List.HasWaiting())
         Window.StartBeginDownloadTimer();
 }
@@ -416,26 +484,33 @@ void TIndexSearch::TransferSelectedSearchResults()
         return;
     Busy = true;
     Cancelled = false;
-    const auto done = qScopeGuard([this] { Busy = false; });
     const TIndexSearchInputs inputs = Page->IndexSearchInputs();
-    int handled = 0;
-    for (int index : Page->SelectedSearchResultRows()) {
-        if (Cancelled)
-            break;
+    TransferNext(Page->SelectedSearchResultRows(), 0, 0, inputs);
+}
+
+void TIndexSearch::TransferNext(std::vector<int> rows, std::size_t next, int handled,
+                                const TIndexSearchInputs& inputs)
+{
+    for (; next < rows.size() && !Cancelled; ++next) {
+        const int index = rows[next];
         if (index < 0 || index >= int(Session.SearchResults.size()))
             continue;
         const TSuchenZeile row = Session.SearchResults[size_t(index)];
-        const std::optional<bool> ok = TransferHit(row, inputs, false);
-        if (!ok)
-            return;
-        PumpEventsOnce();
-        if (*ok)
-            ++handled;
+        TransferHit(row, inputs, false,
+                    [this, rows, next, handled, inputs](std::optional<bool> ok) {
+                        if (!ok) {
+                            Busy = false;
+                            return;
+                        }
+                        TransferNext(rows, next + 1, handled + (*ok ? 1 : 0), inputs);
+                    });
+        return;
     }
     if (Db)
         Db->Close();
     if (!Cancelled)
         FinishTransfer(handled);
+    Busy = false;
 }
 
 void TIndexSearch::TransferSearchResult()
@@ -447,12 +522,13 @@ void TIndexSearch::TransferSearchResult()
         return;
     Busy = true;
     Cancelled = false;
-    const auto done = qScopeGuard([this] { Busy = false; });
     const TIndexSearchInputs inputs = Page->IndexSearchInputs();
     const TSuchenZeile row = Session.SearchResults[size_t(index)];
-    const std::optional<bool> ok = TransferHit(row, inputs, true);
-    if (ok && !Cancelled)
-        FinishTransfer(*ok ? 1 : 0);
+    TransferHit(row, inputs, true, [this](std::optional<bool> ok) {
+        if (ok && !Cancelled)
+            FinishTransfer(*ok ? 1 : 0);
+        Busy = false;
+    });
 }
 
 // ---- favourites and web search

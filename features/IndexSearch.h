@@ -1,10 +1,10 @@
 #pragma once
 // The index search of the "Morvantigrade Suchmaschine" page: searches and newsgroup lists into the
 // result rows, the sort by column, the search favourites, the web search by subject, and NZB files
-// built from chosen hits for the transfer list. Main thread; the query itself runs on a thread
-// of the search's own, which tells the search through a queued call when it has ended. Only one
-// of these operations runs at a time: while one waits for the database (the event loop running),
-// a further one is ignored.
+// built from chosen hits for the transfer list. Main thread; the connect and the query run on a
+// thread of the search's own, which tells the search through a queued call when it has ended,
+// and the operation goes on from there. Only one of these operations runs at a time: while one
+// waits for the database, a further one is ignored.
 #include "core/TSuchenZeile.h"
 #include "features/IndexSearchHost.h"
 #include "features/NzbFromIndex.h"
@@ -14,9 +14,11 @@
 #include <QThread>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class IControlSetHost;
 class ITransferWindowHost;
@@ -62,34 +64,48 @@ public:
 
     // Connection values; tests put their own in place.
     std::function<TIndexDatabaseSettings()> DatabaseSettings = &IndexDatabaseSettings;
-    // The pauses between two runs of the event loop while the query thread works; its end
-    // ends a pause at once.
+    // No longer used: the query thread's end is an event, nothing polls for it.
     int PollMs = 30;
     int ListPollMs = 10;
     // Starts the query thread; tests put one in place that refuses it, as the system may.
     std::function<void(QThread&)> StartQueryThread = [](QThread& thread) { thread.start(); };
 
 private:
-    // What became of a query on the query thread.
-    enum : int { QueryRunning = 0, QueryOpened = 1, QueryFailed = 2 };
+    using TConnected = std::function<void(bool connected, const QString& error)>;
+    // The decoded files of a hit's post records; FailedAt: the record whose list was broken
+    // (or at which the program closed), -1 for none.
+    struct THitFiles {
+        std::vector<TIndexFile> Files;
+        int FailedAt = -1;
+    };
 
-    bool Connect(QString& error);
-    // Opens the query on the query thread and waits, the event loop running, until that thread
-    // has said it ended: QueryOpened or QueryFailed.
-    int RunQuery(const std::shared_ptr<TIndexQuery>& query, int pollMs);
+    // Runs work on a thread of the search's own (the query thread through StartQueryThread);
+    // done follows on the main thread from the event loop with what work returned, false when
+    // it raised or the thread was refused.
+    void RunOnThread(std::function<bool()> work, std::function<void(bool)> done, bool queryThread);
+    // Connects on the search's thread; a cancel that came before it ends the operation there.
+    void StartConnect(TConnected next);
+    // Opens the query on the query thread; done(opened).
+    void StartQuery(const std::shared_ptr<TIndexQuery>& query, std::function<void(bool)> done,
+                    std::function<void()> alsoOnThread = {});
     void ShowConnectFailure(const QString& error);
-    bool ClearResultsAndConnect();
+    void ClearResults();
     void FillResults(const TPgResult& result);
-    // One hit into an NZB file: imported (or kept); false when no file came of it. The double
-    // click's path closes the connection before the import.
-    bool TransferRow(const TSuchenZeile& row, const TIndexSearchInputs& inputs,
+    void FillNewsgroupList(const TPgResult& result);
+    // One hit into an NZB file: imported (or kept); done(false) when no file came of it. The
+    // double click's path closes the connection before the import.
+    void TransferRow(const TSuchenZeile& row, const TIndexSearchInputs& inputs,
+                     bool closeBeforeImport, std::function<void(bool)> done);
+    bool WriteHitNzb(const TSuchenZeile& row, const QString& fileName, THitFiles& hit, int rows,
                      bool closeBeforeImport);
     // One hit into the transfer list under the wait form, a failed one reported: connected first
     // where no connection is open (a failure is shown, and nullopt ends the transfer), else
     // whether a file came of it. oneHit (the double click): always a connection of its own,
     // closed before the import.
-    std::optional<bool> TransferHit(const TSuchenZeile& row, const TIndexSearchInputs& inputs,
-                                    bool oneHit);
+    void TransferHit(const TSuchenZeile& row, const TIndexSearchInputs& inputs, bool oneHit,
+                     std::function<void(std::optional<bool>)> done);
+    void TransferNext(std::vector<int> rows, std::size_t next, int handled,
+                      const TIndexSearchInputs& inputs);
     void ReportFailedRow(const TSuchenZeile& row);
     void FinishTransfer(int handled);
     void RefillFavorites();
@@ -106,8 +122,9 @@ private:
     TIndexDatabaseSettings Current;
     std::array<int, 7> ColumnTags{};
     bool Busy = false;
-    bool Cancelled = false;
-    // The thread of the query in work; its queued end call sets QueryOutcome (main thread).
+    // Read by the query thread between two records of a hit.
+    std::atomic<bool> Cancelled{false};
+    // The thread of the connect or query in work; its queued end call goes on with the
+    // operation.
     std::unique_ptr<QThread> QueryThread;
-    int QueryOutcome = QueryRunning;
 };

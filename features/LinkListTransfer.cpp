@@ -60,7 +60,8 @@ bool TLinkListConnection::Connect()
     InFolder = false;
     // Text transfers, as the other clients read and write the list.
     Session->SetAscii(true);
-    // The window keeps painting while the list travels.
+    // The list's FTP steps still run on the main thread and their callers expect the list on
+    // return: the progress calls keep the window painting while it travels.
     Session->SetProgress([](qint64, qint64) { QCoreApplication::processEvents(); });
     return Session->Connect();
 }

@@ -19,8 +19,8 @@
 
 namespace {
 
-// Progress and events while a tree fills: at most this often.
-constexpr int FillPumpMs = 20;
+// Progress while a tree fills: at most this often.
+constexpr int FillProgressMs = 20;
 
 bool OnlyBlanks(const QByteArray& body)
 {
@@ -85,27 +85,83 @@ QByteArray ArticleBody(const TNntpMessage& message)
     return message.Body;
 }
 
-// Keeps the controls disabled for the operation and brings them back on every path.
-class TNewsreader::TOperation
-{
-public:
-    explicit TOperation(TNewsreader& reader) : Reader(reader)
-    {
-        Reader.Worker.Reset();
-        Reader.InOperation = true;
-        Reader.Host.SetNewsreaderControlsEnabled(false);
-    }
-    ~TOperation()
-    {
-        Reader.Host.SetNewsreaderControlsEnabled(true);
-        Reader.InOperation = false;
-    }
-    TOperation(const TOperation&) = delete;
-    TOperation& operator=(const TOperation&) = delete;
+namespace {
 
-private:
-    TNewsreader& Reader;
-};
+// The group rows of LIST lines whose shown name holds the filter; progress(i) now and then,
+// cancelled ends the fill early with the rows so far.
+std::vector<TServerData> GroupRowsOf(const TReplyLines& lines, const QString& filter,
+                                     const std::function<bool()>& cancelled,
+                                     const std::function<void(int)>& progress)
+{
+    std::vector<TServerData> rows;
+    rows.reserve(static_cast<size_t>(lines.Count()));
+    QElapsedTimer pace;
+    pace.start();
+    int i = 0;
+    for (auto line = lines.begin(); line != lines.end() && !cancelled(); ++line, ++i) {
+        const TGroupListLine g = TNntpClient::ParseGroupListLine(QString::fromLatin1(*line));
+        // The filter is matched against the name as the tree shows it.
+        if (filter.isEmpty() || ServerFieldText(g.Group).contains(filter, Qt::CaseSensitive)) {
+            TServerData r;
+            r.Group = g.Group;
+            r.Count = g.Low < g.High ? QString::number(static_cast<qint64>(g.High) - g.Low + 1)
+                                     : QStringLiteral("None");
+            r.Status = StatusOf(g.Status);
+            rows.push_back(std::move(r));
+        }
+        if (pace.elapsed() >= FillProgressMs) {
+            progress(i + 1);
+            pace.restart();
+        }
+    }
+    return rows;
+}
+
+// Threads the overview lines into tree; as GroupRowsOf. What was added stays in tree when the
+// fill ends early or raises.
+void ThreadOverview(const TReplyLines& lines, TArticleTree& tree,
+                    const std::function<bool()>& cancelled,
+                    const std::function<void(int)>& progress)
+{
+    const int total = static_cast<int>(lines.Count());
+    tree.Nodes.reserve(static_cast<size_t>(total));
+    tree.FirstById.reserve(total);
+    QElapsedTimer pace;
+    pace.start();
+    // The locale's formats once per fill, not once per line.
+    const QLocale locale;
+    const QString dateFormat = ShortDateFormat();
+    const QString timeFormat = LongTimeFormat();
+    QDate lastDay;
+    QString lastDayText;
+    int i = 0;
+    for (auto line = lines.begin(); line != lines.end() && !cancelled(); ++line, ++i) {
+        const TOverviewLine o = TNntpClient::ParseOverviewLine(QString::fromLatin1(*line));
+        TTreeData r;
+        r.Subject = OverviewText(o.Subject);
+        r.From = OverviewAddressText(o.From);
+        if (o.Date.isValid()) {
+            // Articles of one day share their date text.
+            const QDate day = o.Date.date();
+            if (day != lastDay) {
+                lastDay = day;
+                lastDayText = locale.toString(day, dateFormat) + QLatin1Char(' ');
+            }
+            r.Date = lastDayText + locale.toString(o.Date.time(), timeFormat);
+        }
+        r.Bytes = QString::number(o.ByteCount);
+        r.Number = QString::number(o.ArticleNumber);
+        r.MessageId = o.MessageId;
+        r.References = o.References;
+        tree.AddThreaded(std::move(r));
+        if (pace.elapsed() >= FillProgressMs) {
+            progress(i + 1);
+            pace.restart();
+        }
+    }
+}
+
+} // namespace
 
 TNewsreader::TNewsreader(INewsreaderHost& host)
     : Host(host), Worker([this] {
@@ -120,7 +176,9 @@ TNewsreader::TNewsreader(INewsreaderHost& host)
 
 TNewsreader::~TNewsreader()
 {
-    Abort();
+    // The step's thread uses the client: it ends first, and its end is not reported to a
+    // host that is going.
+    Worker.Stop();
     NewsreaderClient.reset();
 }
 
@@ -129,29 +187,77 @@ void TNewsreader::Abort()
     Worker.Cancel();
 }
 
-void TNewsreader::Call(const std::function<void(TNntpClient&)>& step)
+void TNewsreader::Begin()
 {
+    Worker.Reset();
+    InOperation = true;
+    Host.SetNewsreaderControlsEnabled(false);
+}
+
+void TNewsreader::End()
+{
+    Host.SetNewsreaderControlsEnabled(true);
+    InOperation = false;
+    if (PostDone) {
+        const TPostDone done = std::move(PostDone);
+        PostDone = nullptr;
+        done(PostSent);
+    }
+}
+
+void TNewsreader::Guard(const TNext& reaction)
+{
+    try {
+        reaction();
+    } catch (const std::exception& e) {
+        FailOperation(e);
+        End();
+    } catch (...) {
+        NewsreaderClient.reset();
+        End();
+    }
+}
+
+void TNewsreader::Call(std::function<void(TNntpClient&)> step, TStepDone done)
+{
+    auto reaction = [this, done = std::move(done)](std::exception_ptr error) {
+        Guard([&] { done(error); });
+    };
     TNntpClient* client = NewsreaderClient.get();
-    if (client == nullptr)
-        throw ETransportError("Not connected.");
-    Worker.Run([client, &step] {
-        std::lock_guard<std::mutex> session(client->SessionLock());
-        step(*client);
+    if (client == nullptr) {
+        Worker.Start([] { throw ETransportError("Not connected."); }, std::move(reaction));
+        return;
+    }
+    Worker.Start(
+        [client, step = std::move(step)] {
+            std::lock_guard<std::mutex> session(client->SessionLock());
+            step(*client);
+        },
+        std::move(reaction));
+}
+
+void TNewsreader::CallThen(std::function<void(TNntpClient&)> step, TNext next)
+{
+    Call(std::move(step), [next = std::move(next)](std::exception_ptr error) {
+        if (error)
+            std::rethrow_exception(error);
+        next();
     });
 }
 
-void TNewsreader::FreeClient(bool notify)
+void TNewsreader::FreeClient(bool notify, TNext next)
 {
-    if (!NewsreaderClient)
+    if (!NewsreaderClient || !notify) {
+        NewsreaderClient.reset();
+        next();
         return;
-    if (notify) {
-        try {
-            Call([](TNntpClient& c) { c.Disconnect(true); });
-        } catch (...) {
-            // Errors of the goodbye are of no interest; the client goes all the same.
-        }
     }
-    NewsreaderClient.reset();
+    Call([](TNntpClient& c) { c.Disconnect(true); },
+         [this, next = std::move(next)](std::exception_ptr) {
+             // Errors of the goodbye are of no interest; the client goes all the same.
+             NewsreaderClient.reset();
+             next();
+         });
 }
 
 void TNewsreader::FailOperation(const std::exception& e)
@@ -175,31 +281,29 @@ void TNewsreader::ShowGroupCount(int count)
     Host.SetGroupCountText(QString::number(count) + NewsreaderTr(NewsreaderText::Groups));
 }
 
-bool TNewsreader::ConnectNewsreader()
+void TNewsreader::ConnectNewsreader(std::function<void(bool connected)> next)
 {
-    FreeClient(true);
-    const TEngineTiming timing = Services->CurrentEngineTiming();
-    auto client = std::make_unique<TNntpClient>(Services);
-    client->ForceAuth = !NewsreaderUser.isEmpty();
-    client->Port = 119;
-    client->Username = NewsreaderUser;
-    client->Password = NewsreaderPassword;
-    client->Host = NewsreaderServer;
-    client->ConnectTimeout = timing.NewsreaderConnectTimeoutMs;
-    client->ReadTimeout = timing.NewsreaderReadTimeoutMs;
-    client->SetUseTLS(TUseTLS::utNoTLSSupport);
-    NewsreaderClient = std::move(client);
-    // Connected is what Connect says: a list of accepted reply codes would refuse servers
-    // that answer LIST EXTENSIONS with 215 or 500, which the client itself accepts.
-    bool connected = true;
-    try {
-        Call([](TNntpClient& c) { c.Connect(); });
-    } catch (...) {
-        NewsreaderClient.reset();
-        connected = false;
-    }
-    Host.ProcessEventsOnce();
-    return connected;
+    FreeClient(true, [this, next = std::move(next)] {
+        const TEngineTiming timing = Services->CurrentEngineTiming();
+        auto client = std::make_unique<TNntpClient>(Services);
+        client->ForceAuth = !NewsreaderUser.isEmpty();
+        client->Port = 119;
+        client->Username = NewsreaderUser;
+        client->Password = NewsreaderPassword;
+        client->Host = NewsreaderServer;
+        client->ConnectTimeout = timing.NewsreaderConnectTimeoutMs;
+        client->ReadTimeout = timing.NewsreaderReadTimeoutMs;
+        client->SetUseTLS(TUseTLS::utNoTLSSupport);
+        NewsreaderClient = std::move(client);
+        // Connected is what Connect says: a list of accepted reply codes would refuse servers
+        // that answer LIST EXTENSIONS with 215 or 500, which the client itself accepts.
+        Call([](TNntpClient& c) { c.Connect(); },
+             [this, next](std::exception_ptr error) {
+                 if (error)
+                     NewsreaderClient.reset();
+                 next(!error);
+             });
+    });
 }
 
 QString TNewsreader::GroupListCacheFile() const
@@ -219,12 +323,14 @@ void TNewsreader::ServerChosen(int index)
     NewsreaderPassword = entry.Password;
     NewsreaderEmail = entry.Email;
     NewsreaderPostName = entry.PostName;
-    Host.ProcessEventsOnce();
     const QString cache = GroupListCacheFile();
     if (!cache.isEmpty() && QFileInfo(cache).isFile()) {
         if (Host.AskYesNo(NewsreaderTr(NewsreaderText::CacheQuestion))) {
-            TOperation op(*this);
-            LoadServerGroups();
+            Begin();
+            Guard([this] {
+                LoadServerGroups();
+                End();
+            });
         } else {
             LoadGroupList(0);
         }
@@ -237,56 +343,59 @@ void TNewsreader::LoadGroupList(int mode)
 {
     if (InOperation)
         return;
-    TOperation op(*this);
-    try {
-        if (!ConnectNewsreader()) {
+    Begin();
+    ConnectNewsreader([this, mode](bool connected) {
+        if (!connected) {
             ShowNoConnection();
+            End();
             return;
         }
-        TReplyLines lines;
-        Call([&lines](TNntpClient& c) { c.ListGroups(lines); });
-        FreeClient(true);
-        FillGroupTree(lines);
-        if (mode == 0)
-            SaveGroupTree();
-    } catch (const std::exception& e) {
-        FailOperation(e);
-    }
+        auto lines = std::make_shared<TReplyLines>();
+        CallThen([lines](TNntpClient& c) { c.ListGroups(*lines); },
+                 [this, lines, mode] { GroupListFetched(lines, mode); });
+    });
 }
 
-void TNewsreader::FillGroupTree(const TReplyLines& lines)
+void TNewsreader::GroupListFetched(const std::shared_ptr<TReplyLines>& lines, int mode)
+{
+    FreeClient(true, [this, lines, mode] {
+        StartGroupFill(lines, [this, mode] {
+            if (mode == 0)
+                SaveGroupTree();
+            End();
+        });
+    });
+}
+
+void TNewsreader::StartGroupFill(std::shared_ptr<TReplyLines> lines, TNext next)
 {
     Groups.Clear();
     Articles.Clear();
-    const int total = static_cast<int>(lines.Count());
+    const int total = static_cast<int>(lines->Count());
     Host.SetProgress(total, 0);
     ShowGroupCount(total);
     const QString filter = Host.FilterText();
-    std::vector<TServerData> rows;
-    rows.reserve(static_cast<size_t>(total));
-    QElapsedTimer pump;
-    pump.start();
-    int i = 0;
-    for (auto line = lines.begin(); line != lines.end() && !Worker.Cancelled(); ++line, ++i) {
-        const TGroupListLine g = TNntpClient::ParseGroupListLine(QString::fromLatin1(*line));
-        // The filter is matched against the name as the tree shows it.
-        if (filter.isEmpty() || ServerFieldText(g.Group).contains(filter, Qt::CaseSensitive)) {
-            TServerData r;
-            r.Group = g.Group;
-            r.Count = g.Low < g.High ? QString::number(static_cast<qint64>(g.High) - g.Low + 1)
-                                     : QStringLiteral("None");
-            r.Status = StatusOf(g.Status);
-            rows.push_back(std::move(r));
-        }
-        if (pump.elapsed() >= FillPumpMs) {
-            Host.SetProgress(total, i + 1);
-            Host.ProcessEventsOnce();
-            pump.restart();
-        }
-    }
-    Groups.SetRows(std::move(rows));
-    ShowGroupCount(Groups.Count());
-    Host.SetProgress(0, 0);
+    auto rows = std::make_shared<std::vector<TServerData>>();
+    Worker.Start(
+        [this, lines = std::move(lines), filter, rows, total]() mutable {
+            *rows = GroupRowsOf(
+                *lines, filter, [this] { return Worker.Cancelled(); },
+                [this, total](int done) {
+                    Worker.Post([this, total, done] { Host.SetProgress(total, done); });
+                });
+            // The lines go here, on the worker thread, not on the main thread.
+            lines.reset();
+        },
+        [this, rows, next = std::move(next)](std::exception_ptr error) {
+            Guard([&] {
+                if (error)
+                    std::rethrow_exception(error);
+                Groups.SetRows(std::move(*rows));
+                ShowGroupCount(Groups.Count());
+                Host.SetProgress(0, 0);
+                next();
+            });
+        });
 }
 
 void TNewsreader::SaveGroupTree()
@@ -334,37 +443,42 @@ void TNewsreader::LoadArticleList()
 {
     if (InOperation)
         return;
-    TOperation op(*this);
-    try {
-        if (!ConnectNewsreader()) {
+    Begin();
+    ConnectNewsreader([this](bool connected) {
+        if (!connected) {
             ShowNoConnection();
+            End();
             return;
         }
-        if (Host.FocusedGroupRow() < 0) {
-            FreeClient(true);
-            return;
-        }
-        Host.ClearArticleView();
-        const QString group = Host.GroupCaption();
-        try {
-            Call([&group](TNntpClient& c) { c.EnterGroup(group); });
-        } catch (const std::exception&) {
-            // A refused GROUP is passed over; the overview then fails on its own.
-            if (Worker.Cancelled())
-                throw;
-        }
-        int first = NewsreaderClient ? NewsreaderClient->GroupFirstArticle : 0;
-        const int last = NewsreaderClient ? NewsreaderClient->GroupLastArticle : 0;
-        if (static_cast<qint64>(last) - first + 1 > MaxOverviewArticles)
-            first = last - MaxOverviewArticles + 1;
-        const QString range = QString::number(first) + QLatin1Char('-') + QString::number(last);
-        TReplyLines lines;
-        Call([&](TNntpClient& c) { c.FetchOverview(range, lines); });
-        FillArticleTree(lines);
-        FreeClient(true);
-    } catch (const std::exception& e) {
-        FailOperation(e);
+        ArticleListConnected();
+    });
+}
+
+void TNewsreader::ArticleListConnected()
+{
+    if (Host.FocusedGroupRow() < 0) {
+        FreeClient(true, [this] { End(); });
+        return;
     }
+    Host.ClearArticleView();
+    const QString group = Host.GroupCaption();
+    Call([group](TNntpClient& c) { c.EnterGroup(group); },
+         [this](std::exception_ptr error) {
+             // A refused GROUP is passed over; the overview then fails on its own.
+             if (error && Worker.Cancelled())
+                 std::rethrow_exception(error);
+             int first = NewsreaderClient ? NewsreaderClient->GroupFirstArticle : 0;
+             const int last = NewsreaderClient ? NewsreaderClient->GroupLastArticle : 0;
+             if (static_cast<qint64>(last) - first + 1 > MaxOverviewArticles)
+                 first = last - MaxOverviewArticles + 1;
+             const QString range =
+                 QString::number(first) + QLatin1Char('-') + QString::number(last);
+             auto lines = std::make_shared<TReplyLines>();
+             CallThen([range, lines](TNntpClient& c) { c.FetchOverview(range, *lines); },
+                      [this, lines] {
+                          StartArticleFill(lines, [this] { FreeClient(true, [this] { End(); }); });
+                      });
+         });
 }
 
 void TNewsreader::FillArticleTree(const TReplyLines& lines)
@@ -373,10 +487,6 @@ void TNewsreader::FillArticleTree(const TReplyLines& lines)
     const int total = static_cast<int>(lines.Count());
     Host.SetProgress(total, 0);
     TArticleTree tree;
-    tree.Nodes.reserve(static_cast<size_t>(total));
-    tree.FirstById.reserve(total);
-    QElapsedTimer pump;
-    pump.start();
     struct TShow {
         TNewsreader& R;
         TArticleTree& T;
@@ -386,69 +496,83 @@ void TNewsreader::FillArticleTree(const TReplyLines& lines)
             R.Host.SetProgress(0, 0);
         }
     } show{*this, tree};
-    // The locale's formats once per fill, not once per line.
-    const QLocale locale;
-    const QString dateFormat = ShortDateFormat();
-    const QString timeFormat = LongTimeFormat();
-    QDate lastDay;
-    QString lastDayText;
-    int i = 0;
-    for (auto line = lines.begin(); line != lines.end() && !Worker.Cancelled(); ++line, ++i) {
-        const TOverviewLine o = TNntpClient::ParseOverviewLine(QString::fromLatin1(*line));
-        TTreeData r;
-        r.Subject = OverviewText(o.Subject);
-        r.From = OverviewAddressText(o.From);
-        if (o.Date.isValid()) {
-            // Articles of one day share their date text.
-            const QDate day = o.Date.date();
-            if (day != lastDay) {
-                lastDay = day;
-                lastDayText = locale.toString(day, dateFormat) + QLatin1Char(' ');
-            }
-            r.Date = lastDayText + locale.toString(o.Date.time(), timeFormat);
-        }
-        r.Bytes = QString::number(o.ByteCount);
-        r.Number = QString::number(o.ArticleNumber);
-        r.MessageId = o.MessageId;
-        r.References = o.References;
-        tree.AddThreaded(std::move(r));
-        if (pump.elapsed() >= FillPumpMs) {
-            Host.SetProgress(total, i + 1);
-            Host.ProcessEventsOnce();
-            pump.restart();
-        }
-    }
+    ThreadOverview(
+        lines, tree, [this] { return Worker.Cancelled(); },
+        [this, total](int done) { Host.SetProgress(total, done); });
+}
+
+void TNewsreader::StartArticleFill(std::shared_ptr<TReplyLines> lines, TNext next)
+{
+    Articles.Clear();
+    const int total = static_cast<int>(lines->Count());
+    Host.SetProgress(total, 0);
+    auto tree = std::make_shared<TArticleTree>();
+    Worker.Start(
+        [this, lines = std::move(lines), tree, total]() mutable {
+            ThreadOverview(
+                *lines, *tree, [this] { return Worker.Cancelled(); },
+                [this, total](int done) {
+                    Worker.Post([this, total, done] { Host.SetProgress(total, done); });
+                });
+            lines.reset();
+        },
+        [this, tree, next = std::move(next)](std::exception_ptr error) {
+            Guard([&] {
+                // What was threaded is shown, also after a failure.
+                Articles.SetTree(std::move(*tree));
+                Host.SetProgress(0, 0);
+                if (error)
+                    std::rethrow_exception(error);
+                next();
+            });
+        });
 }
 
 void TNewsreader::OpenSelectedArticle()
 {
     if (InOperation)
         return;
-    TOperation op(*this);
-    try {
+    Begin();
+    Guard([this] {
         // A kept client whose server has hung up since is replaced by a new one.
         if (NewsreaderClient && !NewsreaderClient->PeerStillUp())
             NewsreaderClient.reset();
-        if (!NewsreaderClient && !ConnectNewsreader()) {
-            ShowNoConnection();
+        if (NewsreaderClient) {
+            FetchSelectedArticle();
             return;
         }
-        const TTreeData* article = Host.FocusedArticle();
-        if (article == nullptr)
-            return;
-        const int number = article->Number.toInt();
-        const QString group = Host.GroupCaption();
-        NewsreaderMessage = std::make_unique<TNntpMessage>();
-        TNntpMessage message;
-        Call([&](TNntpClient& c) {
-            c.EnterGroup(group);
-            c.FetchArticleByNumber(number, message);
+        ConnectNewsreader([this](bool connected) {
+            if (!connected) {
+                ShowNoConnection();
+                End();
+                return;
+            }
+            FetchSelectedArticle();
         });
-        *NewsreaderMessage = std::move(message);
-        DisplayArticle();
-    } catch (const std::exception& e) {
-        FailOperation(e);
+    });
+}
+
+void TNewsreader::FetchSelectedArticle()
+{
+    const TTreeData* article = Host.FocusedArticle();
+    if (article == nullptr) {
+        End();
+        return;
     }
+    const int number = article->Number.toInt();
+    const QString group = Host.GroupCaption();
+    NewsreaderMessage = std::make_unique<TNntpMessage>();
+    auto message = std::make_shared<TNntpMessage>();
+    CallThen(
+        [group, number, message](TNntpClient& c) {
+            c.EnterGroup(group);
+            c.FetchArticleByNumber(number, *message);
+        },
+        [this, message] {
+            *NewsreaderMessage = std::move(*message);
+            DisplayArticle();
+            End();
+        });
 }
 
 void TNewsreader::DisplayArticle()
@@ -499,7 +623,6 @@ QString TNewsreader::DecodeYEncArticle(const QString& bodyFile, const QString& d
     decoder.SetDecodeToInputFolder(false);
     decoder.InputFileList() = {QFile::encodeName(bodyFile).toStdString()};
     decoder.SetOutputPath(QFile::encodeName(dir + QLatin1Char('/')).toStdString());
-    Host.ProcessEventsOnce();
     try {
         decoder.SetActive(true);
         output = QFile::decodeName(QByteArray::fromStdString(decoder.OutputFileName()));
@@ -578,12 +701,12 @@ QString TNewsreader::ReplyQuote() const
     return quoted.join(QLatin1Char('\n'));
 }
 
-bool TNewsreader::PostNewArticle(const QString& text)
+void TNewsreader::PostNewArticle(const QString& text, TPostDone done)
 {
-    return Post(false, text);
+    Post(false, text, std::move(done));
 }
 
-bool TNewsreader::PostReply(const QString& text)
+void TNewsreader::PostReply(const QString& text, TPostDone done)
 {
     // Ids go back as the server's bytes, one character to one byte.
     auto raw = [this](const char* name) {
@@ -595,13 +718,15 @@ bool TNewsreader::PostReply(const QString& text)
     NewsreaderReplyId = raw("Message-ID");
     const QString references = raw("References");
     NewsreaderReferences = (references + QLatin1Char(' ') + NewsreaderReplyId).trimmed();
-    return Post(true, text);
+    Post(true, text, std::move(done));
 }
 
-bool TNewsreader::Post(bool reply, const QString& text)
+void TNewsreader::Post(bool reply, const QString& text, TPostDone done)
 {
-    if (InOperation)
-        return false;
+    if (InOperation) {
+        done(false);
+        return;
+    }
     TNewsArticle article;
     article.PostName = NewsreaderPostName;
     article.Email = NewsreaderEmail;
@@ -615,29 +740,35 @@ bool TNewsreader::Post(bool reply, const QString& text)
     // A line break in a header value would let the text make headers of its own.
     if (!HeaderValuesAreSingleLines(article)) {
         ShowStatus(NewsreaderTr(NewsreaderText::HeaderLineBreak));
-        return false;
+        done(false);
+        return;
     }
-    TOperation op(*this);
-    try {
-        if (!ConnectNewsreader()) {
+    Begin();
+    PostDone = std::move(done);
+    PostSent = false;
+    ConnectNewsreader([this, article](bool connected) {
+        if (!connected) {
             ShowNoConnection();
-            return false;
+            End();
+            return;
         }
         const QByteArray bytes = BuildArticle(article);
-        bool sent = true;
-        try {
-            Call([&bytes](TNntpClient& c) { c.PostArticleStream(bytes); });
-        } catch (const std::exception& e) {
-            sent = false;
-            if (!Worker.Cancelled())
-                ShowStatus(QStringLiteral("(Newsreader) Fehler : ") + QString::fromUtf8(e.what()) +
-                           QStringLiteral(" NNTP Status: ") +
-                           (NewsreaderClient ? NewsreaderClient->LastReplyCode() : QString()));
-        }
-        FreeClient(true);
-        return sent;
-    } catch (const std::exception& e) {
-        FailOperation(e);
-        return false;
-    }
+        Call([bytes](TNntpClient& c) { c.PostArticleStream(bytes); },
+             [this](std::exception_ptr error) {
+                 PostSent = !error;
+                 if (error && !Worker.Cancelled()) {
+                     QString what;
+                     try {
+                         std::rethrow_exception(error);
+                     } catch (const std::exception& e) {
+                         what = QString::fromUtf8(e.what());
+                     } catch (...) {
+                     }
+                     ShowStatus(QStringLiteral("(Newsreader) Fehler : ") + what +
+                                QStringLiteral(" NNTP Status: ") +
+                                (NewsreaderClient ? NewsreaderClient->LastReplyCode() : QString()));
+                 }
+                 FreeClient(true, [this] { End(); });
+             });
+    });
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The newsreader: a news server chosen from its own list, its groups (LIST, or the cached
 // copy), a group's overview threaded by References, one article shown with its yEnc, UU or
-// Base64 picture decoded, and postings to the current group. Main thread; every NNTP call runs
-// on a worker thread while the event loop keeps running (TPumpedWorker).
+// Base64 picture decoded, and postings to the current group. Main thread; an operation is a
+// chain of steps: each NNTP call and each tree fill runs on a worker thread
+// (TNewsreaderWorker), and the next step is the main thread's reaction to its end.
 #include "engine/EngineServices.h"
 #include "engine/NntpClient.h"
 #include "features/INewsServerList.h"
@@ -48,8 +49,6 @@ public:
     virtual bool ShowArticlePicture(const QString& fileName) = 0;
     // The text of the main window's host box (the host part of Message-IDs).
     virtual QString MessageIdHost() const = 0;
-    // Lets the message loop run once.
-    virtual void ProcessEventsOnce() = 0;
 };
 
 // Texts of the newsreader, byte for byte; shown through NewsreaderTr().
@@ -144,23 +143,27 @@ public:
     TGroupListModel Groups;
     TArticleTreeModel Articles;
 
-    bool ConnectNewsreader();
+    // The handlers start an operation and return; it ends later, from the event loop, with
+    // the controls enabled again. While one runs, a further one is ignored.
     void ServerChosen(int index); // cboNewsServerAuswahlChange
     void LoadGroupList(int mode);
-    void FillGroupTree(const TReplyLines& lines);
-    void SaveGroupTree();
     void LoadServerGroups();
     void FilterClicked(); // cmdNewsServerAuswahlFilterClick
     void GroupOpened();   // lstNewsServerGroupDblClick
     void LoadArticleList();
-    void FillArticleTree(const TReplyLines& lines);
     void OpenSelectedArticle();
+    // The article tree at once from overview lines, on the main thread (an operation fills it
+    // on the worker thread).
+    void FillArticleTree(const TReplyLines& lines);
+    void SaveGroupTree();
     void DisplayArticle();
     QString GroupListCacheFile() const;
 
-    // Posting. True when the article was sent; false leaves the compose window open.
-    bool PostNewArticle(const QString& text);
-    bool PostReply(const QString& text);
+    // Posting. done says whether the article was sent (false leaves the compose window open);
+    // it runs at once when nothing goes to the server, else from the event loop.
+    using TPostDone = std::function<void(bool sent)>;
+    void PostNewArticle(const QString& text, TPostDone done);
+    void PostReply(const QString& text, TPostDone done);
     QString GenerateMessageId();
     // The reply's subject and quoted text of the article fetched last.
     QString ReplySubject() const;
@@ -171,22 +174,42 @@ public:
     bool Busy() const { return InOperation; }
 
 private:
+    using TStepDone = std::function<void(std::exception_ptr)>;
+    using TNext = std::function<void()>;
+
+    // The steps of an operation. Begin disables the controls, End brings them back (and
+    // tells a waiting post what became of it); every path of an operation ends in End.
+    void Begin();
+    void End();
+    // Runs a reaction of an operation; what it raises fails the operation.
+    void Guard(const TNext& reaction);
+    // Runs a client call on the worker thread; done follows from the event loop (guarded).
+    void Call(std::function<void(TNntpClient&)> step, TStepDone done);
+    // As Call; a failure fails the operation, else next follows.
+    void CallThen(std::function<void(TNntpClient&)> step, TNext next);
+    void ConnectNewsreader(std::function<void(bool connected)> next);
+    void FreeClient(bool notify, TNext next);
+    void GroupListFetched(const std::shared_ptr<TReplyLines>& lines, int mode);
+    void StartGroupFill(std::shared_ptr<TReplyLines> lines, TNext next);
+    void ArticleListConnected();
+    void StartArticleFill(std::shared_ptr<TReplyLines> lines, TNext next);
+    void FetchSelectedArticle();
+    void FailOperation(const std::exception& e);
+    void ShowNoConnection();
+    void Post(bool reply, const QString& text, TPostDone done);
+    void ShowGroupCount(int count);
     // The steps of DisplayArticle: the decoded file in the private folder (empty when none),
     // and showing it when it is a picture.
     QString DecodeYEncArticle(const QString& bodyFile, const QString& dir);
     QString DecodeUUOrBase64Article(const QByteArray& stream, int kind, const QString& dir);
     void ShowDecodedFile(const QString& output, const QString& dir);
-    class TOperation;
-    // Runs a client call on the worker thread.
-    void Call(const std::function<void(TNntpClient&)>& step);
-    void FreeClient(bool notify);
-    void FailOperation(const std::exception& e);
-    void ShowNoConnection();
-    bool Post(bool reply, const QString& text);
-    void ShowGroupCount(int count);
 
     INewsreaderHost& Host;
-    TPumpedWorker Worker;
     bool InOperation = false;
+    // The compose window's answer while its post runs.
+    TPostDone PostDone;
+    bool PostSent = false;
     std::mt19937 Random;
+    // Last: its thread ends before anything it uses goes.
+    TNewsreaderWorker Worker;
 };

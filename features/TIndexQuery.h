@@ -1,8 +1,8 @@
 #pragma once
-// The search index's connection (DBMain) and query (qrMain). The connection is opened on the main
-// thread while the event loop runs; the query is opened by the search's query thread, which
-// waits for the whole result within the query time-out, and is read on the main thread once that
-// thread has told the search that it ended.
+// The search index's connection (DBMain) and query (qrMain). The connection is opened and the
+// query run on the search's own thread, which waits for the whole result within the query
+// time-out; the result is read on the main thread once that thread has told the search that it
+// ended.
 #include "features/PgConnection.h"
 
 #include <memory>

@@ -95,7 +95,6 @@ void TCommunityTab::SetCommunityControlsEnabled(bool enabled)
     cmdConnectCommunity->setEnabled(enabled);
     tbrCommunity->SetNavigationEnabled(enabled);
     txtCommunityChromeAusgabe->setEnabled(enabled);
-    PumpEventsOnce();
 }
 
 void TCommunityTab::DisableAllControls()

@@ -724,13 +724,11 @@ void TIndexSearchPage::SetIndexSearchControlsEnabled(bool enabled)
                         cmdSucheFavoritLoeschen, cmdErweiterteEinstellungen,
                         txtIntSuchmaschineAlter},
                        enabled);
-    PumpEventsOnce();
 }
 
 void TIndexSearchPage::SetIndexSearchOptionsVisible(bool visible)
 {
     SetOptionsVisible(visible);
-    PumpEventsOnce();
 }
 
 void TIndexSearchPage::SelectDefaultAge()

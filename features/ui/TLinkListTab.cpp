@@ -418,7 +418,6 @@ void TLinkListTab::SetLinkListControlsEnabled(bool enabled)
     cmdLinkFavEinAus->setEnabled(enabled);
     tbrLink->SetNavigationEnabled(enabled);
     SetControlsEnabled({sbxWinXPBar, txtLinkListeIEAusgabe}, enabled);
-    PumpEventsOnce();
 }
 
 void TLinkListTab::DisableAllControls()

@@ -292,9 +292,13 @@ void TNewsreaderTab::OpenCompose(const QString& subject, const QString& text, bo
 {
     Reader.NewsreaderPostMode = reply ? QStringLiteral("1") : QStringLiteral("0");
     TfrmNewsGroupPost dialog(
-        window(), subject, text, reply, [this, reply](const QString& s, const QString& body) {
+        window(), subject, text, reply,
+        [this, reply](const QString& s, const QString& body, TfrmNewsGroupPost::TSendDone done) {
             Reader.NewsreaderSubject = s;
-            return reply ? Reader.PostReply(body) : Reader.PostNewArticle(body);
+            if (reply)
+                Reader.PostReply(body, std::move(done));
+            else
+                Reader.PostNewArticle(body, std::move(done));
         });
     if (ComposeHook)
         ComposeHook(dialog);
@@ -450,11 +454,6 @@ bool TNewsreaderTab::ShowArticlePicture(const QString& fileName)
 QString TNewsreaderTab::MessageIdHost() const
 {
     return MessageIdHostHook ? MessageIdHostHook() : QString();
-}
-
-void TNewsreaderTab::ProcessEventsOnce()
-{
-    QCoreApplication::processEvents();
 }
 
 void TNewsreaderTab::DisableAllControls()

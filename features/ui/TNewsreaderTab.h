@@ -53,7 +53,8 @@ public:
     std::function<bool(const QString&)> QuestionHook;
     std::function<void(const std::exception&)> ExceptionHook;
     std::function<QString()> MessageIdHostHook;
-    // Opens the compose window (tests answer it themselves); the default shows it modally.
+    // Opens the compose window (tests answer it themselves); the default shows it modally: the
+    // compose window's own wait is the feature, its post runs from the event loop meanwhile.
     std::function<void(class TfrmNewsGroupPost&)> ComposeHook;
 
     TNewsreader Reader;
@@ -76,7 +77,6 @@ public:
     void ShowArticleText(const QString& text) override;
     bool ShowArticlePicture(const QString& fileName) override;
     QString MessageIdHost() const override;
-    void ProcessEventsOnce() override;
 
 protected:
     void changeEvent(QEvent* event) override;

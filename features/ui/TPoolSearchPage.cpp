@@ -670,13 +670,13 @@ void TPoolSearchPage::ShowError(const QString& text)
 
 void TPoolSearchPage::ProcessEvents()
 {
+    // The pool's FTP steps still block the main thread: its progress calls keep the window up.
     QCoreApplication::processEvents();
 }
 
 void TPoolSearchPage::SetPoolListButtonEnabled(bool enabled)
 {
     cmdPoolSuchenNZB->setEnabled(enabled);
-    PumpEventsOnce();
 }
 
 void TPoolSearchPage::SetPoolSearchControlsEnabled(bool enabled)
@@ -687,7 +687,6 @@ void TPoolSearchPage::SetPoolSearchControlsEnabled(bool enabled)
                         txtNZBAusgabe, txtNZBDatum, lstPoolServerAuswahl, txtNZBPoolSuche,
                         cmdNZBPoolSuche},
                        enabled);
-    PumpEventsOnce();
 }
 
 void TPoolSearchPage::SetPoolIndexInputsEnabled(bool enabled)

@@ -88,7 +88,6 @@ void TSearchTab::SetWebSearchControlsEnabled(bool enabled)
     cmdConnectbinsearch->setEnabled(enabled);
     tbrSuch->SetNavigationEnabled(enabled);
     txtSuchmaschineChromeAusgabe->setEnabled(enabled);
-    PumpEventsOnce();
 }
 
 void TSearchTab::SetWebSearchPageEnabled(bool enabled)

@@ -130,7 +130,6 @@ void TSupportTab::SetSupportControlsEnabled(bool enabled)
     cmdConnectTicketSystem->setEnabled(enabled);
     tbrTicket->SetNavigationEnabled(enabled);
     txtTicketAusgabe->setEnabled(enabled);
-    PumpEventsOnce();
 }
 
 void TSupportTab::DisableAllControls()

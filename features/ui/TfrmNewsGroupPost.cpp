@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -74,12 +75,21 @@ void TfrmNewsGroupPost::FormShow()
 
 void TfrmNewsGroupPost::cmdPostenClick()
 {
-    if (!Send)
+    if (!Send || Sending)
         return;
     cmdPosten->setEnabled(false);
     cmdVerlassen->setEnabled(false);
     Sending = true;
-    const bool sent = Send(txtSubjekt->text(), txtCreateFile->toPlainText());
+    // The window may be gone when a post that was cut short reports.
+    const QPointer<TfrmNewsGroupPost> self(this);
+    Send(txtSubjekt->text(), txtCreateFile->toPlainText(), [self](bool sent) {
+        if (self)
+            self->SendEnded(sent);
+    });
+}
+
+void TfrmNewsGroupPost::SendEnded(bool sent)
+{
     Sending = false;
     cmdPosten->setEnabled(true);
     cmdVerlassen->setEnabled(true);

@@ -16,8 +16,10 @@ class TfrmNewsGroupPost : public QDialog
 {
     Q_OBJECT
 public:
-    // send gets the subject and the text and says whether the article went out.
-    using TSend = std::function<bool(const QString& subject, const QString& text)>;
+    // send gets the subject and the text and calls done, at once or later from the event
+    // loop, with whether the article went out.
+    using TSendDone = std::function<void(bool sent)>;
+    using TSend = std::function<void(const QString& subject, const QString& text, TSendDone done)>;
     TfrmNewsGroupPost(QWidget* parent, const QString& subject, const QString& text, bool reply,
                       TSend send);
     void RetranslateUi();
@@ -25,6 +27,8 @@ public:
     void FormShow();
     void cmdPostenClick();
     void cmdVerlassenClick();
+    // True from the click on "Senden" until the post has ended.
+    bool IsSending() const { return Sending; }
 
     // Not while the article goes out; asks before typed text is lost.
     void reject() override;
@@ -35,6 +39,7 @@ protected:
 
 private:
     bool HasTypedText() const;
+    void SendEnded(bool sent);
 
     QToolBar* ToolBar1;
     QToolButton* cmdPosten;

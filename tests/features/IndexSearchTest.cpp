@@ -11,6 +11,7 @@
 #include "tests/features/SilentNameServer.h"
 #include "tests/support/PgTestCluster.h"
 #include "tests/support/ProviderIni.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
 
@@ -75,6 +76,13 @@ protected:
         Page.In.Scope = scope;
         Page.Age = age;
         Search.RunIndexSearch(ModeWortSuchen);
+        WaitIdle();
+    }
+    // The operations end from the event loop: the test waits for the end, bounded.
+    void WaitIdle()
+    {
+        ASSERT_TRUE(PumpUntil([this] { return !Search.IsBusy(); }, 60000))
+            << "the search did not end";
     }
     QStringList Subjects() const
     {
@@ -276,6 +284,7 @@ TEST_F(IndexSearch, HitRowsJoinGroupsAndDecodeHostileValues)
     Page.In.NewsgroupText = "alt.binaries.hostile";
     Page.Age = 0;
     Search.RunIndexSearch(ModeNewsgroupAnzeigen);
+    WaitIdle();
     EXPECT_EQ(Host.WaitForms.last(), "Newsgroup wird angezeigt...");
     EXPECT_EQ(SearchResults.size(), 83u);
     const TSuchenZeile* quote = RowByCid("9001");
@@ -325,6 +334,7 @@ TEST_F(IndexSearch, InputChecksEndBeforeAnythingHappens)
         Page.In.SearchText = c.Words;
         Page.In.NewsgroupText = c.Group;
         Search.RunIndexSearch(c.Mode);
+        WaitIdle();
         EXPECT_EQ(Host.Warnings.value(0), c.Warning) << c.Name;
         EXPECT_EQ(Host.Informations.value(0), c.Information) << c.Name;
         EXPECT_TRUE(Host.WaitForms.isEmpty()) << c.Name;
@@ -412,6 +422,7 @@ TEST_F(IndexSearch, ARefusedQueryThreadFailsTheOperationAndTheNextOneRuns)
          [&] {
              Page.In.NewsgroupText = "alt.binaries.test";
              Search.RunIndexSearch(ModeNewsgroupAnzeigen);
+             WaitIdle();
          },
          {DbError},
          {}},
@@ -421,6 +432,7 @@ TEST_F(IndexSearch, ARefusedQueryThreadFailsTheOperationAndTheNextOneRuns)
              SearchResults = {hit};
              Page.Current = 0;
              Search.TransferSearchResult();
+             WaitIdle();
          },
          {},
          hitFailed},
@@ -433,6 +445,7 @@ TEST_F(IndexSearch, ARefusedQueryThreadFailsTheOperationAndTheNextOneRuns)
         QElapsedTimer clock;
         clock.start();
         c.Run();
+        WaitIdle();
         EXPECT_LT(clock.elapsed(), 5000) << c.Name;
         EXPECT_EQ(refused, 1) << c.Name;
         EXPECT_EQ(Host.Warnings, c.Warnings) << c.Name;
@@ -461,6 +474,7 @@ TEST_F(IndexSearch, TheQueryThreadsEndEndsTheWaitBeforeThePollStep)
     clock.start();
     Words("Triple");
     Search.LoadIndexNewsgroups();
+    WaitIdle();
     EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_EQ(SearchResults.size(), 5u);
     EXPECT_TRUE(Host.Warnings.isEmpty());
@@ -469,6 +483,7 @@ TEST_F(IndexSearch, TheQueryThreadsEndEndsTheWaitBeforeThePollStep)
 TEST_F(IndexSearch, NewsgroupListAndSortRestoresTheSelection)
 {
     Search.LoadIndexNewsgroups();
+    WaitIdle();
     EXPECT_EQ(Host.WaitForms.value(0), "Newsgroupliste wird geladen...");
     ASSERT_EQ(SearchResults.size(), 5u);
     EXPECT_EQ(SearchResults[0].Groups, "alt.binaries.hostile");
@@ -510,6 +525,7 @@ TEST_F(IndexSearch, SelectedHitsGoThroughOneNzbNamedAfterTheWords)
     Page.Selected = {0, 1, 2};
     Page.In.SearchText = "foo bar";
     Search.TransferSelectedSearchResults();
+    WaitIdle();
     EXPECT_EQ(List.Count(), 6); // two files per hit
     for (int k = 0; k < List.Count(); ++k) {
         EXPECT_EQ(List[k]->Directory, "foo bar");
@@ -536,6 +552,7 @@ TEST_F(IndexSearch, SimpleModeStartsTheDownloadAfterADoubleClickedHit)
     Page.Current = 0;
     Page.In.FileGroupsOnly = true;
     Search.TransferSearchResult();
+    WaitIdle();
     ASSERT_EQ(List.Count(), 2);
     EXPECT_EQ(List[0]->Directory, "Seed Post 7 - file7.rar yEnc");
     EXPECT_TRUE(Window.Calls.contains("BeginDownloadTimer"));
@@ -549,6 +566,7 @@ TEST_F(IndexSearch, CacheOnlyKeepsFilesAndReportsEveryRowWithoutOne)
     Page.In.NewsgroupText = "alt.binaries.hostile";
     Page.Age = 0;
     Search.RunIndexSearch(ModeNewsgroupAnzeigen);
+    WaitIdle();
     TMyArrayOne hostile;
     for (const char* cid : {"9001", "9005", "9006", "9007", "9008"})
         hostile.push_back(*RowByCid(cid));
@@ -575,6 +593,7 @@ TEST_F(IndexSearch, CacheOnlyKeepsFilesAndReportsEveryRowWithoutOne)
     for (int k = 0; k < int(SearchResults.size()); ++k)
         Page.Selected.insert(k);
     Search.TransferSelectedSearchResults();
+    WaitIdle();
 
     EXPECT_EQ(List.Count(), 0);
     EXPECT_EQ(CacheFiles(::Settings.Cache),
@@ -621,10 +640,12 @@ TEST_F(IndexSearch, OnlyFailedRowsGiveNoSuccessText)
     Page.Selected = {0, 1};
     Page.In.SearchText = "w";
     Search.TransferSelectedSearchResults();
+    WaitIdle();
     EXPECT_EQ(Log.StatusTexts.count("Die NZB-Datei für \"x\" konnte nicht erstellt werden !"), 2);
     EXPECT_FALSE(Log.StatusTexts.contains("NZB-Dateien wurden zur Transferliste übertragen !"));
     Page.Current = 1;
     Search.TransferSearchResult();
+    WaitIdle();
     EXPECT_FALSE(Log.StatusTexts.contains("NZB-Dateien wurden zur Transferliste übertragen !"));
 
     // A good hit without a cache folder gives no file anywhere.
@@ -632,6 +653,7 @@ TEST_F(IndexSearch, OnlyFailedRowsGiveNoSuccessText)
     ::Settings.Cache.clear();
     Page.Current = 0;
     Search.TransferSearchResult();
+    WaitIdle();
     EXPECT_TRUE(
         Log.StatusTexts.contains("Die NZB-Datei für \"Triple S\" konnte nicht erstellt werden !"));
     EXPECT_FALSE(QFile::exists("/w.nzb"));
@@ -752,12 +774,14 @@ TEST_F(IndexSearch, ACancelEndsAWaitingOperationAtOnceWithoutItsMessages)
              SearchResults = {hit, hit};
              Page.Selected = {0, 1};
              Search.TransferSelectedSearchResults();
+             WaitIdle();
          }},
         {"double-clicked hit", hitTable,
          [&] {
              SearchResults = {hit};
              Page.Current = 0;
              Search.TransferSearchResult();
+             WaitIdle();
          }},
         {"name look-up", "", [&] { Words("Seed"); }},
     };
@@ -785,6 +809,7 @@ TEST_F(IndexSearch, ACancelEndsAWaitingOperationAtOnceWithoutItsMessages)
             Search.CancelQuery();
         });
         c.Run();
+        WaitIdle();
         const qint64 ended = clock.elapsed();
         ASSERT_GE(cancelledAt, 0) << c.Name;
         EXPECT_LT(ended - cancelledAt, 1000) << c.Name;
@@ -880,6 +905,7 @@ TEST_F(IndexSearch, MsgidsBeyondTheBoundsFailTheHitAndEmptyIdsAreLeftOut)
     Page.Selected = {0, 1, 2, 3};
     Session.CacheOnlyFlag = true;
     Search.TransferSelectedSearchResults();
+    WaitIdle();
     Cluster.Exec("DROP TABLE p2929");
 
     EXPECT_EQ(CacheFiles(::Settings.Cache),

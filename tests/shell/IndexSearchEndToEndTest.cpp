@@ -122,10 +122,12 @@ TEST(IndexSearchEndToEnd, DoubleClickedHitIsDownloadedInSimpleMode)
         const TIndexSearchPageControls controls(*page);
         controls.txtIntSuchmaschineNewsgroup()->setEditText(QStringLiteral("alt.binaries.e2e"));
         controls.cmdSucheNewsgroup()->click();
+        EXPECT_TRUE(PumpUntil([&] { return !wiring.IndexSearch.IsBusy(); }, 60000));
         ASSERT_EQ(Ui(window).TabSheet6()->Session().SearchResults.size(), 1u);
         controls.lstPostgreDatenausgabe()->setCurrentIndex(
             controls.lstPostgreDatenausgabe()->model()->index(0, 0));
         page->lstPostgreDatenausgabeDblClick();
+        EXPECT_TRUE(PumpUntil([&] { return !wiring.IndexSearch.IsBusy(); }, 60000));
         ASSERT_EQ(list.Count(), 3);
         EXPECT_TRUE(PumpUntil(
             [&] {
@@ -207,6 +209,7 @@ TEST(IndexSearchEndToEnd, ClosingDuringAHeldSearchEndsAtOnce)
             closed = window.close();
         });
         page.cmdSucheStart()->click();
+        EXPECT_TRUE(PumpUntil([&] { return !wiring.IndexSearch.IsBusy(); }, 60000));
         const qint64 ended = clock.elapsed();
         ASSERT_GE(closedAt, 0);
         EXPECT_LT(ended - closedAt, 1000);

@@ -7,6 +7,7 @@
 #include "shell/NewsServerPasswords.h"
 #include "tests/support/LoopbackPorts.h"
 #include "tests/support/NntpTestServer.h"
+#include "tests/support/PumpUntil.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -256,6 +257,7 @@ TEST_F(NewsServerEditorTest, StoredServerReachesTheNewsreaderWithItsPassword)
     EXPECT_EQ(box->itemText(1), QStringLiteral("news.test.invalid"));
     box->setCurrentIndex(1);
     tab.cboNewsServerAuswahlChange(1);
+    ASSERT_TRUE(PumpUntil([&tab] { return !tab.Reader.Busy(); }, 20000));
     EXPECT_EQ(list.SelectedRow(), 1);
     EXPECT_EQ(tab.Reader.Groups.Count(), 1);
     const auto commands = server.CommandLines();

@@ -14,6 +14,7 @@
 #include "tests/core/TransferListFileFakes.h"
 #include "tests/features/IndexSearchFakes.h"
 #include "tests/support/PgTestCluster.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/SearchPageControls.h"
 #include "tests/support/SettingsGuard.h"
 #include "tests/support/TestFiles.h"
@@ -62,6 +63,12 @@ protected:
         SearchUi(Tab).sPageControl2()->setCurrentWidget(Page);
     }
     void TearDown() override { Page->Attach(nullptr, nullptr); }
+    // The search's operations end from the event loop: the test waits for the end, bounded.
+    void WaitIdle()
+    {
+        ASSERT_TRUE(PumpUntil([this] { return !Search.IsBusy(); }, 60000))
+            << "the search did not end";
+    }
 
     int Rows() const { return Ui.Results()->rowCount(); }
     QString Cell(int row, int column) const
@@ -79,6 +86,7 @@ protected:
         Ui.txtIntSuchmaschineSuchbegriff()->setText("Seed");
         Ui.txtIntSuchmaschineAlter()->setCurrentIndex(0);
         Ui.cmdSucheStart()->click();
+        WaitIdle();
     }
 
     TPgTestCluster& Cluster = TPgTestCluster::Shared();
@@ -124,9 +132,11 @@ TEST_F(IndexSearchPage, ControlsAndCaptions)
     EXPECT_TRUE(Ui.rdbPostgreDateienAlle()->isChecked());
     EXPECT_FALSE(Ui.grpIntSuchmaschineDateiGroesse()->isVisible());
     Ui.cmdErweiterteEinstellungen()->click();
+    WaitIdle();
     EXPECT_TRUE(Ui.grpIntSuchmaschineDateiGroesse()->isVisible());
     EXPECT_TRUE(Ui.rdbPostgreDateienFavorit()->isVisible());
     Ui.cmdErweiterteEinstellungen()->click();
+    WaitIdle();
     EXPECT_FALSE(Ui.grpIntSuchmaschineDateiAlter()->isVisible());
 
     const QStringList presets[] = {{"", ""},
@@ -171,6 +181,7 @@ TEST_F(IndexSearchPage, ButtonsAndKeysRunTheSearchesIntoTheList)
     EXPECT_FALSE(Ui.pnlInterneSuchmaschine()->isVisible());
     Ui.txtIntSuchmaschineSuchbegriff()->setText("Triple");
     QTest::keyClick(Ui.txtIntSuchmaschineSuchbegriff(), Qt::Key_Return);
+    WaitIdle();
     EXPECT_EQ(Rows(), 1);
     EXPECT_EQ(Ui.txtIntSuchmaschineSuchbegriff()->text(), "Triple");
     EXPECT_TRUE(Ui.pnlInterneSuchmaschine()->isVisible());
@@ -178,17 +189,21 @@ TEST_F(IndexSearchPage, ButtonsAndKeysRunTheSearchesIntoTheList)
     // Enter in the newsgroup box shows the group and adds nothing to the box.
     Ui.txtIntSuchmaschineNewsgroup()->setEditText("alt.binaries.hostile");
     QTest::keyClick(Ui.txtIntSuchmaschineNewsgroup()->lineEdit(), Qt::Key_Return);
+    WaitIdle();
     EXPECT_EQ(Rows(), 83);
     EXPECT_EQ(Ui.txtIntSuchmaschineNewsgroup()->count(), 0);
     EXPECT_EQ(Host.WaitForms.last(), "Newsgroup wird angezeigt...");
 
     Ui.cmdSucheGoogle()->click();
+
+    WaitIdle();
     EXPECT_EQ(Rows(), 5);
     EXPECT_EQ(Cell(0, 2), "alt.binaries.hostile");
     EXPECT_EQ(Cell(0, 4), "");
     // A double click on a newsgroup row (no subject) does nothing.
     Ui.lstPostgreDatenausgabe()->setCurrentIndex(Ui.Results()->index(0, 0));
     Page->lstPostgreDatenausgabeDblClick();
+    WaitIdle();
     EXPECT_EQ(Host.WaitForms.last(), "Newsgroupliste wird geladen...");
 }
 
@@ -238,6 +253,7 @@ TEST_F(IndexSearchPage, PopupRulesAndTheCacheOnlyOption)
     EXPECT_EQ(Ui.rdbPostgreDateien()->text(), "alle Dateien (E)");
     // The hit's NZB file stays in the cache folder under its subject.
     Ui.AuswahlindasDownloadCenterbertragen1()->trigger();
+    WaitIdle();
     EXPECT_EQ(QDir(::Settings.Cache).entryList(QDir::Files),
               QStringList{QString(subject).remove('"') + ".nzb"});
     EXPECT_EQ(List.Count(), 0);
@@ -251,6 +267,7 @@ TEST_F(IndexSearchPage, PopupRulesAndTheCacheOnlyOption)
     // A double-clicked hit goes into the transfer list.
     Ui.lstPostgreDatenausgabe()->setCurrentIndex(Ui.Results()->index(1, 0));
     Page->lstPostgreDatenausgabeDblClick();
+    WaitIdle();
     EXPECT_EQ(List.Count(), 2);
 }
 
@@ -290,8 +307,10 @@ TEST_F(IndexSearchPage, FavouritesFromRowsAndTheirDeletion)
     Ui.txtIntSuchmaschineNewsgroup()->setCurrentIndex(-1);
     Ui.txtIntSuchmaschineSuchbegriff()->setText("Triple");
     Ui.cmdSucheStart()->click();
+    WaitIdle();
     SelectRows({0});
     Ui.Favoritenspeichern1()->trigger();
+    WaitIdle();
     EXPECT_EQ(testfiles::ReadBytes(file),
               "alt.binaries.multimedia;\r\nde.alt.dateien;\r\nalt.binaries.test;\r\n");
     EXPECT_EQ(Ui.txtIntSuchmaschineNewsgroup()->count(), 3);
@@ -299,10 +318,13 @@ TEST_F(IndexSearchPage, FavouritesFromRowsAndTheirDeletion)
     EXPECT_EQ(Host.Informations.last(), "Favoriten wurden gespeichert !");
 
     Ui.cmdSucheFavoritLoeschen()->click();
+
+    WaitIdle();
     EXPECT_TRUE(Host.Questions.isEmpty());
     Ui.txtIntSuchmaschineNewsgroup()->setCurrentIndex(1);
     EXPECT_EQ(Session.SelectedSearchFavorite, 1);
     Ui.cmdSucheFavoritLoeschen()->click();
+    WaitIdle();
     EXPECT_EQ(Host.Questions.size(), 1);
     EXPECT_EQ(testfiles::ReadBytes(file), "alt.binaries.multimedia;\r\nalt.binaries.test;\r\n");
     EXPECT_EQ(Ui.txtIntSuchmaschineNewsgroup()->count(), 2);
@@ -346,6 +368,7 @@ TEST_F(IndexSearchPage, SearchResultFileThroughTheMenu)
     Ui.txtIntSuchmaschineSuchbegriff()->setText("Triple|file1\\.rar");
     Ui.txtIntSuchmaschineAlter()->setCurrentIndex(0);
     Ui.cmdSucheStart()->click();
+    WaitIdle();
     ASSERT_EQ(Rows(), 2);
     const QString path = Program.filePath("treffer.mrk");
     Dialogs.SaveAnswers.push_back(path);
@@ -353,12 +376,15 @@ TEST_F(IndexSearchPage, SearchResultFileThroughTheMenu)
     Page->pmNZBPopup();
     ASSERT_TRUE(Ui.Suchergebnisspeichern1()->isEnabled());
     Ui.Suchergebnisspeichern1()->trigger();
+    WaitIdle();
     ASSERT_TRUE(QFile::exists(path));
     const TMyArrayOne saved = SearchResults;
     Ui.cmdSucheGoogle()->click();
+    WaitIdle();
     EXPECT_EQ(Rows(), 5);
     Dialogs.OpenAnswers.push_back({path});
     Ui.Suchergebnisladen1()->trigger();
+    WaitIdle();
     ASSERT_EQ(Rows(), 2);
     EXPECT_EQ(Ui.Results()->headerData(6, Qt::Horizontal).toString(), "2 Titel");
     EXPECT_EQ(SearchResults[1].Subject, saved[1].Subject);

@@ -212,9 +212,10 @@ TEST(NewsPostWindow, EscapeAndCloseAskBeforeTypedTextIsLost)
             questions << text;
             return c.Answer;
         };
-        TfrmNewsGroupPost dialog(nullptr, c.Reply ? QStringLiteral("Re: Frage") : QString(),
-                                 c.Reply ? QStringLiteral("\n> Zitat") : QString(), c.Reply,
-                                 [](const QString&, const QString&) { return false; });
+        TfrmNewsGroupPost dialog(
+            nullptr, c.Reply ? QStringLiteral("Re: Frage") : QString(),
+            c.Reply ? QStringLiteral("\n> Zitat") : QString(), c.Reply,
+            [](const QString&, const QString&, TfrmNewsGroupPost::TSendDone done) { done(false); });
         dialog.show();
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -269,7 +270,7 @@ TEST_F(NewsreaderTest, ComposedArticleGoesOutByteForByteAndTheWindowCloses)
         Control<QLineEdit>(dialog, "txtSubjekt")->setText(QStringLiteral("Prüfung"));
         Control<QPlainTextEdit>(dialog, "txtCreateFile")
             ->setPlainText(QStringLiteral("Hallo\n.\nEnde"));
-        Control<QToolButton>(dialog, "cmdPosten")->click();
+        SendPost(dialog);
         accepted = dialog.result() == QDialog::Accepted && !dialog.isVisible();
     };
     Tab->cmdNewsreaderNeuesPostClick();
@@ -324,7 +325,7 @@ TEST_F(NewsreaderTest, RefusedPostShowsTheServersTextAndKeepsTheWindow)
             auto* text = Control<QPlainTextEdit>(dialog, "txtCreateFile");
             auto* send = Control<QToolButton>(dialog, "cmdPosten");
             text->setPlainText(QStringLiteral("mein Text"));
-            send->click();
+            SendPost(dialog);
             stillOpen = dialog.isVisible() && text->toPlainText() == QStringLiteral("mein Text") &&
                         send->isEnabled();
         };
@@ -353,7 +354,9 @@ TEST_F(NewsreaderTest, LineBreakInAHeaderValueSendsNothing)
                               r.NewsreaderGroup};
         makeBad();
         Status.StatusTexts.clear();
-        EXPECT_FALSE(r.PostNewArticle(QStringLiteral("Text")));
+        bool sent = true;
+        r.PostNewArticle(QStringLiteral("Text"), [&sent](bool s) { sent = s; });
+        EXPECT_FALSE(sent);
         EXPECT_EQ(Status.StatusTexts, QStringList{NewsreaderText::HeaderLineBreak});
         r.NewsreaderSubject = keep.Subject;
         r.NewsreaderPostName = keep.PostName;
@@ -363,7 +366,9 @@ TEST_F(NewsreaderTest, LineBreakInAHeaderValueSendsNothing)
     // A reply whose answered article carries a broken References value.
     r.NewsreaderMessage = std::make_unique<TNntpMessage>();
     r.NewsreaderMessage->Headers = {"Message-ID: <q@t>", "References: <a@t>\r<b@t>"};
-    EXPECT_FALSE(r.PostReply(QStringLiteral("Text")));
+    bool sent = true;
+    r.PostReply(QStringLiteral("Text"), [&sent](bool s) { sent = s; });
+    EXPECT_FALSE(sent);
     EXPECT_EQ(Server.ConnectionsAccepted(), connections);
     EXPECT_TRUE(Server.PostedArticles().empty());
 }
@@ -392,10 +397,11 @@ TEST_F(NewsreaderTest, ReplyQuotesTheShownArticleAndExtendsItsReferences)
         SCOPED_TRACE(c.Id.toStdString());
         FocusArticle(c.Id);
         Tab->txtNewsPostClick();
+        WaitForReader();
         Tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) {
             EXPECT_EQ(Control<QLineEdit>(dialog, "txtSubjekt")->text(), c.Subject);
             EXPECT_EQ(Control<QPlainTextEdit>(dialog, "txtCreateFile")->toPlainText(), c.Quote);
-            Control<QToolButton>(dialog, "cmdPosten")->click();
+            SendPost(dialog);
         };
         const size_t before = Server.PostedArticles().size();
         Tab->cmdNewsreaderPostAntwortenClick();

@@ -198,6 +198,7 @@ TEST_F(NewsreaderTest, ArticleTreeKeepsTheKeyboardThroughAFetch)
     ArticleTree()->setFocus();
     FocusArticle(QStringLiteral("<a@t>"));
     Tab->txtNewsPostClick(); // the controls are disabled during the fetch
+    WaitForReader();
     EXPECT_EQ(ArticleText()->toPlainText(), QStringLiteral("Text\n"));
     EXPECT_TRUE(ArticleTree()->hasFocus());
     // "*" typed at the window reaches the tree.
@@ -270,10 +271,12 @@ TEST_F(NewsreaderTest, ControlsComeBackAfterEveryFailure)
     Server.SetNewsreaderScript(script);
     FocusArticle(QStringLiteral("<1@t>"));
     Tab->txtNewsPostClick();
+    WaitForReader();
     EXPECT_EQ(ArticleText()->toPlainText(), QStringLiteral("erster Text\n"));
     const int connections = Server.ConnectionsAccepted();
     FocusArticle(QStringLiteral("<2@t>"));
     Tab->txtNewsPostClick();
+    WaitForReader();
     EXPECT_EQ(ArticleText()->toPlainText(), QStringLiteral("zweiter Text\n"));
     EXPECT_EQ(Server.ConnectionsAccepted(), connections + 1);
     EXPECT_TRUE(Exceptions.isEmpty()) << Exceptions.join(QLatin1Char('|')).toStdString();
@@ -287,6 +290,7 @@ TEST_F(NewsreaderTest, ControlsComeBackAfterEveryFailure)
     Server.AddFault("<1@t>", "ARTICLE", 0, drop);
     FocusArticle(QStringLiteral("<1@t>"));
     Tab->txtNewsPostClick();
+    WaitForReader();
     EXPECT_EQ(Exceptions.size(), 1);
     EXPECT_EQ(Tab->Reader.NewsreaderClient, nullptr);
     EXPECT_TRUE(ControlsEnabled());
@@ -367,6 +371,7 @@ TEST_F(NewsreaderTest, TimersRunThroughAStalledCallAndClosingEndsIt)
             groups->setCurrentIndex(groups->model()->index(0, 0));
             tab->lstNewsServerGroupDblClick();
         }
+        ASSERT_TRUE(ReaderIdle(*tab, 15000));
         ASSERT_TRUE(sinceClose.isValid()) << "the timers stood still during the call";
         // The close ends the call, not the end of the server's 20 s stall.
         EXPECT_LT(sinceClose.elapsed(), 10000);
@@ -400,7 +405,7 @@ TEST_F(NewsreaderTest, EightBitGroupNamesShowAsTextAndGoBackByteForByte)
         EXPECT_EQ(Tab->Reader.Articles.Count(), 1);
         Tab->ComposeHook = [](TfrmNewsGroupPost& dialog) {
             Control<QLineEdit>(dialog, "txtSubjekt")->setText(QStringLiteral("Test"));
-            Control<QToolButton>(dialog, "cmdPosten")->click();
+            SendPost(dialog);
         };
         Tab->cmdNewsreaderNeuesPostClick();
         ASSERT_FALSE(Server.PostedArticles().empty());
@@ -414,6 +419,7 @@ TEST_F(NewsreaderTest, EightBitGroupNamesShowAsTextAndGoBackByteForByte)
     // The filter matches the name as it is shown.
     Control<QComboBox>(*Tab, "cboNewsServerAuswahlFilter")->setEditText(QStringLiteral("tür"));
     Tab->cmdNewsServerAuswahlFilterClick();
+    WaitForReader();
     EXPECT_EQ(GroupColumn(0), QStringList{QStringLiteral("de.tür")});
 }
 

@@ -241,6 +241,7 @@ TEST_F(NewsreaderTest, ClickedYEncPictureArticleIsFetchedByNumberAndShown)
     OpenGroup(QStringLiteral("alt.binaries.test"));
     FocusArticle(QStringLiteral("<p@t>"));
     Tab->txtNewsPostClick();
+    WaitForReader();
     EXPECT_TRUE(ArticleText()->document()->toHtml().contains(QStringLiteral("<img")));
     EXPECT_EQ(LeftoverFolders(), QStringList());
     EXPECT_TRUE(Exceptions.isEmpty()) << Exceptions.join(QLatin1Char('|')).toStdString();

@@ -60,6 +60,7 @@ TEST_F(NewsreaderTest, FilterAsksTheServerAgainAndAnUnmatchedFilterShowsNoGroup)
 {
     // Without a list the filter has nothing to work on.
     Tab->cmdNewsServerAuswahlFilterClick();
+    WaitForReader();
     EXPECT_EQ(Informations, QStringList{NewsreaderText::NoGroupList});
 
     Server.AddGroup("alt.test", 1, 3);
@@ -73,18 +74,21 @@ TEST_F(NewsreaderTest, FilterAsksTheServerAgainAndAnUnmatchedFilterShowsNoGroup)
 
     Control<QComboBox>(*Tab, "cboNewsServerAuswahlFilter")->setEditText(QStringLiteral("test"));
     Tab->cmdNewsServerAuswahlFilterClick();
+    WaitForReader();
     EXPECT_EQ(GroupColumn(0), QStringList{QStringLiteral("alt.test")});
     EXPECT_EQ(GroupCountText(), QStringLiteral("1 Gruppen"));
 
     Control<QComboBox>(*Tab, "cboNewsServerAuswahlFilter")
         ->setEditText(QStringLiteral("Test")); // case significant
     Tab->cmdNewsServerAuswahlFilterClick();
+    WaitForReader();
     EXPECT_EQ(GroupRows()->rowCount(), 0);
     EXPECT_EQ(GroupCountText(), QStringLiteral("0 Gruppen"));
     EXPECT_EQ(CommandsWith(Server, "LIST").size() - CommandsWith(Server, "LIST EXTENSIONS").size(),
               3u);
     // An empty tree has nothing to filter.
     Tab->cmdNewsServerAuswahlFilterClick();
+    WaitForReader();
     EXPECT_EQ(Informations.size(), 2);
     // A filtered list is not saved over the cache file.
     QFile f(Cache.path() + QStringLiteral("/news.test.invalid"));

@@ -87,12 +87,13 @@ TEST_F(NewsreaderInnTest, RealInnServerListsThreadsShowsAndTakesAReply)
 
     FocusArticle(QString::fromStdString(Id("anfang")));
     Tab->txtNewsPostClick();
+    WaitForReader();
     EXPECT_EQ(ArticleText()->toPlainText(), QStringLiteral("Der erste Text.\n.punkt am Anfang\n"));
 
     Tab->ComposeHook = [](TfrmNewsGroupPost& dialog) {
         auto* text = Control<QPlainTextEdit>(dialog, "txtCreateFile");
         text->setPlainText(text->toPlainText() + QStringLiteral("\n.\nDanke!"));
-        Control<QToolButton>(dialog, "cmdPosten")->click();
+        SendPost(dialog);
     };
     Tab->cmdNewsreaderPostAntwortenClick();
     ASSERT_TRUE(Exceptions.isEmpty()) << Exceptions.join(QLatin1Char('|')).toStdString();
@@ -108,6 +109,7 @@ TEST_F(NewsreaderInnTest, RealInnServerListsThreadsShowsAndTakesAReply)
     EXPECT_EQ(ours.data().toString(), QStringLiteral("Re: Anfang"));
     ArticleTree()->setCurrentIndex(ours);
     Tab->txtNewsPostClick();
+    WaitForReader();
     EXPECT_EQ(ArticleText()->toPlainText(),
               QStringLiteral("\n> Der erste Text.\n> .punkt am Anfang\n.\nDanke!\n\n"));
     EXPECT_TRUE(ArticleHeader(*Tab->Reader.NewsreaderMessage, QStringLiteral("References"))
@@ -126,7 +128,7 @@ TEST_F(NewsreaderInnTest, GermanSubjectNameAndTextAreTakenAndReadBack)
     Tab->ComposeHook = [](TfrmNewsGroupPost& dialog) {
         Control<QLineEdit>(dialog, "txtSubjekt")->setText(QStringLiteral("Grüße"));
         Control<QPlainTextEdit>(dialog, "txtCreateFile")->setPlainText(QStringLiteral("Maß €"));
-        Control<QToolButton>(dialog, "cmdPosten")->click();
+        SendPost(dialog);
     };
     Tab->cmdNewsreaderNeuesPostClick();
     ExpectNoFailure();
@@ -139,6 +141,7 @@ TEST_F(NewsreaderInnTest, GermanSubjectNameAndTextAreTakenAndReadBack)
               QStringLiteral("Jürgen Müller <leser@example.invalid>"));
     ArticleTree()->setCurrentIndex(m.index(0, 0));
     Tab->txtNewsPostClick();
+    WaitForReader();
     EXPECT_EQ(ArticleText()->toPlainText(), QStringLiteral("Maß €\n\n"));
     // The reply starts from the decoded subject.
     QString replySubject;
@@ -164,7 +167,7 @@ TEST_F(NewsreaderInnTest, SubjectWithARunOfBlanksIsTakenAndReadBack)
     Tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) {
         Control<QLineEdit>(dialog, "txtSubjekt")->setText(subject);
         Control<QPlainTextEdit>(dialog, "txtCreateFile")->setPlainText(QStringLiteral("Text"));
-        Control<QToolButton>(dialog, "cmdPosten")->click();
+        SendPost(dialog);
     };
     Tab->cmdNewsreaderNeuesPostClick();
     ExpectNoFailure();
@@ -201,11 +204,12 @@ TEST_F(NewsreaderInnTest, ReplyThirtyDeepInAThreadIsTaken)
     const QString parent = QString::fromStdString(ids.back());
     FocusArticle(parent);
     Tab->txtNewsPostClick();
+    WaitForReader();
     ASSERT_NE(Tab->Reader.NewsreaderMessage, nullptr);
     Tab->ComposeHook = [](TfrmNewsGroupPost& dialog) {
         Control<QPlainTextEdit>(dialog, "txtCreateFile")
             ->setPlainText(QStringLiteral("Tief unten."));
-        Control<QToolButton>(dialog, "cmdPosten")->click();
+        SendPost(dialog);
     };
     Tab->cmdNewsreaderPostAntwortenClick();
     ExpectNoFailure();
@@ -218,6 +222,7 @@ TEST_F(NewsreaderInnTest, ReplyThirtyDeepInAThreadIsTaken)
     ASSERT_EQ(m.rowCount(under), 1);
     ArticleTree()->setCurrentIndex(m.index(0, 0, under));
     Tab->txtNewsPostClick();
+    WaitForReader();
     EXPECT_EQ(ArticleText()->toPlainText(), QStringLiteral("Tief unten.\n\n"));
     const QString references =
         ArticleHeader(*Tab->Reader.NewsreaderMessage, QStringLiteral("References"));
@@ -266,7 +271,7 @@ TEST_F(NewsreaderInnTest, SpecialNamesBlankSubjectsAndLongLinesAreTakenAndReadBa
         Tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) {
             Control<QLineEdit>(dialog, "txtSubjekt")->setText(c.Subject);
             Control<QPlainTextEdit>(dialog, "txtCreateFile")->setPlainText(c.Text);
-            Control<QToolButton>(dialog, "cmdPosten")->click();
+            SendPost(dialog);
         };
         Tab->cmdNewsreaderNeuesPostClick();
         ExpectNoFailure();
@@ -288,6 +293,7 @@ TEST_F(NewsreaderInnTest, SpecialNamesBlankSubjectsAndLongLinesAreTakenAndReadBa
         EXPECT_EQ(m.index(row, 0).data().toString(), c.Subject);
         ArticleTree()->setCurrentIndex(m.index(row, 0));
         Tab->txtNewsPostClick();
+        WaitForReader();
         EXPECT_EQ(ArticleText()->toPlainText(), c.Text + QStringLiteral("\n\n"));
     }
     ExpectNoFailure();

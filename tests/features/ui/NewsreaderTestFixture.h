@@ -6,9 +6,11 @@
 #include "core/LogService.h"
 #include "engine/EngineServices.h"
 #include "features/ui/TNewsreaderTab.h"
+#include "features/ui/TfrmNewsGroupPost.h"
 #include "tests/support/Controls.h"
 #include "tests/support/LoopbackPorts.h"
 #include "tests/support/NntpTestServer.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/RecordingLogSurface.h"
 
 #include <QComboBox>
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimeZone>
+#include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -56,6 +59,20 @@ public:
     }
     std::vector<TNewsServerEntry> Rows;
 };
+
+// The newsreader's operations end from the event loop: a test waits for the end, bounded.
+inline bool ReaderIdle(const TNewsreaderTab& tab, int maxMs = 20000)
+{
+    return PumpUntil([&tab] { return !tab.Reader.Busy(); }, maxMs);
+}
+
+// Clicks "Senden" of the compose window and waits until its post has ended.
+inline void SendPost(TfrmNewsGroupPost& dialog)
+{
+    Control<QToolButton>(dialog, "cmdPosten")->click();
+    EXPECT_TRUE(PumpUntil([&dialog] { return !dialog.IsSending(); }, 20000))
+        << "the post did not end";
+}
 
 class NewsreaderTest : public ::testing::Test
 {
@@ -102,7 +119,9 @@ protected:
     {
         Control<QComboBox>(*Tab, "cboNewsServerAuswahl")->setCurrentIndex(row);
         Tab->cboNewsServerAuswahlChange(row);
+        WaitForReader();
     }
+    void WaitForReader() { ASSERT_TRUE(ReaderIdle(*Tab)) << "the operation did not end"; }
     bool ControlsEnabled() const
     {
         return Control<QComboBox>(*Tab, "cboNewsServerAuswahl")->isEnabled() &&
@@ -130,6 +149,7 @@ protected:
                 GroupList()->setCurrentIndex(GroupRows()->index(r, 0));
         }
         Tab->lstNewsServerGroupDblClick();
+        WaitForReader();
     }
     void FocusArticle(const QString& messageId)
     {

@@ -10,6 +10,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/LoopbackPorts.h"
 #include "tests/support/NntpTestServer.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/YEncTestEncoder.h"
 
 #include <QBuffer>
@@ -136,6 +137,7 @@ TEST(Screenshots, NewsreaderWithPictureAndCompose)
     tab->SetNewsreaderControlsEnabled(true);
     Control<QComboBox>(tab, "cboNewsServerAuswahl")->setCurrentIndex(0);
     tab->cboNewsServerAuswahlChange(0);
+    ASSERT_TRUE(PumpUntil([tab] { return !tab->Reader.Busy(); }, 20000));
     tab->lstNewsServerGroupHeaderClick(0);
     QTreeView* groups = Control<QTreeView>(tab, "lstNewsServerGroup");
     const QAbstractItemModel* rows = groups->model();
@@ -145,17 +147,20 @@ TEST(Screenshots, NewsreaderWithPictureAndCompose)
             groups->setCurrentIndex(rows->index(r, 0));
     }
     tab->lstNewsServerGroupDblClick();
+    ASSERT_TRUE(PumpUntil([tab] { return !tab->Reader.Busy(); }, 20000));
     QTreeView* articles = Control<QTreeView>(tab, "txtNewsPost");
     articles->expandAll();
     articles->setCurrentIndex(
         tab->Reader.Articles.FindNodeByText(QStringLiteral("<p1@example.invalid>")));
     tab->txtNewsPostClick();
+    ASSERT_TRUE(PumpUntil([tab] { return !tab->Reader.Busy(); }, 20000));
     Settle();
     ASSERT_TRUE(f.Window->grab().save(QDir(dir).filePath(QStringLiteral("newsreader.png"))));
 
     articles->setCurrentIndex(
         tab->Reader.Articles.FindNodeByText(QStringLiteral("<p2@example.invalid>")));
     tab->txtNewsPostClick();
+    ASSERT_TRUE(PumpUntil([tab] { return !tab->Reader.Busy(); }, 20000));
     tab->ComposeHook = [&](TfrmNewsGroupPost& dialog) {
         dialog.show();
         auto* text = Control<QPlainTextEdit>(dialog, "txtCreateFile");

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -147,6 +148,11 @@ int main(int argc, char** argv)
         controls.txtIntSuchmaschineSuchbegriff()->setText(words);
         controls.txtIntSuchmaschineAlter()->setCurrentIndex(0);
         controls.cmdSucheStart()->click();
+        // The search ends from the event loop; the sorts and the selection act on its rows.
+        QElapsedTimer searching;
+        searching.start();
+        while (wiring.IndexSearch.IsBusy() && searching.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         for (int column : sorts)
             emit controls.lstPostgreDatenausgabe()->header()->sectionClicked(column);
         if (controls.Results()->rowCount() > 3)
