@@ -236,7 +236,7 @@ void TTransferListe::RemoveDownloaded()
     UpdatePendingSizeSnapshot();
 }
 
-int TTransferListe::DeleteSelected(const QString& keptStatus)
+int TTransferListe::DeleteSelected()
 {
     // Names compare ignoring the case of a-z, as IsSelected does; counted once instead of a
     // search of the selection per item, so that thousands of selected rows go at once.
@@ -251,7 +251,7 @@ int TTransferListe::DeleteSelected(const QString& keptStatus)
         const TTransferListeItem& item = *Items[size_t(i)];
         const QString key = UpperAscii(item.Name);
         auto it = selected.find(key);
-        if (it == selected.end() || it.value() == 0 || item.Status == keptStatus)
+        if (it == selected.end() || it.value() == 0 || IsInRunStatus(item.Status))
             continue;
         --it.value();
         --left;

@@ -48,9 +48,9 @@ public:
     void RemoveDownloaded();
     // The transfer tab's deletion of the selection, in one pass: from the last item to the
     // first, until the name selection is empty, each item whose name is selected and whose status
-    // is not keptStatus leaves the selection (one entry of its name) and the list. Returns how
-    // many items went.
-    int DeleteSelected(const QString& keptStatus);
+    // is not one a run works on (IsInRunStatus) leaves the selection (one entry of its name) and
+    // the list. Returns how many items went.
+    int DeleteSelected();
     void SetAllStatus(const QString& status);
     void ResetChecked();
 

@@ -14,6 +14,13 @@ inline const QString StatusIncomplete = QStringLiteral("Download unvollständig"
 inline const QString StatusCheckSucceeded = QStringLiteral("Prüfung erfolgreich");
 inline const QString StatusCheckFailed = QStringLiteral("Prüfung fehlgeschlagen");
 
+// The item a run works on: being downloaded, or being decoded on the decode's own thread, which
+// still writes its status and progress. The list's commands leave it alone.
+inline bool IsInRunStatus(const QString& status)
+{
+    return status == StatusStarting || status == StatusDecoding;
+}
+
 // A segment's work entry is its message-id while pending, then one of these two.
 inline const QString WorkActive = QStringLiteral("Aktiv");
 inline const QString WorkDone = QStringLiteral("Fertig");

@@ -105,9 +105,6 @@ public:
     virtual void ShutdownComputer() = 0;
     // Opens the folder in the desktop's file manager; failures are the caller's to ignore.
     virtual void OpenFolderInFileManager(const QString& folder) = 0;
-
-    // Lets the event loop run once.
-    virtual void ProcessEventsOnce() = 0;
 };
 
 // The whole of what a run needs; the program puts it together from the parts (shell/RunHost.h).

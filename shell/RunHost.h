@@ -71,8 +71,6 @@ public:
     {
         WindowPart.OpenFolderInFileManager(folder);
     }
-    // Only the decode step's events still ask for it; the run itself never pumps.
-    void ProcessEventsOnce() override { WindowPart.ProcessEventsOnce(); }
 
 private:
     IRunStatusBar& StatusBar;

@@ -1,6 +1,5 @@
 #include "shell/TMainWindowHosts.h"
 
-#include "core/MainThread.h"
 #include "features/AccountInfo.h"
 #include "features/ProviderProfile.h"
 #include "features/ui/MessageBoxes.h"
@@ -86,12 +85,6 @@ void TMainWindowHosts::ShutdownComputer()
 void TMainWindowHosts::OpenFolderInFileManager(const QString& folder)
 {
     CallHook(Hooks.OpenPath, folder);
-}
-
-// Only the decode step's events still ask for it; the run itself never pumps.
-void TMainWindowHosts::ProcessEventsOnce()
-{
-    ProcessMainThreadEvents();
 }
 
 namespace {

@@ -40,7 +40,6 @@ public:
     void SaveTransferListAfterItem() override;
     void ShutdownComputer() override;
     void OpenFolderInFileManager(const QString& folder) override;
-    void ProcessEventsOnce() override;
 
     // IFileDialogHost: the open and save dialogs over the window.
     QStringList ExecuteOpenDialog(const TFileDialogRequest& request) override;

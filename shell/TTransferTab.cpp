@@ -416,8 +416,8 @@ void TTransferTab::DeleteSelectedTransfers()
         return;
     if (!Confirm(tr("Möchten Sie die Auswahl wirklich löschen ?")))
         return;
-    // The item being downloaded is never deleted, even when it is selected.
-    TransferListe.DeleteSelected(StatusStarting);
+    // The item being downloaded or decoded is never deleted, even when it is selected.
+    TransferListe.DeleteSelected();
     ListCountChanged();
     StatusBar->SetGaugeMaximum(TransferListe.EnabledCount() + TransferListe.DoneCount.load());
 }
@@ -490,7 +490,7 @@ void TTransferTab::SetSelectedTransferStatus(const QString& status)
     txtXMLAusgabe->setUpdatesEnabled(false);
     for (TTransferListeItem* item : SelectedItemsInOrder()) {
         TransferListe.RemoveSelection(item->Name);
-        if (item->Status != StatusStarting)
+        if (!IsInRunStatus(item->Status))
             item->Status = status;
     }
     TransferListe.UpdatePendingSizeSnapshot();
@@ -572,7 +572,7 @@ void TTransferTab::pmDMKopfMenuPopup()
         entry->setEnabled(true);
     bool running = false;
     for (int i = 0; i < TransferListe.Count() && !running; ++i)
-        running = TransferListe.Item(i)->Status == StatusStarting;
+        running = IsInRunStatus(TransferListe.Item(i)->Status);
     if (running) {
         mnuDownloadAbbrechen->setEnabled(true);
         for (QAction* entry : runEntries)

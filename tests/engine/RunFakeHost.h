@@ -100,7 +100,6 @@ public:
     }
     void ShutdownComputer() override { ++Shutdowns; }
     void OpenFolderInFileManager(const QString& folder) override { OpenedFolders << folder; }
-    void ProcessEventsOnce() override { QCoreApplication::processEvents(); }
 
     // Hosts of the NZB import.
     QStringList ExecuteOpenDialog(const TFileDialogRequest&) override { return {}; }

@@ -169,22 +169,27 @@ TEST(TransferSort, ADateThatIsNoDateLeavesTheOrderAndReportsTheError)
                                                   "TTransferListView ist der folgende Fehler")));
 }
 
+// The item being downloaded, and the one being decoded (its decode still writes to it from the
+// decode's own thread), stay in the list when they are selected.
 TEST(TransferDelete, TheRunningItemIsNeverDeleted)
 {
-    TShellFixture f;
-    TenItems(f);
-    f.List.Item(3)->Status = StatusStarting;
-    f.SelectRows({2, 3, 4});
-    QString asked;
-    Ui(*f.Window).TabSheet5()->Confirm = [&](const QString& q) {
-        asked = q;
-        return true;
-    };
-    Ui(*f.Window).TabSheet5()->DeleteSelectedTransfers();
-    EXPECT_EQ(asked, QStringLiteral("Möchten Sie die Auswahl wirklich löschen ?"));
-    EXPECT_EQ(Order(f), QStringLiteral("01356789"));
-    EXPECT_EQ(Ui(*f.Window).txtXMLAusgabe()->model()->rowCount(), 8);
-    EXPECT_EQ(Ui(*f.Window).stbStatus()->GaugeMaximum(), 8);
+    for (const QString& running : {StatusStarting, StatusDecoding}) {
+        SCOPED_TRACE(running.toStdString());
+        TShellFixture f;
+        TenItems(f);
+        f.List.Item(3)->Status = running;
+        f.SelectRows({2, 3, 4});
+        QString asked;
+        Ui(*f.Window).TabSheet5()->Confirm = [&](const QString& q) {
+            asked = q;
+            return true;
+        };
+        Ui(*f.Window).TabSheet5()->DeleteSelectedTransfers();
+        EXPECT_EQ(asked, QStringLiteral("Möchten Sie die Auswahl wirklich löschen ?"));
+        EXPECT_EQ(Order(f), QStringLiteral("01356789"));
+        EXPECT_EQ(Ui(*f.Window).txtXMLAusgabe()->model()->rowCount(), 8);
+        EXPECT_EQ(Ui(*f.Window).stbStatus()->GaugeMaximum(), 8);
+    }
 }
 
 // "Auswahl löschen" of 4,000 rows: the Delete key and the answered question are handled in one
@@ -295,16 +300,19 @@ TEST(TransferKeys, CtrlASelectsAllAndCtrlDEmptiesTheSelection)
 
 TEST(TransferStatus, SelectedStatusSparesTheRunningItemAndDeselects)
 {
-    TShellFixture f;
-    TenItems(f);
-    f.List.Item(1)->Status = StatusStarting;
-    f.SelectRows({0, 1, 2});
-    Ui(*f.Window).TabSheet5()->SetSelectedTransferStatus(StatusDisabled);
-    EXPECT_EQ(f.List.Item(0)->Status, StatusDisabled);
-    EXPECT_EQ(f.List.Item(1)->Status, StatusStarting);
-    EXPECT_EQ(f.List.Item(2)->Status, StatusDisabled);
-    EXPECT_EQ(f.List.Item(3)->Status, StatusWaiting);
-    EXPECT_EQ(f.List.SelectionCount(), 0);
+    for (const QString& running : {StatusStarting, StatusDecoding}) {
+        SCOPED_TRACE(running.toStdString());
+        TShellFixture f;
+        TenItems(f);
+        f.List.Item(1)->Status = running;
+        f.SelectRows({0, 1, 2});
+        Ui(*f.Window).TabSheet5()->SetSelectedTransferStatus(StatusDisabled);
+        EXPECT_EQ(f.List.Item(0)->Status, StatusDisabled);
+        EXPECT_EQ(f.List.Item(1)->Status, running);
+        EXPECT_EQ(f.List.Item(2)->Status, StatusDisabled);
+        EXPECT_EQ(f.List.Item(3)->Status, StatusWaiting);
+        EXPECT_EQ(f.List.SelectionCount(), 0);
+    }
 }
 
 // The tab's handlers change the list and the controls and return: the view repaints when the
