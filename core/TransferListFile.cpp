@@ -106,10 +106,10 @@ QByteArray TTransferListFile::SerializeTransferList() const
         const TTransferListeItem& item = *List[i];
         for (const TTransferStoredText& text : TransferStoredTexts) {
             const QString& value = item.*text.Field;
-            // An item that was starting starts again from waiting when the file is read back.
-            const bool starting =
-                text.Field == &TTransferListeItem::Status && value == StatusStarting;
-            w.WriteString(starting ? StatusWaiting : value);
+            // An item that was being downloaded or decoded starts again from waiting when the
+            // file is read back.
+            const bool inRun = text.Field == &TTransferListeItem::Status && IsInRunStatus(value);
+            w.WriteString(inRun ? StatusWaiting : value);
         }
         // The count field has five digits: an item without segments is written as "00000"
         // alone, one with more keeps its first 99999.

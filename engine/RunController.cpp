@@ -288,6 +288,17 @@ void TRunController::EndRun()
 {
     PollTimer.stop();
     Current = TStep::Idle;
+    if (DecodeJob && !DecodeEnd) {
+        // The decode stops where it stands, without its output and with the cache files kept;
+        // the item waits for a later start, as the item of a stopped dispatch does.
+        DecodeJob.reset();
+        TTransferListeItem* item = RunItem();
+        if (item != nullptr && IsInRunStatus(item->Status)) {
+            item->Status = StatusWaiting;
+            item->SetProgress(0);
+            Display.RepaintRow(item);
+        }
+    }
     DecodeJob.reset();
     DecodeEvents.reset();
     DecodeEnd.reset();

@@ -61,20 +61,23 @@ TEST_F(TransferListFileTest, SavedListLoadsBackWithEveryTextAndMessageIdInOrder)
     List.Add(MakeItem("läuft", StatusStarting, Ids("s", 7)));
     List.Add(MakeItem("leer", StatusSucceeded, {}));
     List.Add(longTexts);
+    // A list saved during a decode (the automatic save, then a crash): its cache files are
+    // there, and a later start must decode it.
+    List.Add(MakeItem("wird decodiert", StatusDecoding, Ids("d", 2)));
     File.SaveTransferList(PathOf("liste.mrv"));
 
     TTransferListe loaded;
     TTransferListFile(loaded, Window).LoadTransferList(PathOf("liste.mrv"));
-    ASSERT_EQ(loaded.Count(), 4);
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(loaded.Count(), 5);
+    for (int i = 0; i < 5; ++i) {
         QStringList expected = ItemTexts(*List[i]);
-        if (expected[0] == StatusStarting)
+        if (expected[0] == StatusStarting || expected[0] == StatusDecoding)
             expected[0] = StatusWaiting;
         EXPECT_EQ(ItemTexts(*loaded[i]), expected) << i;
         EXPECT_EQ(loaded[i]->Segments, List[i]->Segments) << i;
     }
     EXPECT_EQ(loaded[2]->SegmentCount(), 0);
-    EXPECT_EQ(Window.RowCount, 4);
+    EXPECT_EQ(Window.RowCount, 5);
     EXPECT_EQ(Window.UpdateDepth, 0);
 }
 

@@ -245,10 +245,19 @@ TEST_P(RunPoints, TheRunEndsCleanly)
         QuestionBoxHandler() = [&](QWidget*, const QString&, const QString& text) {
             Questions << text;
             if (text == ReallyQuitQuestion) {
-                // The run takes no step while the question waits for its answer.
+                // The run takes no step while the question waits for its answer; only a decode
+                // in work, which runs on its own thread, may reach its end meanwhile.
                 const QStringList before = Statuses(run);
                 PumpUntil([] { return false; }, 300);
-                EXPECT_EQ(Statuses(run), before);
+                const QStringList after = Statuses(run);
+                EXPECT_EQ(after.size(), before.size());
+                for (qsizetype i = 0; i < std::min(before.size(), after.size()); ++i) {
+                    if (before[i] != StatusDecoding || after[i] == StatusDecoding)
+                        EXPECT_EQ(after[i], before[i]) << i;
+                    else
+                        EXPECT_TRUE(after[i] == StatusSucceeded || after[i] == StatusIncomplete)
+                            << after[i].toStdString();
+                }
             }
             if (text.startsWith(EndQuestionStart) && c.Point == TPoint::EndQuestion && !acted) {
                 acted = true;
@@ -276,6 +285,8 @@ TEST_P(RunPoints, TheRunEndsCleanly)
             EXPECT_TRUE(PumpUntil([&] { return !run.Wiring.Runs.IsRunning(); }, 20000));
             run.ShutDown.Finalize();
             EXPECT_FALSE(run.Wiring.Runs.EngineThreadsAlive());
+            // A decode the close cut off leaves its item waiting for a later start.
+            EXPECT_FALSE(Statuses(run).contains(StatusDecoding));
             // Nobody is left to read a stop box once the user has chosen to quit.
             EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('|')).toStdString();
             // What the window still gets from the event loop meets no step of the run.
