@@ -225,6 +225,18 @@ void TRunController::HoldForCloseQuestion(bool held)
         Advance();
 }
 
+bool TRunController::EndAsRequested()
+{
+    if (!EndRequested)
+        return false;
+    EndRequested = false;
+    if (Current != TStep::Idle) {
+        SetItemDispatchEnded(*CurrentRun, true);
+        EndRun();
+    }
+    return true;
+}
+
 void TRunController::Advance()
 {
     if (Held)
@@ -233,14 +245,8 @@ void TRunController::Advance()
         AdvanceAgain = true;
         return;
     }
-    if (EndRequested) {
-        EndRequested = false;
-        if (Current != TStep::Idle) {
-            SetItemDispatchEnded(*CurrentRun, true);
-            EndRun();
-        }
+    if (EndAsRequested())
         return;
-    }
     if (Current == TStep::Idle)
         return;
     Stepping = true;
@@ -262,14 +268,8 @@ void TRunController::Advance()
         EndRun();
         throw;
     }
-    if (EndRequested) {
-        EndRequested = false;
-        if (Current != TStep::Idle) {
-            SetItemDispatchEnded(*CurrentRun, true);
-            EndRun();
-        }
+    if (EndAsRequested())
         return;
-    }
     if (Current == TStep::Idle)
         return;
     const TEngineTiming timing = Services->CurrentEngineTiming();

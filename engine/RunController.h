@@ -91,6 +91,8 @@ private:
     // Takes the steps that are due, until the run waits (or has ended). A call from inside a
     // step (a modal box's event loop, a decoder's event) is taken up once that step is done.
     void Advance();
+    // The end the close asked for while a step ran; false when none was asked for.
+    bool EndAsRequested();
     // One step: false while the run waits for what Current names.
     bool Step();
     void Wait(TStep step);
