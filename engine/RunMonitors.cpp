@@ -140,7 +140,9 @@ QString TZeitThread::FormatTimeText(double pendingBytes, double kbPerSecond)
 void TZeitThread::ShowTimes(const TEngineRun& run, IRunHost& host, const QString& speedText,
                             const QString& timeText)
 {
-    if (run.Superseded.load())
+    // A figure the monitor queued just before the run's end is stale once the end has reset the
+    // panels and the tray hint.
+    if (run.Superseded.load() || run.StopTimeCalculation.load())
         return;
     const QString lines =
         QStringLiteral("(") + QString::number(run.ActiveLineCount.load()) + QStringLiteral(" L) ");
