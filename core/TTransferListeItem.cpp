@@ -77,6 +77,7 @@ void TTransferListeItem::ReplaceSegmentWork(const QString& oldText, const QStrin
     if (at < 0)
         return;
     SegmentWork[at] = newText;
+    ++WorkChanges;
     if (newText == WorkActive)
         ActiveFrom = std::min(ActiveFrom, at);
     else if (IsPendingEntry(newText))

@@ -47,6 +47,9 @@ public:
     QString NextPendingSegment() const;
     int FinishedSegmentCount() const;
     bool AllSegmentsFinished() const;
+    // How many entries have been replaced so far: a wait that saw one value knows, without a
+    // walk of the list, that an entry has changed since.
+    std::uint64_t SegmentWorkChanges() const { return WorkChanges.load(); }
     // A copy of the whole work list, taken under Lock.
     QStringList SegmentWorkSnapshot() const;
 
@@ -57,5 +60,6 @@ private:
     // already done, and an item of tens of thousands of segments would take quadratic time.
     mutable qsizetype PendingFrom = 0;
     qsizetype ActiveFrom = 0;
+    std::atomic<std::uint64_t> WorkChanges{0};
     mutable std::mutex Lock;
 };

@@ -163,6 +163,10 @@ bool TDispatcherDownload::PassPause(int ms, const TLinesAtPassEnd& atEnd) const
     // segments are all counted within the pass.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     const auto lineFreed = [&] {
+        // A worker frees its line before it marks its segment: one that ended between the
+        // pass's look at the lines and its look at the segments is seen by its segment.
+        if (Item->SegmentWorkChanges() != atEnd.WorkChanges)
+            return true;
         for (int n = 1; n <= MaxLines; ++n) {
             if (atEnd.Busy[size_t(n)] && !Run->LineBusyFlags[n].load())
                 return true;
@@ -285,6 +289,7 @@ void TDispatcherDownload::DispatchSegments(int mode)
             break;
         }
         ScanLines(mode);
+        atEnd.WorkChanges = Item->SegmentWorkChanges();
         for (int n = 1; n <= MaxLines; ++n) {
             atEnd.Busy[size_t(n)] = Run->LineBusyFlags[n].load();
             atEnd.Free[size_t(n)] = LineFree(n);

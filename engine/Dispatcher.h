@@ -81,6 +81,7 @@ private:
     struct TLinesAtPassEnd {
         std::array<bool, 21> Busy{};
         std::array<bool, 21> Free{};
+        std::uint64_t WorkChanges = 0;
     };
     // The pause of a pass; false when a newer run has begun.
     bool PassPause(int ms, const TLinesAtPassEnd& atEnd) const;
